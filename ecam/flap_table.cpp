@@ -1,0 +1,7 @@
+#include "ecam/flap_table.h"
+
+namespace mirl {
+
+void BuildFlapTable(const char*) {}
+
+} // namespace mirl

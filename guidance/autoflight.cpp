@@ -1,0 +1,7 @@
+#include "guidance/autoflight.h"
+
+namespace mirl::guidance {
+
+void AutoflightUpdate() {}
+
+} // namespace mirl::guidance

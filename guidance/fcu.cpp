@@ -1,0 +1,31 @@
+// FCU: the flight control unit on the glareshield.
+// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+#include "guidance/gauges.h"
+#include "module/gauge_support.h"
+#include "resources/bitmaps.h"
+#include "guidance/autoflight.h"
+#include "module/lighting.h"
+#include "module/sound_bank.h"
+
+namespace mirl::guidance {
+namespace {
+
+host::GaugeElement FcuElements[] = {
+    Background(bitmap::FcuBackground),
+};
+
+void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+  switch (service) {
+    case host::ServiceNumber::SetUp: LoadSoundBank(); break;
+    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
+    case host::ServiceNumber::Shutdown: ReleaseSoundBank(); break;
+    default: break;
+  }
+  AutoflightUpdate();
+}
+
+} // namespace
+
+host::GaugeDefinition FcuGauge = MakeGauge("FCU", 379, FcuElements, FcuCallback);
+
+} // namespace mirl::guidance

@@ -1,0 +1,61 @@
+// Building blocks of the gauge tables: the definition record and the callbacks several gauges share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "host/gauge_interface.h"
+#include "module/host_access.h"
+
+namespace mirl {
+
+// The definition's standard routine slots pass the host's own routines through unchanged.
+template <int I>
+void ForwardRoutine(host::GaugeDefinition* gauge) {
+  if (host::HostServices* s = Services(); s && s->routines[I]) s->routines[I](gauge);
+}
+
+constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement* elements,
+                                          std::size_t element_count, host::MouseArea* areas,
+                                          std::size_t area_count, host::GaugeCallback callback) {
+  return {
+      .version = host::kGaugeVersion,
+      .name = name,
+      .elements = elements,
+      .element_count = static_cast<int32_t>(element_count),
+      .routines = {ForwardRoutine<0>, ForwardRoutine<1>, ForwardRoutine<2>, ForwardRoutine<3>, ForwardRoutine<4>,
+                   ForwardRoutine<5>, ForwardRoutine<6>},
+      .width_mm = width_mm,
+      .height_mm = 0,
+      .mouse_areas = areas,
+      .mouse_area_count = static_cast<int32_t>(area_count),
+      .callback = callback,
+      .parameters = nullptr,
+      .host_data = nullptr,
+  };
+}
+
+template <std::size_t E, std::size_t M>
+constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement (&elements)[E],
+                                          host::MouseArea (&areas)[M], host::GaugeCallback callback) {
+  return MakeGauge(name, width_mm, elements, E, areas, M, callback);
+}
+
+// For gauges without mouse areas.
+template <std::size_t E>
+constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement (&elements)[E],
+                                          host::GaugeCallback callback) {
+  return MakeGauge(name, width_mm, elements, E, nullptr, 0, callback);
+}
+
+// The whole callback of gauges whose only per-frame work is following the panel lighting.
+void LightingCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t extra);
+// The callback of gauges that do nothing on any service.
+void NoWorkCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t extra);
+
+// A gauge's background: the root of its element tree.
+constexpr host::GaugeElement Background(int32_t bitmap) {
+  return {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap, .parent = host::kNoParent};
+}
+
+} // namespace mirl

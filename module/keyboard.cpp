@@ -1,0 +1,9 @@
+#include "module/keyboard.h"
+
+namespace mirl {
+
+void KeyboardSetUp(uintptr_t) {}
+
+void KeyboardPoll() {}
+
+} // namespace mirl

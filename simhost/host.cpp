@@ -1,0 +1,496 @@
+#include "simhost/host.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <utility>
+
+#include "simhost/event_effects.h"
+
+namespace simhost {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The host whose module is being called; the service table is plain C and carries no context.
+thread_local Host* current = nullptr;
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
+fs::path MakeInstanceFolder() {
+  std::string pattern = (fs::temp_directory_path() / "mirl-host-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw Error("cannot create a folder for the module copy in " +
+                                                       fs::temp_directory_path().string());
+  return pattern;
+}
+
+void* OpenOrThrow(const fs::path& file) {
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    throw Error("cannot load " + file.string() + ": " + (why ? why : "unknown reason"));
+  }
+  return handle;
+}
+
+} // namespace
+
+std::string SoundName(std::string_view file) {
+  const auto slash = file.find_last_of("\\/");
+  std::string_view stem = slash == std::string_view::npos ? file : file.substr(slash + 1);
+  if (const auto dot = stem.rfind('.'); dot != std::string_view::npos) stem = stem.substr(0, dot);
+  constexpr std::string_view kPackPrefix = "Quon_Tesk_";
+  if (stem.starts_with(kPackPrefix)) stem.remove_prefix(kPackPrefix.size());
+  return std::string(stem);
+}
+
+struct Host::Active {
+  explicit Active(Host* host) : previous(current) { current = host; }
+  ~Active() { current = previous; }
+  Host* previous;
+};
+
+Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_.seed) {
+  const fs::path module = options_.module_path.empty() ? ProgramFolder() / "Mirl.gau" : options_.module_path;
+  if (!fs::exists(module)) throw Error("no module at " + module.string());
+  folder_ = MakeInstanceFolder();
+  // A copy per host, so that every host starts from the module's initial state.
+  fs::copy_file(module, folder_ / "Mirl.gau");
+  if (options_.sound_library) {
+    const fs::path library =
+        options_.sound_library_path.empty() ? ProgramFolder() / kSoundLibraryFile : options_.sound_library_path;
+    if (!fs::exists(library)) throw Error("no sound library at " + library.string());
+    fs::copy_file(library, folder_ / kSoundLibraryFile);
+    sound_library_ = OpenOrThrow(folder_ / kSoundLibraryFile);
+    auto set_backend = reinterpret_cast<FSSoundSetBackendFn>(dlsym(sound_library_, kSoundSetBackendSymbol));
+    if (set_backend == nullptr) throw Error("the sound library has no " + std::string(kSoundSetBackendSymbol));
+    sound_backend_ = {this, SoundLoad, SoundPlay, SoundVolume, SoundRelease};
+    set_backend(&sound_backend_);
+  }
+  module_ = OpenOrThrow(folder_ / "Mirl.gau");
+  linkage_ = static_cast<host::ModuleLinkage*>(dlsym(module_, kLinkageSymbol));
+  imports_ = static_cast<host::ImportEntry*>(dlsym(module_, kImportTableSymbol));
+  probes_ = reinterpret_cast<MirlStateProbesFn>(dlsym(module_, kStateProbesSymbol));
+  if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
+  if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
+    throw Error(module.string() + " has a Linkage of another kind");
+
+  services_.lookup_variable = ServiceLookup;
+  services_.trigger_event = ServiceTrigger;
+  services_.lookup_named_data = ServiceNamedData;
+  for (host::ImportEntry* entry = imports_; entry->module_id != 0; ++entry) {
+    if (entry->module_id == host::kServicesModuleId) entry->services = &services_;
+  }
+  for (const host::VarInfo& info : host::kVariables) {
+    Stored& s = variables_[host::Number(info.var)];
+    s.real = info.initial;
+    s.text = info.initial_text;
+  }
+  Set(host::Var::SimulationTime_s, time_s_);
+}
+
+Host::~Host() {
+  try {
+    if (!placed_.empty()) Unload();
+  } catch (...) {
+    // A destructor has no one left to tell.
+  }
+  if (module_ != nullptr) dlclose(module_);
+  if (sound_library_ != nullptr) dlclose(sound_library_);
+  std::error_code ec;
+  fs::remove_all(folder_, ec);
+}
+
+host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
+  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g) {
+    if ((*g)->name != nullptr && name == (*g)->name) return *g;
+  }
+  return nullptr;
+}
+
+void Host::Place(const std::vector<GaugePlacement>& gauges) {
+  for (const GaugePlacement& p : gauges) {
+    host::GaugeDefinition* definition = FindGauge(p.name);
+    if (definition == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
+    if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
+    PlacedGauge placed{definition, p.parameters, p,
+                       std::vector<std::array<double, host::kMaxSources>>(
+                           static_cast<std::size_t>(std::max(definition->element_count, 0)))};
+    placed_.push_back(std::move(placed));
+  }
+  // The parameter texts live in placed_, which no longer moves once every gauge is in.
+  for (PlacedGauge& g : placed_) g.definition->parameters = g.parameters.c_str();
+  const std::size_t first = placed_.size() - gauges.size();
+  for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
+  for (std::size_t i = first; i < placed_.size(); ++i)
+    Call(placed_[i], host::ServiceNumber::WindowHandover, options_.main_window);
+}
+
+void Host::Unload() {
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Release);
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Shutdown);
+  for (PlacedGauge& g : placed_) g.definition->parameters = nullptr;
+  placed_.clear();
+}
+
+bool Host::Placed(std::string_view gauge) const {
+  return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedGauge& g) { return gauge == g.definition->name; });
+}
+
+std::vector<std::string> Host::PlacedGauges() const {
+  std::vector<std::string> names;
+  for (const PlacedGauge& g : placed_) names.emplace_back(g.definition->name);
+  return names;
+}
+
+void Host::Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
+  if (gauge.definition->callback == nullptr) return;
+  Active active(this);
+  gauge.definition->callback(gauge.definition, service, extra);
+}
+
+void Host::RunFrame() {
+  double step = options_.frame_period_s;
+  if (options_.frame_jitter_s > 0.0) {
+    std::uniform_real_distribution<double> spread(-options_.frame_jitter_s, options_.frame_jitter_s);
+    step = std::max(step + spread(jitter_), options_.frame_period_s * 0.1);
+  }
+  time_s_ += step;
+  Set(host::Var::SimulationTime_s, time_s_);
+  for (const Ramp& r : ramps_) {
+    const double f = r.duration_s <= 0.0 ? 1.0 : std::clamp((time_s_ - r.start_s) / r.duration_s, 0.0, 1.0);
+    Set(r.variable, r.from + (r.to - r.from) * f);
+  }
+  std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreUpdate);
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreDraw);
+  for (PlacedGauge& g : placed_) UpdateElements(g);
+}
+
+void Host::Advance(double seconds) {
+  const double end = time_s_ + seconds;
+  // Half a frame of slack so that rounding never adds a frame.
+  while (time_s_ + options_.frame_period_s * 0.5 < end) RunFrame();
+}
+
+void Host::SetTime(double seconds) {
+  time_s_ = seconds;
+  Set(host::Var::SimulationTime_s, time_s_);
+}
+
+void Host::UpdateElements(PlacedGauge& gauge) {
+  Active active(this);
+  for (int32_t i = 0; i < gauge.definition->element_count; ++i) {
+    host::GaugeElement& e = gauge.definition->elements[i];
+    for (int s = 0; s < host::kMaxSources; ++s) {
+      host::ElementSource& source = e.sources[s];
+      double value = 0.0;
+      if (source.variable != 0) {
+        host::HostVariable v{source.variable, {}};
+        Fill(&v);
+        source.value = v.value;
+        const auto* info = host::FindVariable(source.variable);
+        value = info == nullptr || info->kind == host::VarKind::Real ? v.value.real
+                : info->kind == host::VarKind::Integer          ? v.value.integer
+                                                                 : 0.0;
+      }
+      if (source.update != nullptr) value = source.update(&e);
+      gauge.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)] = value;
+    }
+  }
+}
+
+Host::Stored& Host::StoredFor(int32_t number) { return variables_[number]; }
+
+void Host::Set(int32_t number, double value) { StoredFor(number).real = value; }
+
+void Host::SetText(host::Var var, std::string text) { StoredFor(host::Number(var)).text = std::move(text); }
+
+double Host::Get(int32_t number) const {
+  const auto it = variables_.find(number);
+  return it == variables_.end() ? 0.0 : it->second.real;
+}
+
+std::string Host::GetText(host::Var var) const {
+  const auto it = variables_.find(host::Number(var));
+  return it == variables_.end() ? std::string() : it->second.text;
+}
+
+void Host::StartRamp(host::Var var, double to, double duration_s) { StartRamp(host::Number(var), to, duration_s); }
+
+void Host::StartRamp(int32_t number, double to, double duration_s) {
+  std::erase_if(ramps_, [&](const Ramp& r) { return r.variable == number; });
+  ramps_.push_back({number, Get(number), to, time_s_, duration_s});
+}
+
+void Host::Fill(host::HostVariable* variable) {
+  if (variable == nullptr) return;
+  const auto it = variables_.find(variable->number);
+  const auto* info = host::FindVariable(variable->number);
+  if (it == variables_.end()) {
+    variable->value.real = 0.0;
+    return;
+  }
+  switch (info == nullptr ? host::VarKind::Real : info->kind) {
+    case host::VarKind::Real: variable->value.real = it->second.real; break;
+    case host::VarKind::Integer: {
+      const double v = it->second.real;
+      variable->value.integer = std::isfinite(v) ? static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)) : 0;
+      break;
+    }
+    case host::VarKind::Text: variable->value.text = it->second.text.c_str(); break;
+  }
+}
+
+void Host::Trigger(int32_t event, int32_t value) {
+  events_.push_back({time_s_, event, value});
+  ApplyEventEffect(*this, event, value);
+}
+
+void Host::ServiceLookup(host::HostVariable* variable) {
+  if (current != nullptr) current->Fill(variable);
+}
+
+void Host::ServiceTrigger(int32_t event, int32_t value) {
+  if (current != nullptr) current->Trigger(event, value);
+}
+
+int32_t Host::ServiceNamedData(const char*, host::NamedData* result) {
+  if (result != nullptr) *result = {nullptr, nullptr};
+  return 0;
+}
+
+Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) {
+  return const_cast<PlacedGauge&>(std::as_const(*this).PlacedOrThrow(gauge));
+}
+
+const Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) const {
+  for (const PlacedGauge& g : placed_) {
+    if (gauge == g.definition->name) return g;
+  }
+  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel");
+}
+
+int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const {
+  for (int32_t i = 0; i < gauge.definition->element_count; ++i) {
+    const char* name = gauge.definition->elements[i].name;
+    if (name != nullptr && element == name) return i;
+  }
+  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) + "\"");
+}
+
+const host::GaugeElement& Host::Element(std::string_view gauge, std::string_view element) const {
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  return g.definition->elements[ElementIndex(g, element)];
+}
+
+std::string Host::TextOf(std::string_view gauge, std::string_view element) const {
+  const host::GaugeElement& e = Element(gauge, element);
+  if (e.kind != host::ElementKind::String)
+    throw Error("the element \"" + std::string(element) + "\" of \"" + std::string(gauge) + "\" shows no text");
+  const host::StringGeometry& s = e.detail.string;
+  return std::string(s.text, strnlen(s.text, sizeof s.text));
+}
+
+bool Host::Visible(std::string_view gauge, std::string_view element) const {
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  int32_t i = ElementIndex(g, element);
+  // An element is drawn only when it and every ancestor are shown; the guard stops a looped tree.
+  for (int32_t depth = 0; i >= 0 && i < g.definition->element_count && depth <= g.definition->element_count; ++depth) {
+    const host::GaugeElement& e = g.definition->elements[i];
+    if (e.flags & host::FlagHidden) return false;
+    i = e.parent;
+  }
+  return true;
+}
+
+double Host::ValueOf(std::string_view gauge, std::string_view element, int source) const {
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  if (source < 0 || source >= host::kMaxSources) throw Error("an element has sources 0 to 2 only");
+  return g.values[static_cast<std::size_t>(ElementIndex(g, element))][static_cast<std::size_t>(source)];
+}
+
+const host::MouseArea& Host::Area(std::string_view gauge, std::string_view area) const {
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  for (int32_t i = 0; i < g.definition->mouse_area_count; ++i) {
+    const host::MouseArea& a = g.definition->mouse_areas[i];
+    if (a.kind == host::MouseAreaKind::EndList) break;
+    if (a.name != nullptr && area == a.name) return a;
+  }
+  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+}
+
+bool TakesButton(const host::MouseArea& a, Button button) {
+  return (a.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
+}
+
+host::MouseArea* HitTest(const host::GaugeDefinition& g, int x, int y) {
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    host::MouseArea& a = g.mouse_areas[i];
+    if (a.kind == host::MouseAreaKind::EndList) break;
+    if (a.kind == host::MouseAreaKind::Child && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return &a;
+  }
+  return nullptr;
+}
+
+void Host::Click(std::string_view gauge, std::string_view area, Button button) {
+  PlacedGauge& g = PlacedOrThrow(gauge);
+  const host::MouseArea& target = Area(gauge, area);
+  const int cx = target.x + target.w / 2, cy = target.y + target.h / 2;
+  host::MouseArea* hit = HitTest(*g.definition, cx, cy);
+  if (hit != &target) {
+    throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" + std::string(area) +
+                "\" lands on " + (hit && hit->name ? "\"" + std::string(hit->name) + "\"" : std::string("nothing")));
+  }
+  if (!TakesButton(target, button))
+    throw Error("the area \"" + std::string(area) + "\" takes no " + (button == Button::Left ? "left" : "right") + " click");
+  Dispatch(g, *hit, button);
+}
+
+bool Host::ClickAt(std::string_view gauge, int x, int y, Button button) {
+  PlacedGauge& g = PlacedOrThrow(gauge);
+  host::MouseArea* hit = HitTest(*g.definition, x, y);
+  if (hit == nullptr || !TakesButton(*hit, button)) return false;
+  Dispatch(g, *hit, button);
+  return true;
+}
+
+void Host::Dispatch(PlacedGauge&, host::MouseArea& area, Button button) {
+  Active active(this);
+  if (area.handler != nullptr) {
+    area.handler(&area, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
+  } else if (area.event != 0) {
+    Trigger(area.event, 0);
+  }
+}
+
+void Host::FailSoundLoad(std::string_view file) { failing_loads_.emplace_back(file); }
+
+void Host::FailNextPlays(std::string_view file, int count) { failing_plays_[std::string(file)] = count; }
+
+int32_t Host::SoundLoad(void* context, int32_t handle, const char* file) {
+  auto* self = static_cast<Host*>(context);
+  const std::string f = file ? file : "";
+  const bool ok = std::find(self->failing_loads_.begin(), self->failing_loads_.end(), f) == self->failing_loads_.end();
+  if (ok) self->sound_files_[handle] = f;
+  self->sounds_.push_back({self->time_s_, SoundOp::Load, SoundName(f), f, 0, ok});
+  return ok ? 1 : 0;
+}
+
+int32_t Host::SoundPlay(void* context, int32_t handle) {
+  auto* self = static_cast<Host*>(context);
+  const auto it = self->sound_files_.find(handle);
+  const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
+  bool ok = it != self->sound_files_.end();
+  if (auto fail = self->failing_plays_.find(f); ok && fail != self->failing_plays_.end() && fail->second > 0) {
+    --fail->second;
+    ok = false;
+  }
+  self->sounds_.push_back({self->time_s_, SoundOp::Play, SoundName(f), f, 0, ok});
+  return ok ? 1 : 0;
+}
+
+void Host::SoundVolume(void* context, int32_t handle, int32_t volume) {
+  auto* self = static_cast<Host*>(context);
+  const auto it = self->sound_files_.find(handle);
+  const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
+  self->sounds_.push_back({self->time_s_, SoundOp::Volume, SoundName(f), f, volume, it != self->sound_files_.end()});
+}
+
+void Host::SoundRelease(void* context, int32_t handle) {
+  auto* self = static_cast<Host*>(context);
+  const auto it = self->sound_files_.find(handle);
+  const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
+  self->sounds_.push_back({self->time_s_, SoundOp::Release, SoundName(f), f, 0, it != self->sound_files_.end()});
+  if (it != self->sound_files_.end()) self->sound_files_.erase(it);
+}
+
+std::vector<std::string> Host::StateNames() const {
+  std::vector<std::string> names;
+  int32_t count = 0;
+  const host::StateProbe* probes = probes_ ? probes_(&count) : nullptr;
+  for (int32_t i = 0; i < count; ++i) names.emplace_back(probes[i].name);
+  return names;
+}
+
+std::optional<std::string> Host::ProbeState(std::string_view name) const {
+  if (probes_ == nullptr) return std::nullopt;
+  std::string_view base = name;
+  int32_t index = -1;
+  if (const auto open = name.find('['); open != std::string_view::npos && name.back() == ']') {
+    base = name.substr(0, open);
+    const std::string digits(name.substr(open + 1, name.size() - open - 2));
+    char* end = nullptr;
+    const long n = std::strtol(digits.c_str(), &end, 10);
+    if (digits.empty() || *end != '\0' || n < 0 || n > 1000000) return std::nullopt;
+    index = static_cast<int32_t>(n);
+  }
+  int32_t count = 0;
+  const host::StateProbe* probes = probes_(&count);
+  for (int32_t i = 0; i < count; ++i) {
+    const host::StateProbe& p = probes[i];
+    if (base != p.name) continue;
+    if (index >= p.count || (index < 0 && p.count != 1 && p.type != host::StateType::Text)) return std::nullopt;
+    const auto* at = static_cast<const char*>(p.address) + static_cast<std::size_t>(std::max(index, 0)) * p.stride;
+    char buffer[64];
+    switch (p.type) {
+      case host::StateType::Int: return std::to_string(*reinterpret_cast<const int32_t*>(at));
+      case host::StateType::Int16: return std::to_string(*reinterpret_cast<const int16_t*>(at));
+      case host::StateType::Double:
+        std::snprintf(buffer, sizeof buffer, "%.10g", *reinterpret_cast<const double*>(at));
+        return std::string(buffer);
+      case host::StateType::Text:
+        if (index < 0) return std::nullopt;
+        return std::string(at, strnlen(at, p.stride));
+      case host::StateType::MessageList: {
+        if (index < 0) return std::nullopt;
+        // Each entry begins with its text buffer.
+        return std::string(at, strnlen(at, p.stride));
+      }
+      case host::StateType::Record: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Host::SetState(std::string_view name, double value) {
+  if (probes_ == nullptr || !std::isfinite(value)) return false;
+  int32_t count = 0;
+  const host::StateProbe* probes = probes_(&count);
+  for (int32_t i = 0; i < count; ++i) {
+    const host::StateProbe& p = probes[i];
+    if (name != p.name || p.count != 1) continue;
+    switch (p.type) {
+      case host::StateType::Int:
+        *static_cast<int32_t*>(p.address) = static_cast<int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
+        return true;
+      case host::StateType::Int16:
+        *static_cast<int16_t*>(p.address) = static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+        return true;
+      case host::StateType::Double: *static_cast<double*>(p.address) = value; return true;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+void Host::PressKey(std::string_view key) {
+  if (!KeyDown(key)) keys_down_.emplace_back(key);
+}
+
+void Host::ReleaseKey(std::string_view key) { std::erase(keys_down_, std::string(key)); }
+
+bool Host::KeyDown(std::string_view key) const {
+  return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();
+}
+
+} // namespace simhost

@@ -1,0 +1,200 @@
+// The simulated host: loads a fresh copy of the module, keeps the simulator's variables, runs
+// frames, dispatches clicks through the mouse areas, and records everything the module sends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/catalogue.h"
+#include "host/gauge_interface.h"
+#include "simhost/sound_backend.h"
+
+namespace simhost {
+
+// Misuse of the host or a module that does not answer as expected; the message says what, in words.
+struct Error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class Button { Left, Right };
+
+struct GaugePlacement {
+  std::string name;
+  std::string parameters;
+  int x = 0, y = 0, w = 0, h = 0; // where the panel puts it, in window pixels
+  int window = 0;
+};
+
+struct HostOptions {
+  std::filesystem::path module_path;         // empty: Mirl.gau beside the running program
+  std::filesystem::path sound_library_path;  // empty: FSSound.so beside the running program
+  bool sound_library = true;                 // false: the library is absent
+  double frame_period_s = 1.0 / 18.0;
+  double frame_jitter_s = 0.0; // each frame lasts period +- up to this, from `seed`
+  uint32_t seed = 1;
+  uintptr_t main_window = 0x4D49524C; // what service 14 hands over
+};
+
+struct EventRecord {
+  double time_s;
+  int32_t number;
+  int32_t value;
+  bool operator==(const EventRecord&) const = default;
+};
+
+enum class SoundOp { Load, Play, Volume, Release };
+
+struct SoundRecord {
+  double time_s;
+  SoundOp op;
+  std::string name; // the slot's name: the file's stem without the sound pack's prefix
+  std::string file;
+  int32_t volume;   // for Volume
+  bool ok;          // a load that succeeded, a play that started
+};
+
+// The name a sound file is known by: "Sound\Quon_Tesk_CHIME.wav" is "CHIME".
+std::string SoundName(std::string_view file);
+
+// The first clickable area under a point of the gauge, in table order, as the simulator finds it.
+host::MouseArea* HitTest(const host::GaugeDefinition& gauge, int x, int y);
+// Whether the area answers this button.
+bool TakesButton(const host::MouseArea& area, Button button);
+
+struct Ramp {
+  int32_t variable;
+  double from, to;
+  double start_s, duration_s;
+};
+
+class Host {
+ public:
+  explicit Host(HostOptions options = {});
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The module as loaded.
+  const host::ModuleLinkage& Linkage() const { return *linkage_; }
+  host::GaugeDefinition* FindGauge(std::string_view name) const; // null when the module has none
+
+  // Puts gauges on the panel: service 2 to each in order, then 14 to each.
+  void Place(const std::vector<GaugePlacement>& gauges);
+  // Services 3 and then 12 to each placed gauge; the panel is empty afterwards.
+  void Unload();
+  bool Placed(std::string_view gauge) const;
+  std::vector<std::string> PlacedGauges() const;
+
+  // One frame: the clock moves, ramps apply, services 6 and 10, then every element's update.
+  void RunFrame();
+  // Frames until `seconds` of simulation time have passed.
+  void Advance(double seconds);
+  double Time() const { return time_s_; }
+  // Sets the simulation clock, as when the simulator reloads a flight.
+  void SetTime(double seconds);
+
+  // Variables, by catalogue name or by raw number.
+  void Set(host::Var var, double value) { Set(host::Number(var), value); }
+  void Set(int32_t number, double value);
+  void SetText(host::Var var, std::string text);
+  double Get(host::Var var) const { return Get(host::Number(var)); }
+  double Get(int32_t number) const;
+  std::string GetText(host::Var var) const;
+  void StartRamp(host::Var var, double to, double duration_s);
+  void StartRamp(int32_t number, double to, double duration_s);
+
+  // Clicks at the centre of the named area, through the same hit test as a click at a point.
+  void Click(std::string_view gauge, std::string_view area, Button button);
+  // Clicks at a point in the gauge's design pixels; false when no area takes it.
+  bool ClickAt(std::string_view gauge, int x, int y, Button button);
+
+  // Elements, as the host would draw them after the last frame.
+  const host::GaugeElement& Element(std::string_view gauge, std::string_view element) const;
+  std::string TextOf(std::string_view gauge, std::string_view element) const;
+  bool Visible(std::string_view gauge, std::string_view element) const;
+  double ValueOf(std::string_view gauge, std::string_view element, int source = 0) const;
+  const host::MouseArea& Area(std::string_view gauge, std::string_view area) const;
+
+  // What the module sent.
+  const std::vector<EventRecord>& Events() const { return events_; }
+  const std::vector<SoundRecord>& Sounds() const { return sounds_; }
+
+  // The sound back end's faults, so the module's failure paths can be driven.
+  void FailSoundLoad(std::string_view file); // every load of this file fails
+  void FailNextPlays(std::string_view file, int count);
+
+  // The module's read-out of its cockpit state. `name` may index an array: "MemoSlots[1]".
+  std::optional<std::string> ProbeState(std::string_view name) const;
+  std::vector<std::string> StateNames() const;
+  // Writes a number into a cockpit state value, as a developer's tool would; false if it has none.
+  bool SetState(std::string_view name, double value);
+
+  // Keys held down on the keyboard device, by key name.
+  void PressKey(std::string_view key);
+  void ReleaseKey(std::string_view key);
+  bool KeyDown(std::string_view key) const;
+
+ private:
+  struct Stored {
+    double real = 0.0;
+    std::string text;
+  };
+  struct PlacedGauge {
+    host::GaugeDefinition* definition;
+    std::string parameters;
+    GaugePlacement placement;
+    std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
+  };
+  struct Active; // routes the module's calls into the service table to this host
+
+  void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
+  void UpdateElements(PlacedGauge& gauge);
+  void Fill(host::HostVariable* variable);
+  void Trigger(int32_t event, int32_t value);
+  void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
+  PlacedGauge& PlacedOrThrow(std::string_view gauge);
+  const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
+  int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
+  Stored& StoredFor(int32_t number);
+
+  static void ServiceLookup(host::HostVariable* variable);
+  static void ServiceTrigger(int32_t event, int32_t value);
+  static int32_t ServiceNamedData(const char* name, host::NamedData* result);
+  static int32_t SoundLoad(void* context, int32_t handle, const char* file);
+  static int32_t SoundPlay(void* context, int32_t handle);
+  static void SoundVolume(void* context, int32_t handle, int32_t volume);
+  static void SoundRelease(void* context, int32_t handle);
+
+  HostOptions options_;
+  std::filesystem::path folder_; // this instance's copy of the module and its sound library
+  void* module_ = nullptr;
+  void* sound_library_ = nullptr;
+  host::ModuleLinkage* linkage_ = nullptr;
+  host::ImportEntry* imports_ = nullptr;
+  MirlStateProbesFn probes_ = nullptr;
+  host::HostServices services_{};
+  SoundBackend sound_backend_{};
+
+  double time_s_ = 0.0;
+  std::mt19937 jitter_;
+  std::unordered_map<int32_t, Stored> variables_;
+  std::vector<Ramp> ramps_;
+  std::vector<PlacedGauge> placed_;
+  std::vector<EventRecord> events_;
+  std::vector<SoundRecord> sounds_;
+  std::unordered_map<int32_t, std::string> sound_files_; // by handle
+  std::vector<std::string> failing_loads_;
+  std::unordered_map<std::string, int> failing_plays_;
+  std::vector<std::string> keys_down_;
+};
+
+} // namespace simhost

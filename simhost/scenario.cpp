@@ -1,0 +1,294 @@
+#include "simhost/scenario.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "simhost/trace.h"
+
+namespace simhost {
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& why) {
+  throw ScenarioError(file + ":" + std::to_string(line) + ": " + why);
+}
+
+std::vector<std::string> Words(const std::string& line, const std::string& file, int line_no) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const auto close = line.find('"', i + 1);
+      if (close == std::string::npos) Fail(file, line_no, "a quoted word is not closed");
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      std::size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+      words.push_back(line.substr(i, j - i));
+      i = j;
+    }
+  }
+  return words;
+}
+
+bool ToNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0' && std::isfinite(out);
+}
+
+// A variable by catalogue name or by number; 0 when neither.
+int32_t VariableNumber(const std::string& word) {
+  if (const auto* info = host::FindVariable(std::string_view(word))) return host::Number(info->var);
+  double n = 0;
+  if (ToNumber(word, n) && n == std::floor(n) && n > 0 && n < 65536) return static_cast<int32_t>(n);
+  return 0;
+}
+
+int32_t EventNumber(const std::string& word) {
+  if (const auto* info = host::FindEvent(std::string_view(word))) return host::Number(info->event);
+  double n = 0;
+  if (ToNumber(word, n) && n == std::floor(n) && n >= host::kHostEventBase && n < 2147483647.0) return static_cast<int32_t>(n);
+  return 0;
+}
+
+// What each command needs, checked before anything runs.
+void Check(const ScenarioCommand& c, const std::string& file) {
+  const auto& w = c.words;
+  const auto need = [&](std::size_t n, const char* usage) {
+    if (w.size() < n) Fail(file, c.line, std::string("usage: ") + usage);
+  };
+  const auto number = [&](std::size_t i, const char* what) {
+    double v = 0;
+    if (i >= w.size() || !ToNumber(w[i], v)) Fail(file, c.line, std::string(what) + " must be a number");
+    return v;
+  };
+  const std::string& verb = w[0];
+  if (verb == "set") {
+    need(3, "set VARIABLE VALUE");
+    const int32_t n = VariableNumber(w[1]);
+    if (n == 0) Fail(file, c.line, "no host variable \"" + w[1] + "\"");
+    const auto* info = host::FindVariable(n);
+    if (!info || info->kind != host::VarKind::Text) number(2, "the value");
+  } else if (verb == "ramp") {
+    need(5, "ramp VARIABLE TO over SECONDS");
+    if (VariableNumber(w[1]) == 0) Fail(file, c.line, "no host variable \"" + w[1] + "\"");
+    number(2, "the target");
+    if (w[3] != "over") Fail(file, c.line, "usage: ramp VARIABLE TO over SECONDS");
+    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative");
+  } else if (verb == "advance" || verb == "time") {
+    need(2, "advance SECONDS");
+    if (number(1, "the time") < 0) Fail(file, c.line, "the time cannot be negative");
+  } else if (verb == "click") {
+    need(3, "click GAUGE AREA [left|right]");
+    if (w.size() > 3 && w[3] != "left" && w[3] != "right") Fail(file, c.line, "the button is left or right");
+  } else if (verb == "key") {
+    need(3, "key down|up|press NAME");
+    if (w[1] != "down" && w[1] != "up" && w[1] != "press") Fail(file, c.line, "key takes down, up or press");
+  } else if (verb == "probe") {
+    need(2, "probe NAME");
+  } else if (verb == "expect") {
+    need(2, "expect text|visible|value|event|no-event|sound|no-sound|state|variable ...");
+    const std::string& what = w[1];
+    if (what == "text") {
+      need(5, "expect text GAUGE ELEMENT \"TEXT\"");
+    } else if (what == "visible") {
+      need(5, "expect visible GAUGE ELEMENT yes|no");
+      if (w[4] != "yes" && w[4] != "no") Fail(file, c.line, "visible takes yes or no");
+    } else if (what == "value") {
+      need(5, "expect value GAUGE ELEMENT NUMBER [source N] [within D]");
+      number(4, "the value");
+    } else if (what == "event" || what == "no-event") {
+      need(3, "expect event NAME [VALUE]");
+      if (EventNumber(w[2]) == 0) Fail(file, c.line, "no host event \"" + w[2] + "\"");
+      if (w.size() > 3) number(3, "the event's value");
+    } else if (what == "sound" || what == "no-sound") {
+      need(3, "expect sound NAME");
+    } else if (what == "state") {
+      need(4, "expect state NAME VALUE");
+    } else if (what == "variable") {
+      need(4, "expect variable NAME VALUE [within D]");
+      if (VariableNumber(w[2]) == 0) Fail(file, c.line, "no host variable \"" + w[2] + "\"");
+    } else {
+      Fail(file, c.line, "nothing to expect called \"" + what + "\"");
+    }
+  } else {
+    Fail(file, c.line, "unknown command \"" + verb + "\"");
+  }
+}
+
+bool NearlyEqual(double a, double b, double within) { return std::fabs(a - b) <= within; }
+
+std::string Number(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+} // namespace
+
+Scenario ParseScenario(const std::string& text, const std::string& file_name) {
+  Scenario s{.file = file_name};
+  std::istringstream in(text);
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    ScenarioCommand c{line_no, Words(line, file_name, line_no)};
+    if (c.words.empty()) continue;
+    const std::string& verb = c.words[0];
+    double v = 0;
+    if (verb == "panel") {
+      if (c.words.size() < 2) Fail(file_name, line_no, "usage: panel GAUGE [GAUGE ...]");
+      s.panel.assign(c.words.begin() + 1, c.words.end());
+    } else if (verb == "frame-period") {
+      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v <= 0 || v > 10)
+        Fail(file_name, line_no, "usage: frame-period SECONDS (above 0, at most 10)");
+      s.frame_period_s = v;
+    } else if (verb == "jitter") {
+      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0) Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+      s.jitter_s = v;
+      if (c.words.size() == 4 && c.words[2] == "seed" && ToNumber(c.words[3], v) && v >= 0 && v < 4294967296.0) {
+        s.seed = static_cast<uint32_t>(v);
+      } else if (c.words.size() != 2) {
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+      }
+    } else {
+      Check(c, file_name);
+      s.commands.push_back(std::move(c));
+    }
+  }
+  return s;
+}
+
+Scenario ReadScenario(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScenarioError(file.string() + ": cannot read the scenario");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScenario(text.str(), file.string());
+}
+
+ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace) {
+  ScenarioResult result;
+  TraceCursor cursor;
+  std::size_t event_mark = 0; // expectations on events look from here on
+  std::size_t sound_mark = 0;
+  const auto flush = [&] { cursor.Flush(host, trace); };
+
+  for (const ScenarioCommand& c : scenario.commands) {
+    const auto& w = c.words;
+    const std::string& verb = w[0];
+    const auto expect = [&](bool ok, const std::string& actual) {
+      std::string what;
+      for (std::size_t i = 1; i < w.size(); ++i) what += (i > 1 ? " " : "") + w[i];
+      ++result.expectations;
+      flush();
+      trace(TraceExpectation(host.Time(), c.line, what, ok, actual));
+      if (!ok) result.failures.push_back(scenario.file + ":" + std::to_string(c.line) + ": expected " + what + ", but got " + actual);
+    };
+    try {
+      if (verb == "set") {
+        const int32_t n = VariableNumber(w[1]);
+        const auto* info = host::FindVariable(n);
+        if (info && info->kind == host::VarKind::Text) host.SetText(info->var, w[2]);
+        else host.Set(n, std::strtod(w[2].c_str(), nullptr));
+      } else if (verb == "ramp") {
+        host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
+      } else if (verb == "advance") {
+        host.Advance(std::strtod(w[1].c_str(), nullptr));
+      } else if (verb == "time") {
+        host.SetTime(std::strtod(w[1].c_str(), nullptr));
+      } else if (verb == "click") {
+        host.Click(w[1], w[2], w.size() > 3 && w[3] == "right" ? Button::Right : Button::Left);
+      } else if (verb == "key") {
+        if (w[1] == "down" || w[1] == "press") host.PressKey(w[2]);
+        if (w[1] == "press") host.RunFrame();
+        if (w[1] == "up" || w[1] == "press") host.ReleaseKey(w[2]);
+      } else if (verb == "probe") {
+        const auto value = host.ProbeState(w[1]);
+        if (!value) throw Error("the module has no state value \"" + w[1] + "\"");
+        flush();
+        trace(TraceProbe(host.Time(), w[1], *value));
+      } else if (verb == "expect") {
+        const std::string& what = w[1];
+        if (what == "text") {
+          const std::string actual = host.TextOf(w[2], w[3]);
+          expect(actual == w[4], "\"" + actual + "\"");
+        } else if (what == "visible") {
+          const bool actual = host.Visible(w[2], w[3]);
+          expect(actual == (w[4] == "yes"), actual ? "visible" : "hidden");
+        } else if (what == "value") {
+          int source = 0;
+          double within = 1e-9;
+          for (std::size_t i = 5; i + 1 < w.size(); i += 2) {
+            if (w[i] == "source") source = std::atoi(w[i + 1].c_str());
+            else if (w[i] == "within") within = std::strtod(w[i + 1].c_str(), nullptr);
+          }
+          const double actual = host.ValueOf(w[2], w[3], source);
+          expect(NearlyEqual(actual, std::strtod(w[4].c_str(), nullptr), within), Number(actual));
+        } else if (what == "event" || what == "no-event") {
+          const int32_t number = EventNumber(w[2]);
+          const bool with_value = what == "event" && w.size() > 3;
+          const auto value = with_value ? static_cast<int32_t>(std::strtod(w[3].c_str(), nullptr)) : 0;
+          const auto& events = host.Events();
+          std::size_t i = event_mark;
+          while (i < events.size() && !(events[i].number == number && (!with_value || events[i].value == value))) ++i;
+          if (what == "event") {
+            const bool found = i < events.size();
+            if (found) event_mark = i + 1;
+            expect(found, found ? "it at " + Number(events[i].time_s) + " s" : "no such event since the last one matched");
+          } else {
+            expect(i >= events.size(), i < events.size() ? "one at " + Number(events[i].time_s) + " s" : "none");
+          }
+        } else if (what == "sound" || what == "no-sound") {
+          const auto& sounds = host.Sounds();
+          std::size_t i = sound_mark;
+          while (i < sounds.size() && !(sounds[i].op == SoundOp::Play && sounds[i].ok && sounds[i].name == w[2])) ++i;
+          if (what == "sound") {
+            const bool found = i < sounds.size();
+            if (found) sound_mark = i + 1;
+            expect(found, found ? "it at " + Number(sounds[i].time_s) + " s" : "no such sound since the last one matched");
+          } else {
+            expect(i >= sounds.size(), i < sounds.size() ? "one at " + Number(sounds[i].time_s) + " s" : "none");
+          }
+        } else if (what == "state") {
+          const auto actual = host.ProbeState(w[2]);
+          if (!actual) throw Error("the module has no state value \"" + w[2] + "\"");
+          double a = 0, b = 0;
+          const bool same = *actual == w[3] || (ToNumber(*actual, a) && ToNumber(w[3], b) && NearlyEqual(a, b, 1e-9));
+          expect(same, "\"" + *actual + "\"");
+        } else if (what == "variable") {
+          const int32_t n = VariableNumber(w[2]);
+          const auto* info = host::FindVariable(n);
+          if (info && info->kind == host::VarKind::Text) {
+            const std::string actual = host.GetText(info->var);
+            expect(actual == w[3], "\"" + actual + "\"");
+          } else {
+            double want = 0;
+            if (!ToNumber(w[3], want)) throw Error("the value must be a number");
+            const double within = w.size() > 5 && w[4] == "within" ? std::strtod(w[5].c_str(), nullptr) : 1e-9;
+            const double actual = host.Get(n);
+            expect(NearlyEqual(actual, want, within), Number(actual));
+          }
+        }
+      }
+    } catch (const ScenarioError&) {
+      throw;
+    } catch (const Error& e) {
+      throw ScenarioError(scenario.file + ":" + std::to_string(c.line) + ": " + e.what());
+    }
+    flush();
+  }
+  return result;
+}
+
+} // namespace simhost

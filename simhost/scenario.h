@@ -1,0 +1,68 @@
+// Scenarios: small, human-writable files that drive a host over simulation time and state what
+// should come of it. One command a line; '#' starts a comment; words with spaces go in double quotes.
+//
+//   panel "FCU" "PFD" KB          gauges to place (else the panel file given to the program)
+//   frame-period 0.05             seconds per frame (default 1/18)
+//   jitter 0.01 seed 7            frames last period +- up to 0.01 s, drawn from seed 7
+//   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
+//   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
+//   time 100                      sets the simulation clock (a reloaded flight)
+//   advance 2.5                   runs frames for 2.5 s of simulation time
+//   click FCU "speed knob pull" right         clicks the area's centre (left or right)
+//   key down|up|press NAME        the keyboard device
+//   expect text GAUGE ELEMENT "240"
+//   expect visible GAUGE ELEMENT yes|no
+//   expect value GAUGE ELEMENT 12.5 [source N] [within D]
+//   expect event NAME [VALUE]     the next such event after the one the last "expect event" matched
+//   expect no-event NAME          none since the last matched event
+//   expect sound NAME             the next sound that played, like events; expect no-sound NAME
+//   expect state NAME VALUE       the module's cockpit state, e.g. "expect state MemoSlots[1] "A/THR OFF""
+//   expect variable NAME VALUE [within D]
+//   probe NAME                    reports a cockpit state value in the trace
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simhost/host.h"
+
+namespace simhost {
+
+struct ScenarioCommand {
+  int line = 0;
+  std::vector<std::string> words;
+};
+
+struct Scenario {
+  std::string file;
+  std::vector<std::string> panel; // gauges named by a "panel" line, if any
+  std::optional<double> frame_period_s;
+  std::optional<double> jitter_s;
+  std::optional<uint32_t> seed;
+  std::vector<ScenarioCommand> commands;
+};
+
+// A scenario file that cannot be used: names the file, the line and the reason.
+struct ScenarioError : Error {
+  using Error::Error;
+};
+
+Scenario ParseScenario(const std::string& text, const std::string& file_name);
+Scenario ReadScenario(const std::filesystem::path& file);
+
+// One line of the trace, already formatted as JSON.
+using TraceSink = std::function<void(const std::string&)>;
+
+struct ScenarioResult {
+  int expectations = 0;
+  std::vector<std::string> failures; // each in words, with its line
+};
+
+// Runs the commands on a host whose panel is already placed. Throws ScenarioError for a command
+// the host cannot carry out (an unknown gauge or area, say).
+ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace);
+
+} // namespace simhost

@@ -1,0 +1,92 @@
+// Pure helpers of the module frame, run on the module's code without a host.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/catalogue.h"
+#include "module/cockpit_state.h"
+#include "module/lighting.h"
+#include "module/parameters.h"
+#include "module/speed_for_mach.h"
+
+extern "C" host::ImportEntry ImportTable[];
+
+namespace {
+
+struct LightingCase {
+  int integ_light;
+  uint32_t flags_before;
+  uint32_t flags_after;
+};
+
+class Lighting : public testing::TestWithParam<LightingCase> {};
+
+TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
+  mirl::State.IntegLight = GetParam().integ_light;
+  host::GaugeElement e{.name = "lamp", .flags = GetParam().flags_before};
+  mirl::LightingFollowsIntegLight(&e);
+  EXPECT_EQ(e.flags, GetParam().flags_after);
+  mirl::State.IntegLight = 0;
+}
+
+constexpr uint32_t kHidden = host::FlagHidden;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lighting,
+    testing::Values(
+        // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
+        LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
+        // dark panel, luminous element: loses the flag and the redraw mark
+        LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
+        // already matching: nothing changes, not even the redraw mark
+        LightingCase{1, host::FlagRedraw | host::FlagLuminous, host::FlagRedraw | host::FlagLuminous},
+        LightingCase{0, host::FlagRedraw, host::FlagRedraw}));
+
+TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
+  host::GaugeElement elements[2] = {{.name = "root", .parent = host::kNoParent}, {.name = "child"}};
+  host::GaugeDefinition g{.elements = elements, .element_count = 2};
+  mirl::State.IntegLight = 1;
+  mirl::LightingFollowsIntegLight(&g);
+  mirl::State.IntegLight = 0;
+  EXPECT_EQ(elements[0].flags, host::FlagLuminous);
+  EXPECT_EQ(elements[1].flags, 0u);
+  host::GaugeDefinition empty{};
+  mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
+}
+
+// A host that answers only the two variables the speed helper reads.
+std::map<int32_t, double> fake_values;
+void FakeLookup(host::HostVariable* v) { v->value.real = fake_values[v->number]; }
+
+class SpeedForMachTest : public testing::Test {
+ protected:
+  void SetUp() override { ImportTable[0].services = &services_; }
+  void TearDown() override { ImportTable[0].services = nullptr; }
+  static void Fly(double ias_kt, double mach) {
+    fake_values[host::Number(host::Var::IndicatedAirspeed_kt)] = ias_kt;
+    fake_values[host::Number(host::Var::MachNumber_raw)] = mach / mirl::kMachRawScale;
+  }
+  host::HostServices services_{.lookup_variable = FakeLookup};
+};
+
+TEST_F(SpeedForMachTest, ScalesTheIndicatedAirspeedByTheMachRatio) {
+  Fly(300.0, 0.75);
+  EXPECT_NEAR(mirl::SpeedForMach(0.82), 300.0 * 0.82 / 0.75, 1e-9);
+  Fly(250.0, 0.5);
+  EXPECT_NEAR(mirl::SpeedForMach(0.5), 250.0, 1e-9);
+}
+
+TEST_F(SpeedForMachTest, ParkedAtMachZeroGivesTheSeaLevelSpeedInsteadOfADivisionByZero) {
+  Fly(0.0, 0.0);
+  EXPECT_DOUBLE_EQ(mirl::SpeedForMach(0.82), 0.82 * mirl::kSeaLevelSpeedOfSound_kt);
+}
+
+TEST(Parameters, ReadsOneNumberOrFallsBack) {
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal(nullptr, 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal("", 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal("0.5", 1.0), 0.5);
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal("  2.25 and more", 1.0), 2.25);
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal("x", 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(mirl::ParameterReal("nan", 1.0), 1.0);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Scenario files: what they accept, what they refuse, and how expectations are judged.
+#include <gtest/gtest.h>
+
+#include "simhost/scenario.h"
+#include "simhost/trace.h"
+
+namespace {
+
+using simhost::ParseScenario;
+using simhost::ScenarioError;
+
+std::string ErrorOf(const std::string& text) {
+  try {
+    ParseScenario(text, "s.scn");
+  } catch (const ScenarioError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ScenarioParse, RefusesUnusableLinesNamingFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"advance 1\nfly 2\n", "s.scn:2: unknown command \"fly\""},
+      {"set NoSuchThing_kt 3\n", "s.scn:1: no host variable \"NoSuchThing_kt\""},
+      {"set IndicatedAirspeed_kt fast\n", "s.scn:1: the value must be a number"},
+      {"advance -1\n", "s.scn:1: the time cannot be negative"},
+      {"click FCU \"speed knob\n", "s.scn:1: a quoted word is not closed"},
+      {"click FCU knob middle\n", "s.scn:1: the button is left or right"},
+      {"expect event NoSuchEvent\n", "s.scn:1: no host event \"NoSuchEvent\""},
+      {"expect colour PFD x red\n", "s.scn:1: nothing to expect called \"colour\""},
+      {"ramp IndicatedAirspeed_kt 20 in 5\n", "s.scn:1: usage: ramp VARIABLE TO over SECONDS"},
+      {"frame-period 0\n", "s.scn:1: usage: frame-period SECONDS (above 0, at most 10)"},
+  };
+  for (const auto& [text, error] : cases) EXPECT_EQ(ErrorOf(text), error) << text;
+}
+
+TEST(ScenarioParse, TakesQuotedWordsCommentsAndOptions) {
+  const auto s = ParseScenario("# a comment\npanel FCU \"Stdby Altimeter\"\nframe-period 0.1\njitter 0.01 seed 9\n"
+                               "click FCU \"speed knob pull\" right   # pull it\n",
+                               "s.scn");
+  EXPECT_EQ(s.panel, (std::vector<std::string>{"FCU", "Stdby Altimeter"}));
+  EXPECT_EQ(s.frame_period_s, 0.1);
+  EXPECT_EQ(s.seed, 9u);
+  ASSERT_EQ(s.commands.size(), 1u);
+  EXPECT_EQ(s.commands[0].line, 5);
+  EXPECT_EQ(s.commands[0].words, (std::vector<std::string>{"click", "FCU", "speed knob pull", "right"}));
+}
+
+TEST(ScenarioRun, ReportsEachFailedExpectationInWordsAndTracesEveryOne) {
+  simhost::Host h;
+  h.Place({{.name = "KB"}});
+  const auto s = ParseScenario(
+      "set IndicatedAirspeed_kt 120\nramp IndicatedAirspeed_kt 140 over 2\nadvance 3\n"
+      "expect variable IndicatedAirspeed_kt 140\nexpect variable IndicatedAirspeed_kt 150\n"
+      "expect state StartupDone 0\nexpect state NDrangeNm 80\nexpect event AutopilotToggle\nprobe NDmode\n",
+      "s.scn");
+  std::vector<std::string> lines;
+  const auto result = simhost::RunScenario(s, h, [&](const std::string& l) { lines.push_back(l); });
+  EXPECT_EQ(result.expectations, 5);
+  EXPECT_EQ(result.failures, (std::vector<std::string>{
+                                 "s.scn:5: expected variable IndicatedAirspeed_kt 150, but got 140",
+                                 "s.scn:7: expected state NDrangeNm 80, but got \"40\"",
+                                 "s.scn:8: expected event AutopilotToggle, but got no such event since the last one matched"}));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines.back().find("\"kind\":\"probe\""), std::string::npos);
+  EXPECT_NE(lines.back().find("\"value\":\"2\""), std::string::npos);
+}
+
+TEST(ScenarioRun, AnAreaOrGaugeThatDoesNotExistIsUnusableInput) {
+  simhost::Host h;
+  h.Place({{.name = "KB"}});
+  const auto s = ParseScenario("advance 1\nclick FCU \"speed knob pull\" right\n", "s.scn");
+  try {
+    simhost::RunScenario(s, h, [](const std::string&) {});
+    FAIL() << "the click should be refused";
+  } catch (const ScenarioError& e) {
+    EXPECT_STREQ(e.what(), "s.scn:2: the gauge \"FCU\" is not on the panel");
+  }
+}
+
+TEST(Trace, EventsAndSoundsComeOutInTimeOrderAsJson) {
+  EXPECT_EQ(simhost::TraceEvent({1.25, host::Number(host::Event::SetAirspeedTarget), 240}),
+            R"({"t":1.25,"kind":"event","name":"SetAirspeedTarget","number":)" +
+                std::to_string(host::Number(host::Event::SetAirspeedTarget)) + R"(,"value":240})");
+  EXPECT_EQ(simhost::TraceSound({2.0, simhost::SoundOp::Play, "CHIME", "Sound\\Quon_Tesk_CHIME.wav", 0, true}),
+            R"({"t":2.0,"kind":"sound","op":"play","name":"CHIME","file":"Sound\\Quon_Tesk_CHIME.wav","ok":true})");
+  EXPECT_EQ(simhost::SoundName("Sound\\Quon_Tesk_Cavalry_Charge.wav"), "Cavalry_Charge");
+  EXPECT_EQ(simhost::SoundName("Sound\\beep3.wav"), "beep3");
+}
+
+} // namespace
