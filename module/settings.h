@@ -1,15 +1,23 @@
-// The settings file that keeps cockpit selections between flights.
+// The settings file that keeps cockpit selections between flights: one profile file, section Mirl,
+// in the simulator's Gauges folder.
 #pragma once
+
+#include <cstdint>
 
 namespace mirl {
 
-// Set once the path of the settings file is known.
+// Set once the path of the settings file is known; until then reads give defaults and writes are dropped.
 bool SettingsAvailable();
-// Finds the simulator folder and builds the settings path; a failure leaves the settings unavailable.
+// Asks the interface module for the simulator folder and builds the settings path.
 void BuildSettingsPath();
 // Reads every setting once, at start.
 void LoadSettings();
 // Saves what changes without a click: door states, decision height, fuel used, chronometer seconds.
 void PeriodicSave();
+
+int32_t ReadSettingInt(const char* key, int32_t fallback);
+double ReadSettingReal(const char* key, double fallback);
+void WriteSettingInt(const char* key, int32_t value);
+void WriteSettingReal(const char* key, double value);
 
 } // namespace mirl

@@ -1,30 +1,38 @@
 #include "platform/library.h"
 
 #include <dlfcn.h>
+#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace platform {
 namespace {
 
-// The folder of the loaded object that holds this code: the module, for the module's copy.
-std::string OwnFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&OwnFolder), &info) == 0 || info.dli_fname == nullptr) return ".";
-  std::string path = info.dli_fname;
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+std::string dllDirectory;
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
 }
 
 } // namespace
 
+int32_t SetDllDirectoryA(const char* folder) {
+  dllDirectory = folder == nullptr ? "" : folder;
+  return 1;
+}
+
 LibraryHandle LoadLibraryA(const char* name) {
+  // A bare file name only: the module never loads by path, and a path would escape the search folder.
   if (name == nullptr || *name == '\0' || std::strchr(name, '/') || std::strchr(name, '\\')) return nullptr;
   std::string file = name;
   if (file.size() > 4 && strcasecmp(file.c_str() + file.size() - 4, ".dll") == 0) file.resize(file.size() - 4);
-  file = OwnFolder() + "/" + file + ".so";
+  const std::string folder = dllDirectory.empty() ? ProgramFolder() : dllDirectory;
+  file = folder + "/" + file + ".so";
   return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/library.h"
 #include "simhost/event_effects.h"
 
 namespace simhost {
@@ -104,6 +105,7 @@ Host::~Host() {
   } catch (...) {
     // A destructor has no one left to tell.
   }
+  platform::SetDllDirectoryA(nullptr);
   if (module_ != nullptr) dlclose(module_);
   if (sound_library_ != nullptr) dlclose(sound_library_);
   std::error_code ec;
@@ -129,6 +131,8 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
   }
   // The parameter texts live in placed_, which no longer moves once every gauge is in.
   for (PlacedGauge& g : placed_) g.definition->parameters = g.parameters.c_str();
+  // The module looks for its sound library where this host keeps its copy, if it has one.
+  platform::SetDllDirectoryA(folder_.c_str());
   const std::size_t first = placed_.size() - gauges.size();
   for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
   for (std::size_t i = first; i < placed_.size(); ++i)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/sound_bank.h"
+#include "platform/library.h"
 #include "simhost/sound_backend.h"
 #include "tests/harness/cockpit.h"
 
@@ -51,6 +52,7 @@ struct ScriptedBackend {
 class SoundBankTest : public testing::Test {
  protected:
   void SetUp() override {
+    platform::SetDllDirectoryA(nullptr); // the FSSound.so beside this program
     const auto library = std::filesystem::read_symlink("/proc/self/exe").parent_path() / kSoundLibraryFile;
     handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle_, nullptr) << library;
