@@ -2,6 +2,7 @@
 // MCP: the EFIS control panel: display mode and range, map options, needle selectors.
 // FD: the flight director and landing-system buttons.
 // Host variables, events, sounds and state: none yet beyond the shared dispatch.
+#include "guidance/efis.h"
 #include "guidance/gauges.h"
 #include "module/gauge_support.h"
 #include "resources/bitmaps.h"
@@ -22,6 +23,9 @@ host::GaugeElement FdElements[] = {
 };
 
 } // namespace
+
+void ApplyNdMode() {}
+void ApplyNdRange() {}
 
 host::GaugeDefinition BaroGauge = MakeGauge("Baro", 92, BaroElements, LightingCallback);
 host::GaugeDefinition McpGauge = MakeGauge("MCP", 142, McpElements, LightingCallback);

@@ -1,5 +1,6 @@
 // FCU: the flight control unit on the glareshield.
 // Host variables, events, sounds and state: none yet beyond the shared dispatch.
+#include "guidance/fcu.h"
 #include "guidance/gauges.h"
 #include "module/gauge_support.h"
 #include "resources/bitmaps.h"
@@ -8,6 +9,12 @@
 #include "module/sound_bank.h"
 
 namespace mirl::guidance {
+
+int32_t HdgTrackMode = 0;
+int32_t SpdMachMode = 0;
+int32_t AltiVar = 0;
+int32_t HeadingManaged = 0;
+
 namespace {
 
 host::GaugeElement FcuElements[] = {

@@ -1,10 +1,9 @@
 #include "module/host_access.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include "module/cockpit_state.h"
+#include "module/numeric.h"
 
 extern "C" {
 // The host writes its service table into the first entry's pointer.
@@ -25,13 +24,6 @@ constexpr std::array<host::HostVariable, host::kVariableCount> NumberedRecords()
 
 // One record per catalogue variable, in catalogue order.
 constinit std::array<host::HostVariable, host::kVariableCount> records = NumberedRecords();
-
-int32_t TruncateToInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
 
 } // namespace
 

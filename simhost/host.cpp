@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/library.h"
+#include "platform/profile.h"
 #include "simhost/event_effects.h"
 
 namespace simhost {
@@ -91,6 +92,16 @@ Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_
   for (host::ImportEntry* entry = imports_; entry->module_id != 0; ++entry) {
     if (entry->module_id == host::kServicesModuleId) entry->services = &services_;
   }
+  simulator_folder_ = options_.simulator_folder.empty() ? folder_ / "sim" : options_.simulator_folder;
+  for (const char* sub : {"Gauges", "Sound", "NavData"}) fs::create_directories(simulator_folder_ / sub);
+  // The folder as the interface module reports it: ending in a path separator.
+  fsuipc_.SetText(host::Number(host::Offset::SimulatorFolder), simulator_folder_.string() + "/",
+                  host::OffsetSize(host::Offset::SimulatorFolder));
+  fsuipc_.SetClock(&time_s_);
+  fsuipc_.SetObserver([this] { journal_.push_back({RecordKind::Fsuipc, fsuipc_.Transactions().size() - 1}); });
+  fsuipc_.SetPresent(options_.fsuipc);
+  platform::SetProfileWriteObserver(SettingObserver, this);
+
   for (const host::VarInfo& info : host::kVariables) {
     Stored& s = variables_[host::Number(info.var)];
     s.real = info.initial;
@@ -106,6 +117,8 @@ Host::~Host() {
     // A destructor has no one left to tell.
   }
   platform::SetDllDirectoryA(nullptr);
+  platform::SetProfileWriteObserver(nullptr, nullptr);
+  fsuipc_.SetPresent(false);
   if (module_ != nullptr) dlclose(module_);
   if (sound_library_ != nullptr) dlclose(sound_library_);
   std::error_code ec;
@@ -257,6 +270,7 @@ void Host::Fill(host::HostVariable* variable) {
 
 void Host::Trigger(int32_t event, int32_t value) {
   events_.push_back({time_s_, event, value});
+  journal_.push_back({RecordKind::Event, events_.size() - 1});
   ApplyEventEffect(*this, event, value);
 }
 
@@ -387,6 +401,7 @@ int32_t Host::SoundLoad(void* context, int32_t handle, const char* file) {
   const bool ok = std::find(self->failing_loads_.begin(), self->failing_loads_.end(), f) == self->failing_loads_.end();
   if (ok) self->sound_files_[handle] = f;
   self->sounds_.push_back({self->time_s_, SoundOp::Load, SoundName(f), f, 0, ok});
+  self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
   return ok ? 1 : 0;
 }
 
@@ -400,6 +415,7 @@ int32_t Host::SoundPlay(void* context, int32_t handle) {
     ok = false;
   }
   self->sounds_.push_back({self->time_s_, SoundOp::Play, SoundName(f), f, 0, ok});
+  self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
   return ok ? 1 : 0;
 }
 
@@ -408,6 +424,7 @@ void Host::SoundVolume(void* context, int32_t handle, int32_t volume) {
   const auto it = self->sound_files_.find(handle);
   const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
   self->sounds_.push_back({self->time_s_, SoundOp::Volume, SoundName(f), f, volume, it != self->sound_files_.end()});
+  self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
 }
 
 void Host::SoundRelease(void* context, int32_t handle) {
@@ -415,6 +432,7 @@ void Host::SoundRelease(void* context, int32_t handle) {
   const auto it = self->sound_files_.find(handle);
   const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
   self->sounds_.push_back({self->time_s_, SoundOp::Release, SoundName(f), f, 0, it != self->sound_files_.end()});
+  self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
   if (it != self->sound_files_.end()) self->sound_files_.erase(it);
 }
 
@@ -485,6 +503,30 @@ bool Host::SetState(std::string_view name, double value) {
     }
   }
   return false;
+}
+
+void Host::SettingObserver(void* context, const char*, const char*, const char* key, const char* value) {
+  auto* self = static_cast<Host*>(context);
+  if (!self->recording_settings_) return;
+  self->setting_writes_.push_back({self->time_s_, key ? key : "", value ? value : ""});
+  self->journal_.push_back({RecordKind::Setting, self->setting_writes_.size() - 1});
+}
+
+fs::path Host::SettingsFile() const { return simulator_folder_ / "Gauges" / "Corvel Gauge Config.cfg"; }
+
+std::optional<std::string> Host::Setting(const std::string& key) const {
+  constexpr const char* kMissing = "\x01missing";
+  char text[256];
+  platform::GetPrivateProfileStringA("Mirl", key.c_str(), kMissing, text, sizeof text, SettingsFile().c_str());
+  if (std::strcmp(text, kMissing) == 0) return std::nullopt;
+  return std::string(text);
+}
+
+void Host::PutSetting(const std::string& key, const std::string& value) {
+  recording_settings_ = false;
+  const int32_t ok = platform::WritePrivateProfileStringA("Mirl", key.c_str(), value.c_str(), SettingsFile().c_str());
+  recording_settings_ = true;
+  if (!ok) throw Error("cannot write the key \"" + key + "\" into " + SettingsFile().string());
 }
 
 void Host::PressKey(std::string_view key) {

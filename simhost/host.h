@@ -16,6 +16,7 @@
 
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
+#include "simhost/fsuipc_double.h"
 #include "simhost/sound_backend.h"
 
 namespace simhost {
@@ -42,6 +43,8 @@ struct HostOptions {
   double frame_jitter_s = 0.0; // each frame lasts period +- up to this, from `seed`
   uint32_t seed = 1;
   uintptr_t main_window = 0x4D49524C; // what service 14 hands over
+  bool fsuipc = true;                  // false: no interface module in the simulator
+  std::filesystem::path simulator_folder; // empty: a fresh folder for this host, with Gauges, Sound, NavData
 };
 
 struct EventRecord {
@@ -60,6 +63,19 @@ struct SoundRecord {
   std::string file;
   int32_t volume;   // for Volume
   bool ok;          // a load that succeeded, a play that started
+};
+
+struct SettingWrite {
+  double time_s;
+  std::string key;
+  std::string value;
+};
+
+// Everything recorded, in the order it happened.
+enum class RecordKind { Event, Sound, Setting, Fsuipc };
+struct JournalEntry {
+  RecordKind kind;
+  std::size_t index; // into the vector of that kind
 };
 
 // The name a sound file is known by: "Sound\Quon_Tesk_CHIME.wav" is "CHIME".
@@ -127,6 +143,18 @@ class Host {
   // What the module sent.
   const std::vector<EventRecord>& Events() const { return events_; }
   const std::vector<SoundRecord>& Sounds() const { return sounds_; }
+  const std::vector<SettingWrite>& SettingWrites() const { return setting_writes_; }
+  const std::vector<JournalEntry>& Journal() const { return journal_; }
+
+  // The interface module of the simulator, and the simulator's folder it reports.
+  FsuipcDouble& Fsuipc() { return fsuipc_; }
+  const FsuipcDouble& Fsuipc() const { return fsuipc_; }
+  const std::filesystem::path& SimulatorFolder() const { return simulator_folder_; }
+  // The module's settings file in the simulator folder, and one key of it (null when missing).
+  std::filesystem::path SettingsFile() const;
+  std::optional<std::string> Setting(const std::string& key) const;
+  // Puts a key into the settings file, as a pilot editing it by hand would (not recorded as a write).
+  void PutSetting(const std::string& key, const std::string& value);
 
   // The sound back end's faults, so the module's failure paths can be driven.
   void FailSoundLoad(std::string_view file); // every load of this file fails
@@ -174,8 +202,16 @@ class Host {
   static void SoundVolume(void* context, int32_t handle, int32_t volume);
   static void SoundRelease(void* context, int32_t handle);
 
+  static void SettingObserver(void* context, const char* file, const char* section, const char* key,
+                              const char* value);
+
   HostOptions options_;
   std::filesystem::path folder_; // this instance's copy of the module and its sound library
+  std::filesystem::path simulator_folder_;
+  FsuipcDouble fsuipc_;
+  std::vector<SettingWrite> setting_writes_;
+  std::vector<JournalEntry> journal_;
+  bool recording_settings_ = true;
   void* module_ = nullptr;
   void* sound_library_ = nullptr;
   host::ModuleLinkage* linkage_ = nullptr;

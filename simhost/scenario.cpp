@@ -60,6 +60,22 @@ int32_t EventNumber(const std::string& word) {
   return 0;
 }
 
+// An interface-module offset by name (as in fsuipc_offsets.def) or as a number ("0x3E00").
+bool OffsetNumber(const std::string& word, uint32_t& out) {
+#define FSUIPC_OFFSET(offset, name, size, meaning) \
+  if (word == #name) {                             \
+    out = offset;                                  \
+    return true;                                   \
+  }
+#include "host/fsuipc_offsets.def"
+#undef FSUIPC_OFFSET
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(word.c_str(), &end, 0);
+  if (word.empty() || *end != '\0' || v >= simhost::FsuipcDouble::kMemorySize) return false;
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
 // What each command needs, checked before anything runs.
 void Check(const ScenarioCommand& c, const std::string& file) {
   const auto& w = c.words;
@@ -95,6 +111,25 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     if (w[1] != "down" && w[1] != "up" && w[1] != "press") Fail(file, c.line, "key takes down, up or press");
   } else if (verb == "probe") {
     need(2, "probe NAME");
+  } else if (verb == "fsuipc") {
+    need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
+    uint32_t offset = 0;
+    if (w[1] == "present" || w[1] == "absent") {
+    } else if (w[1] == "answer") {
+      need(3, "fsuipc answer N");
+      number(2, "the answer");
+    } else if (w[1] == "set" || w[1] == "text") {
+      need(4, "fsuipc set OFFSET VALUE [SIZE]");
+      if (!OffsetNumber(w[2], offset)) Fail(file, c.line, "no interface-module offset \"" + w[2] + "\"");
+      if (w[1] == "set") number(3, "the value");
+      if (w.size() > 4 && (number(4, "the size") < 1 || number(4, "the size") > 256))
+        Fail(file, c.line, "the size is 1 to 256 bytes");
+    } else {
+      Fail(file, c.line, "fsuipc takes present, absent, answer, set or text");
+    }
+  } else if (verb == "setting") {
+    need(4, "setting put KEY VALUE");
+    if (w[1] != "put") Fail(file, c.line, "usage: setting put KEY VALUE");
   } else if (verb == "expect") {
     need(2, "expect text|visible|value|event|no-event|sound|no-sound|state|variable ...");
     const std::string& what = w[1];
@@ -114,6 +149,10 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       need(3, "expect sound NAME");
     } else if (what == "state") {
       need(4, "expect state NAME VALUE");
+    } else if (what == "setting") {
+      need(4, "expect setting KEY VALUE");
+    } else if (what == "no-setting") {
+      need(3, "expect no-setting KEY");
     } else if (what == "variable") {
       need(4, "expect variable NAME VALUE [within D]");
       if (VariableNumber(w[2]) == 0) Fail(file, c.line, "no host variable \"" + w[2] + "\"");
@@ -213,6 +252,26 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         if (w[1] == "down" || w[1] == "press") host.PressKey(w[2]);
         if (w[1] == "press") host.RunFrame();
         if (w[1] == "up" || w[1] == "press") host.ReleaseKey(w[2]);
+      } else if (verb == "fsuipc") {
+        auto& f = host.Fsuipc();
+        uint32_t offset = 0;
+        if (w[1] == "present" || w[1] == "absent") {
+          f.SetPresent(w[1] == "present");
+        } else if (w[1] == "answer") {
+          f.SetAnswer(static_cast<intptr_t>(std::strtod(w[2].c_str(), nullptr)));
+        } else if (OffsetNumber(w[2], offset)) {
+          const auto size_of = [&](int fallback) {
+            return w.size() > 4 ? static_cast<int>(std::strtod(w[4].c_str(), nullptr)) : fallback;
+          };
+          if (w[1] == "set") {
+            f.SetUnsigned(offset, static_cast<uint64_t>(static_cast<int64_t>(std::strtod(w[3].c_str(), nullptr))),
+                          size_of(4));
+          } else {
+            f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
+          }
+        }
+      } else if (verb == "setting") {
+        host.PutSetting(w[2], w[3]);
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error("the module has no state value \"" + w[1] + "\"");
@@ -266,6 +325,10 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
           double a = 0, b = 0;
           const bool same = *actual == w[3] || (ToNumber(*actual, a) && ToNumber(w[3], b) && NearlyEqual(a, b, 1e-9));
           expect(same, "\"" + *actual + "\"");
+        } else if (what == "setting" || what == "no-setting") {
+          const auto actual = host.Setting(w[2]);
+          if (what == "setting") expect(actual == w[3], actual ? "\"" + *actual + "\"" : "no such key");
+          else expect(!actual, actual ? "\"" + *actual + "\"" : "no such key");
         } else if (what == "variable") {
           const int32_t n = VariableNumber(w[2]);
           const auto* info = host::FindVariable(n);

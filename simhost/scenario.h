@@ -19,6 +19,12 @@
 //   expect state NAME VALUE       the module's cockpit state, e.g. "expect state MemoSlots[1] "A/THR OFF""
 //   expect variable NAME VALUE [within D]
 //   probe NAME                    reports a cockpit state value in the trace
+//   fsuipc present|absent         the simulator's interface module is there or not
+//   fsuipc answer 0               what it answers a transaction (1 = success)
+//   fsuipc set PushbackState 0 [4]      an offset (by name or number) set to a value of SIZE bytes
+//   fsuipc text 0x3130 "BAW123" [15]    an offset set to text
+//   setting put NDmode 3          a key put into the settings file by hand
+//   expect setting NDmode 3       a key of the settings file; expect no-setting KEY
 #pragma once
 
 #include <filesystem>

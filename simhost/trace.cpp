@@ -1,6 +1,7 @@
 #include "simhost/trace.h"
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace simhost {
@@ -46,6 +47,26 @@ std::string TraceProbe(double time_s, const std::string& name, const std::string
 std::string TraceExpectation(double time_s, int line, const std::string& what, bool ok, const std::string& actual) {
   nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "expect"}, {"line", line},
                            {"what", what},       {"ok", ok},          {"actual", actual}};
+  return j.dump();
+}
+
+std::string TraceSetting(const SettingWrite& write) {
+  nlohmann::ordered_json j{{"t", Millis(write.time_s)}, {"kind", "setting"}, {"key", write.key}, {"value", write.value}};
+  return j.dump();
+}
+
+std::string TraceFsuipc(const FsuipcTransaction& t) {
+  auto offsets = [](const std::vector<std::pair<uint32_t, int32_t>>& records) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    char hex[16];
+    for (const auto& [offset, size] : records) {
+      std::snprintf(hex, sizeof hex, "0x%04X", offset);
+      list.push_back({{"offset", hex}, {"size", size}});
+    }
+    return list;
+  };
+  nlohmann::ordered_json j{{"t", Millis(t.time_s)}, {"kind", "fsuipc"}, {"reads", offsets(t.reads)},
+                           {"writes", offsets(t.writes)}, {"answer", t.answer}, {"ok", t.answer == 1}};
   return j.dump();
 }
 

@@ -13,23 +13,28 @@ std::string TraceSound(const SoundRecord& sound);
 std::string TraceProbe(double time_s, const std::string& name, const std::string& value);
 std::string TraceExpectation(double time_s, int line, const std::string& what, bool ok, const std::string& actual);
 
-// Emits everything the host recorded since the last call, in time order.
+std::string TraceSetting(const SettingWrite& write);
+std::string TraceFsuipc(const FsuipcTransaction& transaction);
+
+// Emits everything the host recorded since the last call, in the order it happened.
 class TraceCursor {
  public:
   template <typename Sink>
   void Flush(const Host& host, Sink&& sink) {
-    const auto& events = host.Events();
-    const auto& sounds = host.Sounds();
-    while (events_ < events.size() || sounds_ < sounds.size()) {
-      const bool take_event = sounds_ >= sounds.size() ||
-                              (events_ < events.size() && events[events_].time_s <= sounds[sounds_].time_s);
-      sink(take_event ? TraceEvent(events[events_++]) : TraceSound(sounds[sounds_++]));
+    const auto& journal = host.Journal();
+    for (; next_ < journal.size(); ++next_) {
+      const JournalEntry& e = journal[next_];
+      switch (e.kind) {
+        case RecordKind::Event: sink(TraceEvent(host.Events()[e.index])); break;
+        case RecordKind::Sound: sink(TraceSound(host.Sounds()[e.index])); break;
+        case RecordKind::Setting: sink(TraceSetting(host.SettingWrites()[e.index])); break;
+        case RecordKind::Fsuipc: sink(TraceFsuipc(host.Fsuipc().Transactions()[e.index])); break;
+      }
     }
   }
 
  private:
-  std::size_t events_ = 0;
-  std::size_t sounds_ = 0;
+  std::size_t next_ = 0;
 };
 
 } // namespace simhost

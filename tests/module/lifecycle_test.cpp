@@ -84,7 +84,7 @@ TEST(Start, AClockThatJumpsBackOnlyDelaysTheNextSave) {
 }
 
 TEST(Start, WithoutTheInterfaceModuleTheSettingsAreNeverLoaded) {
-  Cockpit c{Panel{"KB"}};
+  Cockpit c{Panel{"KB"}, {.fsuipc = false}};
   c.Advance(30.0);
   EXPECT_EQ(c.State("StartupDone"), "0");
 }

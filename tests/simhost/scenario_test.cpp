@@ -50,7 +50,7 @@ TEST(ScenarioRun, ReportsEachFailedExpectationInWordsAndTracesEveryOne) {
   simhost::Host h;
   h.Place({{.name = "KB"}});
   const auto s = ParseScenario(
-      "set IndicatedAirspeed_kt 120\nramp IndicatedAirspeed_kt 140 over 2\nadvance 3\n"
+      "fsuipc absent\nset IndicatedAirspeed_kt 120\nramp IndicatedAirspeed_kt 140 over 2\nadvance 3\n"
       "expect variable IndicatedAirspeed_kt 140\nexpect variable IndicatedAirspeed_kt 150\n"
       "expect state StartupDone 0\nexpect state NDrangeNm 80\nexpect event AutopilotToggle\nprobe NDmode\n",
       "s.scn");
@@ -58,9 +58,9 @@ TEST(ScenarioRun, ReportsEachFailedExpectationInWordsAndTracesEveryOne) {
   const auto result = simhost::RunScenario(s, h, [&](const std::string& l) { lines.push_back(l); });
   EXPECT_EQ(result.expectations, 5);
   EXPECT_EQ(result.failures, (std::vector<std::string>{
-                                 "s.scn:5: expected variable IndicatedAirspeed_kt 150, but got 140",
-                                 "s.scn:7: expected state NDrangeNm 80, but got \"40\"",
-                                 "s.scn:8: expected event AutopilotToggle, but got no such event since the last one matched"}));
+                                 "s.scn:6: expected variable IndicatedAirspeed_kt 150, but got 140",
+                                 "s.scn:8: expected state NDrangeNm 80, but got \"40\"",
+                                 "s.scn:9: expected event AutopilotToggle, but got no such event since the last one matched"}));
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_NE(lines.back().find("\"kind\":\"probe\""), std::string::npos);
   EXPECT_NE(lines.back().find("\"value\":\"2\""), std::string::npos);

@@ -1,0 +1,31 @@
+// Windows profile (INI) files: one key read or written at a time, sections and keys without regard
+// to case. Paths come in Windows form with backslashes and are mapped to the file system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// The file system path for a Windows-form path: backslashes become slashes.
+MIRL_PLATFORM_API std::string NativePath(const char* windows_path);
+
+// Copies the key's text (trimmed, surrounding quotes removed), or `fallback` when the file, the
+// section or the key is missing, into `out`, cut to size - 1 characters. Returns the length copied.
+MIRL_PLATFORM_API uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* fallback,
+                                                    char* out, uint32_t size, const char* file);
+
+// Sets one key, creating the file and the section on the first write; every other line is kept.
+// The new file replaces the old one by a rename, so a crash leaves either the old or the new file,
+// never a part of one. Returns nonzero on success.
+MIRL_PLATFORM_API int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                                     const char* file);
+
+// For hosts: told of every successful profile write.
+using ProfileWriteObserver = void (*)(void* context, const char* file, const char* section, const char* key,
+                                      const char* value);
+MIRL_PLATFORM_API void SetProfileWriteObserver(ProfileWriteObserver observer, void* context);
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include "simhost/fsuipc_double.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace simhost {
+namespace {
+
+// A version well past the oldest the module accepts, and the simulator's mark with version 8.
+constexpr uint32_t kDoubleFsuipcVersion = 0x36300000;
+constexpr uint32_t kDoubleSimulatorVersion = host::kSimulatorVersionMark | 8u;
+constexpr uint32_t kNoPushback = 3;
+constexpr uint32_t kTrafficStep = 40;
+constexpr uint32_t kTrafficSlots = 96;
+
+uint32_t Get32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+} // namespace
+
+FsuipcDouble::FsuipcDouble() : memory_(kMemorySize, 0) {
+  SetUnsigned(host::Number(host::Offset::FsuipcVersion), kDoubleFsuipcVersion, 4);
+  SetUnsigned(host::Number(host::Offset::SimulatorVersion), kDoubleSimulatorVersion, 4);
+  SetUnsigned(host::Number(host::Offset::PushbackState), kNoPushback, 4);
+  SetUnsigned(host::Number(host::Offset::TrafficSlotStep), kTrafficStep, 2);
+  SetUnsigned(host::Number(host::Offset::TrafficSlotCount), kTrafficSlots, 2);
+}
+
+FsuipcDouble::~FsuipcDouble() { SetPresent(false); }
+
+void FsuipcDouble::SetPresent(bool present) {
+  if (present && window_ == 0) window_ = platform::CreateWindowA(host::kFsuipcWindowClass, Procedure, this);
+  if (!present && window_ != 0) {
+    platform::DestroyWindow(window_);
+    window_ = 0;
+  }
+}
+
+void FsuipcDouble::SetBytes(uint32_t offset, const void* data, std::size_t size) {
+  if (offset >= memory_.size()) return;
+  std::memcpy(memory_.data() + offset, data, std::min(size, memory_.size() - offset));
+}
+
+void FsuipcDouble::SetUnsigned(uint32_t offset, uint64_t value, int size) {
+  for (int i = 0; i < std::clamp(size, 0, 8) && offset + i < memory_.size(); ++i)
+    memory_[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void FsuipcDouble::SetText(uint32_t offset, const std::string& text, int size) {
+  for (int i = 0; i < size && offset + i < memory_.size(); ++i)
+    memory_[offset + i] = i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[i]) : 0;
+}
+
+uint64_t FsuipcDouble::Unsigned(uint32_t offset, int size) const {
+  uint64_t v = 0;
+  for (int i = 0; i < std::clamp(size, 0, 8) && offset + i < memory_.size(); ++i)
+    v |= static_cast<uint64_t>(memory_[offset + i]) << (8 * i);
+  return v;
+}
+
+std::string FsuipcDouble::Text(uint32_t offset, int size) const {
+  std::string s;
+  for (int i = 0; i < size && offset + i < memory_.size() && memory_[offset + i] != 0; ++i)
+    s += static_cast<char>(memory_[offset + i]);
+  return s;
+}
+
+intptr_t FsuipcDouble::Procedure(void* context, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  if (message != host::kFsuipcMessage || lparam == 0) return 0;
+  return static_cast<FsuipcDouble*>(context)->Answer(reinterpret_cast<uint8_t*>(lparam), wparam);
+}
+
+intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
+  FsuipcTransaction t{clock_ ? *clock_ : 0.0, {}, {}, answer_};
+  std::size_t at = 0;
+  while (at + 4 <= length) {
+    const uint32_t type = Get32(buffer + at);
+    if (type == host::FsuipcRecordRead && at + host::kFsuipcReadHeader <= length) {
+      const uint32_t offset = Get32(buffer + at + 4), size = Get32(buffer + at + 8);
+      if (size > length - at - host::kFsuipcReadHeader) break;
+      t.reads.emplace_back(offset, static_cast<int32_t>(size));
+      if (answer_ == 1) {
+        for (uint32_t i = 0; i < size; ++i) {
+          const std::size_t from = static_cast<std::size_t>(offset) + i;
+          buffer[at + host::kFsuipcReadHeader + i] = from < memory_.size() ? memory_[from] : 0;
+        }
+      }
+      at += host::kFsuipcReadHeader + size;
+    } else if (type == host::FsuipcRecordWrite && at + host::kFsuipcWriteHeader <= length) {
+      const uint32_t offset = Get32(buffer + at + 4), size = Get32(buffer + at + 8);
+      if (size > length - at - host::kFsuipcWriteHeader) break;
+      t.writes.emplace_back(offset, static_cast<int32_t>(size));
+      if (answer_ == 1) SetBytes(offset, buffer + at + host::kFsuipcWriteHeader, size);
+      at += host::kFsuipcWriteHeader + size;
+    } else {
+      break;
+    }
+  }
+  if (tamper_) tamper_(buffer, length);
+  transactions_.push_back(std::move(t));
+  if (observer_) observer_();
+  return answer_;
+}
+
+} // namespace simhost

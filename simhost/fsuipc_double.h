@@ -1,0 +1,65 @@
+// The simulator's interface module as a test double: a window of class "UIPCMAIN" that answers the
+// transaction message by filling read records from its offset table and applying writes. It can be
+// absent, refuse, answer other than 1, or tamper with the answer, so every failure path can be driven.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/fsuipc_offsets.h"
+#include "platform/window.h"
+
+namespace simhost {
+
+struct FsuipcTransaction {
+  double time_s;
+  std::vector<std::pair<uint32_t, int32_t>> reads;  // offset, size
+  std::vector<std::pair<uint32_t, int32_t>> writes; // offset, size
+  intptr_t answer;
+};
+
+class FsuipcDouble {
+ public:
+  // The offsets span 16 bits, and a slot block may run past the last one.
+  static constexpr std::size_t kMemorySize = 0x10000 + 0x1000;
+
+  FsuipcDouble();
+  ~FsuipcDouble();
+  FsuipcDouble(const FsuipcDouble&) = delete;
+  FsuipcDouble& operator=(const FsuipcDouble&) = delete;
+
+  // Present: the window exists; absent: no window of the class can be found.
+  void SetPresent(bool present);
+  bool Present() const { return window_ != 0; }
+  // What the window answers to a transaction: 1 is success; anything else is a failed transaction.
+  void SetAnswer(intptr_t answer) { answer_ = answer; }
+  // Runs on the request buffer after it has been answered, to model an answer that cannot be trusted.
+  void SetTamper(std::function<void(uint8_t* buffer, std::size_t length)> tamper) { tamper_ = std::move(tamper); }
+
+  void SetBytes(uint32_t offset, const void* data, std::size_t size);
+  void SetUnsigned(uint32_t offset, uint64_t value, int size); // little-endian, 1 to 8 bytes
+  void SetText(uint32_t offset, const std::string& text, int size); // zero-padded to size
+  uint64_t Unsigned(uint32_t offset, int size) const;
+  std::string Text(uint32_t offset, int size) const;
+
+  void SetClock(const double* time_s) { clock_ = time_s; }
+  // Told after every transaction that reached the window.
+  void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  const std::vector<FsuipcTransaction>& Transactions() const { return transactions_; }
+
+ private:
+  static intptr_t Procedure(void* context, uint32_t message, uintptr_t wparam, intptr_t lparam);
+  intptr_t Answer(uint8_t* buffer, std::size_t length);
+
+  std::vector<uint8_t> memory_;
+  platform::WindowHandle window_ = 0;
+  intptr_t answer_ = 1;
+  std::function<void(uint8_t*, std::size_t)> tamper_;
+  const double* clock_ = nullptr;
+  std::function<void()> observer_;
+  std::vector<FsuipcTransaction> transactions_;
+};
+
+} // namespace simhost
