@@ -1,9 +1,26 @@
 // The flap configuration table: host flap positions to ECAM flap configurations 0-5.
 #pragma once
 
+#include <cstdint>
+
 namespace mirl {
 
-// Built once per module life from the E/WD gauge's parameter text (flap angles joined by "-").
+// Host flap units of the last flap position.
+inline constexpr double kFullFlap = 16384.0;
+// Each configuration counts as reached this many host units below its position.
+inline constexpr double kFlapTolerance = 5.0;
+inline constexpr int kMaxFlapPositions = 64;
+
+// Built once per module life from the E/WD gauge's parameter text: flap angles from up to full,
+// joined by "-" ("0-10-15-20-40"). Without a text, six evenly spaced positions.
 void BuildFlapTable(const char* parameters);
+
+// The table for a text, without touching the cockpit state; for tests and tools.
+struct FlapTable {
+  int32_t position_count;
+  int32_t steps;
+  double threshold[6];
+};
+FlapTable ComputeFlapTable(const char* parameters);
 
 } // namespace mirl

@@ -1,18 +1,89 @@
-// NavData: the service gauge of the navigation database.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// NavData: the navigation database's service gauge. When the panel first draws it opens the five
+// navigation data files under the simulator folder (which it asks the interface module for), and
+// every 25 s of simulation time, or at once on request, it collects the navaids in a box around the
+// aircraft for the navigation display. Release closes the files so the next frame opens them again.
+// Host variables read: Latitude_raw, Longitude_raw, SimulationTime_s.
+// Events sent: none.
+// Sounds played: beep after each search while DebugBeep is set.
+// State written: NearbyNavaids, NearbyNavaidCount, NavaidRefreshRequest (cleared when it is served),
+// and the database's files, flags and search time (fms/navdb.h).
 #include "fms/gauges.h"
+#include "fms/navdb.h"
+#include "host/fsuipc_offsets.h"
+#include "module/cockpit_state.h"
+#include "module/fsuipc.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::fms {
 namespace {
 
+using host::Var;
+
+constexpr host::Offset kSimulatorFolderOffset = host::Offset::SimulatorFolder;
+static_assert(host::OffsetSize(kSimulatorFolderOffset) == kSimulatorFolderSize);
+
+// The host's raw position: latitude in units of 40007000 per full circle, longitude in 2^48.
+constexpr double kLatitudeUnitsPerCircle = 40007000.0;
+constexpr double kLongitudeUnitsPerCircle = 281474976710656.0; // 2^48
+constexpr double kDegreesPerCircle = 360.0;
+
+constexpr double kSearchPeriod_s = 25.0;
+
 host::GaugeElement NavDataElements[] = {
     Background(bitmap::NavDataImage),
 };
 
-void MarkDatabaseForReload() {}
-void LoadAndSearch() {}
+uint8_t linkBuffer[kFsuipcBufferSize];
+
+// The simulator folder through one short interface-module transaction; false when any step fails.
+bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]) {
+  folder[0] = '\0';
+  FsuipcError error = FsuipcError::Okay;
+  if (!FsuipcOpen(0, &error, linkBuffer, kFsuipcBufferSize)) return false;
+  const bool ok = FsuipcRead(host::Number(kSimulatorFolderOffset), kSimulatorFolderSize, folder, &error) &&
+                  FsuipcProcess(&error);
+  FsuipcClose();
+  folder[kSimulatorFolderSize] = '\0';
+  return ok;
+}
+
+void OpenDatabase() {
+  char folder[kSimulatorFolderSize + 1];
+  const bool read = ReadSimulatorFolder(folder);
+  Open(Database, read ? folder : nullptr);
+}
+
+void NearbyNavaidSearch() {
+  const double latitude = Real(Var::Latitude_raw) * kDegreesPerCircle / kLatitudeUnitsPerCircle;
+  const double longitude = Real(Var::Longitude_raw) * kDegreesPerCircle / kLongitudeUnitsPerCircle;
+  const double t = SimulationTime();
+  if (Database.last_search_time == 0.0) Database.last_search_time = t;
+  if (!(t >= Database.last_search_time + kSearchPeriod_s || State.NavaidRefreshRequest)) return;
+  if (Database.NavDataUnavailable) return;
+
+  State.NavaidRefreshRequest = 0;
+  Database.last_search_time = t;
+  if (State.DebugBeep) PlaySound(Sound::beep);
+
+  const SearchBox box = BoxAround(latitude, longitude, State.NDrangeNm * kMetresPerNauticalMile);
+  State.NearbyNavaidCount = Search(Database, box, State.NearbyNavaids, kNearbyNavaidCapacity);
+}
+
+void MarkDatabaseForReload() {
+  Close(Database);
+  Database.opened = 0;
+}
+
+void LoadAndSearch() {
+  if (!Database.opened) {
+    OpenDatabase();
+    Database.opened = 1;
+  }
+  NearbyNavaidSearch();
+}
 
 void NavDataCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t) {
   switch (service) {

@@ -70,43 +70,72 @@ struct ScalePoint {
   double angle_deg; // 0 points right, positive turns clockwise
 };
 
+// Positions of every element are design pixels of the gauge (its background's pixels), origin top
+// left, whatever the element's parent.
+
+// The needle bitmap is drawn pointing right at angle 0 and turned clockwise about its pivot, which
+// sits on the element's (x, y). The value becomes an angle through the points, linearly between
+// neighbours and held at the end points; without points the value is the angle in degrees.
 struct NeedleGeometry {
   int32_t pivot_x, pivot_y; // in the needle bitmap
   int32_t point_count;
-  ScalePoint points[kMaxNeedlePoints];
+  ScalePoint points[kMaxNeedlePoints]; // ascending or descending in value
 };
 
+// The bitmap's top left sits at (x + value 0 x px_per_unit_x, y + value 1 x px_per_unit_y).
 struct SliderGeometry {
   double px_per_unit_x; // source 0 moves along x
   double px_per_unit_y; // source 1 moves along y
 };
 
+// A large bitmap seen through `window_bitmap`, whose top left is the element's (x, y). On each axis
+// the value is clamped to its range; the first bound puts the image's left (top) edge on the window's
+// left (top) edge, the second bound its right (bottom) edge on the window's right (bottom) edge, so the
+// two pictures' sizes fix the scale. Either bound may be the larger; equal bounds keep that axis still.
+// A nonzero px_per_unit replaces the scale the sizes give: that many pixels per unit from the first bound.
 struct MovingImageGeometry {
   int32_t window_bitmap; // what the image is seen through
   double min_x, max_x, px_per_unit_x; // source 0
   double min_y, max_y, px_per_unit_y; // source 1
 };
 
+// A texture seen through `window_bitmap` (top left at the element's (x, y)). The texture's centre sits
+// on the display point (centre_x, centre_y), shifted in the texture's own frame by value 0 x factor_x
+// (right) and value 1 x factor_y (down), then the whole texture turns about that display point by
+// value 2 x factor_rotation degrees, counterclockwise.
 struct SpriteGeometry {
   int32_t window_bitmap;
   int32_t centre_x, centre_y; // display point the texture is centred on
   double factor_x, factor_y;  // source 0, 1: texture offsets in pixels per unit
-  double factor_rotation;     // source 2: rotation in radians per unit
+  double factor_rotation;     // source 2: rotation in degrees per unit, counterclockwise
 };
 
 enum class TextAlign : int32_t { Left, Centre, Right };
 
+// Text in a box of width x height design pixels at the element's (x, y), `char_count` character cells
+// across (longer texts are cut), centred vertically. A box of width 0 is char_count cells of 0.6 x
+// height; a height of 0 is 10 pixels.
 struct StringGeometry {
   int32_t width, height;
-  const char* font;
-  int32_t weight;
+  const char* font;           // the cockpit's font name: "Quartz", "Lucida Console", ...
+  int32_t weight;             // 400 normal, 700 bold
   uint32_t text_colour;       // 0x00BBGGRR
-  uint32_t background_colour; // 0x00BBGGRR
-  uint32_t highlight_colour;
+  uint32_t background_colour; // 0x00BBGGRR, painted behind the box when `opaque`
+  uint32_t highlight_colour;  // 0x00BBGGRR, painted behind the highlighted character cells
   int32_t char_count;
   TextAlign align;
-  int32_t highlight_first, highlight_count; // characters drawn in the highlight colour
+  int32_t highlight_first, highlight_count; // character cells drawn on the highlight colour
+  int32_t opaque;                           // nonzero: the box is filled with background_colour
   char text[kMaxTextChars + 1];
+};
+
+// What the host hands an element that asks for a drawing surface (FlagDrawingSurface): its size in
+// display pixels and a device context to draw on with the platform's drawing calls. All zero until
+// the host has made the surface, and again once the gauge leaves the panel. The module clears
+// FlagRedraw when it has drawn a new picture; the host then takes it and sets the flag again.
+struct DrawingSurface {
+  int32_t width, height;
+  void* dc; // platform::HDC
 };
 
 union ElementDetail {
@@ -115,6 +144,7 @@ union ElementDetail {
   MovingImageGeometry moving;
   SpriteGeometry sprite;
   StringGeometry string;
+  DrawingSurface surface; // static images with FlagDrawingSurface
 };
 
 // The elements of a gauge form one flat array in drawing order; the tree is given by `parent`,

@@ -3,7 +3,9 @@
 #include <array>
 #include <type_traits>
 
+#include "guidance/fcu.h"
 #include "host/gauge_interface.h"
+#include "panels/xpndr.h"
 
 namespace mirl {
 
@@ -51,6 +53,10 @@ const auto probes = std::to_array<host::StateProbe>({
     PROBE(SeatBelt), PROBE(NoSmoking), PROBE(EngineStartSequence), PROBE(Elac1On),
     PROBE(ChronoMode), PROBE(ChronoStart),
     PROBE(StartupDone), PROBE(AutosaveTime),
+    // Selections of single panels that the settings file restores.
+    Probe("HdgTrackMode", guidance::HdgTrackMode), Probe("SpdMachMode", guidance::SpdMachMode),
+    Probe("AltiVar", guidance::AltiVar), Probe("HeadingManaged", guidance::HeadingManaged),
+    Probe("XpndrMode", panels::XpndrMode),
 });
 
 #undef PROBE

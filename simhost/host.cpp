@@ -13,6 +13,7 @@
 #include "platform/library.h"
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
+#include "simhost/flight_model.h"
 
 namespace simhost {
 namespace fs = std::filesystem;
@@ -82,6 +83,7 @@ Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_
   linkage_ = static_cast<host::ModuleLinkage*>(dlsym(module_, kLinkageSymbol));
   imports_ = static_cast<host::ImportEntry*>(dlsym(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(dlsym(module_, kStateProbesSymbol));
+  bitmaps_ = reinterpret_cast<MirlBitmapFn>(dlsym(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
     throw Error(module.string() + " has a Linkage of another kind");
@@ -156,6 +158,7 @@ void Host::Unload() {
   for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Release);
   for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Shutdown);
   for (PlacedGauge& g : placed_) g.definition->parameters = nullptr;
+  for (PlacedGauge& g : placed_) g.surfaces.Release(*g.definition);
   placed_.clear();
 }
 
@@ -188,8 +191,14 @@ void Host::RunFrame() {
     Set(r.variable, r.from + (r.to - r.from) * f);
   }
   std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
+  if (options_.flight_model) StepFlightModel(*this, step);
   for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreUpdate);
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreDraw);
+  const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
+  for (PlacedGauge& g : placed_) {
+    g.surfaces.Prepare(*g.definition, size_of, g.placement.w, g.placement.h);
+    Call(g, host::ServiceNumber::PreDraw);
+    g.surfaces.Take(*g.definition);
+  }
   for (PlacedGauge& g : placed_) UpdateElements(g);
 }
 
@@ -398,7 +407,9 @@ void Host::FailNextPlays(std::string_view file, int count) { failing_plays_[std:
 int32_t Host::SoundLoad(void* context, int32_t handle, const char* file) {
   auto* self = static_cast<Host*>(context);
   const std::string f = file ? file : "";
-  const bool ok = std::find(self->failing_loads_.begin(), self->failing_loads_.end(), f) == self->failing_loads_.end();
+  bool ok = std::find(self->failing_loads_.begin(), self->failing_loads_.end(), f) == self->failing_loads_.end();
+  if (const SoundBackend* out = self->options_.sound_output; ok && out != nullptr && out->load != nullptr)
+    ok = out->load(out->context, handle, f.c_str()) == 1;
   if (ok) self->sound_files_[handle] = f;
   self->sounds_.push_back({self->time_s_, SoundOp::Load, SoundName(f), f, 0, ok});
   self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
@@ -414,6 +425,8 @@ int32_t Host::SoundPlay(void* context, int32_t handle) {
     --fail->second;
     ok = false;
   }
+  if (const SoundBackend* out = self->options_.sound_output; ok && out != nullptr && out->play != nullptr)
+    out->play(out->context, handle);
   self->sounds_.push_back({self->time_s_, SoundOp::Play, SoundName(f), f, 0, ok});
   self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
   return ok ? 1 : 0;
@@ -423,6 +436,8 @@ void Host::SoundVolume(void* context, int32_t handle, int32_t volume) {
   auto* self = static_cast<Host*>(context);
   const auto it = self->sound_files_.find(handle);
   const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
+  if (const SoundBackend* out = self->options_.sound_output; out != nullptr && out->volume != nullptr)
+    out->volume(out->context, handle, volume);
   self->sounds_.push_back({self->time_s_, SoundOp::Volume, SoundName(f), f, volume, it != self->sound_files_.end()});
   self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
 }
@@ -431,6 +446,8 @@ void Host::SoundRelease(void* context, int32_t handle) {
   auto* self = static_cast<Host*>(context);
   const auto it = self->sound_files_.find(handle);
   const std::string f = it == self->sound_files_.end() ? std::string() : it->second;
+  if (const SoundBackend* out = self->options_.sound_output; out != nullptr && out->release != nullptr)
+    out->release(out->context, handle);
   self->sounds_.push_back({self->time_s_, SoundOp::Release, SoundName(f), f, 0, it != self->sound_files_.end()});
   self->journal_.push_back({RecordKind::Sound, self->sounds_.size() - 1});
   if (it != self->sound_files_.end()) self->sound_files_.erase(it);
@@ -537,6 +554,25 @@ void Host::ReleaseKey(std::string_view key) { std::erase(keys_down_, std::string
 
 bool Host::KeyDown(std::string_view key) const {
   return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();
+}
+
+const std::vector<std::array<double, host::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {
+  return PlacedOrThrow(gauge).values;
+}
+
+const SurfacePicture* Host::SurfaceOf(std::string_view gauge, int element) const {
+  return PlacedOrThrow(gauge).surfaces.Picture(element);
+}
+
+const host::BitmapResource* Host::Bitmap(int32_t id) const {
+  if (bitmaps_ == nullptr) return nullptr;
+  const host::BitmapResource* b = bitmaps_(id);
+  return b != nullptr && b->id == id && b->png != nullptr && b->width > 0 && b->height > 0 ? b : nullptr;
+}
+
+render::Size Host::BitmapSize(int32_t id) const {
+  const host::BitmapResource* b = Bitmap(id);
+  return b == nullptr ? render::Size{} : render::Size{b->width, b->height};
 }
 
 } // namespace simhost

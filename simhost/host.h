@@ -17,6 +17,7 @@
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
 #include "simhost/fsuipc_double.h"
+#include "simhost/render/drawing_surfaces.h"
 #include "simhost/sound_backend.h"
 
 namespace simhost {
@@ -43,6 +44,10 @@ struct HostOptions {
   double frame_jitter_s = 0.0; // each frame lasts period +- up to this, from `seed`
   uint32_t seed = 1;
   uintptr_t main_window = 0x4D49524C; // what service 14 hands over
+  bool flight_model = false;          // the host flies the aircraft each frame (simhost/flight_model.h)
+  // Sounds are always recorded; when set, every sound operation is also passed on to this back end
+  // (a real audio device), whose load decides whether the sound loaded.
+  const SoundBackend* sound_output = nullptr;
   bool fsuipc = true;                  // false: no interface module in the simulator
   std::filesystem::path simulator_folder; // empty: a fresh folder for this host, with Gauges, Sound, NavData
 };
@@ -171,6 +176,13 @@ class Host {
   void ReleaseKey(std::string_view key);
   bool KeyDown(std::string_view key) const;
 
+  // What a renderer draws from: each element's values after the last frame (in table order), the
+  // pictures taken from drawing surfaces, and the module's bitmaps (null when it carries none).
+  const std::vector<std::array<double, host::kMaxSources>>& ElementValues(std::string_view gauge) const;
+  const SurfacePicture* SurfaceOf(std::string_view gauge, int element) const;
+  const host::BitmapResource* Bitmap(int32_t id) const;
+  render::Size BitmapSize(int32_t id) const;
+
  private:
   struct Stored {
     double real = 0.0;
@@ -181,6 +193,7 @@ class Host {
     std::string parameters;
     GaugePlacement placement;
     std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
+    DrawingSurfaces surfaces;
   };
   struct Active; // routes the module's calls into the service table to this host
 
@@ -217,6 +230,7 @@ class Host {
   host::ModuleLinkage* linkage_ = nullptr;
   host::ImportEntry* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
+  MirlBitmapFn bitmaps_ = nullptr;
   host::HostServices services_{};
   SoundBackend sound_backend_{};
 

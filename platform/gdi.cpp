@@ -1,0 +1,487 @@
+#include "platform/gdi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+enum class ObjectKind { Pen, Brush, Font };
+
+struct GdiObject {
+  ObjectKind kind;
+  bool stock = false;
+  bool deleted = false; // DeleteObject was called; freed once no device context selects it
+  int32_t selections = 0;
+  int32_t style = PS_SOLID; // pens: PS_*; brushes: 0 solid, 1 hollow
+  COLORREF colour = 0;
+  char face[kFaceNameChars] = {};
+  int32_t height = 0;
+  int32_t weight = FW_NORMAL;
+};
+
+struct DeviceContext {
+  int32_t width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  GdiObject* pen = nullptr;
+  GdiObject* brush = nullptr;
+  GdiObject* font = nullptr;
+  POINT position{0, 0};
+  int32_t pattern_phase = 0; // where a styled pen's pattern stands along the current run of lines
+  int32_t background_mode = OPAQUE;
+  COLORREF background = RGB(255, 255, 255);
+  COLORREF text = RGB(0, 0, 0);
+};
+
+namespace {
+
+constexpr int32_t kBrushSolid = 0;
+constexpr int32_t kBrushHollow = 1;
+// Big enough for any display, small enough that width x height never overflows.
+constexpr int32_t kMaxSurfaceSide = 16384;
+constexpr int32_t kMaxTextLength = 4096;
+constexpr int32_t kSystemFontHeight = 16;
+
+GdiObject StockWhiteBrush{.kind = ObjectKind::Brush, .stock = true, .style = kBrushSolid, .colour = RGB(255, 255, 255)};
+GdiObject StockBlackBrush{.kind = ObjectKind::Brush, .stock = true, .style = kBrushSolid, .colour = RGB(0, 0, 0)};
+GdiObject StockNullBrush{.kind = ObjectKind::Brush, .stock = true, .style = kBrushHollow};
+GdiObject StockWhitePen{.kind = ObjectKind::Pen, .stock = true, .style = PS_SOLID, .colour = RGB(255, 255, 255)};
+GdiObject StockBlackPen{.kind = ObjectKind::Pen, .stock = true, .style = PS_SOLID, .colour = RGB(0, 0, 0)};
+GdiObject StockNullPen{.kind = ObjectKind::Pen, .stock = true, .style = PS_NULL};
+GdiObject StockSystemFont{.kind = ObjectKind::Font, .stock = true, .face = "System", .height = kSystemFontHeight,
+                          .weight = FW_BOLD};
+
+struct Registry {
+  std::mutex lock;
+  std::unordered_set<GdiObject*> objects;
+  std::unordered_set<DeviceContext*> contexts;
+  TextRasteriser rasteriser = nullptr;
+  void* rasteriser_context = nullptr;
+};
+
+Registry& Objects() {
+  static Registry registry;
+  return registry;
+}
+
+bool IsStock(const GdiObject* o) {
+  return o == &StockWhiteBrush || o == &StockBlackBrush || o == &StockNullBrush || o == &StockWhitePen ||
+         o == &StockBlackPen || o == &StockNullPen || o == &StockSystemFont;
+}
+
+// A handle the module may still use: a stock object, or one it created and has not deleted.
+bool Usable(Registry& r, GdiObject* o) {
+  if (o == nullptr) return false;
+  if (IsStock(o)) return true;
+  return r.objects.contains(o) && !o->deleted;
+}
+
+bool Live(Registry& r, DeviceContext* dc) { return dc != nullptr && r.contexts.contains(dc); }
+
+GdiObject* Register(Registry& r, GdiObject object) {
+  auto* o = new GdiObject(object);
+  r.objects.insert(o);
+  return o;
+}
+
+void Deselect(Registry& r, GdiObject* o) {
+  if (o == nullptr || o->stock) return;
+  --o->selections;
+  if (o->deleted && o->selections <= 0) {
+    r.objects.erase(o);
+    delete o;
+  }
+}
+
+uint32_t PixelOf(COLORREF c) {
+  const uint32_t red = c & 0xFF, green = (c >> 8) & 0xFF, blue = (c >> 16) & 0xFF;
+  return red << 16 | green << 8 | blue;
+}
+
+COLORREF ColourOf(uint32_t p) {
+  return RGB(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+}
+
+void Plot(DeviceContext& dc, int64_t x, int64_t y, uint32_t pixel) {
+  if (x < 0 || y < 0 || x >= dc.width || y >= dc.height) return;
+  dc.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dc.width) + static_cast<std::size_t>(x)] = pixel;
+}
+
+void Span(DeviceContext& dc, int64_t y, int64_t x_first, int64_t x_last, uint32_t pixel) {
+  if (y < 0 || y >= dc.height) return;
+  x_first = std::max<int64_t>(x_first, 0);
+  x_last = std::min<int64_t>(x_last, dc.width - 1);
+  for (int64_t x = x_first; x <= x_last; ++x) Plot(dc, x, y, pixel);
+}
+
+// On and off run lengths of the cosmetic pen styles, in pixels.
+struct Pattern {
+  int32_t on, off;
+};
+Pattern PatternOf(int32_t style) {
+  switch (style) {
+    case PS_DOT: return {3, 3};
+    case PS_DASH: return {18, 6};
+    default: return {1, 0};
+  }
+}
+
+// Pixel i of the line from (x0, y0) with major length n along the major axis: the minor coordinate
+// is rounded from the exact line, halves upward, so the pixels are the same however the line is clipped.
+int64_t MinorAt(int64_t i, int64_t major_len, int64_t minor_len) {
+  return (2 * i * minor_len + major_len) / (2 * major_len);
+}
+
+void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const GdiObject* pen = dc.pen;
+  const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const int64_t n = std::max(adx, ady); // pixels drawn: the end point is left out
+  if (pen == nullptr || pen->style == PS_NULL || n == 0) {
+    dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % 1024);
+    return;
+  }
+  const bool x_major = adx >= ady;
+  const int64_t major0 = x_major ? x0 : y0, minor0 = x_major ? y0 : x0;
+  const int64_t major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const int64_t minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+  const int64_t major_limit = x_major ? dc.width : dc.height, minor_limit = x_major ? dc.height : dc.width;
+  const int64_t minor_len = x_major ? ady : adx;
+
+  // Steps whose major coordinate lies on the surface.
+  int64_t lo = 0, hi = n - 1;
+  if (major_step > 0) {
+    lo = std::max(lo, -major0);
+    hi = std::min(hi, major_limit - 1 - major0);
+  } else {
+    lo = std::max(lo, major0 - (major_limit - 1));
+    hi = std::min(hi, major0);
+  }
+  if (lo > hi) return;
+  // The minor coordinate only ever moves one way, so its bounds cut the step range at two points.
+  const auto minor = [&](int64_t i) { return minor0 + minor_step * MinorAt(i, n, minor_len); };
+  const auto inside_low = [&](int64_t i) { return minor_step > 0 ? minor(i) >= 0 : minor(i) <= minor_limit - 1; };
+  const auto inside_high = [&](int64_t i) { return minor_step > 0 ? minor(i) <= minor_limit - 1 : minor(i) >= 0; };
+  if (!inside_low(hi)) return;
+  {
+    int64_t a = lo, b = hi; // the first step inside the low bound
+    while (a < b) {
+      const int64_t mid = a + (b - a) / 2;
+      if (inside_low(mid)) b = mid; else a = mid + 1;
+    }
+    lo = a;
+  }
+  if (!inside_high(lo)) return;
+  {
+    int64_t a = lo, b = hi; // the last step inside the high bound
+    while (a < b) {
+      const int64_t mid = a + (b - a + 1) / 2;
+      if (inside_high(mid)) a = mid; else b = mid - 1;
+    }
+    hi = a;
+  }
+
+  const Pattern pattern = PatternOf(pen->style);
+  const int64_t period = pattern.on + pattern.off;
+  const uint32_t ink = PixelOf(pen->colour), paper = PixelOf(dc.background);
+  for (int64_t i = lo; i <= hi; ++i) {
+    const int64_t major = major0 + major_step * i, m = minor(i);
+    const int64_t x = x_major ? major : m, y = x_major ? m : major;
+    const bool on = pattern.off == 0 || (dc.pattern_phase + i) % period < pattern.on;
+    if (on) Plot(dc, x, y, ink);
+    else if (dc.background_mode == OPAQUE) Plot(dc, x, y, paper);
+  }
+  dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % (period * 64));
+}
+
+void Normalise(int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+}
+
+bool HasPen(const DeviceContext& dc) { return dc.pen != nullptr && dc.pen->style != PS_NULL; }
+bool HasBrush(const DeviceContext& dc) { return dc.brush != nullptr && dc.brush->style != kBrushHollow; }
+
+// The columns of row y inside the ellipse inscribed in [left, right) x [top, bottom), by pixel centres.
+struct RowSpan {
+  int64_t first, last; // empty when first > last
+};
+RowSpan EllipseRow(double cx, double cy, double a, double b, int64_t y) {
+  const double py = (static_cast<double>(y) + 0.5 - cy) / b;
+  if (py < -1.0 || py > 1.0) return {1, 0};
+  const double half = a * std::sqrt(std::max(0.0, 1.0 - py * py));
+  return {static_cast<int64_t>(std::ceil(cx - half - 0.5)), static_cast<int64_t>(std::floor(cx + half - 0.5))};
+}
+
+} // namespace
+
+HPEN CreatePen(int32_t style, int32_t width, COLORREF colour) {
+  if (style != PS_SOLID && style != PS_DASH && style != PS_DOT && style != PS_NULL) return nullptr;
+  (void)width; // every pen draws one pixel wide: the map asks for nothing else
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  return Register(r, {.kind = ObjectKind::Pen, .style = style, .colour = colour & 0xFFFFFFu});
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  return Register(r, {.kind = ObjectKind::Brush, .style = kBrushSolid, .colour = colour & 0xFFFFFFu});
+}
+
+HFONT CreateFontA(int32_t height, int32_t, int32_t, int32_t, int32_t weight, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                  DWORD, DWORD, const char* face) {
+  GdiObject font{.kind = ObjectKind::Font, .height = height, .weight = weight <= 0 ? FW_NORMAL : weight};
+  if (face != nullptr) {
+    // Windows keeps at most LF_FACESIZE - 1 characters of the face name.
+    std::size_t n = strnlen(face, kFaceNameChars - 1);
+    std::memcpy(font.face, face, n);
+    font.face[n] = '\0';
+  }
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  return Register(r, font);
+}
+
+HGDIOBJ GetStockObject(int32_t which) {
+  switch (which) {
+    case WHITE_BRUSH: return &StockWhiteBrush;
+    case BLACK_BRUSH: return &StockBlackBrush;
+    case NULL_BRUSH: return &StockNullBrush;
+    case WHITE_PEN: return &StockWhitePen;
+    case BLACK_PEN: return &StockBlackPen;
+    case NULL_PEN: return &StockNullPen;
+    default: return nullptr;
+  }
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc) || !Usable(r, object)) return nullptr;
+  GdiObject** slot = object->kind == ObjectKind::Pen ? &dc->pen : object->kind == ObjectKind::Brush ? &dc->brush : &dc->font;
+  GdiObject* previous = *slot;
+  if (previous == object) return previous;
+  *slot = object;
+  if (!object->stock) ++object->selections;
+  // The previous object's handle goes back to the caller, so it stays alive unless it was deleted.
+  const bool freed = previous != nullptr && previous->deleted && previous->selections <= 1;
+  Deselect(r, previous);
+  return freed ? nullptr : previous;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (object == nullptr) return 0;
+  if (IsStock(object)) return 1;
+  if (!r.objects.contains(object) || object->deleted) return 0;
+  object->deleted = true;
+  if (object->selections <= 0) {
+    r.objects.erase(object);
+    delete object;
+  }
+  return 1;
+}
+
+BOOL MoveToEx(HDC dc, int32_t x, int32_t y, POINT* previous) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  if (previous != nullptr) *previous = dc->position;
+  dc->position = {x, y};
+  dc->pattern_phase = 0;
+  return 1;
+}
+
+BOOL LineTo(HDC dc, int32_t x, int32_t y) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  DrawLine(*dc, dc->position.x, dc->position.y, x, y);
+  dc->position = {x, y};
+  return 1;
+}
+
+BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  Normalise(left, top, right, bottom);
+  if (right == left || bottom == top) return 1;
+  const bool pen = HasPen(*dc);
+  if (HasBrush(*dc)) {
+    // Inside the outline; without a pen Windows fills a box one pixel smaller to the right and bottom.
+    const int64_t inset = pen ? 1 : 0;
+    const uint32_t fill = PixelOf(dc->brush->colour);
+    const int64_t y_first = std::max<int64_t>(static_cast<int64_t>(top) + inset, 0);
+    const int64_t y_last = std::min<int64_t>(static_cast<int64_t>(bottom) - 2, dc->height - 1);
+    for (int64_t y = y_first; y <= y_last; ++y) Span(*dc, y, static_cast<int64_t>(left) + inset, static_cast<int64_t>(right) - 2, fill);
+  }
+  if (pen) {
+    const POINT keep = dc->position;
+    const int32_t phase = dc->pattern_phase;
+    dc->pattern_phase = 0;
+    DrawLine(*dc, left, top, right - 1, top);
+    DrawLine(*dc, right - 1, top, right - 1, bottom - 1);
+    DrawLine(*dc, right - 1, bottom - 1, left, bottom - 1);
+    DrawLine(*dc, left, bottom - 1, left, top);
+    if (right - left == 1 || bottom - top == 1) { // a one-pixel box has no run the lines above reach
+      for (int64_t y = top; y < bottom; ++y) Span(*dc, y, left, static_cast<int64_t>(right) - 1, PixelOf(dc->pen->colour));
+    }
+    dc->position = keep;
+    dc->pattern_phase = phase;
+  }
+  return 1;
+}
+
+BOOL Ellipse(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  Normalise(left, top, right, bottom);
+  if (right == left || bottom == top) return 1;
+  const double cx = (static_cast<double>(left) + right) / 2.0, cy = (static_cast<double>(top) + bottom) / 2.0;
+  const double a = (static_cast<double>(right) - left) / 2.0, b = (static_cast<double>(bottom) - top) / 2.0;
+  const bool pen = HasPen(*dc), brush = HasBrush(*dc);
+  const uint32_t ink = pen ? PixelOf(dc->pen->colour) : 0, fill = brush ? PixelOf(dc->brush->colour) : 0;
+  const int64_t y_first = std::max<int64_t>(top, 0), y_last = std::min<int64_t>(static_cast<int64_t>(bottom) - 1, dc->height - 1);
+  for (int64_t y = y_first; y <= y_last; ++y) {
+    const RowSpan row = EllipseRow(cx, cy, a, b, y);
+    if (row.first > row.last) continue;
+    if (!pen) {
+      Span(*dc, y, row.first, row.last, fill);
+      continue;
+    }
+    // A pixel is inside the outline when its four neighbours are all inside the ellipse.
+    const RowSpan above = EllipseRow(cx, cy, a, b, y - 1), below = EllipseRow(cx, cy, a, b, y + 1);
+    const bool rows_around = above.first <= above.last && below.first <= below.last;
+    const int64_t in_first = std::max({row.first + 1, above.first, below.first});
+    const int64_t in_last = std::min({row.last - 1, above.last, below.last});
+    if (!rows_around || in_first > in_last) {
+      Span(*dc, y, row.first, row.last, ink);
+      continue;
+    }
+    Span(*dc, y, row.first, in_first - 1, ink);
+    Span(*dc, y, in_last + 1, row.last, ink);
+    if (brush) Span(*dc, y, in_first, in_last, fill);
+  }
+  return 1;
+}
+
+int32_t DrawTextA(HDC dc, const char* text, int32_t count, RECT* rect, UINT format) {
+  TextRequest request{};
+  TextRasteriser rasteriser = nullptr;
+  void* context = nullptr;
+  {
+    Registry& r = Objects();
+    std::lock_guard guard(r.lock);
+    if (!Live(r, dc) || text == nullptr || rect == nullptr || count < -1) return 0;
+    const int32_t length = count == -1 ? static_cast<int32_t>(strnlen(text, kMaxTextLength))
+                                       : std::min(count, kMaxTextLength);
+    rasteriser = r.rasteriser;
+    context = r.rasteriser_context;
+    const GdiObject* font = dc->font != nullptr ? dc->font : &StockSystemFont;
+    request.pixels = dc->pixels.data();
+    request.width = dc->width;
+    request.height = dc->height;
+    request.stride = dc->width;
+    request.text = text;
+    request.length = length;
+    request.rect = *rect;
+    Normalise(request.rect.left, request.rect.top, request.rect.right, request.rect.bottom);
+    const RECT whole{0, 0, dc->width, dc->height};
+    request.clip = (format & DT_NOCLIP) ? whole
+                                        : RECT{std::max(request.rect.left, 0), std::max(request.rect.top, 0),
+                                               std::min(request.rect.right, dc->width), std::min(request.rect.bottom, dc->height)};
+    request.format = format;
+    std::memcpy(request.face, font->face, sizeof request.face);
+    request.face[kFaceNameChars - 1] = '\0';
+    request.font_height = font->height;
+    request.font_weight = font->weight;
+    request.text_colour = dc->text;
+    request.background_colour = dc->background;
+    request.background_mode = dc->background_mode;
+  }
+  if (rasteriser == nullptr || request.length == 0) return 0;
+  return std::max(0, rasteriser(context, &request));
+}
+
+int32_t SetBkMode(HDC dc, int32_t mode) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  return std::exchange(dc->background_mode, mode);
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF colour) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  return std::exchange(dc->text, colour & 0xFFFFFFu);
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF colour) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  return std::exchange(dc->background, colour & 0xFFFFFFu);
+}
+
+COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
+  constexpr COLORREF kInvalid = 0xFFFFFFFFu;
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc) || x < 0 || y < 0 || x >= dc->width || y >= dc->height) return kInvalid;
+  return ColourOf(dc->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dc->width) + static_cast<std::size_t>(x)]);
+}
+
+HDC CreateSurfaceDC(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
+  auto* dc = new DeviceContext;
+  dc->width = width;
+  dc->height = height;
+  dc->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  dc->pen = &StockBlackPen;
+  dc->brush = &StockWhiteBrush;
+  dc->font = &StockSystemFont;
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  r.contexts.insert(dc);
+  return dc;
+}
+
+BOOL DeleteDC(HDC dc) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return 0;
+  Deselect(r, dc->pen);
+  Deselect(r, dc->brush);
+  Deselect(r, dc->font);
+  r.contexts.erase(dc);
+  delete dc;
+  return 1;
+}
+
+uint32_t* SurfacePixels(HDC dc, int32_t* width, int32_t* height, int32_t* stride) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return nullptr;
+  if (width != nullptr) *width = dc->width;
+  if (height != nullptr) *height = dc->height;
+  if (stride != nullptr) *stride = dc->width;
+  return dc->pixels.data();
+}
+
+void SetTextRasteriser(TextRasteriser rasteriser, void* context) {
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  r.rasteriser = rasteriser;
+  r.rasteriser_context = context;
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+// Recipes shared by many ids: the placeholder, clear windows, the black service image, the Debugger.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "resources/art/recipes.h"
+
+namespace mirl::art {
+namespace {
+
+// Below this the id number would not be legible; the placeholder is then fill and border only.
+constexpr double kSmallestLegibleDigits = 5.0;
+// Monospaced digits are about this wide for each pixel of font size.
+constexpr double kDigitWidthPerSize = 0.62;
+
+// Debugger face, as its element table places the read-out lines and the beep switch.
+constexpr Box kFlapsLine{.x = 8, .y = 44, .w = 184, .h = 20};
+constexpr Box kLongitudeLine{.x = 8, .y = 70, .w = 184, .h = 20};
+constexpr Box kBeepSwitch{.x = 185, .y = 0, .w = 11, .h = 16};
+
+} // namespace
+
+// Art still to come: dark grey, a thin border and the id, so a drawn panel shows what is missing.
+void DrawPlaceholder(cairo_t* cr, const Picture& p) {
+  FillRect(cr, 0, 0, p.width, p.height, colour::PlaceholderFill);
+  OutlineRect(cr, 0, 0, p.width, p.height, colour::PlaceholderEdge);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(p.id));
+  const double by_width = (p.width - 4.0) / (kDigitWidthPerSize * 4.0);
+  const double by_height = p.height * 0.6;
+  const double size = std::min({by_width, by_height, 18.0});
+  if (size < kSmallestLegibleDigits) return;
+  DrawText(cr, p.width / 2.0, p.height / 2.0, text, {HostFont::LucidaConsole, size, true, colour::PlaceholderEdge},
+           Anchor::Centre);
+}
+
+// A window a moving image or sprite is seen through: only its size matters, so it draws nothing.
+void DrawClear(cairo_t*, const Picture&) {}
+
+void DrawBlack(cairo_t* cr, const Picture& p) { FillRect(cr, 0, 0, p.width, p.height, colour::Black); }
+
+void DrawDebuggerFace(cairo_t* cr, const Picture& p) {
+  FillRect(cr, 0, 0, p.width, p.height, 0x2A2A2A);
+  OutlineRect(cr, 0, 0, p.width, p.height, colour::Grey);
+  const TextStyle title{HostFont::CourierNew, 11, true, colour::Legend};
+  const TextStyle label{HostFont::CourierNew, 9, false, colour::Grey};
+  DrawText(cr, 8, 12, "DEBUGGER", title, Anchor::Left);
+  DrawText(cr, kBeepSwitch.x - 3, kBeepSwitch.cy(), "NAV BEEP", label, Anchor::Right);
+  for (const Box& line : {kFlapsLine, kLongitudeLine}) FillRect(cr, line.x, line.y, line.w, line.h, colour::Black);
+  DrawText(cr, kFlapsLine.x, kFlapsLine.y - 5, "FLAPS", label, Anchor::Left);
+  DrawText(cr, kLongitudeLine.x, kLongitudeLine.y - 5, "LONGITUDE", label, Anchor::Left);
+  Well(cr, kBeepSwitch.x, kBeepSwitch.y + 1, kBeepSwitch.w, kBeepSwitch.h - 1);
+}
+
+void DrawDebuggerLamp(cairo_t* cr, const Picture& p) {
+  const bool lit = p.index == 1;
+  FillRect(cr, 0, 0, p.width, p.height, colour::ButtonEdge);
+  FillRect(cr, 1, 1, p.width - 2, p.height - 2, lit ? colour::Green : colour::LampOff);
+  if (lit) FillRect(cr, 2, 2, p.width - 4, 2, 0xC0FFC0);
+}
+
+} // namespace mirl::art

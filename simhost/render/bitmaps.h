@@ -1,0 +1,58 @@
+// Where the renderer finds the module's pictures, as cairo image surfaces by bitmap id.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "host/gauge_interface.h"
+#include "simhost/render/layout.h"
+
+namespace simhost::render {
+
+class Bitmaps {
+ public:
+  virtual ~Bitmaps() = default;
+  // The picture with this id, owned by the source; null when there is none.
+  virtual cairo_surface_t* Find(int32_t id) = 0;
+  Size SizeOf(int32_t id);
+};
+
+// The module's own pictures (its MirlBitmap export), each PNG decoded once.
+class ModuleBitmaps : public Bitmaps {
+ public:
+  using Lookup = std::function<const host::BitmapResource*(int32_t id)>;
+  explicit ModuleBitmaps(Lookup lookup) : lookup_(std::move(lookup)) {}
+  ~ModuleBitmaps() override;
+  ModuleBitmaps(const ModuleBitmaps&) = delete;
+  ModuleBitmaps& operator=(const ModuleBitmaps&) = delete;
+  cairo_surface_t* Find(int32_t id) override;
+
+ private:
+  Lookup lookup_;
+  std::map<int32_t, cairo_surface_t*> decoded_; // null entries: looked up, none there
+};
+
+// Pictures given by the caller, for tests and tools.
+class TableBitmaps : public Bitmaps {
+ public:
+  TableBitmaps() = default;
+  ~TableBitmaps() override;
+  TableBitmaps(const TableBitmaps&) = delete;
+  TableBitmaps& operator=(const TableBitmaps&) = delete;
+  // Takes ownership of the surface.
+  void Add(int32_t id, cairo_surface_t* picture);
+  // A width x height picture filled with one colour 0x00BBGGRR (fully transparent with alpha 0).
+  void AddSolid(int32_t id, int width, int height, uint32_t colour, double alpha = 1.0);
+  cairo_surface_t* Find(int32_t id) override;
+
+ private:
+  std::map<int32_t, cairo_surface_t*> pictures_;
+};
+
+// A PNG in memory as a cairo image surface; null when it does not decode.
+cairo_surface_t* DecodePng(const uint8_t* png, uint32_t size);
+
+} // namespace simhost::render

@@ -1,0 +1,82 @@
+#include "simhost/render/drawing_surfaces.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace simhost {
+
+DrawingSurfaces::~DrawingSurfaces() { DeleteAll(); }
+
+DrawingSurfaces::DrawingSurfaces(DrawingSurfaces&& other) noexcept
+    : surfaces_(std::exchange(other.surfaces_, {})), prepared_(std::exchange(other.prepared_, false)) {}
+
+DrawingSurfaces& DrawingSurfaces::operator=(DrawingSurfaces&& other) noexcept {
+  if (this != &other) {
+    DeleteAll();
+    surfaces_ = std::exchange(other.surfaces_, {});
+    prepared_ = std::exchange(other.prepared_, false);
+  }
+  return *this;
+}
+
+void DrawingSurfaces::DeleteAll() {
+  for (Surface& s : surfaces_) {
+    if (s.dc != nullptr) platform::DeleteDC(s.dc);
+  }
+  surfaces_.clear();
+}
+
+void DrawingSurfaces::Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w,
+                              int place_h) {
+  if (prepared_ || gauge.elements == nullptr) return;
+  prepared_ = true;
+  const render::Size design = render::DesignSize(gauge, size_of, place_w, place_h);
+  const render::Scale scale = render::GaugeScale(design, place_w, place_h);
+  for (int32_t i = 0; i < gauge.element_count; ++i) {
+    host::GaugeElement& e = gauge.elements[i];
+    if (!(e.flags & host::FlagDrawingSurface) || e.kind != host::ElementKind::StaticImage) continue;
+    const render::Size size = render::DisplayedSize(gauge, i, size_of, design, scale);
+    platform::HDC dc = size.Empty() ? nullptr : platform::CreateSurfaceDC(size.width, size.height);
+    if (dc == nullptr) continue;
+    surfaces_.push_back({.element = i, .dc = dc});
+    e.detail.surface = {.width = size.width, .height = size.height, .dc = dc};
+    // Set: nothing new to take until the module has drawn.
+    e.flags |= host::FlagRedraw;
+  }
+}
+
+void DrawingSurfaces::Take(host::GaugeDefinition& gauge) {
+  for (Surface& s : surfaces_) {
+    if (s.element < 0 || s.element >= gauge.element_count) continue;
+    host::GaugeElement& e = gauge.elements[s.element];
+    if (e.flags & host::FlagRedraw) continue;
+    int32_t w = 0, h = 0, stride = 0;
+    const uint32_t* pixels = platform::SurfacePixels(s.dc, &w, &h, &stride);
+    if (pixels == nullptr) continue;
+    s.shown.width = w;
+    s.shown.height = h;
+    s.shown.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int32_t y = 0; y < h; ++y) {
+      std::memcpy(s.shown.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                  static_cast<std::size_t>(w) * sizeof(uint32_t));
+    }
+    e.flags |= host::FlagRedraw;
+  }
+}
+
+void DrawingSurfaces::Release(host::GaugeDefinition& gauge) {
+  for (const Surface& s : surfaces_) {
+    if (s.element >= 0 && s.element < gauge.element_count) gauge.elements[s.element].detail.surface = {};
+  }
+  DeleteAll();
+  prepared_ = false;
+}
+
+const SurfacePicture* DrawingSurfaces::Picture(int element) const {
+  const auto it = std::find_if(surfaces_.begin(), surfaces_.end(), [&](const Surface& s) { return s.element == element; });
+  return it == surfaces_.end() || it->shown.pixels.empty() ? nullptr : &it->shown;
+}
+
+} // namespace simhost

@@ -1,0 +1,128 @@
+// Profile files as Windows reads and writes them, and what a crash in the middle of a write leaves.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "platform/profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) / ("profile-" + std::to_string(getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // Written the Windows way, with backslashes.
+    file_ = folder_.string() + "\\settings.cfg";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  void Put(const std::string& text) { std::ofstream(platform::NativePath(file_.c_str()), std::ios::binary) << text; }
+  std::string Get(const char* section, const char* key, const char* fallback = "<UNDEFINED>", uint32_t size = 99) {
+    char out[128];
+    platform::GetPrivateProfileStringA(section, key, fallback, out, size, file_.c_str());
+    return out;
+  }
+  std::string Whole() {
+    std::ifstream in(platform::NativePath(file_.c_str()), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path folder_;
+  std::string file_;
+};
+
+TEST_F(ProfileTest, ReadsKeysOfTheirSectionWithoutRegardToCaseOrLineEnds) {
+  Put("[Other]\r\nNDmode=9\r\n[mirl]\r\n  NDmode = 3  \r\nndrange=\"4\"\nEmpty=\n[Last]\nNDmode=7\n");
+  const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+      {{"Mirl", "NDmode"}, "3"},          {{"MIRL", "NDRANGE"}, "4"},   {{"Mirl", "Empty"}, ""},
+      {{"Mirl", "Missing"}, "<UNDEFINED>"}, {{"Nowhere", "NDmode"}, "<UNDEFINED>"}, {{"Last", "NDmode"}, "7"},
+  };
+  for (const auto& [where, value] : cases) EXPECT_EQ(Get(where.first, where.second), value) << where.second;
+}
+
+TEST_F(ProfileTest, AMissingFileGivesTheDefaultAndLongTextsAreCutToTheBuffer) {
+  EXPECT_EQ(Get("Mirl", "NDmode", "<UNDEFINED>"), "<UNDEFINED>");
+  Put("[Mirl]\nName=ABCDEFGHIJ\n");
+  EXPECT_EQ(Get("Mirl", "Name", "", 5), "ABCD");
+  char one[1];
+  EXPECT_EQ(platform::GetPrivateProfileStringA("Mirl", "Name", "", one, 1, file_.c_str()), 0u);
+  EXPECT_EQ(one[0], '\0');
+}
+
+TEST_F(ProfileTest, WritesCreateTheFileAndSectionThenReplaceInPlaceKeepingEverythingElse) {
+  ASSERT_TRUE(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()));
+  EXPECT_EQ(Whole(), "[Mirl]\r\nNDmode=3\r\n");
+  Put("; kept\n[Other]\nA=1\n\n[Mirl]\nNDmode=3\n\n[Tail]\nB=2\n");
+  ASSERT_TRUE(platform::WritePrivateProfileStringA("Mirl", "ndmode", "4", file_.c_str()));
+  ASSERT_TRUE(platform::WritePrivateProfileStringA("Mirl", "FD", "1", file_.c_str()));
+  ASSERT_TRUE(platform::WritePrivateProfileStringA("New", "C", "3", file_.c_str()));
+  EXPECT_EQ(Whole(), "; kept\n[Other]\nA=1\n\n[Mirl]\nndmode=4\nFD=1\n\n[Tail]\nB=2\n\n[New]\nC=3\n");
+}
+
+TEST_F(ProfileTest, AWriteIntoAMissingFolderOrWithALineBreakFails) {
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "A", "1", (folder_.string() + "\\nowhere\\x.cfg").c_str()), 0);
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "A", "1\r\nB=2", file_.c_str()), 0);
+  EXPECT_FALSE(fs::exists(platform::NativePath(file_.c_str())));
+}
+
+// A writer killed at a random moment, 200 times over, during a storm of writes: every time the
+// file reads back whole, each key holding the last value written to it or the one before.
+TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
+  constexpr int kKeys = 8, kRounds = 200;
+  std::mt19937 random(20261218);
+  long written = 0; // values 0 .. written-1 are known to have been written by earlier writers
+  for (int round = 0; round < kRounds; ++round) {
+    const long first = written;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (long n = first;; ++n) {
+        const std::string key = "K" + std::to_string(n % kKeys);
+        platform::WritePrivateProfileStringA("Mirl", key.c_str(), std::to_string(n).c_str(), file_.c_str());
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    // The file holds the state after some write n: key k has the largest m <= n with m % kKeys == k.
+    const std::string text = Whole();
+    const std::regex line(R"(\[Mirl\]|K([0-9]+)=([0-9]+))");
+    std::istringstream in(text);
+    std::string l;
+    long newest = -1;
+    std::map<long, long> values;
+    while (std::getline(in, l)) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(l, m, line)) << "round " << round << ": a broken line \"" << l << "\"";
+      if (m[1].matched) {
+        values[std::stol(m[1])] = std::stol(m[2]);
+        newest = std::max(newest, std::stol(m[2]));
+      }
+    }
+    ASSERT_EQ(static_cast<long>(values.size()), std::min<long>(kKeys, newest + 1)) << "round " << round << ": a key was lost";
+    for (const auto& [k, v] : values) {
+      ASSERT_EQ(v % kKeys, k) << "round " << round;
+      ASSERT_GT(v, newest - kKeys) << "round " << round << ": key K" << k << " holds a value older than its last";
+    }
+    written = newest + 1;
+  }
+  // Leftover temporary files of killed writers are the only trace of the kills.
+  EXPECT_GT(written, 0);
+}
+
+} // namespace
