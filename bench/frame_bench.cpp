@@ -18,6 +18,10 @@ void FullPanelFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FullPanelFrame);
+// A fixed count, so that an instruction count under callgrind divides into a per-frame figure:
+//   valgrind --tool=callgrind --toggle-collect='simhost::Host::RunFrame()'
+//            build/bin/mirl-bench --benchmark_filter=FixedFrames
+BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 
 } // namespace
 

@@ -1,18 +1,310 @@
-// PFD: the primary flight display.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// PFD: the primary flight display. Speed tape with its symbols and trend arrows, altitude tape with
+// drum, targets and ground line, vertical speed, altimeter setting; start-up animation, attitude
+// sphere, flight director, landing system scales, sidestick position, radio and decision height,
+// landing system lines, heading scale; the flight mode annunciator across the top. No mouse areas.
+//
+// Host variables read: ground elevation (2), NAV 1 frequency (24), selected course (45), indicated
+// airspeed (61), maximum operating speed (63), Mach (64), vertical speed (65), indicated altitude
+// (74), altimeter setting (75, 76), pitch (78), bank (80), heading (81), autopilot engaged and its
+// holds and targets (103-109, 111, 112, 115-118), autothrust (123), flap surface (329), ground and
+// lateral speed (551, 552), radio and decision height (614, 615), flight director commands (793,
+// 794), GPS navigation (848), landing system deviations, signals, tuning, distance and identifier
+// (849-852, 858, 860, 861), on ground (60), simulation time (604).
+// Events sent: none.
+// Sounds: notch, when the thrust levers click into a detent.
+// State written: RadioAltOffset (from the parameter text), MaxSpeed, DriftAngle; and the PFD's own
+// PfdStarted, SpeedTargetInView, AltitudeTargetInView, FmaBoxStart.
+// State read: ManagedSpeedTarget, SpeedManaged, AltitudeManaged, FlapThreshold, MainAltiMode,
+// MainAltiStd, FD, LS, ThrustDetent, Engine1Running, Engine2Running, Elac1On, AileronAxisInput,
+// ElevatorAxisInput.
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
 #include "displays/gauges.h"
+#include "displays/pfd.h"
+#include "displays/pfd_updates.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::displays {
+namespace pfd {
+
+double Hide(host::GaugeElement* e) {
+  e->flags |= host::FlagHidden;
+  return 0.0;
+}
+
+double Show(host::GaugeElement* e, double value) {
+  e->flags &= ~host::FlagHidden;
+  return value;
+}
+
+void SetText(host::GaugeElement* e, const char* format, ...) {
+  char* text = e->detail.string.text;
+  std::va_list args;
+  va_start(args, format);
+  const int written = std::vsnprintf(text, sizeof e->detail.string.text, format, args);
+  va_end(args);
+  if (written < 0) text[0] = '\0';
+}
+
+void ClearText(host::GaugeElement* e) { e->detail.string.text[0] = '\0'; }
+
+void SetColour(host::GaugeElement* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
+
+double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text) {
+  if (!shown) {
+    ClearText(e);
+    return Hide(e);
+  }
+  SetText(e, "%s", text);
+  return Show(e);
+}
+
 namespace {
 
+using host::ElementKind;
+
+// The display lights its own pictures and texts; they do not follow the panel lighting. Its dark
+// glass, the background, takes the panel's light like any face.
+constexpr uint32_t kLit = host::FlagLuminous;
+
+constexpr const char* kFont = "Lucida Console";
+constexpr int32_t kNormal = 400, kBold = 700;
+// Text heights in design pixels: FMA rows are 10 px apart.
+constexpr int32_t kFmaText = 9, kReadoutText = 10, kAltitudeHundredsText = 12, kVsDigitText = 8,
+                  kSettingText = 9, kRadioHeightText = 11, kLandingSystemText = 8;
+
+constexpr host::ElementDetail Text(int32_t chars, uint32_t colour, int32_t height, int32_t weight = kNormal) {
+  return {.string = {.height = height, .font = kFont, .weight = weight, .text_colour = colour, .char_count = chars}};
+}
+
+// A picture seen through its window, moved by source 1 from its top edge (first bound) to its
+// bottom edge (second bound).
+constexpr host::ElementDetail Vertical(int32_t window, double top, double bottom) {
+  return {.moving = {.window_bitmap = window, .min_y = top, .max_y = bottom}};
+}
+// The same across, moved by source 0 from its left edge (first bound) to its right edge.
+constexpr host::ElementDetail Across(int32_t window, double left, double right) {
+  return {.moving = {.window_bitmap = window, .min_x = left, .max_x = right}};
+}
+
+constexpr host::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) {
+  return {.slider = {.px_per_unit_x = px_per_unit_x, .px_per_unit_y = px_per_unit_y}};
+}
+
 host::GaugeElement PfdElements[] = {
-    Background(bitmap::PfdBackground),
+    // Fixed art.
+    {.name = "background", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdBackground,
+     .parent = host::kNoParent},
+    {.name = "scale art", .kind = ElementKind::Icon, .bitmap = bitmap::PfdScaleArt, .flags = kLit},
+    {.name = "vertical speed scale backing", .kind = ElementKind::StaticImage,
+     .bitmap = bitmap::PfdVerticalSpeedScaleBack, .x = 199, .y = 64, .flags = kLit},
+    // The pointer is a long line from a pivot at the display's edge: the altitude tape and the
+    // readout strip, drawn after it, leave only its part on the vertical speed scale in view.
+    {.name = "vertical speed pointer", .kind = ElementKind::Needle, .bitmap = bitmap::PfdVerticalSpeedPointer,
+     .x = kVsPivotX, .y = kVsPivotY, .flags = kLit, .sources = {{.update = VerticalSpeedPointer}},
+     .detail = {.needle = {.pivot_x = 0, .pivot_y = 0, .point_count = 9,
+                           .points = {VsPointerPoint(-6000, 146), VsPointerPoint(-4000, 138),
+                                      VsPointerPoint(-2000, 130), VsPointerPoint(-1000, 115),
+                                      VsPointerPoint(0, 100), VsPointerPoint(1000, 85), VsPointerPoint(2000, 70),
+                                      VsPointerPoint(4000, 62), VsPointerPoint(6000, 54)}}}},
+
+    // Speed scale.
+    {.name = "airspeed tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTape, .x = 9, .y = 45,
+     .flags = kLit, .sources = {{}, {.update = AirspeedTape}}, .detail = Vertical(bitmap::PfdSpeedTapeWindow, 600, 0)},
+    {.name = "maximum speed strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdMaxSpeedStrip, .x = 9,
+     .y = 45, .flags = kLit, .sources = {{}, {.update = MaxSpeedStrip}},
+     .detail = Vertical(bitmap::PfdMaxSpeedStripWindow, 0, 86.14)},
+    {.name = "stall strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdStallStrip, .x = 9, .y = 45,
+     .flags = kLit, .sources = {{}, {.update = StallStrip}}, .detail = Vertical(bitmap::PfdStallStripWindow, 0, 86.14)},
+    {.name = "lowest selectable speed line", .kind = ElementKind::MovingImage,
+     .bitmap = bitmap::PfdLowestSelectableSpeed, .x = 9, .y = 45, .flags = kLit,
+     .sources = {{}, {.update = LowestSelectableSpeedLine}},
+     .detail = Vertical(bitmap::PfdLowestSelectableSpeedWindow, 0, 86.14)},
+    {.name = "managed speed dot", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdManagedSpeedDot, .x = 9,
+     .y = 45, .flags = kLit, .sources = {{}, {.update = ManagedSpeedDot}},
+     .detail = Vertical(bitmap::PfdManagedSpeedDotWindow, 0, 86.14)},
+    {.name = "selected speed target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTargetSelected,
+     .x = 9, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedSpeedTarget}},
+     .detail = Vertical(bitmap::PfdSpeedTargetSelectedWindow, 0, 86.14)},
+    {.name = "preset speed target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTargetPreset, .x = 9,
+     .y = 45, .flags = kLit, .sources = {{}, {.update = PresetSpeedTarget}},
+     .detail = Vertical(bitmap::PfdSpeedTargetPresetWindow, 0, 86.14)},
+    {.name = "speed trend arrow up", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendUp, .x = 9,
+     .y = 45, .flags = kLit, .sources = {{}, {.update = SpeedTrendUp}},
+     .detail = Vertical(bitmap::PfdSpeedTrendUpWindow, 0, 43.07)},
+    {.name = "speed trend arrow down", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendDown, .x = 9,
+     .y = 101, .flags = kLit, .sources = {{}, {.update = SpeedTrendDown}},
+     .detail = Vertical(bitmap::PfdSpeedTrendDownWindow, -43.07, 0)},
+    {.name = "speed target readout", .kind = ElementKind::String, .x = 13, .y = 30, .flags = kLit,
+     .sources = {{.update = SpeedTargetReadout}}, .detail = Text(3, colour::Cyan, kReadoutText)},
+    {.name = "Mach readout", .kind = ElementKind::String, .x = 13, .y = 160, .flags = kLit,
+     .sources = {{.update = MachReadout}}, .detail = Text(3, colour::Green, kReadoutText)},
+
+    // Altitude scale.
+    {.name = "altitude tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTape, .x = 150, .y = 45,
+     .flags = kLit, .sources = {{}, {.update = AltitudeTape}},
+     .detail = Vertical(bitmap::PfdAltitudeTapeWindow, 42900, 0)},
+    {.name = "altitude readout strip", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdAltitudeReadoutStrip,
+     .x = 174, .y = 43, .flags = kLit},
+    {.name = "altitude drum", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeDrum, .x = 175, .y = 90,
+     .flags = kLit, .sources = {{}, {.update = AltitudeDrum}}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, 99, 0)},
+    {.name = "altitude hundreds readout", .kind = ElementKind::String, .x = 152, .y = 94, .flags = kLit,
+     .sources = {{.update = AltitudeHundredsReadout}}, .detail = Text(3, colour::Green, kAltitudeHundredsText)},
+    {.name = "selected altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetSelected,
+     .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedAltitudeTarget}},
+     .detail = Vertical(bitmap::PfdAltitudeTargetSelectedWindow, 0, 1092)},
+    {.name = "preset altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetPreset,
+     .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = PresetAltitudeTarget}},
+     .detail = Vertical(bitmap::PfdAltitudeTargetPresetWindow, 0, 1092)},
+    {.name = "ground line", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdGroundLine, .x = 150, .y = 45,
+     .flags = kLit, .sources = {{}, {.update = GroundLine}}, .detail = Vertical(bitmap::PfdGroundLineWindow, 0, 1092)},
+    {.name = "altitude target readout", .kind = ElementKind::String, .x = 152, .y = 30, .flags = kLit,
+     .sources = {{.update = AltitudeTargetReadout}}, .detail = Text(5, colour::Cyan, kReadoutText)},
+
+    // Vertical speed thousands, climbing above the pointer's centre and descending below it.
+    {.name = "climb digit 1", .kind = ElementKind::String, .x = 178, .y = 74, .flags = kLit,
+     .sources = {{.update = ClimbDigit<1>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 1", .kind = ElementKind::String, .x = 178, .y = 112, .flags = kLit,
+     .sources = {{.update = DescentDigit<1>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "climb digit 2", .kind = ElementKind::String, .x = 178, .y = 65, .flags = kLit,
+     .sources = {{.update = ClimbDigit<2>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 2", .kind = ElementKind::String, .x = 178, .y = 127, .flags = kLit,
+     .sources = {{.update = DescentDigit<2>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "climb digit 3", .kind = ElementKind::String, .x = 178, .y = 62, .flags = kLit,
+     .sources = {{.update = ClimbDigit<3>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 3", .kind = ElementKind::String, .x = 178, .y = 132, .flags = kLit,
+     .sources = {{.update = DescentDigit<3>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "climb digit 4", .kind = ElementKind::String, .x = 178, .y = 58, .flags = kLit,
+     .sources = {{.update = ClimbDigit<4>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 4", .kind = ElementKind::String, .x = 178, .y = 135, .flags = kLit,
+     .sources = {{.update = DescentDigit<4>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "climb digit 5", .kind = ElementKind::String, .x = 178, .y = 55, .flags = kLit,
+     .sources = {{.update = ClimbDigit<5>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 5", .kind = ElementKind::String, .x = 178, .y = 139, .flags = kLit,
+     .sources = {{.update = DescentDigit<5>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "climb digit 6", .kind = ElementKind::String, .x = 178, .y = 51, .flags = kLit,
+     .sources = {{.update = ClimbDigit<6>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+    {.name = "descent digit 6", .kind = ElementKind::String, .x = 178, .y = 143, .flags = kLit,
+     .sources = {{.update = DescentDigit<6>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+
+    // Altimeter setting.
+    {.name = "STD label", .kind = ElementKind::Icon, .bitmap = bitmap::PfdStdLabel, .x = 160, .y = 180, .flags = kLit,
+     .sources = {{.update = StdLabel}}},
+    {.name = "QNH label", .kind = ElementKind::String, .x = 165, .y = 185, .flags = kLit,
+     .sources = {{.update = QnhLabel}}, .detail = Text(3, colour::Cyan, kSettingText)},
+    {.name = "altimeter setting", .kind = ElementKind::String, .x = 155, .y = 175, .flags = kLit,
+     .sources = {{.update = AltimeterSetting}}, .detail = Text(6, colour::Cyan, kSettingText)},
+
+    // Start-up image and attitude.
+    {.name = "start-up image", .kind = ElementKind::Needle, .bitmap = bitmap::PfdStartupImage, .x = 94, .y = 100,
+     .flags = kLit, .sources = {{.update = StartupImage}}, .detail = {.needle = {.pivot_x = 70, .pivot_y = 70}}},
+    {.name = "attitude sphere", .kind = ElementKind::Sprite, .bitmap = bitmap::PfdAttitudeSphere, .x = 47, .y = 45,
+     .flags = kLit, .sources = {{}, {.update = SpherePitch}, {.update = SphereBank}},
+     .detail = {.sprite = {.window_bitmap = bitmap::PfdAttitudeSphereWindow, .centre_x = 94, .centre_y = 100,
+                           .factor_x = 0.0, .factor_y = 2.0, .factor_rotation = -1.0}}},
+    {.name = "bank pointer", .kind = ElementKind::Needle, .bitmap = bitmap::PfdBankPointer, .x = 93, .y = 100,
+     .flags = kLit, .sources = {{.update = BankPointer}}, .detail = {.needle = {.pivot_x = 6, .pivot_y = 55}}},
+    {.name = "marker bar", .kind = ElementKind::Icon, .bitmap = bitmap::PfdMarkerBar, .x = 42, .y = 77, .flags = kLit,
+     .sources = {{.update = MarkerBar}}},
+
+    // Flight director and landing system.
+    {.name = "flight director bank bar", .kind = ElementKind::Slider, .bitmap = bitmap::PfdFdBankBar, .x = 94, .y = 72,
+     .flags = kLit, .sources = {{.update = FdBankBar}}, .detail = Slide(-1.0, 0.0)},
+    {.name = "flight director pitch bar", .kind = ElementKind::Slider, .bitmap = bitmap::PfdFdPitchBar, .x = 64,
+     .y = 100, .flags = kLit, .sources = {{}, {.update = FdPitchBar}}, .detail = Slide(0.0, 1.0)},
+    {.name = "glide slope scale", .kind = ElementKind::Icon, .bitmap = bitmap::GlideSlopeScale, .x = 146, .y = 48,
+     .flags = kLit, .sources = {{.update = GlideSlopeScale}}},
+    {.name = "localiser scale", .kind = ElementKind::Icon, .bitmap = bitmap::LocaliserScale, .x = 52, .y = 162,
+     .flags = kLit, .sources = {{.update = LocaliserScale}}},
+    {.name = "glide slope diamond", .kind = ElementKind::Slider, .bitmap = bitmap::DeviationDiamond, .x = 145,
+     .y = 100, .flags = kLit, .sources = {{}, {.update = GlideSlopeDiamond}}, .detail = Slide(0.0, 50.0)},
+    {.name = "localiser diamond", .kind = ElementKind::Slider, .bitmap = bitmap::DeviationDiamond, .x = 94, .y = 162,
+     .flags = kLit, .sources = {{.update = LocaliserDiamond}}, .detail = Slide(40.0, 0.0)},
+
+    // Sidestick position, on the ground: about +-30 px across and +-27 px down at full deflection.
+    {.name = "sidestick frame", .kind = ElementKind::Icon, .bitmap = bitmap::PfdSidestickFrame, .x = 64, .y = 72,
+     .flags = kLit, .sources = {{.update = SidestickFrame}}},
+    {.name = "sidestick cross", .kind = ElementKind::Slider, .bitmap = bitmap::PfdSidestickCross, .x = 85, .y = 91,
+     .flags = kLit, .sources = {{.update = SidestickCrossRoll}, {.update = SidestickCrossPitch}},
+     .detail = Slide(0.001831, 0.001648)},
+
+    // Radio height and decision height.
+    {.name = "radio height readout", .kind = ElementKind::String, .x = 80, .y = 140, .flags = kLit,
+     .sources = {{.update = RadioHeightReadout}}, .detail = Text(4, colour::Yellow, kRadioHeightText, kBold)},
+    {.name = "DH label", .kind = ElementKind::String, .x = 129, .y = 20, .flags = kLit,
+     .sources = {{.update = DhLabel}}, .detail = Text(2, colour::White, kFmaText)},
+    {.name = "decision height readout", .kind = ElementKind::String, .x = 143, .y = 20, .flags = kLit,
+     .sources = {{.update = DecisionHeightReadout}}, .detail = Text(3, colour::Cyan, kFmaText)},
+
+    // Landing system information lines.
+    {.name = "landing system ident", .kind = ElementKind::String, .x = 5, .y = 175, .flags = kLit,
+     .sources = {{.update = LandingSystemIdent}}, .detail = Text(10, colour::Magenta, kLandingSystemText)},
+    {.name = "landing system frequency", .kind = ElementKind::String, .x = 5, .y = 183, .flags = kLit,
+     .sources = {{.update = LandingSystemFrequency}}, .detail = Text(6, colour::Magenta, kLandingSystemText)},
+    {.name = "landing system distance", .kind = ElementKind::String, .x = 5, .y = 191, .flags = kLit,
+     .sources = {{.update = LandingSystemDistance}}, .detail = Text(7, colour::Magenta, kLandingSystemText)},
+
+    // Heading scale: 2 px per degree; symbols stand at 24.25 on the centre of their 97 px window.
+    {.name = "heading tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTape, .x = 46, .y = 171,
+     .flags = kLit, .sources = {{.update = HeadingTape}}, .detail = Across(bitmap::PfdHeadingTapeWindow, 0, 360)},
+    {.name = "track diamond", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdTrackDiamond, .x = 46, .y = 171,
+     .flags = kLit, .sources = {{.update = TrackDiamond}}, .detail = Across(bitmap::PfdTrackDiamondWindow, 0, 48.5)},
+    {.name = "red cross", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingCross, .x = 46, .y = 171,
+     .flags = kLit, .sources = {{.update = RedCross}}, .detail = Across(bitmap::PfdHeadingCrossWindow, 0, 48.5)},
+    {.name = "selected heading target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTargetSelected,
+     .x = 46, .y = 171, .flags = kLit, .sources = {{.update = SelectedHeadingTarget}},
+     .detail = Across(bitmap::PfdHeadingTargetSelectedWindow, 0, 48.5)},
+    {.name = "preset heading target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTargetPreset,
+     .x = 46, .y = 171, .flags = kLit, .sources = {{.update = PresetHeadingTarget}},
+     .detail = Across(bitmap::PfdHeadingTargetPresetWindow, 0, 48.5)},
+
+    // Flight mode annunciator: thrust (x 8, 12), vertical (58), lateral (97), approach capability
+    // (129) and engagement status (173 ... 180); engaged modes on y 0, the second line below.
+    {.name = "thrust mode", .kind = ElementKind::String, .x = 8, .y = 0, .flags = kLit,
+     .sources = {{.update = ThrustMode}}, .detail = Text(5, colour::White, kFmaText)},
+    {.name = "thrust mode second line", .kind = ElementKind::String, .x = 12, .y = 15, .flags = kLit,
+     .sources = {{.update = ThrustModeSecondLine}}, .detail = Text(4, colour::White, kFmaText)},
+    {.name = "thrust mode box", .kind = ElementKind::Icon, .bitmap = bitmap::PfdThrustModeBox, .x = 0, .y = 0,
+     .flags = kLit, .sources = {{.update = ThrustModeBox}}},
+    {.name = "vertical mode", .kind = ElementKind::String, .x = 58, .y = 0, .flags = kLit,
+     .sources = {{.update = VerticalMode}}, .detail = Text(3, colour::Green, kFmaText)},
+    {.name = "lateral mode", .kind = ElementKind::String, .x = 97, .y = 0, .flags = kLit,
+     .sources = {{.update = LateralMode}}, .detail = Text(3, colour::Green, kFmaText)},
+    {.name = "glide slope mode", .kind = ElementKind::String, .x = 58, .y = 20, .flags = kLit,
+     .sources = {{.update = GlideSlopeMode}}, .detail = Text(3, colour::Green, kFmaText)},
+    {.name = "localiser mode", .kind = ElementKind::String, .x = 97, .y = 20, .flags = kLit,
+     .sources = {{.update = LocaliserMode}}, .detail = Text(3, colour::Green, kFmaText)},
+    {.name = "CAT 3", .kind = ElementKind::String, .x = 129, .y = 0, .flags = kLit,
+     .sources = {{.update = Cat3Capability}}, .detail = Text(5, colour::White, kFmaText)},
+    {.name = "AP1", .kind = ElementKind::String, .x = 180, .y = 0, .flags = kLit,
+     .sources = {{.update = Ap1Status}}, .detail = Text(3, colour::White, kFmaText)},
+    {.name = "1FD2", .kind = ElementKind::String, .x = 175, .y = 10, .flags = kLit,
+     .sources = {{.update = FlightDirectorStatus}}, .detail = Text(4, colour::White, kFmaText)},
+    {.name = "A/THR", .kind = ElementKind::String, .x = 173, .y = 20, .flags = kLit,
+     .sources = {{.update = AutothrustStatus}}, .detail = Text(5, colour::Green, kFmaText)},
 };
 
-void ReadPfdParameter(const char*) {}
-void ThrustDetentNotch() {}
+// The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
+// the wheels. Without a readable number there is none.
+void ReadPfdParameter(const char* text) {
+  double offset = 0.0;
+  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !std::isfinite(offset)) offset = 0.0;
+  State.RadioAltOffset = offset;
+}
+
+// The levers click into every detent; the manual range between idle and climb has none.
+int32_t last_notch_detent = 0;
+void ThrustDetentNotch() {
+  if (State.ThrustDetent != last_notch_detent && State.ThrustDetent != static_cast<int32_t>(LeverDetent::ManualRange)) {
+    PlaySound(Sound::notch);
+  }
+  last_notch_detent = State.ThrustDetent;
+}
 
 void PfdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
@@ -23,7 +315,8 @@ void PfdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uint
 }
 
 } // namespace
+} // namespace pfd
 
-host::GaugeDefinition PfdGauge = MakeGauge("PFD", 215, PfdElements, PfdCallback);
+host::GaugeDefinition PfdGauge = MakeGauge("PFD", 215, pfd::PfdElements, pfd::PfdCallback);
 
 } // namespace mirl::displays

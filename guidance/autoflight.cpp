@@ -1,7 +1,288 @@
+// The autoflight logic over the host's single autopilot: managed speed and altitude pushed to the host as
+// targets, the flight phase, the two-autopilot autoland with its flare and roll-out, the retard callout,
+// and the memos that tell the crew the autopilot or the autothrust has dropped out.
+//
+// Host variables read: OnGround (60), indicated airspeed (61, through SpeedForMach), altitude (74),
+// autopilot engaged (103), altitude hold (108), altitude target (109), glide slope hold (111), localiser
+// hold (112), airspeed hold (115), Mach hold (117), autothrust armed (123), flap surface (329), ground
+// speed (551), simulation time (604), radio altitude (614), decision height (615), autobrake (743),
+// localiser and glide slope valid (851, 852), landing system tuned (858).
+// Events sent: AutothrustArmToggle, MachHoldToggle, AirspeedHoldToggle, SetAirspeedTarget,
+// AltitudeHoldToggle, SetAltitudeTarget, ThrottleIdle, RolloutFastStep, RolloutSlowStep, RolloutStopped,
+// AutopilotToggle.
+// Sounds: CHIME (autoland engaged, new flight phase), Clicker (thrust cut in the flare), Retard, beep3
+// (managed altitude without a cruise altitude).
+// State written: SpeedManaged, AltitudeManaged, ManagedSpeedTarget, FlightPhase, AutolandActive,
+// Autopilot2Engaged (cleared when the roll-out ends), MemoSlots 0 and 1 with their start times.
 #include "guidance/autoflight.h"
 
-namespace mirl::guidance {
+#include <algorithm>
+#include <cmath>
 
-void AutoflightUpdate() {}
+#include "ecam/message_list.h"
+#include "module/cockpit_state.h"
+#include "module/host_access.h"
+#include "module/numeric.h"
+#include "module/sound_bank.h"
+#include "module/speed_for_mach.h"
+
+namespace mirl::guidance {
+namespace {
+
+using host::Event;
+using host::Var;
+
+constexpr double kFeetPerMetre = 3.2808;
+constexpr double kKnotsPerFps = 0.5926355;
+
+// Autoland: the flare begins below this radio height; the roll-out brakes softly above the fast speed
+// and stops the aircraft once it is slower than the stop speed.
+constexpr double kFlareHeightFt = 30.0;
+constexpr int32_t kAutobrakeOff = 1; // autobrake settings above OFF (LO, MED, MAX) let autoland engage
+constexpr double kRolloutFastKt = 60.0;
+constexpr double kRolloutStoppedFps = 3.0;
+// The retard callout asks for idle while the levers are still above this.
+constexpr int32_t kRetardLeverPercent = 5;
+
+// Flight phase: the cruise altitude counts as reached within this band.
+constexpr double kCruiseCaptureFt = 500.0;
+
+// Managed speed by phase.
+constexpr double kManagedMach = 0.82;
+constexpr double kLowSpeedKt = 240.0;           // below the speed limit altitude
+constexpr double kClimbCruiseLimitFt = 10000.0; // climb and cruise
+constexpr double kDescentLowLimitFt = 12000.0;  // descent: 240 kt below this
+constexpr double kDescentMidLimitFt = 14000.0;  // descent: 260 kt below this
+constexpr double kDescentMidSpeedKt = 260.0;
+constexpr double kHighSpeedKt = 280.0; // the speed that meets the Mach at the crossover altitude
+constexpr double kMaxSpeedMargin = 0.95;
+
+// The speed for each flap configuration reached, most extended first; the first match wins.
+struct FlapLimit {
+  int configuration; // FlapThreshold entry
+  double speed_kt;
+};
+constexpr FlapLimit kFlapLimits[] = {
+    {.configuration = 5, .speed_kt = 160.0},
+    {.configuration = 4, .speed_kt = 170.0},
+    {.configuration = 3, .speed_kt = 185.0},
+    {.configuration = 2, .speed_kt = 200.0},
+    {.configuration = 1, .speed_kt = 220.0},
+};
+
+enum MemoSlot : int { AutopilotMemo = 0, AutothrustMemo = 1 };
+
+// Last values sent, so that only changes reach the host.
+double LastSentSpeedTarget = 0.0;
+double LastSentAltitudeTarget = 0.0;
+int32_t AutolandPermitted = 1; // set on the ground, cleared when autoland drops out in the air
+int32_t AutolandThrustCut = 0; // the autothrust has been disengaged in this flare
+int32_t AutopilotWatch = 0;    // the autopilot was engaged while airborne
+int32_t AutothrustWatch = 0;   // the autothrust was armed
+
+bool On(Var var) { return Integer(var) != 0; }
+
+double RadioAltitudeFt() { return Real(Var::RadioAltitude_m) * kFeetPerMetre; }
+
+bool AutolandConditionHolds() {
+  return On(Var::AutopilotEngaged_bool) && Integer(Var::AutobrakeSetting_enum) > kAutobrakeOff &&
+         On(Var::AutopilotGlideslopeHold_bool) && On(Var::AutopilotLocaliserHold_bool) &&
+         On(Var::Nav1IsLandingSystem_bool) && On(Var::GlideslopeValid_bool) && On(Var::LocaliserValid_bool) &&
+         Real(Var::RadioAltitude_m) < Real(Var::DecisionHeight_m) &&
+         (On(Var::AutothrustArmed_bool) || RadioAltitudeFt() < kFlareHeightFt) && AutolandPermitted &&
+         State.Autopilot2Engaged;
+}
+
+void AutolandEngagement(bool on_ground) {
+  if (AutolandConditionHolds()) {
+    if (!State.AutolandActive) {
+      PlaySound(Sound::CHIME);
+      AutolandThrustCut = 0;
+    }
+    State.AutolandActive = 1;
+  } else if (State.AutolandActive && !on_ground) {
+    // An autoland that drops out in the air may not come back before the next landing.
+    State.AutolandActive = 0;
+    AutolandPermitted = 0;
+  }
+}
+
+void Flare(bool on_ground) {
+  if (on_ground || !(RadioAltitudeFt() < kFlareHeightFt)) return;
+  if (State.AutolandActive) {
+    if (!AutolandThrustCut) {
+      Send(Event::AutothrustArmToggle);
+      PlaySound(Sound::Clicker);
+      AutolandThrustCut = 1;
+    }
+    Send(Event::ThrottleIdle);
+  } else if (State.ThrustLeverPercent > kRetardLeverPercent && State.LandingArmed) {
+    PlaySound(Sound::Retard);
+  }
+}
+
+void Rollout(bool on_ground) {
+  if (!on_ground) return;
+  AutolandPermitted = 1;
+  if (!State.AutolandActive) return;
+  if (!On(Var::AutopilotEngaged_bool) || !State.Autopilot2Engaged) State.AutolandActive = 0;
+  const double ground_speed_fps = Real(Var::GroundSpeed_fps);
+  if (ground_speed_fps * kKnotsPerFps > kRolloutFastKt) {
+    Send(Event::RolloutFastStep);
+    return;
+  }
+  Send(Event::RolloutSlowStep);
+  if (ground_speed_fps < kRolloutStoppedFps) {
+    if (On(Var::AutopilotEngaged_bool)) Send(Event::AutopilotToggle);
+    Send(Event::ThrottleIdle);
+    Send(Event::RolloutStopped);
+    State.AutolandActive = 0;
+    State.Autopilot2Engaged = 0;
+  }
+}
+
+void AdvanceFlightPhase(bool on_ground) {
+  if (on_ground) {
+    State.FlightPhase = static_cast<int32_t>(FlightPhase::Ground);
+    return;
+  }
+  switch (static_cast<FlightPhase>(State.FlightPhase)) {
+    case FlightPhase::Climb:
+      if (State.CruiseAltStatus &&
+          std::fabs(Real(Var::IndicatedAltitude_ft) - State.CruiseAltValue) < kCruiseCaptureFt) {
+        State.FlightPhase = static_cast<int32_t>(FlightPhase::Cruise);
+        PlaySound(Sound::CHIME);
+      }
+      break;
+    case FlightPhase::Cruise:
+      if (State.CruiseAltStatus && State.CruiseAltValue > Real(Var::AutopilotAltitudeTarget_ft)) {
+        State.FlightPhase = static_cast<int32_t>(FlightPhase::Descent);
+        PlaySound(Sound::CHIME);
+      }
+      break;
+    case FlightPhase::Descent: break; // until the ground
+    case FlightPhase::Ground:
+    default: // a phase the settings file cannot mean counts as just airborne
+      State.FlightPhase = static_cast<int32_t>(FlightPhase::Climb);
+      break;
+  }
+}
+
+double PhaseSpeedTarget() {
+  const double altitude_ft = Real(Var::IndicatedAltitude_ft);
+  switch (static_cast<FlightPhase>(State.FlightPhase)) {
+    case FlightPhase::Climb:
+      if (altitude_ft < kClimbCruiseLimitFt) return kLowSpeedKt;
+      return std::min(kHighSpeedKt, SpeedForMach(kManagedMach));
+    case FlightPhase::Cruise:
+      if (altitude_ft < kClimbCruiseLimitFt) return kLowSpeedKt;
+      return std::max(kHighSpeedKt, SpeedForMach(kManagedMach));
+    case FlightPhase::Descent:
+      if (altitude_ft < kDescentLowLimitFt) return kLowSpeedKt;
+      if (altitude_ft < kDescentMidLimitFt) return kDescentMidSpeedKt;
+      return std::min(kHighSpeedKt, SpeedForMach(kManagedMach));
+    case FlightPhase::Ground:
+    default: return 0.0;
+  }
+}
+
+double ManagedTarget() {
+  double target = PhaseSpeedTarget();
+  // MaxSpeed is 0 until the PFD has worked it out; a cap of 0 kt would stall the aircraft.
+  if (State.MaxSpeed > 0.0 && target > State.MaxSpeed) target = kMaxSpeedMargin * State.MaxSpeed;
+  const double flap = Real(Var::FlapSurface_pos16k);
+  for (const FlapLimit& limit : kFlapLimits) {
+    if (flap >= State.FlapThreshold[limit.configuration]) return limit.speed_kt;
+  }
+  return target;
+}
+
+void SendManagedSpeed() {
+  if (!State.SpeedManaged) return;
+  if (State.ManagedSpeedTarget != LastSentSpeedTarget)
+    Send(Event::SetAirspeedTarget, TruncateToInt(State.ManagedSpeedTarget));
+  LastSentSpeedTarget = State.ManagedSpeedTarget;
+}
+
+void SendManagedAltitude() {
+  if (!State.AltitudeManaged) return;
+  if (State.CruiseAltStatus) {
+    if (State.CruiseAltValue != LastSentAltitudeTarget) Send(Event::SetAltitudeTarget, State.CruiseAltValue);
+  } else {
+    // Nothing to manage toward: tell the crew and fall back to the FCU's altitude.
+    PlaySound(Sound::beep3);
+    SelectAltitude();
+  }
+  LastSentAltitudeTarget = State.CruiseAltValue;
+}
+
+void ClearMemo(MemoSlot slot) {
+  setMemoSlot(slot, "");
+  State.MemoSlotStart[slot] = 0.0;
+}
+
+void TimedMemo(MemoSlot slot, const char* text) {
+  setMemoSlot(slot, text);
+  State.MemoSlotStart[slot] = SimulationTime();
+}
+
+} // namespace
+
+void ManageSpeed() {
+  State.SpeedManaged = 1;
+  if (!On(Var::AutothrustArmed_bool)) Send(Event::AutothrustArmToggle);
+  if (On(Var::AutopilotMachHold_bool)) Send(Event::MachHoldToggle);
+  if (!On(Var::AutopilotAirspeedHold_bool)) Send(Event::AirspeedHoldToggle);
+  Send(Event::SetAirspeedTarget, TruncateToInt(State.ManagedSpeedTarget));
+}
+
+void SelectSpeed() {
+  State.SpeedManaged = 0;
+  if (On(Var::AutopilotAirspeedHold_bool)) Send(Event::AirspeedHoldToggle);
+}
+
+void ManageAltitude() {
+  State.AltitudeManaged = 1;
+  if (On(Var::AutopilotAltitudeHold_bool)) Send(Event::AltitudeHoldToggle);
+}
+
+void SelectAltitude() {
+  State.AltitudeManaged = 0;
+  Send(Event::SetAltitudeTarget, State.CruiseAltValue);
+  if (!On(Var::AutopilotAltitudeHold_bool)) Send(Event::AltitudeHoldToggle);
+}
+
+void AutoflightUpdate() {
+  const bool on_ground = OnGround();
+  AutolandEngagement(on_ground);
+  Flare(on_ground);
+  Rollout(on_ground);
+  AdvanceFlightPhase(on_ground);
+  State.ManagedSpeedTarget = ManagedTarget();
+  SendManagedSpeed();
+  SendManagedAltitude();
+}
+
+void AutopilotDisconnectWatch() {
+  if (On(Var::AutopilotEngaged_bool)) {
+    if (!OnGround()) AutopilotWatch = 1;
+    if (!State.AutolandActive) ClearMemo(AutopilotMemo);
+  } else if (AutopilotWatch) {
+    if (State.AltitudeManaged) SelectAltitude();
+    TimedMemo(AutopilotMemo, "A/P OFF");
+    AutopilotWatch = 0;
+  }
+}
+
+void AutothrustDisconnectWatch() {
+  if (On(Var::AutothrustArmed_bool)) {
+    ClearMemo(AutothrustMemo);
+    AutothrustWatch = 1;
+  } else if (AutothrustWatch) {
+    if (State.SpeedManaged) SelectSpeed();
+    TimedMemo(AutothrustMemo, "A/THR OFF");
+    AutothrustWatch = 0;
+  }
+}
 
 } // namespace mirl::guidance

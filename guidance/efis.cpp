@@ -1,34 +1,416 @@
-// Baro: the main altimeter setting with its unit selector and standard-setting knob.
-// MCP: the EFIS control panel: display mode and range, map options, needle selectors.
-// FD: the flight director and landing-system buttons.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// The EFIS control panel: three small gauges choosing what the PFD and ND show. Every selection is a
+// cockpit state value that the displays read and the settings file keeps.
+//
+// Baro: the main altimeter setting window with its inHg/hPa unit marks, the setting knob and its STD push.
+//   Host variables read: altitude (74), altimeter setting hPa (75, also turns the STD knob), inHg (76).
+//   Events sent: AltimeterSettingIncrease, AltimeterSettingDecrease, SetAltimeterSetting (standard, on
+//   every window update while STD is selected).
+//   Sounds: CLICK (unit marks), Button_Press (STD push, setting knob).
+//   State written: MainAltiMode, MainAltiStd, each with its settings key.
+// MCP: the navigation display mode and range knobs, the five map option buttons, the two needle selectors.
+//   Host variables read: none.
+//   Events sent: none.
+//   Sounds: CLICK (knobs and selectors), Button_Press (option buttons).
+//   State written: NDmode, NDmapStyle, NDrange, NDrangeNm, NavaidRefreshRequest, CSTR, WPT, VOR, NDB,
+//   ARPT, NAV1, NAV2, and the settings key of each selection.
+// FD: the flight director and landing-system pushbuttons.
+//   Host variables read: none. Events sent: none. Sounds: Button_Press.
+//   State written: FD, LS, each with its settings key.
 #include "guidance/efis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "guidance/fcu.h"
 #include "guidance/gauges.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lighting.h"
+#include "module/settings.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {
 
-host::GaugeElement BaroElements[] = {
-    Background(bitmap::None),
+using host::Event;
+using host::Var;
+
+constexpr int32_t kRoot = 0;
+constexpr auto kIcon = host::ElementKind::Icon;
+constexpr auto kChild = host::MouseAreaKind::Child;
+
+constexpr int32_t kHandled = 1;
+// The map option buttons let the host see their clicks too.
+constexpr int32_t kNotHandled = 0;
+
+int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
+double Lamp(int32_t flag) { return flag != 0 ? 1.0 : 0.0; }
+
+// Derived selections.
+
+struct MapStyleRow {
+  NdMode mode;
+  NdMapStyle style;
 };
+constexpr MapStyleRow kMapStyles[] = {
+    {.mode = NdMode::Ls, .style = NdMapStyle::Rose},  {.mode = NdMode::Vor, .style = NdMapStyle::Rose},
+    {.mode = NdMode::Nav, .style = NdMapStyle::Rose}, {.mode = NdMode::Arc, .style = NdMapStyle::Arc},
+    {.mode = NdMode::Plan, .style = NdMapStyle::Plan},
+};
+
+struct RangeRow {
+  int32_t position; // NDrange
+  int32_t nm;       // NDrangeNm
+};
+constexpr RangeRow kRanges[] = {
+    {.position = 1, .nm = 10},  {.position = 2, .nm = 20},  {.position = 3, .nm = 40},
+    {.position = 4, .nm = 80},  {.position = 5, .nm = 160}, {.position = 6, .nm = 320},
+};
+constexpr int32_t kUnknownRangeNm = 10;
+
+// MCP.
+
+constexpr int32_t kModeKnobPictures = 5;  // LS, VOR, NAV, ARC, PLAN
+constexpr int32_t kRangeKnobPictures = 6; // 10 to 320 NM
+
+double ModeKnob(host::GaugeElement*) { return std::clamp(State.NDmode, 0, kModeKnobPictures - 1); }
+double RangeKnob(host::GaugeElement*) {
+  return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
+}
+
+double CstrLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.CSTR); }
+double WptLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.WPT); }
+double VordLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.VOR); }
+double NdbLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.NDB); }
+double ArptLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.ARPT); }
+
+// The selector pictures run left to right, ADF, OFF, VOR; a value the settings file cannot mean shows OFF.
+struct SelectorPictureRow {
+  NeedleSource source;
+  int32_t picture;
+};
+constexpr SelectorPictureRow kSelectorPictures[] = {
+    {.source = NeedleSource::Adf, .picture = 0},
+    {.source = NeedleSource::Off, .picture = 1},
+    {.source = NeedleSource::Vor, .picture = 2},
+};
+constexpr int32_t kSelectorOffPicture = 1;
+
+double SelectorPicture(int32_t source) {
+  for (const SelectorPictureRow& row : kSelectorPictures) {
+    if (static_cast<int32_t>(row.source) == source) return row.picture;
+  }
+  return kSelectorOffPicture;
+}
+double LeftNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV1); }
+double RightNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV2); }
 
 host::GaugeElement McpElements[] = {
     Background(bitmap::McpBackground),
+    {.name = "mode knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 28, .y = 49, .parent = kRoot,
+     .sources = {{.update = ModeKnob}}},
+    {.name = "range knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 101, .y = 49, .parent = kRoot,
+     .sources = {{.update = RangeKnob}}},
+    {.name = "CSTR lamp", .kind = kIcon, .bitmap = bitmap::McpCstrLamp, .x = 7, .y = 7, .parent = kRoot,
+     .sources = {{.update = CstrLamp}}},
+    {.name = "WPT lamp", .kind = kIcon, .bitmap = bitmap::McpWptLamp, .x = 34, .y = 7, .parent = kRoot,
+     .sources = {{.update = WptLamp}}},
+    {.name = "VORD lamp", .kind = kIcon, .bitmap = bitmap::McpVordLamp, .x = 61, .y = 7, .parent = kRoot,
+     .sources = {{.update = VordLamp}}},
+    {.name = "NDB lamp", .kind = kIcon, .bitmap = bitmap::McpNdbLamp, .x = 88, .y = 7, .parent = kRoot,
+     .sources = {{.update = NdbLamp}}},
+    {.name = "ARPT lamp", .kind = kIcon, .bitmap = bitmap::McpArptLamp, .x = 115, .y = 7, .parent = kRoot,
+     .sources = {{.update = ArptLamp}}},
+    {.name = "left needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 26, .y = 83,
+     .parent = kRoot, .sources = {{.update = LeftNeedleSelector}}},
+    {.name = "right needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 99, .y = 83,
+     .parent = kRoot, .sources = {{.update = RightNeedleSelector}}},
 };
 
+enum class Turn : int32_t { Left = -1, Right = 1 };
+
+// The knobs stop at their ends: a turn against the stop does not click, but the position is still saved.
+void TurnModeKnob(Turn turn) {
+  const bool moves = turn == Turn::Left ? State.NDmode > static_cast<int32_t>(NdMode::Ls)
+                                        : State.NDmode < static_cast<int32_t>(NdMode::Plan);
+  if (moves) {
+    State.NDmode += static_cast<int32_t>(turn);
+    ApplyNdMode();
+    PlaySound(Sound::CLICK);
+  }
+  WriteSettingInt("NDmode", State.NDmode);
+}
+int32_t ModeKnobLeft(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Left); return kHandled; }
+int32_t ModeKnobRight(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Right); return kHandled; }
+
+void TurnRangeKnob(Turn turn) {
+  const bool moves = turn == Turn::Left ? State.NDrange > kNdRangeFirst : State.NDrange < kNdRangeLast;
+  if (moves) {
+    State.NDrange += static_cast<int32_t>(turn);
+    ApplyNdRange();
+    PlaySound(Sound::CLICK);
+  }
+  WriteSettingInt("NDrange", State.NDrange);
+}
+int32_t RangeKnobLeft(host::MouseArea*, uint32_t) { TurnRangeKnob(Turn::Left); return kHandled; }
+int32_t RangeKnobRight(host::MouseArea*, uint32_t) { TurnRangeKnob(Turn::Right); return kHandled; }
+
+int32_t ToggleOption(int32_t& option, const char* key) {
+  option = Toggled(option);
+  PlaySound(Sound::Button_Press);
+  WriteSettingInt(key, option);
+  return kNotHandled;
+}
+int32_t Cstr(host::MouseArea*, uint32_t) { return ToggleOption(State.CSTR, "CSTR"); }
+int32_t Wpt(host::MouseArea*, uint32_t) { return ToggleOption(State.WPT, "WPT"); }
+int32_t Vord(host::MouseArea*, uint32_t) { return ToggleOption(State.VOR, "VOR"); }
+int32_t Ndb(host::MouseArea*, uint32_t) { return ToggleOption(State.NDB, "NDB"); }
+int32_t Arpt(host::MouseArea*, uint32_t) { return ToggleOption(State.ARPT, "ARPT"); }
+
+// The selectors move one notch across ADF, OFF, VOR; at either end they stay.
+struct SelectorStep {
+  NeedleSource from;
+  Turn turn;
+  NeedleSource to;
+};
+constexpr SelectorStep kSelectorSteps[] = {
+    {.from = NeedleSource::Off, .turn = Turn::Left, .to = NeedleSource::Adf},
+    {.from = NeedleSource::Vor, .turn = Turn::Left, .to = NeedleSource::Off},
+    {.from = NeedleSource::Adf, .turn = Turn::Right, .to = NeedleSource::Off},
+    {.from = NeedleSource::Off, .turn = Turn::Right, .to = NeedleSource::Vor},
+};
+
+int32_t TurnSelector(int32_t& selector, const char* key, Turn turn) {
+  for (const SelectorStep& step : kSelectorSteps) {
+    if (static_cast<int32_t>(step.from) == selector && step.turn == turn) {
+      selector = static_cast<int32_t>(step.to);
+      PlaySound(Sound::CLICK);
+      break;
+    }
+  }
+  WriteSettingInt(key, selector);
+  return kHandled;
+}
+int32_t LeftSelectorLeft(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Left); }
+int32_t LeftSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Right); }
+int32_t RightSelectorLeft(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Left); }
+int32_t RightSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Right); }
+
+host::MouseArea McpAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 142, .h = 100,
+     .cursor = host::CursorNone},
+    {.name = "mode knob left", .kind = kChild, .x = 7, .y = 28, .w = 33, .h = 54, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseLeftClick, .handler = ModeKnobLeft},
+    {.name = "mode knob right", .kind = kChild, .x = 40, .y = 28, .w = 33, .h = 54, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseLeftClick, .handler = ModeKnobRight},
+    {.name = "range knob left", .kind = kChild, .x = 80, .y = 28, .w = 33, .h = 54, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseLeftClick, .handler = RangeKnobLeft},
+    {.name = "range knob right", .kind = kChild, .x = 113, .y = 28, .w = 33, .h = 54, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseLeftClick, .handler = RangeKnobRight},
+    {.name = "CSTR", .kind = kChild, .x = 7, .y = 7, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Cstr},
+    {.name = "WPT", .kind = kChild, .x = 34, .y = 7, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Wpt},
+    {.name = "VORD", .kind = kChild, .x = 61, .y = 7, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Vord},
+    {.name = "NDB", .kind = kChild, .x = 88, .y = 7, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Ndb},
+    {.name = "ARPT", .kind = kChild, .x = 115, .y = 7, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Arpt},
+    {.name = "left selector to the left", .kind = kChild, .x = 18, .y = 79, .w = 22, .h = 16,
+     .cursor = host::CursorDown, .mouse_flags = host::MouseLeftClick, .handler = LeftSelectorLeft},
+    {.name = "left selector to the right", .kind = kChild, .x = 40, .y = 79, .w = 22, .h = 16,
+     .cursor = host::CursorUp, .mouse_flags = host::MouseLeftClick, .handler = LeftSelectorRight},
+    {.name = "right selector to the left", .kind = kChild, .x = 91, .y = 79, .w = 22, .h = 16,
+     .cursor = host::CursorDown, .mouse_flags = host::MouseLeftClick, .handler = RightSelectorLeft},
+    {.name = "right selector to the right", .kind = kChild, .x = 113, .y = 79, .w = 22, .h = 16,
+     .cursor = host::CursorUp, .mouse_flags = host::MouseLeftClick, .handler = RightSelectorRight},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
+};
+
+// Baro.
+
+// The window blinks while the setting does not suit the altitude: standard above the transition
+// altitude, local below it.
+constexpr double kTransitionAltitudeFt = 18000.0;
+constexpr int32_t kBlinkHiddenFrom = 9;
+constexpr int32_t kBlinkPeriod = 18;
+// 1013.2 hPa in the host's sixteenths of a hectopascal.
+constexpr int32_t kStandardSettingSixteenths = 16211;
+
+int32_t WindowBlink = 0;
+
+bool SettingSuitsAltitude() {
+  const double altitude_ft = Real(Var::IndicatedAltitude_ft);
+  return !((altitude_ft > kTransitionAltitudeFt && !State.MainAltiStd) ||
+           (altitude_ft < kTransitionAltitudeFt && State.MainAltiStd));
+}
+
+double SettingWindow(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  bool hidden = false;
+  if (SettingSuitsAltitude()) {
+    WindowBlink = 0;
+  } else {
+    if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
+    hidden = WindowBlink >= kBlinkHiddenFrom;
+  }
+  if (hidden) e->flags |= host::FlagHidden;
+  else e->flags &= ~host::FlagHidden;
+
+  char* text = e->detail.string.text;
+  const std::size_t size = sizeof e->detail.string.text;
+  if (State.MainAltiStd) {
+    std::snprintf(text, size, " Std ");
+    // Keeps the host's altimeter on standard whatever else moves it.
+    Send(Event::SetAltimeterSetting, kStandardSettingSixteenths);
+  } else if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury)) {
+    std::snprintf(text, size, "%5.2f", Real(Var::AltimeterSetting_inhg));
+  } else {
+    std::snprintf(text, size, "%5.0f", Real(Var::AltimeterSetting_hpa));
+  }
+  return 0.0;
+}
+
+double UnitSelector(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury) ? 1.0 : 0.0;
+}
+
+// The STD knob turns with the setting: its index points at (31,65) at 948 hPa and at (43,52) at 1013 hPa,
+// seen from where it turns, (30,52).
+constexpr int32_t kStdKnobX = 30, kStdKnobY = 52;
+double AngleFromStdKnob(int32_t x, int32_t y) {
+  return std::atan2(static_cast<double>(y - kStdKnobY), static_cast<double>(x - kStdKnobX)) * 180.0 /
+         std::numbers::pi;
+}
+host::NeedleGeometry StdKnobTurn() {
+  return {.pivot_x = 13,
+          .pivot_y = 12,
+          .point_count = 2,
+          .points = {{.value = 948.0, .angle_deg = AngleFromStdKnob(31, 65)},
+                     {.value = 1013.0, .angle_deg = AngleFromStdKnob(43, 52)}}};
+}
+
+host::GaugeElement BaroElements[] = {
+    Background(bitmap::BaroBackground),
+    {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
+     .sources = {{.update = SettingWindow}},
+     .detail = {.string = {.width = 50,
+                           .height = kWindowHeight,
+                           .font = kWindowFont,
+                           .weight = kWindowWeight,
+                           .text_colour = kWindowTextColour,
+                           .background_colour = kWindowBackgroundColour,
+                           .char_count = 5,
+                           .opaque = 1}}},
+    {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
+     .parent = kRoot, .sources = {{.update = UnitSelector}}},
+    {.name = "STD knob", .kind = host::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
+     .y = kStdKnobY, .parent = kRoot, .sources = {{.variable = host::Number(Var::AltimeterSetting_hpa)}},
+     .detail = {.needle = StdKnobTurn()}},
+};
+
+void SetUnit(AltimeterUnit unit) {
+  if (State.MainAltiMode == static_cast<int32_t>(unit)) return;
+  PlaySound(Sound::CLICK);
+  State.MainAltiMode = static_cast<int32_t>(unit);
+  WriteSettingInt("MainAltiMode", State.MainAltiMode);
+}
+int32_t InHgMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::InchOfMercury); return kHandled; }
+int32_t HpaMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::Hectopascal); return kHandled; }
+
+int32_t StdKnobPush(host::MouseArea*, uint32_t) {
+  State.MainAltiStd = Toggled(State.MainAltiStd);
+  PlaySound(Sound::Button_Press);
+  WriteSettingInt("MainAltiStd", State.MainAltiStd);
+  return kHandled;
+}
+
+// On STD the knob still clicks, but the setting stays standard.
+void TurnSetting(Event event) {
+  if (!State.MainAltiStd) Send(event);
+  PlaySound(Sound::Button_Press);
+}
+int32_t SettingDown(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingDecrease); return kHandled; }
+int32_t SettingUp(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingIncrease); return kHandled; }
+
+host::MouseArea BaroAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
+     .cursor = host::CursorNone},
+    {.name = "inHg mark", .kind = kChild, .x = 0, .y = 26, .w = 24, .h = 12, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = InHgMark},
+    {.name = "hPa mark", .kind = kChild, .x = 36, .y = 26, .w = 22, .h = 12, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = HpaMark},
+    {.name = "STD knob push", .kind = kChild, .x = 17, .y = 39, .w = 27, .h = 26, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = StdKnobPush},
+    {.name = "setting down", .kind = kChild, .x = 0, .y = 39, .w = 17, .h = 28, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseKnobHalf, .handler = SettingDown},
+    {.name = "setting up", .kind = kChild, .x = 44, .y = 39, .w = 14, .h = 28, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseKnobHalf, .handler = SettingUp},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
+};
+
+// FD.
+
+double FdLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.FD); }
+double LsLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.LS); }
+
 host::GaugeElement FdElements[] = {
-    Background(bitmap::None),
+    Background(bitmap::FdBackground),
+    {.name = "FD lamp", .kind = kIcon, .bitmap = bitmap::FdLamp, .x = 0, .y = 0, .parent = kRoot,
+     .sources = {{.update = FdLamp}}},
+    {.name = "LS lamp", .kind = kIcon, .bitmap = bitmap::LsLamp, .x = 32, .y = 0, .parent = kRoot,
+     .sources = {{.update = LsLamp}}},
+};
+
+int32_t ToggleButton(int32_t& flag, const char* key) {
+  flag = Toggled(flag);
+  PlaySound(Sound::Button_Press);
+  WriteSettingInt(key, flag);
+  return kHandled;
+}
+int32_t FdButton(host::MouseArea*, uint32_t) { return ToggleButton(State.FD, "FD"); }
+int32_t LsButton(host::MouseArea*, uint32_t) { return ToggleButton(State.LS, "LS"); }
+
+host::MouseArea FdAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
+     .cursor = host::CursorNone},
+    {.name = "FD", .kind = kChild, .x = 0, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = FdButton},
+    {.name = "LS", .kind = kChild, .x = 32, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = LsButton},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-void ApplyNdMode() {}
-void ApplyNdRange() {}
+void ApplyNdMode() {
+  State.NDmapStyle = static_cast<int32_t>(NdMapStyle::Rose);
+  for (const MapStyleRow& row : kMapStyles) {
+    if (static_cast<int32_t>(row.mode) == State.NDmode) State.NDmapStyle = static_cast<int32_t>(row.style);
+  }
+}
 
-host::GaugeDefinition BaroGauge = MakeGauge("Baro", 92, BaroElements, LightingCallback);
-host::GaugeDefinition McpGauge = MakeGauge("MCP", 142, McpElements, LightingCallback);
-host::GaugeDefinition FdGauge = MakeGauge("FD", 53, FdElements, NoWorkCallback);
+void ApplyNdRange() {
+  const int32_t previous_nm = State.NDrangeNm;
+  State.NDrangeNm = kUnknownRangeNm;
+  for (const RangeRow& row : kRanges) {
+    if (row.position == State.NDrange) State.NDrangeNm = row.nm;
+  }
+  // More map means navaids further out: search again. A smaller map already has its navaids.
+  if (State.NDrangeNm > previous_nm) State.NavaidRefreshRequest = 1;
+}
+
+host::GaugeDefinition BaroGauge = MakeGauge("Baro", 92, BaroElements, BaroAreas, LightingCallback);
+host::GaugeDefinition McpGauge = MakeGauge("MCP", 142, McpElements, McpAreas, LightingCallback);
+host::GaugeDefinition FdGauge = MakeGauge("FD", 53, FdElements, FdAreas, NoWorkCallback);
 
 } // namespace mirl::guidance

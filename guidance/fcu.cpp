@@ -1,12 +1,38 @@
-// FCU: the flight control unit on the glareshield.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// FCU: the flight control unit on the glareshield. Speed, heading, altitude and vertical speed windows
+// with their knobs, the autopilot, autothrust and approach pushbuttons, and the mode buttons. Every knob
+// turn, push and pull becomes a host autopilot event; every window and lamp shows the host autopilot,
+// except where managed speed, altitude or heading take over. Its callback also loads and releases the
+// sound bank and runs the autoflight logic on every call.
+//
+// Host variables read: course (45), OnGround (60), magnetic heading (81), altitude (74), autopilot
+// engaged (103), wing leveller (104), navigation hold (105), heading hold (106), heading target (107),
+// altitude hold (108), altitude target (109), glide slope hold (111), localiser hold (112), airspeed hold
+// (115), airspeed target (116), Mach hold (117), Mach target (118), vertical speed target (120),
+// autothrust armed (123), GPS drives navigation (848).
+// Events sent: AutopilotToggle, CourseDecrease, CourseIncrease, CourseKnobPush, HeadingHoldToggle,
+// AltitudeHoldToggle, NavHoldToggle, AutothrustArmToggle, HeadingTargetIncrease, HeadingTargetDecrease,
+// AirspeedHoldToggle, VerticalSpeedIncrease, VerticalSpeedDecrease, AirspeedTargetIncrease,
+// AirspeedTargetDecrease, MachHoldToggle, MachTargetIncrease, MachTargetDecrease, SetHeadingTarget,
+// SetAltitudeTarget, GpsDrivesNavToggle; from the areas themselves LocaliserHoldToggle, WingLevellerToggle,
+// ApproachHoldToggle, VerticalSpeedKnobPush. The mode operations of the autoflight logic send the rest.
+// Sounds: Button_Press, Button_Pull, Clicker (A/THR off), CLICK (altitude step marks).
+// State written: HdgTrackMode, SpdMachMode, AltiVar, HeadingManaged (each with its settings key),
+// Autopilot2Engaged, SpeedManaged and AltitudeManaged (through the mode operations), the knob pictures.
 #include "guidance/fcu.h"
-#include "guidance/gauges.h"
-#include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+
+#include <cmath>
+#include <cstdio>
+
 #include "guidance/autoflight.h"
+#include "guidance/gauges.h"
+#include "module/cockpit_state.h"
+#include "module/gauge_support.h"
+#include "module/host_access.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
+#include "module/settings.h"
 #include "module/sound_bank.h"
+#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 
@@ -17,8 +43,478 @@ int32_t HeadingManaged = 0;
 
 namespace {
 
+using host::Event;
+using host::Var;
+
+constexpr int32_t kRoot = 0;
+constexpr auto kIcon = host::ElementKind::Icon;
+constexpr auto kString = host::ElementKind::String;
+constexpr auto kChild = host::MouseAreaKind::Child;
+
+constexpr double kDark = 0.0, kLit = 1.0;
+
+// Altitude knob steps, by AltiVar.
+constexpr int32_t kSmallAltitudeStepFt = 100;
+constexpr int32_t kLargeAltitudeStepFt = 1000;
+
+// The altitude dot blinks while the aircraft is this far from its target: lit for the first half of
+// each period of element updates, dark for the second.
+constexpr int32_t kAltitudeDotBandLowFt = 100;
+constexpr int32_t kAltitudeDotBandHighFt = 800;
+constexpr int32_t kBlinkDarkFrom = 9;
+constexpr int32_t kBlinkPeriod = 18;
+
+enum class Turn : int32_t { Down = -1, Up = 1 };
+
+// A knob's turn picture: an animation only, cycling through its pictures both ways.
+struct KnobPicture {
+  int32_t index;
+  int32_t count;
+  void Step(Turn turn) { index = ((index + static_cast<int32_t>(turn)) % count + count) % count; }
+};
+KnobPicture SpeedKnob{.index = 0, .count = 2};
+KnobPicture HeadingKnob{.index = 0, .count = 8};
+KnobPicture AltitudeKnob{.index = 0, .count = 2};
+KnobPicture VsKnob{.index = 0, .count = 2};
+
+int32_t AltitudeDotBlink = 0;
+
+int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
+bool On(Var var) { return Integer(var) != 0; }
+double Lamp(Var var) { return On(var) ? kLit : kDark; }
+double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
+bool MachSelected() { return SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
+bool CourseSelected() { return HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
+bool Airborne() { return State.FlightPhase != static_cast<int32_t>(FlightPhase::Ground); }
+
+constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
+  return {.width = width,
+          .height = kWindowHeight,
+          .font = kWindowFont,
+          .weight = kWindowWeight,
+          .text_colour = kWindowTextColour,
+          .background_colour = kWindowBackgroundColour,
+          .char_count = characters,
+          .opaque = 1};
+}
+
+template <typename... Args>
+void Show(host::GaugeElement* e, const char* format, Args... args) {
+  std::snprintf(e->detail.string.text, sizeof e->detail.string.text, format, args...);
+}
+
+// Windows.
+
+double SpeedWindow(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (State.SpeedManaged) {
+    Show(e, "---");
+  } else if (!MachSelected()) {
+    Show(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+  } else {
+    // The window has room for the decimals only: 0.78 shows as .78.
+    char mach[16];
+    std::snprintf(mach, sizeof mach, "%3.2f", Real(Var::AutopilotMachTarget_mach));
+    Show(e, "%s", mach[0] != '\0' ? mach + 1 : mach);
+  }
+  return 0.0;
+}
+
+double HeadingWindow(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (!CourseSelected() && HeadingManaged) {
+    Show(e, "---");
+  } else {
+    const Var shown = CourseSelected() ? Var::SelectedCourse_deg : Var::AutopilotHeadingTarget_deg;
+    Show(e, "%03d", TruncateToInt(Real(shown)));
+  }
+  return 0.0;
+}
+
+double AltitudeWindow(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (State.AltitudeManaged) {
+    Show(e, "-----");
+  } else {
+    Show(e, "%05d", TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft)));
+  }
+  return 0.0;
+}
+
+double VerticalSpeedWindow(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  Show(e, "%0+5d", TruncateToInt(Real(Var::AutopilotVerticalSpeedTarget_fpm)));
+  return 0.0;
+}
+
+// Lamps and labels.
+
+double SpdMachLabel(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return MachSelected() ? 1.0 : 0.0;
+}
+
+double HdgCourseLabel(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return CourseSelected() ? 1.0 : 0.0;
+}
+
+double HdgVsTrkFpaLabel(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return CourseSelected() ? 1.0 : 0.0;
+}
+
+double AltVsLabel(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return 0.0;
+}
+
+double SpeedDot(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (State.SpeedManaged) return kLit;
+  return Lamp(MachSelected() ? Var::AutopilotMachHold_bool : Var::AutopilotAirspeedHold_bool);
+}
+
+double HeadingDot(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (CourseSelected()) return Lamp(Var::AutopilotNavHold_bool);
+  if (HeadingManaged) return kLit;
+  return Lamp(Var::AutopilotHeadingHold_bool);
+}
+
+// Blinks while the aircraft closes on its altitude target, steady otherwise.
+double AltitudeDot(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  if (!On(Var::AutopilotAltitudeHold_bool) && !State.AltitudeManaged) return kDark;
+  const int32_t off_ft =
+      TruncateToInt(std::fabs(Real(Var::AutopilotAltitudeTarget_ft) - Real(Var::IndicatedAltitude_ft)));
+  if (off_ft > kAltitudeDotBandLowFt && off_ft < kAltitudeDotBandHighFt) {
+    if (++AltitudeDotBlink >= kBlinkPeriod) AltitudeDotBlink = 0;
+    return AltitudeDotBlink < kBlinkDarkFrom ? kLit : kDark;
+  }
+  AltitudeDotBlink = 0;
+  return kLit;
+}
+
+double Ap1Lamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  AutopilotDisconnectWatch();
+  return Lamp(Var::AutopilotEngaged_bool);
+}
+
+double Ap2Lamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(State.Autopilot2Engaged);
+}
+
+double AthrLamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  AutothrustDisconnectWatch();
+  return Lamp(Var::AutothrustArmed_bool);
+}
+
+double LocLamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(Var::AutopilotLocaliserHold_bool);
+}
+
+double LvlLamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(Var::AutopilotWingLeveller_bool);
+}
+
+double ApprLamp(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(Var::AutopilotGlideslopeHold_bool);
+}
+
+double AltitudeStepKnob(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? 1.0 : 0.0;
+}
+
+double SpeedKnobPicture(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return SpeedKnob.index;
+}
+
+double HeadingKnobPicture(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return HeadingKnob.index;
+}
+
+double AltitudeKnobPicture(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return AltitudeKnob.index;
+}
+
+double VsKnobPicture(host::GaugeElement* e) {
+  LightingFollowsIntegLight(e);
+  return VsKnob.index;
+}
+
 host::GaugeElement FcuElements[] = {
     Background(bitmap::FcuBackground),
+    // Windows.
+    {.name = "speed window", .kind = kString, .x = 10, .y = 11, .parent = kRoot,
+     .sources = {{.update = SpeedWindow}}, .detail = {.string = Window(30, 3)}},
+    {.name = "heading window", .kind = kString, .x = 80, .y = 11, .parent = kRoot,
+     .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(30, 3)}},
+    {.name = "altitude window", .kind = kString, .x = 232, .y = 11, .parent = kRoot,
+     .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(50, 5)}},
+    {.name = "vertical speed window", .kind = kString, .x = 314, .y = 11, .parent = kRoot,
+     .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(50, 5)}},
+    // Lamps and labels.
+    {.name = "SPD or MACH label", .kind = kIcon, .bitmap = bitmap::FcuSpdLabel, .x = 9, .y = 5, .parent = kRoot,
+     .sources = {{.update = SpdMachLabel}}},
+    {.name = "HDG or COURSE label", .kind = kIcon, .bitmap = bitmap::FcuHdgLabel, .x = 78, .y = 5, .parent = kRoot,
+     .sources = {{.update = HdgCourseLabel}}},
+    {.name = "HDG V/S or TRK FPA label", .kind = kIcon, .bitmap = bitmap::FcuHdgVsLabel, .x = 169, .y = 15,
+     .parent = kRoot, .sources = {{.update = HdgVsTrkFpaLabel}}},
+    {.name = "ALT LVL/CH V/S label", .kind = kIcon, .bitmap = bitmap::FcuAltVsLabel, .x = 256, .y = 5,
+     .parent = kRoot, .sources = {{.update = AltVsLabel}}},
+    {.name = "speed dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 42, .y = 18, .parent = kRoot,
+     .sources = {{.update = SpeedDot}}},
+    {.name = "heading dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 112, .y = 18, .parent = kRoot,
+     .sources = {{.update = HeadingDot}}},
+    {.name = "altitude dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 284, .y = 18, .parent = kRoot,
+     .sources = {{.update = AltitudeDot}}},
+    {.name = "AP1 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp1Lamp, .x = 154, .y = 52, .parent = kRoot,
+     .sources = {{.update = Ap1Lamp}}},
+    {.name = "AP2 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp2Lamp, .x = 197, .y = 52, .parent = kRoot,
+     .sources = {{.update = Ap2Lamp}}},
+    {.name = "A/THR lamp", .kind = kIcon, .bitmap = bitmap::FcuAthrLamp, .x = 175, .y = 76, .parent = kRoot,
+     .sources = {{.update = AthrLamp}}},
+    {.name = "LOC lamp", .kind = kIcon, .bitmap = bitmap::FcuLocLamp, .x = 74, .y = 76, .parent = kRoot,
+     .sources = {{.update = LocLamp}}},
+    {.name = "LVL lamp", .kind = kIcon, .bitmap = bitmap::FcuLvlLamp, .x = 110, .y = 76, .parent = kRoot,
+     .sources = {{.update = LvlLamp}}},
+    {.name = "APPR lamp", .kind = kIcon, .bitmap = bitmap::FcuApprLamp, .x = 332, .y = 76, .parent = kRoot,
+     .sources = {{.update = ApprLamp}}},
+    {.name = "altitude step knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeStepRing, .x = 248, .y = 38,
+     .parent = kRoot, .sources = {{.update = AltitudeStepKnob}}},
+    {.name = "speed knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 21, .y = 44, .parent = kRoot,
+     .sources = {{.update = SpeedKnobPicture}}},
+    {.name = "heading knob", .kind = kIcon, .bitmap = bitmap::FcuHeadingKnob, .x = 74, .y = 43, .parent = kRoot,
+     .sources = {{.update = HeadingKnobPicture}}},
+    {.name = "altitude knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeKnob, .x = 255, .y = 45, .parent = kRoot,
+     .sources = {{.update = AltitudeKnobPicture}}},
+    {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 332, .y = 39, .parent = kRoot,
+     .sources = {{.update = VsKnobPicture}}},
+};
+
+// Mouse handlers. Every one reports the click handled.
+
+bool Push(uint32_t click) { return (click & host::MouseLeftClick) != 0; }
+
+int32_t SpdMach(host::MouseArea*, uint32_t) {
+  SpdMachMode = Toggled(SpdMachMode);
+  WriteSettingInt("SpdMachMode", SpdMachMode);
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+// Selected speed only: a managed speed is the autoflight logic's to set.
+void TurnSpeedKnob(Turn turn) {
+  if (!State.SpeedManaged) {
+    if (MachSelected()) Send(turn == Turn::Up ? Event::MachTargetIncrease : Event::MachTargetDecrease);
+    else Send(turn == Turn::Up ? Event::AirspeedTargetIncrease : Event::AirspeedTargetDecrease);
+  }
+  SpeedKnob.Step(turn);
+  PlaySound(Sound::Button_Press);
+}
+int32_t SpeedKnobDown(host::MouseArea*, uint32_t) { TurnSpeedKnob(Turn::Down); return 1; }
+int32_t SpeedKnobUp(host::MouseArea*, uint32_t) { TurnSpeedKnob(Turn::Up); return 1; }
+
+int32_t SpeedKnobPushPull(host::MouseArea*, uint32_t click) {
+  if (Push(click)) {
+    if (State.SpeedManaged) {
+      State.SpeedManaged = 0;
+    } else {
+      if (!On(Var::AutothrustArmed_bool)) Send(Event::AutothrustArmToggle);
+      Send(MachSelected() ? Event::MachHoldToggle : Event::AirspeedHoldToggle);
+    }
+    PlaySound(Sound::Button_Press);
+  } else {
+    if (Airborne()) {
+      State.SpeedManaged = Toggled(State.SpeedManaged);
+      if (State.SpeedManaged) ManageSpeed();
+      else SelectSpeed();
+    }
+    PlaySound(Sound::Button_Pull);
+  }
+  return 1;
+}
+
+void TurnHeadingKnob(Turn turn) {
+  if (CourseSelected()) Send(turn == Turn::Up ? Event::CourseIncrease : Event::CourseDecrease);
+  else Send(turn == Turn::Up ? Event::HeadingTargetIncrease : Event::HeadingTargetDecrease);
+  HeadingKnob.Step(turn);
+  PlaySound(Sound::Button_Press);
+}
+int32_t HeadingKnobDown(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Down); return 1; }
+int32_t HeadingKnobUp(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Up); return 1; }
+
+void PushHeadingKnob() {
+  if (HeadingManaged) {
+    // Back to the selected heading: the aircraft's present heading, flown on the heading hold.
+    HeadingManaged = 0;
+    if (On(Var::GpsDrivesNav_bool)) Send(Event::GpsDrivesNavToggle);
+    Send(Event::SetHeadingTarget, TruncateToInt(Real(Var::MagneticHeading_deg)));
+  }
+  Send(Event::HeadingHoldToggle);
+  PlaySound(Sound::Button_Press);
+}
+
+void PullHeadingKnob() {
+  if (Airborne() && On(Var::AutopilotEngaged_bool)) {
+    HeadingManaged = Toggled(HeadingManaged);
+    // Read before the toggle: the navigation hold is engaged when the GPS did not drive it until now,
+    // whether or not the host has acted on the toggle by the time it is asked again.
+    const bool gps_was_driving = On(Var::GpsDrivesNav_bool);
+    Send(Event::GpsDrivesNavToggle);
+    if (HeadingManaged && !gps_was_driving) Send(Event::NavHoldToggle);
+  }
+  PlaySound(Sound::Button_Pull);
+}
+
+int32_t HeadingKnobPushPull(host::MouseArea*, uint32_t click) {
+  if (CourseSelected()) {
+    if (Push(click)) {
+      Send(Event::CourseKnobPush);
+      PlaySound(Sound::Button_Press);
+    } else {
+      PlaySound(Sound::Button_Pull);
+    }
+    return 1;
+  }
+  if (Push(click)) PushHeadingKnob();
+  else PullHeadingKnob();
+  WriteSettingInt("HeadingManaged", HeadingManaged);
+  return 1;
+}
+
+int32_t Ap1(host::MouseArea*, uint32_t) {
+  if (!OnGround()) Send(Event::AutopilotToggle);
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+int32_t Ap2(host::MouseArea*, uint32_t) {
+  State.Autopilot2Engaged = Toggled(State.Autopilot2Engaged);
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+int32_t Athr(host::MouseArea*, uint32_t) {
+  if (On(Var::AutothrustArmed_bool)) PlaySound(Sound::Clicker);
+  Send(Event::AutothrustArmToggle);
+  return 1;
+}
+
+int32_t HdgVsTrkFpa(host::MouseArea*, uint32_t) {
+  HdgTrackMode = Toggled(HdgTrackMode);
+  WriteSettingInt("HdgTrackMode", HdgTrackMode);
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+void SetAltitudeStep(AltitudeStep step) {
+  if (AltiVar == static_cast<int32_t>(step)) return;
+  PlaySound(Sound::CLICK);
+  AltiVar = static_cast<int32_t>(step);
+  WriteSettingInt("AltiVar", AltiVar);
+}
+int32_t HundredMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Hundred); return 1; }
+int32_t ThousandMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Thousand); return 1; }
+
+// The target moves by the step from wherever it is: neither rounded to the step nor held above 0.
+void TurnAltitudeKnob(Turn turn) {
+  if (!State.AltitudeManaged) {
+    const int32_t step = AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? kLargeAltitudeStepFt
+                                                                                 : kSmallAltitudeStepFt;
+    Send(Event::SetAltitudeTarget,
+         TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft) + static_cast<int32_t>(turn) * step));
+  }
+  AltitudeKnob.Step(turn);
+  PlaySound(Sound::Button_Press);
+}
+int32_t AltitudeKnobDown(host::MouseArea*, uint32_t) { TurnAltitudeKnob(Turn::Down); return 1; }
+int32_t AltitudeKnobUp(host::MouseArea*, uint32_t) { TurnAltitudeKnob(Turn::Up); return 1; }
+
+int32_t AltitudeKnobPushPull(host::MouseArea*, uint32_t click) {
+  if (Push(click)) {
+    if (State.AltitudeManaged) State.AltitudeManaged = 0;
+    else Send(Event::AltitudeHoldToggle);
+    PlaySound(Sound::Button_Press);
+  } else {
+    if (Airborne() && On(Var::AutopilotEngaged_bool)) {
+      State.AltitudeManaged = Toggled(State.AltitudeManaged);
+      if (State.AltitudeManaged) ManageAltitude();
+      else SelectAltitude();
+    }
+    PlaySound(Sound::Button_Pull);
+  }
+  return 1;
+}
+
+void TurnVsKnob(Turn turn) {
+  Send(turn == Turn::Up ? Event::VerticalSpeedIncrease : Event::VerticalSpeedDecrease);
+  VsKnob.Step(turn);
+  PlaySound(Sound::Button_Press);
+}
+int32_t VsKnobUp(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Up); return 1; }
+int32_t VsKnobDown(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Down); return 1; }
+
+host::MouseArea FcuAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
+     .cursor = host::CursorNone},
+    {.name = "SPD MACH", .kind = kChild, .x = 2, .y = 38, .w = 13, .h = 13, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = SpdMach},
+    {.name = "speed knob down", .kind = kChild, .x = 15, .y = 40, .w = 12, .h = 33, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseKnobHalf, .handler = SpeedKnobDown},
+    {.name = "speed knob up", .kind = kChild, .x = 40, .y = 40, .w = 12, .h = 33, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseKnobHalf, .handler = SpeedKnobUp},
+    {.name = "speed knob push/pull", .kind = kChild, .x = 27, .y = 50, .w = 13, .h = 13, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftOrRight, .handler = SpeedKnobPushPull},
+    {.name = "heading knob down", .kind = kChild, .x = 66, .y = 40, .w = 15, .h = 33, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseKnobHalf, .handler = HeadingKnobDown},
+    {.name = "heading knob up", .kind = kChild, .x = 93, .y = 40, .w = 15, .h = 33, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseKnobHalf, .handler = HeadingKnobUp},
+    {.name = "heading knob push/pull", .kind = kChild, .x = 81, .y = 50, .w = 13, .h = 13,
+     .cursor = host::CursorHand, .mouse_flags = host::MouseLeftOrRight, .handler = HeadingKnobPushPull},
+    {.name = "AP1", .kind = kChild, .x = 154, .y = 52, .w = 26, .h = 21, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Ap1},
+    {.name = "AP2", .kind = kChild, .x = 197, .y = 52, .w = 26, .h = 21, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Ap2},
+    {.name = "A/THR", .kind = kChild, .x = 175, .y = 76, .w = 26, .h = 21, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = Athr},
+    {.name = "LOC", .kind = kChild, .x = 74, .y = 76, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::LocaliserHoldToggle)},
+    {.name = "LVL", .kind = kChild, .x = 110, .y = 76, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::WingLevellerToggle)},
+    {.name = "APPR", .kind = kChild, .x = 332, .y = 76, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::ApproachHoldToggle)},
+    {.name = "HDG V/S / TRK FPA", .kind = kChild, .x = 182, .y = 38, .w = 13, .h = 13, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = HdgVsTrkFpa},
+    {.name = "100 mark", .kind = kChild, .x = 240, .y = 30, .w = 19, .h = 8, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = HundredMark},
+    {.name = "1000 mark", .kind = kChild, .x = 268, .y = 30, .w = 16, .h = 8, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = ThousandMark},
+    {.name = "altitude knob down", .kind = kChild, .x = 240, .y = 38, .w = 15, .h = 32, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseKnobHalf, .handler = AltitudeKnobDown},
+    {.name = "altitude knob up", .kind = kChild, .x = 268, .y = 38, .w = 15, .h = 32, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseKnobHalf, .handler = AltitudeKnobUp},
+    {.name = "altitude knob push/pull", .kind = kChild, .x = 255, .y = 45, .w = 13, .h = 13,
+     .cursor = host::CursorHand, .mouse_flags = host::MouseLeftOrRight, .handler = AltitudeKnobPushPull},
+    {.name = "V/S knob up", .kind = kChild, .x = 328, .y = 31, .w = 30, .h = 14, .cursor = host::CursorUp,
+     .mouse_flags = host::MouseKnobHalf, .handler = VsKnobUp},
+    {.name = "V/S knob down", .kind = kChild, .x = 328, .y = 53, .w = 30, .h = 14, .cursor = host::CursorDown,
+     .mouse_flags = host::MouseKnobHalf, .handler = VsKnobDown},
+    {.name = "V/S knob push", .kind = kChild, .x = 338, .y = 45, .w = 13, .h = 13, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::VerticalSpeedKnobPush)},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
@@ -33,6 +529,6 @@ void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uint
 
 } // namespace
 
-host::GaugeDefinition FcuGauge = MakeGauge("FCU", 379, FcuElements, FcuCallback);
+host::GaugeDefinition FcuGauge = MakeGauge("FCU", 379, FcuElements, FcuAreas, FcuCallback);
 
 } // namespace mirl::guidance

@@ -10,4 +10,16 @@ extern int32_t SpdMachMode;    // 0 knots, 1 Mach
 extern int32_t AltiVar;        // altitude knob step: 0 = 100 ft, 1 = 1000 ft
 extern int32_t HeadingManaged; // 1 = heading managed
 
+// What the flags hold; a value the settings file brought in counts as set when it is not 0.
+enum class HdgTrackSelection : int32_t { Heading = 0, Course = 1 };
+enum class SpdMachSelection : int32_t { Knots = 0, Mach = 1 };
+enum class AltitudeStep : int32_t { Hundred = 0, Thousand = 1 };
+
+// The seven-segment windows of the glareshield (FCU and Baro): amber digits on dark glass.
+inline constexpr const char* kWindowFont = "Quartz";
+inline constexpr int32_t kWindowWeight = 700;
+inline constexpr uint32_t kWindowTextColour = 0x3287FF;       // amber, 0x00BBGGRR
+inline constexpr uint32_t kWindowBackgroundColour = 0x14195F; // dark glass, 0x00BBGGRR
+inline constexpr int32_t kWindowHeight = 16;
+
 } // namespace mirl::guidance

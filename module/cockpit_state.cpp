@@ -3,6 +3,7 @@
 #include <array>
 #include <type_traits>
 
+#include "displays/pfd.h"
 #include "guidance/fcu.h"
 #include "host/gauge_interface.h"
 #include "panels/xpndr.h"
@@ -57,6 +58,9 @@ const auto probes = std::to_array<host::StateProbe>({
     Probe("HdgTrackMode", guidance::HdgTrackMode), Probe("SpdMachMode", guidance::SpdMachMode),
     Probe("AltiVar", guidance::AltiVar), Probe("HeadingManaged", guidance::HeadingManaged),
     Probe("XpndrMode", panels::XpndrMode),
+    // The PFD's start-up and target symbols.
+    Probe("PfdStarted", displays::PfdStarted), Probe("SpeedTargetInView", displays::SpeedTargetInView),
+    Probe("AltitudeTargetInView", displays::AltitudeTargetInView), Probe("FmaBoxStart", displays::FmaBoxStart),
 });
 
 #undef PROBE

@@ -120,43 +120,60 @@ void WriteSettingReal(const char* key, double value) {
   WriteText(key, text);
 }
 
+namespace {
+
+// One key the start reads: where its value goes, its default, and what follows from it at once.
+struct LoadedKey {
+  const char* key;
+  int32_t* value;
+  int32_t fallback;
+  void (*then)();
+};
+
+int32_t soundVolume = 0; // handed to the sound bank, not kept
+void ApplySoundVolume() { SetSoundVolume(soundVolume); }
+
+// In the order they are read.
+const LoadedKey kLoadedKeys[] = {
+    {.key = "SeatBelt", .value = &State.SeatBelt, .fallback = 0},
+    {.key = "NoSmoking", .value = &State.NoSmoking, .fallback = 0},
+    {.key = "IntegLight", .value = &State.IntegLight, .fallback = 0},
+    {.key = "NDmode", .value = &State.NDmode, .fallback = 2, .then = guidance::ApplyNdMode},
+    {.key = "NDrange", .value = &State.NDrange, .fallback = 3, .then = guidance::ApplyNdRange},
+    {.key = "CSTR", .value = &State.CSTR, .fallback = 1},
+    {.key = "WPT", .value = &State.WPT, .fallback = 1},
+    {.key = "VOR", .value = &State.VOR, .fallback = 1},
+    {.key = "NDB", .value = &State.NDB, .fallback = 1},
+    {.key = "ARPT", .value = &State.ARPT, .fallback = 1},
+    {.key = "FD", .value = &State.FD, .fallback = 0},
+    {.key = "LS", .value = &State.LS, .fallback = 0},
+    {.key = "NAV1", .value = &State.NAV1, .fallback = 2},
+    {.key = "NAV2", .value = &State.NAV2, .fallback = 2},
+    {.key = "MainAltiMode", .value = &State.MainAltiMode, .fallback = 0},
+    {.key = "MainAltiStd", .value = &State.MainAltiStd, .fallback = 0},
+    {.key = "AltiVar", .value = &guidance::AltiVar, .fallback = 0},
+    {.key = "HdgTrackMode", .value = &guidance::HdgTrackMode, .fallback = 0},
+    {.key = "SpdMachMode", .value = &guidance::SpdMachMode, .fallback = 0},
+    {.key = "XPNDR", .value = &panels::XpndrMode, .fallback = 0},
+    {.key = "DirectMode", .value = &State.DirectMode, .fallback = 0},
+    {.key = "NavaidNames", .value = &State.NavaidNames, .fallback = 1},
+    {.key = "NavaidFreqs", .value = &State.NavaidFreqs, .fallback = 1},
+    {.key = "AutoTune", .value = &State.AutoTune, .fallback = 0},
+    {.key = "CruiseAltStatus", .value = &State.CruiseAltStatus, .fallback = 0},
+    {.key = "CruiseAltValue", .value = &State.CruiseAltValue, .fallback = 0},
+    {.key = "FlightPhase", .value = &State.FlightPhase, .fallback = 0},
+    {.key = "SoundVolume", .value = &soundVolume, .fallback = 0, .then = ApplySoundVolume},
+    {.key = "HeadingManaged", .value = &guidance::HeadingManaged, .fallback = 0},
+    {.key = "ChronoMode", .value = &State.ChronoMode, .fallback = 0},
+};
+
+} // namespace
+
 void LoadSettings() {
-  using guidance::AltiVar;
-  using guidance::HdgTrackMode;
-  using guidance::HeadingManaged;
-  using guidance::SpdMachMode;
-  State.SeatBelt = ReadSettingInt("SeatBelt", 0);
-  State.NoSmoking = ReadSettingInt("NoSmoking", 0);
-  State.IntegLight = ReadSettingInt("IntegLight", 0);
-  State.NDmode = ReadSettingInt("NDmode", 2);
-  guidance::ApplyNdMode();
-  State.NDrange = ReadSettingInt("NDrange", 3);
-  guidance::ApplyNdRange();
-  State.CSTR = ReadSettingInt("CSTR", 1);
-  State.WPT = ReadSettingInt("WPT", 1);
-  State.VOR = ReadSettingInt("VOR", 1);
-  State.NDB = ReadSettingInt("NDB", 1);
-  State.ARPT = ReadSettingInt("ARPT", 1);
-  State.FD = ReadSettingInt("FD", 0);
-  State.LS = ReadSettingInt("LS", 0);
-  State.NAV1 = ReadSettingInt("NAV1", 2);
-  State.NAV2 = ReadSettingInt("NAV2", 2);
-  State.MainAltiMode = ReadSettingInt("MainAltiMode", 0);
-  State.MainAltiStd = ReadSettingInt("MainAltiStd", 0);
-  AltiVar = ReadSettingInt("AltiVar", 0);
-  HdgTrackMode = ReadSettingInt("HdgTrackMode", 0);
-  SpdMachMode = ReadSettingInt("SpdMachMode", 0);
-  panels::XpndrMode = ReadSettingInt("XPNDR", 0);
-  State.DirectMode = ReadSettingInt("DirectMode", 0);
-  State.NavaidNames = ReadSettingInt("NavaidNames", 1);
-  State.NavaidFreqs = ReadSettingInt("NavaidFreqs", 1);
-  State.AutoTune = ReadSettingInt("AutoTune", 0);
-  State.CruiseAltStatus = ReadSettingInt("CruiseAltStatus", 0);
-  State.CruiseAltValue = ReadSettingInt("CruiseAltValue", 0);
-  State.FlightPhase = ReadSettingInt("FlightPhase", 0);
-  SetSoundVolume(ReadSettingInt("SoundVolume", 0));
-  HeadingManaged = ReadSettingInt("HeadingManaged", 0);
-  State.ChronoMode = ReadSettingInt("ChronoMode", 0);
+  for (const LoadedKey& k : kLoadedKeys) {
+    *k.value = ReadSettingInt(k.key, k.fallback);
+    if (k.then) k.then();
+  }
 
   // The chronometer resumes where it stood when the last flight was saved.
   if (State.ChronoMode != 0) State.ChronoStart = SimulationTime() - ReadSettingInt("ChronoValue", 0);

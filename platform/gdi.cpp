@@ -42,7 +42,7 @@ namespace {
 constexpr int32_t kBrushSolid = 0;
 constexpr int32_t kBrushHollow = 1;
 // Big enough for any display, small enough that width x height never overflows.
-constexpr int32_t kMaxSurfaceSide = 16384;
+constexpr int32_t kMaxSurfaceSide = 8192;
 constexpr int32_t kMaxTextLength = 4096;
 constexpr int32_t kSystemFontHeight = 16;
 

@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev zlib1g-dev
   libcairo2-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation2 fonts-dseg
+  fonts-dejavu-extra
 )
 
 missing=()

@@ -200,6 +200,7 @@ void Host::RunFrame() {
     g.surfaces.Take(*g.definition);
   }
   for (PlacedGauge& g : placed_) UpdateElements(g);
+  if (options_.after_frame) options_.after_frame(*this);
 }
 
 void Host::Advance(double seconds) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,6 +37,8 @@ struct GaugePlacement {
   int window = 0;
 };
 
+class Host;
+
 struct HostOptions {
   std::filesystem::path module_path;         // empty: Mirl.gau beside the running program
   std::filesystem::path sound_library_path;  // empty: FSSound.so beside the running program
@@ -48,6 +51,8 @@ struct HostOptions {
   // Sounds are always recorded; when set, every sound operation is also passed on to this back end
   // (a real audio device), whose load decides whether the sound loaded.
   const SoundBackend* sound_output = nullptr;
+  // Called at the end of every frame, once every element is updated: where pictures are taken.
+  std::function<void(const Host&)> after_frame;
   bool fsuipc = true;                  // false: no interface module in the simulator
   std::filesystem::path simulator_folder; // empty: a fresh folder for this host, with Gauges, Sound, NavData
 };

@@ -1,13 +1,19 @@
 // mirl-sim: loads the module as the simulator would, and runs it.
 //   mirl-sim gauges                                  the module's gauge table
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
+//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
+//                                                    writes every panel window as PNG at those times
+//   mirl-sim run [--panel FILE] [--scenario FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
 #include "simhost/host.h"
 #include "simhost/panel.h"
+#include "simhost/render/render_command.h"
+#include "simhost/render/renderer.h"
 #include "simhost/scenario.h"
+#include "simhost/window/run_command.h"
 
 namespace {
 
@@ -41,6 +47,7 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
   if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
   if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
   if (scenario.seed) options.seed = *scenario.seed;
+  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
   simhost::Host h(options);
 
   std::vector<simhost::GaugePlacement> gauges;
@@ -71,6 +78,22 @@ int main(int argc, char** argv) {
   auto* trace = app.add_subcommand("trace", "Run a scenario and print its trace, one JSON object a line");
   trace->add_option("--scenario", scenario, "The scenario file")->required();
   trace->add_option("--panel", panel, "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)");
+  simhost::render::RenderRequest render_request;
+  std::string render_panel, render_times, render_out, light = "day";
+  auto* render = app.add_subcommand("render", "Run the panel (and a scenario) and write every window as PNG at given times");
+  render->add_option("--panel", render_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
+  render->add_option("--scenario", render_request.scenario, "A scenario to run while the pictures are taken");
+  render->add_option("--at", render_times, "Simulation times in seconds, comma-separated")->required();
+  render->add_option("--out", render_out, "The folder for the pictures")->required();
+  render->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
+  simhost::window::RunRequest run_request;
+  std::string run_panel;
+  auto* run = app.add_subcommand("run", "Show the panel in a window with mouse, keyboard and sound, in real time");
+  run->add_option("--panel", run_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
+  run->add_option("--scenario", run_request.scenario, "A scenario to run first");
+  run->add_option("--script", run_request.script, "Window commands to carry out (clicks, keys, pictures, exit)");
+  run->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
+  run->add_option("--scale", run_request.zoom, "Window size as a multiple of the panel's pixels");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -79,6 +102,26 @@ int main(int argc, char** argv) {
   try {
     if (gauges->parsed()) return Gauges();
     if (trace->parsed()) return Trace(scenario, panel);
+    double level = 1.0;
+    if ((render->parsed() || run->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
+      std::cerr << "mirl-sim: --light takes day, dusk, night or a number from 0 to 1\n";
+      return kExitUnusableInput;
+    }
+    if (render->parsed()) {
+      render_request.panel = render_panel.empty() ? DefaultPanel() : std::filesystem::path(render_panel);
+      render_request.out = render_out;
+      render_request.light_level = level;
+      if (!simhost::render::ParseTimes(render_times, render_request.times)) {
+        std::cerr << "mirl-sim: --at takes simulation times in seconds, such as 0,30,90\n";
+        return kExitUnusableInput;
+      }
+      return simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+    }
+    if (run->parsed()) {
+      run_request.panel = run_panel.empty() ? DefaultPanel() : std::filesystem::path(run_panel);
+      run_request.light_level = level;
+      return simhost::window::RunPanel(run_request, std::cout, std::cerr);
+    }
   } catch (const simhost::Error& e) {
     std::cerr << "mirl-sim: " << e.what() << "\n";
     return kExitUnusableInput;

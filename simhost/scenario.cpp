@@ -109,6 +109,9 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   } else if (verb == "key") {
     need(3, "key down|up|press NAME");
     if (w[1] != "down" && w[1] != "up" && w[1] != "press") Fail(file, c.line, "key takes down, up or press");
+  } else if (verb == "state") {
+    need(3, "state NAME VALUE");
+    number(2, "the value");
   } else if (verb == "probe") {
     need(2, "probe NAME");
   } else if (verb == "fsuipc") {
@@ -200,6 +203,10 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       } else if (c.words.size() != 2) {
         Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
       }
+    } else if (verb == "flight-model") {
+      if (c.words.size() != 2 || (c.words[1] != "on" && c.words[1] != "off"))
+        Fail(file_name, line_no, "usage: flight-model on|off");
+      s.flight_model = c.words[1] == "on";
     } else {
       Check(c, file_name);
       s.commands.push_back(std::move(c));
@@ -270,6 +277,9 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
             f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
           }
         }
+      } else if (verb == "state") {
+        if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
+          throw Error("the module has no number in its state called \"" + w[1] + "\"");
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
       } else if (verb == "probe") {

@@ -4,6 +4,7 @@
 //   panel "FCU" "PFD" KB          gauges to place (else the panel file given to the program)
 //   frame-period 0.05             seconds per frame (default 1/18)
 //   jitter 0.01 seed 7            frames last period +- up to 0.01 s, drawn from seed 7
+//   flight-model on               the host's flight model flies the autopilot's holds
 //   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
 //   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
 //   time 100                      sets the simulation clock (a reloaded flight)
@@ -19,6 +20,7 @@
 //   expect state NAME VALUE       the module's cockpit state, e.g. "expect state MemoSlots[1] "A/THR OFF""
 //   expect variable NAME VALUE [within D]
 //   probe NAME                    reports a cockpit state value in the trace
+//   state ThrustDetent 5          writes a number into a cockpit state value, as a developer's tool would
 //   fsuipc present|absent         the simulator's interface module is there or not
 //   fsuipc answer 0               what it answers a transaction (1 = success)
 //   fsuipc set PushbackState 0 [4]      an offset (by name or number) set to a value of SIZE bytes
@@ -48,6 +50,7 @@ struct Scenario {
   std::optional<double> frame_period_s;
   std::optional<double> jitter_s;
   std::optional<uint32_t> seed;
+  std::optional<bool> flight_model; // "flight-model on|off": the host flies the aircraft
   std::vector<ScenarioCommand> commands;
 };
 

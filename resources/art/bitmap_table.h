@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <iterator>
 
 #include "resources/art/recipes.h"
 #include "resources/bitmaps.h"
@@ -18,23 +18,30 @@ struct BitmapRow {
 };
 
 inline constexpr BitmapRow kBitmapRows[] = {
-#define BITMAP(id, name, width, height, what) {id, #name, width, height, what},
+#define BITMAP(number, symbol, w, h, text) {.id = number, .name = #symbol, .width = w, .height = h, .what = text},
 #include "resources/bitmaps.def"
 #undef BITMAP
 };
 
-constexpr const BitmapRow* FindRow(int32_t id) {
-  for (const BitmapRow& row : kBitmapRows) {
-    if (row.id == id) return &row;
+// Index of the row with this id, or -1. (An index, not a pointer: sanitizer builds cannot compare
+// pointers in constant expressions.)
+constexpr int RowIndex(int32_t id) {
+  for (int i = 0; i < static_cast<int>(std::size(kBitmapRows)); ++i) {
+    if (kBitmapRows[i].id == id) return i;
   }
-  return nullptr;
+  return -1;
 }
 
-// Where an element showing bitmap `id` covers a face, placed at (x, y) as its gauge table places it.
-constexpr Box Placed(int32_t id, double x, double y) {
-  const BitmapRow* row = FindRow(id);
-  return {.x = x, .y = y, .w = row ? double(row->width) : 0.0, .h = row ? double(row->height) : 0.0};
+constexpr const BitmapRow* FindRow(int32_t id) {
+  const int i = RowIndex(id);
+  return i < 0 ? nullptr : &kBitmapRows[i];
 }
+
+constexpr double Width(int32_t id) { return RowIndex(id) < 0 ? 0.0 : kBitmapRows[RowIndex(id)].width; }
+constexpr double Height(int32_t id) { return RowIndex(id) < 0 ? 0.0 : kBitmapRows[RowIndex(id)].height; }
+
+// Where an element showing bitmap `id` covers a face, placed at (x, y) as its gauge table places it.
+constexpr Box Placed(int32_t id, double x, double y) { return {.x = x, .y = y, .w = Width(id), .h = Height(id)}; }
 
 // The smallest box holding both, grown by `margin` on every side.
 constexpr Box Around(const Box& a, const Box& b, double margin) {

@@ -38,7 +38,7 @@ struct Box {
 
 // Shared recipes (common.cpp).
 void DrawPlaceholder(cairo_t* cr, const Picture& p);
-void DrawClear(cairo_t* cr, const Picture& p);
+void DrawWindow(cairo_t* cr, const Picture& p);
 void DrawBlack(cairo_t* cr, const Picture& p);
 void DrawDebuggerFace(cairo_t* cr, const Picture& p);
 void DrawDebuggerLamp(cairo_t* cr, const Picture& p);
@@ -85,6 +85,7 @@ void DrawPfdAltitudeDrum(cairo_t* cr, const Picture& p);
 void DrawPfdSpeedTape(cairo_t* cr, const Picture& p);
 void DrawPfdHeadingTape(cairo_t* cr, const Picture& p);
 void DrawPfdAttitudeSphere(cairo_t* cr, const Picture& p);
+void DrawPfdAttitudeSphereWindow(cairo_t* cr, const Picture& p);
 void DrawPfdAltitudeTargetPreset(cairo_t* cr, const Picture& p);
 void DrawPfdSpeedTargetPreset(cairo_t* cr, const Picture& p);
 void DrawPfdTrackDiamond(cairo_t* cr, const Picture& p);

@@ -103,6 +103,8 @@ struct FlapCase {
   double thresholds[6];
 };
 
+void PrintTo(const FlapCase& c, std::ostream* os) { *os << "\"" << (c.text ? c.text : "(none)") << "\""; }
+
 class FlapTableTest : public testing::TestWithParam<FlapCase> {};
 
 TEST_P(FlapTableTest, GivesTheThresholdOfEachConfiguration) {

@@ -56,6 +56,8 @@ struct OpenCase {
   FsuipcError expected;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.what; }
+
 class FsuipcOpenCases : public FsuipcTest, public testing::WithParamInterface<OpenCase> {};
 
 TEST_P(FsuipcOpenCases, FailsWithItsCodeAndLeavesTheLinkClosed) {

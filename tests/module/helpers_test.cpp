@@ -19,6 +19,10 @@ struct LightingCase {
   uint32_t flags_after;
 };
 
+void PrintTo(const LightingCase& c, std::ostream* os) {
+  *os << "IntegLight " << c.integ_light << " flags " << std::hex << c.flags_before;
+}
+
 class Lighting : public testing::TestWithParam<LightingCase> {};
 
 TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {

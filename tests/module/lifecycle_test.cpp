@@ -45,6 +45,8 @@ struct ParameterCase {
   double stall_threshold;
 };
 
+void PrintTo(const ParameterCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
+
 class WarningsParameter : public testing::TestWithParam<ParameterCase> {};
 
 TEST_P(WarningsParameter, SetsTheStallThresholdAtSetUp) {

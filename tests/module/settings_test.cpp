@@ -41,8 +41,10 @@ constexpr KeyCase kKeys[] = {
 };
 
 // A cockpit whose settings file holds these keys before its first frame.
-std::unique_ptr<Cockpit> Started(const std::vector<std::pair<std::string, std::string>>& file) {
-  auto c = std::make_unique<Cockpit>(Panel{"KB", "FCU"});
+// Only KB by default: other gauges would go on to change what was loaded (the FCU, the flight phase).
+std::unique_ptr<Cockpit> Started(const std::vector<std::pair<std::string, std::string>>& file,
+                                 const Panel& panel = Panel{"KB"}) {
+  auto c = std::make_unique<Cockpit>(panel);
   for (const auto& [key, value] : file) c->Host().PutSetting(key, value);
   c->Frame();
   return c;
@@ -120,7 +122,7 @@ TEST(LoadSettings, SavedDoorsThatDifferFromTheAircraftAreToggledOnce) {
 }
 
 TEST(LoadSettings, TheSoundVolumeGoesToTheSoundBankAtOnce) {
-  const auto c = Started({{"SoundVolume", "60"}});
+  const auto c = Started({{"SoundVolume", "60"}}, Panel{"KB", "FCU"});
   const auto ops = c->SoundOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "volume CHIME 60"), ops.end());
   EXPECT_NE(std::find(ops.begin(), ops.end(), "volume traffic 0"), ops.end());

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Instructions per nearby-navaid search, counted by valgrind's callgrind: the scan from the first
+# index entry against the bisected index, for a 40 NM box at the far west, the middle and the far
+# east of a world-scale index (see bench/navdb_bench.cpp; MIRL_NAVDB_BENCH_FOLDER for real data).
+#   bash bench/navdb_callgrind.sh [build/bin/mirl-bench]
+set -euo pipefail
+bench="${1:-build/bin/mirl-bench}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Inclusive instructions of a function and how often it was called, from callgrind's caller tree.
+per_call() {
+  local out="$1" function="$2"
+  callgrind_annotate --tree=caller --inclusive=yes "$out" 2>/dev/null | awk -v f="mirl::fms::$function(" '
+    /^ *[0-9,]+ .*< / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); calls += n; next }
+    /^ *[0-9,]+ .*\* / {
+      if (index($0, f) > 0) { ir = $1; gsub(",", "", ir); if (calls > 0) printf "%.0f %d\n", ir / calls, calls; exit }
+      calls = 0; next }
+    { calls = 0 }'
+}
+
+printf "%-8s %18s %18s %8s\n" place from-start bisected ratio
+for place in west middle east; do
+  declare -A ir=()
+  for function in SearchFromStart Search; do
+    valgrind --tool=callgrind --callgrind-out-file="$work/$function.$place" --toggle-collect="mirl::fms::$function(*" \
+      "$bench" --benchmark_filter="NavSearch(FromStart|Bisected)/$place\$" --benchmark_min_time=0.01 >/dev/null 2>&1
+    read -r ir[$function] _ < <(per_call "$work/$function.$place" "$function")
+  done
+  printf "%-8s %18s %18s %7.0fx\n" "$place" "${ir[SearchFromStart]}" "${ir[Search]}" \
+    "$(awk -v a="${ir[SearchFromStart]}" -v b="${ir[Search]}" 'BEGIN { print a / b }')"
+done

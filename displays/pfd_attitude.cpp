@@ -1,0 +1,165 @@
+// The centre of the PFD: the start-up animation, attitude sphere and bank pointer, flight director
+// bars, landing system scales and diamonds, sidestick position, radio and decision height, the
+// landing system information lines and the heading scale with its targets and track diamond.
+#include <algorithm>
+#include <cmath>
+
+#include "displays/pfd.h"
+#include "displays/pfd_updates.h"
+#include "module/cockpit_state.h"
+#include "module/host_access.h"
+#include "module/numeric.h"
+
+namespace mirl::displays {
+
+int32_t PfdStarted = 0;
+
+namespace pfd {
+namespace {
+
+using host::Var;
+
+// The start-up image turns a full circle, 7 degrees a draw, then rests for 3 s.
+constexpr double kStartupStep_deg = 7.0;
+constexpr double kFullTurn_deg = 360.0;
+constexpr double kStartupRest_s = 3.0;
+double startup_angle_deg = 0.0;
+double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not yet
+
+// The radio height readout appears below 2500 ft, the decision height below 2000 ft.
+constexpr double kRadioHeightShownBelow_ft = 2500.0;
+constexpr double kDecisionHeightShownBelow_ft = 2000.0;
+
+// The heading scale's symbols stand at 24.25 on the window's centre, 2 px per degree.
+constexpr double kHeadingSymbolCentre = 24.25;
+constexpr double kHalfTurn_deg = 180.0;
+// Below this ground speed the track is not worth showing.
+constexpr double kTrackShownFrom_fps = 80.0;
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+constexpr double kRightAngle_deg = 90.0;
+
+bool LandingSystemTuned() { return Integer(Var::Nav1IsLandingSystem_bool) != 0; }
+
+double RadioHeight_ft() { return Real(Var::RadioAltitude_m) * kFeetPerMetre - State.RadioAltOffset; }
+
+double Heading() { return Real(Var::MagneticHeading_deg); }
+
+bool HeadingHold() { return Integer(Var::AutopilotHeadingHold_bool) != 0; }
+
+// One BCD digit of a frequency, most significant first.
+int BcdDigit(int32_t bcd, int position) { return (bcd >> (4 * (3 - position))) & 0xF; }
+
+} // namespace
+
+double StartupImage(host::GaugeElement* e) {
+  if (PfdStarted) return Hide(e);
+  startup_angle_deg += kStartupStep_deg;
+  if (startup_angle_deg < kFullTurn_deg) return Show(e, startup_angle_deg);
+  const double now = SimulationTime();
+  if (startup_end_time_s == 0.0) startup_end_time_s = now;
+  if (now >= startup_end_time_s + kStartupRest_s) PfdStarted = 1;
+  return Show(e);
+}
+
+double SpherePitch(host::GaugeElement*) { return PfdStarted ? Real(Var::Pitch_deg) : 0.0; }
+double SphereBank(host::GaugeElement*) { return PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+double BankPointer(host::GaugeElement*) { return PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+
+double MarkerBar(host::GaugeElement* e) { return State.Elac1On ? Show(e) : Hide(e); }
+
+double FdBankBar(host::GaugeElement* e) {
+  return State.FD ? Show(e, Real(Var::FlightDirectorBank_deg)) : Hide(e);
+}
+double FdPitchBar(host::GaugeElement* e) {
+  return State.FD ? Show(e, Real(Var::FlightDirectorPitch_deg)) : Hide(e);
+}
+
+double GlideSlopeScale(host::GaugeElement* e) { return State.LS ? Show(e) : Hide(e); }
+double LocaliserScale(host::GaugeElement* e) { return State.LS ? Show(e) : Hide(e); }
+
+double GlideSlopeDiamond(host::GaugeElement* e) {
+  const bool shown = State.LS && LandingSystemTuned() && Integer(Var::GlideslopeValid_bool) != 0;
+  return shown ? Show(e, Real(Var::GlideslopeDeviation_raw)) : Hide(e);
+}
+
+double LocaliserDiamond(host::GaugeElement* e) {
+  const bool shown = State.LS && LandingSystemTuned() && Integer(Var::LocaliserValid_bool) != 0;
+  return shown ? Show(e, Real(Var::LocaliserDeviation_raw)) : Hide(e);
+}
+
+double SidestickFrame(host::GaugeElement* e) { return OnGround() ? Show(e) : Hide(e); }
+double SidestickCrossRoll(host::GaugeElement* e) {
+  return OnGround() ? Show(e, State.AileronAxisInput) : Hide(e);
+}
+double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.ElevatorAxisInput : 0.0; }
+
+double RadioHeightReadout(host::GaugeElement* e) {
+  const double ra = RadioHeight_ft();
+  if (ra > kRadioHeightShownBelow_ft) return Hide(e);
+  SetText(e, "%04d", TruncateToInt(ra));
+  return Show(e);
+}
+
+double DhLabel(host::GaugeElement* e) {
+  return ShowTextWhile(e, RadioHeight_ft() < kDecisionHeightShownBelow_ft, "DH");
+}
+
+double DecisionHeightReadout(host::GaugeElement* e) {
+  if (!(RadioHeight_ft() < kDecisionHeightShownBelow_ft)) return Hide(e);
+  SetText(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
+  return Show(e);
+}
+
+double LandingSystemIdent(host::GaugeElement* e) {
+  if (LandingSystemTuned()) SetText(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
+  else ClearText(e);
+  return 0.0;
+}
+
+double LandingSystemFrequency(host::GaugeElement* e) {
+  if (LandingSystemTuned()) {
+    const int32_t bcd = Integer(Var::Nav1ActiveFrequency_bcd);
+    SetText(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
+  } else {
+    ClearText(e);
+  }
+  return 0.0;
+}
+
+double LandingSystemDistance(host::GaugeElement* e) {
+  const double nm = Real(Var::Nav1LandingSystemDme_nm);
+  if (LandingSystemTuned() && nm > 0.0) SetText(e, "%04.1f NM", nm);
+  else ClearText(e);
+  return 0.0;
+}
+
+double HeadingScaleValue(double direction_deg, double heading_deg) {
+  // The shorter way round, so that a symbol off the scale waits at the edge it would come in by.
+  double difference = std::remainder(direction_deg - heading_deg, 2.0 * kHalfTurn_deg);
+  if (difference == -kHalfTurn_deg) difference = kHalfTurn_deg;
+  return kHeadingSymbolCentre - difference;
+}
+
+double HeadingTape(host::GaugeElement*) { return Heading(); }
+
+double TrackDiamond(host::GaugeElement* e) {
+  const double ground_speed = Real(Var::GroundSpeed_fps);
+  if (!(ground_speed >= kTrackShownFrom_fps) || OnGround()) return Hide(e);
+  State.DriftAngle = kRightAngle_deg - std::atan2(ground_speed, Real(Var::LateralSpeed_fps)) * kDegreesPerRadian;
+  return Show(e, kHeadingSymbolCentre - State.DriftAngle);
+}
+
+double RedCross(host::GaugeElement*) { return HeadingScaleValue(Real(Var::SelectedCourse_deg), Heading()); }
+
+double SelectedHeadingTarget(host::GaugeElement* e) {
+  if (!HeadingHold()) return Hide(e);
+  return Show(e, HeadingScaleValue(Real(Var::AutopilotHeadingTarget_deg), Heading()));
+}
+
+double PresetHeadingTarget(host::GaugeElement* e) {
+  if (HeadingHold()) return Hide(e);
+  return Show(e, HeadingScaleValue(Real(Var::AutopilotHeadingTarget_deg), Heading()));
+}
+
+} // namespace pfd
+} // namespace mirl::displays

@@ -1,0 +1,313 @@
+// The PFD's side scales: the airspeed tape with its speed symbols, trend arrows and readouts, the
+// altitude tape with its drum, targets and ground line, the vertical speed pointer and digits, and
+// the altimeter setting below the altitude tape.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "displays/pfd.h"
+#include "displays/pfd_updates.h"
+#include "module/cockpit_state.h"
+#include "module/host_access.h"
+#include "module/numeric.h"
+#include "module/speed_for_mach.h"
+
+namespace mirl::displays {
+
+int32_t SpeedTargetInView = 0;
+int32_t AltitudeTargetInView = 0;
+
+namespace pfd {
+namespace {
+
+using host::Var;
+
+// The speed tape shows 30 to 600 kt. The speed symbols' strips travel 0 ... 86.14 at 1.3 px per
+// knot; 43.07 puts a symbol on the tape's reference line.
+constexpr double kLowestTapeSpeed_kt = 30.0;
+constexpr double kHighestTapeSpeed_kt = 600.0;
+constexpr double kSpeedSymbolCentre = 43.07;
+constexpr double kSpeedSymbolTravel = 86.14;
+constexpr double kMaxOperatingSpeedScale = 128.0; // the host gives knots x 128
+constexpr double kLowestSelectableSpeedFactor = 1.3;
+
+// Placard and stall speeds by the highest flap configuration reached; below configuration 1 the
+// maximum is the host's operating speed and the stall speed is the clean one.
+struct FlapSpeeds {
+  int configuration;
+  double max_kt;
+  double stall_kt;
+};
+constexpr FlapSpeeds kFlapSpeeds[] = {
+    {.configuration = 5, .max_kt = 177, .stall_kt = 119},
+    {.configuration = 4, .max_kt = 185, .stall_kt = 121},
+    {.configuration = 3, .max_kt = 200, .stall_kt = 122},
+    {.configuration = 2, .max_kt = 215, .stall_kt = 130},
+    {.configuration = 1, .max_kt = 230, .stall_kt = 139},
+};
+constexpr double kCleanStallSpeed_kt = 169;
+
+// The trend arrows look 8 s ahead, recomputed every half second, and show only beyond 2 kt; their
+// travel ends at the top (bottom) of their window.
+constexpr double kTrendInterval_s = 0.5;
+constexpr double kTrendLookahead_s = 8.0;
+constexpr double kTrendThreshold_kt = 2.0;
+constexpr double kTrendTravel_kt = 43.07;
+
+// The altitude tape shows up to 42900 ft; the altitude symbols' strips travel 0 ... 1092 ft, 546
+// on the reference line.
+constexpr double kHighestTapeAltitude_ft = 42900.0;
+constexpr double kAltitudeSymbolCentre = 546.0;
+constexpr double kAltitudeSymbolTravel = 1092.0;
+constexpr double kGroundElevationScale = 256.0; // the host gives metres x 256
+constexpr int32_t kDrumModulus_ft = 100;
+constexpr double kHundreds_ft = 100.0;
+
+constexpr double kVerticalSpeedScale = 256.0; // the host gives metres per second x 256
+constexpr double kSecondsPerMinute = 60.0;
+constexpr double kVsPointerLimit_fpm = 6000.0;
+
+// The thousands digit beside the vertical speed scale, by band: climbing from `from` up to but
+// not including `to`; descending the same band mirrored, closed toward zero.
+struct ThousandsBand {
+  char digit;
+  double from_fpm, to_fpm;
+};
+constexpr ThousandsBand kThousandsBands[] = {
+    {.digit = '1', .from_fpm = 980, .to_fpm = 1980},
+    {.digit = '2', .from_fpm = 1980, .to_fpm = 2980},
+    {.digit = '3', .from_fpm = 2980, .to_fpm = 3980},
+    {.digit = '4', .from_fpm = 3980, .to_fpm = 4980},
+    {.digit = '5', .from_fpm = 4980, .to_fpm = 5980},
+    {.digit = '6', .from_fpm = 5980, .to_fpm = 6980},
+};
+
+double Ias() { return Real(Var::IndicatedAirspeed_kt); }
+// Speed symbols are placed against the tape's lowest speed, so they stay true to the tape at rest.
+double TapeIas() { return std::max(Ias(), kLowestTapeSpeed_kt); }
+
+// Where a speed symbol's strip stands for a speed, measured from its reference.
+double SpeedSymbol(double reference_ias, double speed) { return kSpeedSymbolCentre - (reference_ias - speed); }
+double ClampedSpeedSymbol(double v) { return std::clamp(v, 0.0, kSpeedSymbolTravel); }
+
+double FlapPosition() { return Real(Var::FlapSurface_pos16k); }
+
+// The flap configuration row reached, or null when the flaps are up.
+const FlapSpeeds* FlapRow() {
+  const double flaps = FlapPosition();
+  for (const FlapSpeeds& row : kFlapSpeeds) {
+    if (flaps >= State.FlapThreshold[row.configuration]) return &row;
+  }
+  return nullptr;
+}
+
+double StallSpeed() {
+  const FlapSpeeds* row = FlapRow();
+  return row ? row->stall_kt : kCleanStallSpeed_kt;
+}
+
+bool SpeedHold() { return Integer(Var::AutopilotAirspeedHold_bool) != 0; }
+bool MachHold() { return Integer(Var::AutopilotMachHold_bool) != 0; }
+
+// A speed target symbol, which tells the readout whether it is needed.
+double SpeedTarget(host::GaugeElement* e, bool shown, double target) {
+  if (!shown) return Hide(e);
+  const double v = SpeedSymbol(TapeIas(), target);
+  SpeedTargetInView = v > 0.0 && v < kSpeedSymbolTravel ? 1 : 0;
+  return Show(e, v);
+}
+
+struct TrendState {
+  double speed_kt = 0.0; // at the last computation
+  double time_s = 0.0;   // of the last computation
+  double trend_kt = 0.0; // last value, limited to the arrow's travel
+  bool shown = false;
+};
+TrendState up_trend, down_trend;
+
+// The raw trend when half a second has passed since the last computation; false otherwise.
+bool TrendDue(TrendState& s, double speed, double& trend) {
+  const double now = SimulationTime();
+  const double elapsed = now - s.time_s;
+  if (!(elapsed >= kTrendInterval_s)) return false;
+  trend = (speed - s.speed_kt) / elapsed * kTrendLookahead_s;
+  s.speed_kt = speed;
+  s.time_s = now;
+  return true;
+}
+
+double Altitude() { return Real(Var::IndicatedAltitude_ft); }
+bool AltitudeHold() { return Integer(Var::AutopilotAltitudeHold_bool) != 0; }
+
+double AltitudeSymbol(double altitude) { return kAltitudeSymbolCentre - (Altitude() - altitude); }
+
+double AltitudeTarget(host::GaugeElement* e, bool shown) {
+  if (!shown) return Hide(e);
+  const double v = AltitudeSymbol(Real(Var::AutopilotAltitudeTarget_ft));
+  AltitudeTargetInView = v > 0.0 && v < kAltitudeSymbolTravel ? 1 : 0;
+  return Show(e, v);
+}
+
+double VerticalSpeed_fpm() {
+  return Real(Var::VerticalSpeed_raw) / kVerticalSpeedScale * kFeetPerMetre * kSecondsPerMinute;
+}
+
+} // namespace
+
+double AirspeedTape(host::GaugeElement*) {
+  return std::clamp<double>(TruncateToInt(Ias()), kLowestTapeSpeed_kt, kHighestTapeSpeed_kt);
+}
+
+double MaxSpeedStrip(host::GaugeElement*) {
+  const FlapSpeeds* row = FlapRow();
+  State.MaxSpeed = row ? row->max_kt : Real(Var::MaxOperatingSpeed_raw) / kMaxOperatingSpeedScale;
+  return ClampedSpeedSymbol(SpeedSymbol(Ias(), State.MaxSpeed));
+}
+
+double StallStrip(host::GaugeElement* e) {
+  if (OnGround()) return Hide(e);
+  return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), StallSpeed())));
+}
+
+double LowestSelectableSpeedLine(host::GaugeElement* e) {
+  if (OnGround()) return Hide(e);
+  return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), kLowestSelectableSpeedFactor * StallSpeed())));
+}
+
+double ManagedSpeedDot(host::GaugeElement* e) {
+  if (!(State.ManagedSpeedTarget >= kLowestTapeSpeed_kt)) return Hide(e);
+  return Show(e, SpeedSymbol(TapeIas(), State.ManagedSpeedTarget));
+}
+
+double SelectedSpeedTarget(host::GaugeElement* e) {
+  if (!SpeedHold() && !MachHold()) return Hide(e);
+  const double target = SpeedHold() ? Real(Var::AutopilotAirspeedTarget_kt)
+                                    : SpeedForMach(Real(Var::AutopilotMachTarget_mach));
+  return SpeedTarget(e, true, target);
+}
+
+double PresetSpeedTarget(host::GaugeElement* e) {
+  return SpeedTarget(e, !SpeedHold() && !MachHold(), Real(Var::AutopilotAirspeedTarget_kt));
+}
+
+double SpeedTrendUp(host::GaugeElement* e) {
+  TrendState& s = up_trend;
+  double trend = 0.0;
+  if (TrendDue(s, TapeIas(), trend)) {
+    s.shown = trend > kTrendThreshold_kt;
+    s.trend_kt = std::min(trend, kTrendTravel_kt);
+  }
+  return s.shown ? Show(e, s.trend_kt) : Hide(e);
+}
+
+double SpeedTrendDown(host::GaugeElement* e) {
+  TrendState& s = down_trend;
+  const double ias = Ias();
+  // Below the tape's lowest speed the aircraft counts as stopped, so a deceleration to a stop
+  // ends at the bottom of the tape.
+  const double speed = ias < kLowestTapeSpeed_kt ? 0.0 : ias;
+  double trend = 0.0;
+  if (TrendDue(s, speed, trend)) {
+    s.shown = trend < -kTrendThreshold_kt;
+    s.trend_kt = std::max({trend, -kTrendTravel_kt, -speed});
+  }
+  return s.shown ? Show(e, s.trend_kt) : Hide(e);
+}
+
+double SpeedTargetReadout(host::GaugeElement* e) {
+  if (SpeedTargetInView) return Hide(e);
+  if (SpeedHold()) {
+    SetColour(e, colour::Cyan);
+    SetText(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+  } else if (MachHold()) {
+    SetColour(e, colour::Cyan);
+    SetText(e, "%03d", TruncateToInt(SpeedForMach(Real(Var::AutopilotMachTarget_mach))));
+  } else {
+    SetColour(e, colour::Magenta);
+    SetText(e, "%03d ", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+  }
+  return Show(e);
+}
+
+double MachReadout(host::GaugeElement* e) {
+  // "0.78" is shown as ".78".
+  char scratch[host::kMaxTextChars + 1];
+  std::snprintf(scratch, sizeof scratch, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
+  SetText(e, "%s", scratch[0] != '\0' ? scratch + 1 : scratch);
+  return 0.0;
+}
+
+double AltitudeTape(host::GaugeElement*) { return std::min(Altitude(), kHighestTapeAltitude_ft); }
+
+double AltitudeDrum(host::GaugeElement*) { return TruncateToInt(Altitude()) % kDrumModulus_ft; }
+
+double AltitudeHundredsReadout(host::GaugeElement* e) {
+  SetText(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
+  return 0.0;
+}
+
+double SelectedAltitudeTarget(host::GaugeElement* e) { return AltitudeTarget(e, AltitudeHold()); }
+double PresetAltitudeTarget(host::GaugeElement* e) { return AltitudeTarget(e, !AltitudeHold()); }
+
+double GroundLine(host::GaugeElement*) {
+  const double ground_ft =
+      Real(Var::GroundElevation_raw) / kGroundElevationScale * kFeetPerMetre + State.RadioAltOffset;
+  return AltitudeSymbol(ground_ft);
+}
+
+double AltitudeTargetReadout(host::GaugeElement* e) {
+  if (AltitudeTargetInView) return Hide(e);
+  const int32_t target = TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft));
+  if (AltitudeHold()) {
+    SetColour(e, colour::Cyan);
+    SetText(e, "%05d", target);
+  } else {
+    SetColour(e, colour::Magenta);
+    SetText(e, "%05d ", target);
+  }
+  return Show(e);
+}
+
+host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y) {
+  constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+  // Clockwise from pointing right, as the host turns needles on a display whose y grows downward.
+  const double angle = std::atan2(tip_y - kVsPivotY, kVsTipX - kVsPivotX) * kDegreesPerRadian;
+  return {.value = vs_fpm, .angle_deg = angle < 0.0 ? angle + 360.0 : angle};
+}
+
+double VerticalSpeedPointer(host::GaugeElement*) {
+  return std::clamp(VerticalSpeed_fpm(), -kVsPointerLimit_fpm, kVsPointerLimit_fpm);
+}
+
+char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
+  const ThousandsBand& band = kThousandsBands[std::clamp(digit, 1, static_cast<int>(std::size(kThousandsBands))) - 1];
+  const bool in_band = direction == VsDirection::Climb ? band.from_fpm <= vs && vs < band.to_fpm
+                                                       : -band.to_fpm < vs && vs <= -band.from_fpm;
+  return in_band ? band.digit : ' ';
+}
+
+double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction) {
+  SetText(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
+  return 0.0;
+}
+
+double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hide(e); }
+
+double QnhLabel(host::GaugeElement* e) {
+  if (State.MainAltiStd) return Hide(e);
+  SetText(e, "QNH");
+  return Show(e);
+}
+
+double AltimeterSetting(host::GaugeElement* e) {
+  if (State.MainAltiStd) return Hide(e);
+  if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::Hectopascal)) {
+    SetText(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
+  } else {
+    SetText(e, " %5.2f", Real(Var::AltimeterSetting_inhg));
+  }
+  return Show(e);
+}
+
+} // namespace pfd
+} // namespace mirl::displays

@@ -1,0 +1,140 @@
+// The PFD's element updates, shared between the element table (pfd.cpp) and the files that
+// compute them: pfd_scales.cpp (speed, altitude, vertical speed, altimeter setting),
+// pfd_attitude.cpp (start-up, attitude, director, landing system, radio height, heading scale)
+// and pfd_fma.cpp (flight mode annunciator).
+#pragma once
+
+#include <cstdint>
+
+#include "host/gauge_interface.h"
+
+namespace mirl::displays::pfd {
+
+// The display's colours, 0x00BBGGRR.
+namespace colour {
+inline constexpr uint32_t Green = 0x40FF40;
+inline constexpr uint32_t Cyan = 0xFFFF00;
+inline constexpr uint32_t Magenta = 0xFF00FF;
+inline constexpr uint32_t White = 0xFFFFFF;
+inline constexpr uint32_t Amber = 0x3287FF;
+inline constexpr uint32_t Yellow = 0x00FFFF;
+} // namespace colour
+
+// Thrust lever detents as the E/WD reports them in `ThrustDetent`; between idle and climb the
+// levers are in the manual range, where no detent clicks.
+enum class LeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
+
+// The main altimeter's unit as the EFIS control panel selects it in `MainAltiMode`.
+enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
+
+inline constexpr double kFeetPerMetre = 3.2808;
+
+// Element helpers: the hidden bit, the text buffer (always bounded and terminated) and its colour.
+double Hide(host::GaugeElement* e);                // hides and returns 0
+double Show(host::GaugeElement* e, double value = 0.0); // shows and returns the value
+[[gnu::format(printf, 2, 3)]] void SetText(host::GaugeElement* e, const char* format, ...);
+void ClearText(host::GaugeElement* e);
+void SetColour(host::GaugeElement* e, uint32_t bbggrr);
+// Shows a fixed text while `shown` holds; hides and empties the element otherwise.
+double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text);
+
+// Speed scale (pfd_scales.cpp).
+double AirspeedTape(host::GaugeElement* e);
+double MaxSpeedStrip(host::GaugeElement* e);
+double StallStrip(host::GaugeElement* e);
+double LowestSelectableSpeedLine(host::GaugeElement* e);
+double ManagedSpeedDot(host::GaugeElement* e);
+double SelectedSpeedTarget(host::GaugeElement* e);
+double PresetSpeedTarget(host::GaugeElement* e);
+double SpeedTrendUp(host::GaugeElement* e);
+double SpeedTrendDown(host::GaugeElement* e);
+double SpeedTargetReadout(host::GaugeElement* e);
+double MachReadout(host::GaugeElement* e);
+
+// Altitude scale.
+double AltitudeTape(host::GaugeElement* e);
+double AltitudeDrum(host::GaugeElement* e);
+double AltitudeHundredsReadout(host::GaugeElement* e);
+double SelectedAltitudeTarget(host::GaugeElement* e);
+double PresetAltitudeTarget(host::GaugeElement* e);
+double GroundLine(host::GaugeElement* e);
+double AltitudeTargetReadout(host::GaugeElement* e);
+
+// Vertical speed. The pointer's tip runs down a fixed line of the scale; the needle's angle for
+// each point of its table follows from the tip's place and the pivot.
+inline constexpr int32_t kVsPivotX = 214, kVsPivotY = 100, kVsTipX = 187;
+host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y);
+double VerticalSpeedPointer(host::GaugeElement* e);
+enum class VsDirection { Climb, Descent };
+// The thousands digit shown for a vertical speed by the string of that digit and direction, or a
+// blank when the speed lies outside its band.
+char ThousandsDigitFor(double vs_fpm, int digit, VsDirection direction);
+double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction);
+template <int Digit>
+double ClimbDigit(host::GaugeElement* e) {
+  static_assert(Digit >= 1 && Digit <= 6);
+  return ThousandsDigit(e, Digit, VsDirection::Climb);
+}
+template <int Digit>
+double DescentDigit(host::GaugeElement* e) {
+  static_assert(Digit >= 1 && Digit <= 6);
+  return ThousandsDigit(e, Digit, VsDirection::Descent);
+}
+
+// Altimeter setting.
+double StdLabel(host::GaugeElement* e);
+double QnhLabel(host::GaugeElement* e);
+double AltimeterSetting(host::GaugeElement* e);
+
+// Start-up and attitude (pfd_attitude.cpp).
+double StartupImage(host::GaugeElement* e);
+double SpherePitch(host::GaugeElement* e);
+double SphereBank(host::GaugeElement* e);
+double BankPointer(host::GaugeElement* e);
+double MarkerBar(host::GaugeElement* e);
+
+// Flight director and landing system.
+double FdBankBar(host::GaugeElement* e);
+double FdPitchBar(host::GaugeElement* e);
+double GlideSlopeScale(host::GaugeElement* e);
+double LocaliserScale(host::GaugeElement* e);
+double GlideSlopeDiamond(host::GaugeElement* e);
+double LocaliserDiamond(host::GaugeElement* e);
+
+// Sidestick position, shown on the ground.
+double SidestickFrame(host::GaugeElement* e);
+double SidestickCrossRoll(host::GaugeElement* e);
+double SidestickCrossPitch(host::GaugeElement* e);
+
+// Radio height, decision height and the landing system information lines.
+double RadioHeightReadout(host::GaugeElement* e);
+double DhLabel(host::GaugeElement* e);
+double DecisionHeightReadout(host::GaugeElement* e);
+double LandingSystemIdent(host::GaugeElement* e);
+double LandingSystemFrequency(host::GaugeElement* e);
+double LandingSystemDistance(host::GaugeElement* e);
+
+// Heading scale.
+double HeadingTape(host::GaugeElement* e);
+double TrackDiamond(host::GaugeElement* e);
+double RedCross(host::GaugeElement* e);
+double SelectedHeadingTarget(host::GaugeElement* e);
+double PresetHeadingTarget(host::GaugeElement* e);
+// Where a direction stands on the heading scale for a heading: 24.25 at the centre, less to the
+// right, more to the left, by the shorter way round.
+double HeadingScaleValue(double direction_deg, double heading_deg);
+
+// Flight mode annunciator (pfd_fma.cpp).
+double ThrustMode(host::GaugeElement* e);
+double ThrustModeSecondLine(host::GaugeElement* e);
+double ThrustModeBox(host::GaugeElement* e);
+double VerticalMode(host::GaugeElement* e);
+double LateralMode(host::GaugeElement* e);
+double GlideSlopeMode(host::GaugeElement* e);
+double LocaliserMode(host::GaugeElement* e);
+double Cat3Capability(host::GaugeElement* e);
+double Ap1Status(host::GaugeElement* e);
+double FlightDirectorStatus(host::GaugeElement* e);
+double AutothrustStatus(host::GaugeElement* e);
+
+} // namespace mirl::displays::pfd

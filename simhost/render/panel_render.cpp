@@ -1,0 +1,118 @@
+#include "simhost/render/panel_render.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace simhost::render {
+namespace {
+
+constexpr int kMaxWindowSide = 8192;
+constexpr double kPanelGrey = 0.23; // the cockpit's panel paint behind the gauges
+
+GaugeInput InputFor(const GaugePlacement& p, const Host& host, const host::GaugeDefinition* definition) {
+  GaugeInput in;
+  in.definition = definition;
+  in.values = &host.ElementValues(p.name);
+  in.surface = [&host, name = p.name](int element) { return host.SurfaceOf(name, element); };
+  in.x = p.x;
+  in.y = p.y;
+  in.w = p.w;
+  in.h = p.h;
+  return in;
+}
+
+} // namespace
+
+Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
+  Size s{window.width_mm, window.height_mm};
+  if (s.Empty()) {
+    s = {};
+    const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
+    for (const GaugePlacement& p : window.gauges) {
+      const host::GaugeDefinition* g = host.FindGauge(p.name);
+      if (g == nullptr) continue;
+      const Size design = DesignSize(*g, size_of, p.w, p.h);
+      const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
+      s.width = std::max(s.width, p.x + placed.width);
+      s.height = std::max(s.height, p.y + placed.height);
+    }
+  }
+  return {std::clamp(s.width, 1, kMaxWindowSide), std::clamp(s.height, 1, kMaxWindowSide)};
+}
+
+void DrawWindow(cairo_t* cr, const PanelWindow& window, const Host& host, Bitmaps& bitmaps,
+                const RenderOptions& options) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey + 0.02, kPanelGrey + 0.04);
+  cairo_paint(cr);
+  RenderOptions panel = options;
+  for (const GaugePlacement& p : window.gauges) {
+    if (!host.Placed(p.name)) continue;
+    const host::GaugeDefinition* g = host.FindGauge(p.name);
+    if (g == nullptr) continue;
+    DrawGauge(cr, InputFor(p, host, g), bitmaps, panel);
+  }
+  cairo_restore(cr);
+}
+
+cairo_surface_t* RenderWindow(const PanelWindow& window, const Host& host, Bitmaps& bitmaps,
+                              const RenderOptions& options) {
+  const Size size = WindowSize(window, host, bitmaps);
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+  cairo_t* cr = cairo_create(picture);
+  DrawWindow(cr, window, host, bitmaps, options);
+  cairo_destroy(cr);
+  cairo_surface_flush(picture);
+  return picture;
+}
+
+std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, Bitmaps& bitmaps, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
+  for (auto p = window.gauges.rbegin(); p != window.gauges.rend(); ++p) {
+    if (!host.Placed(p->name)) continue;
+    const host::GaugeDefinition* g = host.FindGauge(p->name);
+    if (g == nullptr) continue;
+    const Size design = DesignSize(*g, size_of, p->w, p->h);
+    const Scale scale = GaugeScale(design, p->w, p->h);
+    const double gx = (x - p->x) / scale.x, gy = (y - p->y) / scale.y;
+    if (gx < 0 || gy < 0 || gx >= design.width || gy >= design.height) continue;
+    return GaugePoint{p->name, static_cast<int>(std::floor(gx)), static_cast<int>(std::floor(gy))};
+  }
+  return std::nullopt;
+}
+
+std::string PictureName(const PanelWindow& window, double time_s) {
+  std::string name;
+  const auto add = [&](const std::string& words) {
+    bool dash = !name.empty();
+    for (const char ch : words) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (std::isalnum(c)) {
+        if (dash && !name.empty()) name += '-';
+        name += static_cast<char>(std::tolower(c));
+        dash = false;
+      } else {
+        dash = true;
+      }
+    }
+  };
+  add(window.section);
+  add(window.title);
+  char time[32];
+  std::snprintf(time, sizeof time, "-t%g", std::isfinite(time_s) ? time_s : 0.0);
+  for (char& ch : time) {
+    if (ch == '.') ch = '_';
+  }
+  return (name.empty() ? std::string("window") : name) + time + ".png";
+}
+
+void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {
+  const cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+}
+
+} // namespace simhost::render

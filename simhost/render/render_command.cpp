@@ -1,0 +1,93 @@
+#include "simhost/render/render_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+#include "simhost/host.h"
+#include "simhost/panel.h"
+#include "simhost/render/bitmaps.h"
+#include "simhost/render/gdi_text.h"
+#include "simhost/render/panel_render.h"
+#include "simhost/scenario.h"
+
+namespace simhost::render {
+namespace {
+
+constexpr double kLatestTimeS = 86400.0;
+constexpr double kTimeSlackS = 1e-9;
+
+} // namespace
+
+bool ParseTimes(const std::string& text, std::vector<double>& times) {
+  times.clear();
+  if (text.empty() || text.back() == ',') return false;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    char* end = nullptr;
+    const double t = std::strtod(item.c_str(), &end);
+    if (item.empty() || *end != '\0' || !std::isfinite(t) || t < 0.0 || t > kLatestTimeS) return false;
+    times.push_back(t);
+  }
+  return !times.empty();
+}
+
+int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& err) {
+  InstallTextRasteriser();
+  Scenario scenario;
+  const bool with_scenario = !request.scenario.empty();
+  if (with_scenario) scenario = ReadScenario(request.scenario);
+
+  HostOptions options;
+  options.flight_model = true; // pictures of a flight: the host flies unless the scenario says not to
+  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
+  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
+  if (scenario.seed) options.seed = *scenario.seed;
+  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+
+  std::vector<double> times = request.times;
+  std::sort(times.begin(), times.end());
+  std::size_t next = 0;
+  Panel panel;
+  std::unique_ptr<ModuleBitmaps> bitmaps;
+  RenderOptions look{.light_level = request.light_level};
+  std::filesystem::create_directories(request.out);
+
+  options.after_frame = [&](const Host& h) {
+    while (next < times.size() && h.Time() + kTimeSlackS >= times[next]) {
+      for (const PanelWindow& w : panel.windows) {
+        cairo_surface_t* picture = RenderWindow(w, h, *bitmaps, look);
+        const std::filesystem::path file = request.out / PictureName(w, times[next]);
+        try {
+          WritePng(picture, file);
+        } catch (...) {
+          cairo_surface_destroy(picture);
+          throw;
+        }
+        cairo_surface_destroy(picture);
+        out << file.string() << "\n";
+      }
+      ++next;
+    }
+  };
+  Host h(options);
+  bitmaps = std::make_unique<ModuleBitmaps>([&h](int32_t id) { return h.Bitmap(id); });
+  panel = ReadPanel(request.panel, GaugeNames(h));
+  for (const std::string& w : panel.warnings) err << w << "\n";
+  h.Place(panel.Gauges());
+
+  int status = 0;
+  if (with_scenario) {
+    const ScenarioResult result = RunScenario(scenario, h, [](const std::string&) {});
+    for (const std::string& f : result.failures) err << f << "\n";
+    if (!result.failures.empty()) status = 1;
+  }
+  while (next < times.size()) h.RunFrame();
+  out.flush();
+  return status;
+}
+
+} // namespace simhost::render

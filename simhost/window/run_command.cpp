@@ -1,0 +1,437 @@
+#define SDL_MAIN_HANDLED
+#include "simhost/window/run_command.h"
+
+#include <SDL2/SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "simhost/host.h"
+#include "simhost/panel.h"
+#include "simhost/render/bitmaps.h"
+#include "simhost/render/gdi_text.h"
+#include "simhost/render/panel_render.h"
+#include "simhost/scenario.h"
+#include "simhost/window/keys.h"
+#include "simhost/window/script.h"
+#include "simhost/window/sdl_sound.h"
+
+namespace simhost::window {
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUnusable = 2;
+constexpr int kMaxFramesPerTurn = 8;     // a stalled window catches up this far, then lets time slip
+constexpr uint32_t kIdleDelayMs = 2;
+constexpr int kCursorSide = 16;
+constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
+constexpr double kSlack = 1e-9;
+
+std::filesystem::path SimulatorFolder() { return std::filesystem::path(MIRL_DATA_DIR) / "sounds"; }
+
+// A cursor with a plus or a minus sign: a knob half that turns the value up or down.
+SDL_Cursor* SignCursor(bool plus) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCursorSide, kCursorSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) return nullptr;
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  const uint32_t outline = SDL_MapRGBA(s->format, 0, 0, 0, 255), ink = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+  const int mid = kCursorSide / 2, arm = kCursorSide / 2 - 2;
+  SDL_Rect bar{mid - arm - 1, mid - 2, 2 * arm + 2, 4};
+  SDL_FillRect(s, &bar, outline);
+  if (plus) {
+    SDL_Rect post{mid - 2, mid - arm - 1, 4, 2 * arm + 2};
+    SDL_FillRect(s, &post, outline);
+  }
+  SDL_Rect inner{mid - arm, mid - 1, 2 * arm, 2};
+  SDL_FillRect(s, &inner, ink);
+  if (plus) {
+    SDL_Rect inner_post{mid - 1, mid - arm, 2, 2 * arm};
+    SDL_FillRect(s, &inner_post, ink);
+  }
+  SDL_Cursor* c = SDL_CreateColorCursor(s, mid, mid);
+  SDL_FreeSurface(s);
+  return c;
+}
+
+struct Cursors {
+  SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* up = SignCursor(true);
+  SDL_Cursor* down = SignCursor(false);
+  ~Cursors() {
+    for (SDL_Cursor* c : {arrow, hand, up, down}) {
+      if (c != nullptr) SDL_FreeCursor(c);
+    }
+  }
+  SDL_Cursor* For(int32_t hint) const {
+    switch (hint) {
+      case host::CursorUp: return up != nullptr ? up : arrow;
+      case host::CursorDown: return down != nullptr ? down : arrow;
+      case host::CursorHand: return hand;
+      default: return arrow;
+    }
+  }
+};
+
+double Number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+class App {
+ public:
+  App(const RunRequest& request, std::ostream& out, std::ostream& err) : request_(request), out_(out), err_(err) {}
+  ~App();
+  int Run();
+
+ private:
+  bool OpenWindow();
+  void ShowWindow(std::size_t index);
+  void HandleEvents();
+  void Click(int wx, int wy, Button button);
+  void PointAt(int wx, int wy);
+  void Draw();
+  bool Shot(const std::string& file);
+  void Step(const ScriptCommand& c);
+  void Expect(const ScriptCommand& c, bool ok, const std::string& actual);
+
+  const RunRequest& request_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<render::ModuleBitmaps> bitmaps_;
+  Panel panel_;
+  std::size_t shown_ = 0;
+  double zoom_ = 1.0;
+  render::RenderOptions look_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  cairo_surface_t* picture_ = nullptr;
+  std::unique_ptr<Cursors> cursors_;
+  bool quit_ = false;
+  int failures_ = 0;
+  // The script's progress.
+  std::vector<ScriptCommand> script_;
+  std::size_t next_ = 0;
+  double wait_until_ = 0.0;
+  std::optional<SDL_Scancode> release_after_frame_;
+  std::optional<render::GaugePoint> last_click_;
+  std::string last_area_ = "none";
+  bool awaiting_click_ = false;
+};
+
+App::~App() {
+  if (picture_ != nullptr) cairo_surface_destroy(picture_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  cursors_.reset();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  host_.reset(); // the module releases its sounds before the audio goes
+  sound_.reset();
+  SDL_Quit();
+}
+
+bool App::OpenWindow() {
+  window_ = SDL_CreateWindow("Mirl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
+  if (window_ == nullptr) {
+    err_ << "mirl-sim: no window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    err_ << "mirl-sim: no renderer: " << SDL_GetError() << "\n";
+    return false;
+  }
+  cursors_ = std::make_unique<Cursors>();
+  return true;
+}
+
+void App::ShowWindow(std::size_t index) {
+  if (panel_.windows.empty()) return;
+  shown_ = index % panel_.windows.size();
+  const PanelWindow& w = panel_.windows[shown_];
+  const render::Size size = render::WindowSize(w, *host_, *bitmaps_);
+  if (picture_ != nullptr) cairo_surface_destroy(picture_);
+  picture_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+  SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.width * zoom_)),
+                    static_cast<int>(std::lround(size.height * zoom_)));
+  const std::string title = "Mirl - " + (w.title.empty() ? w.section : w.title) + " (Tab: next window)";
+  SDL_SetWindowTitle(window_, title.c_str());
+  out_ << "window " << shown_ << ": " << (w.title.empty() ? w.section : w.title) << "\n";
+}
+
+void App::Draw() {
+  if (picture_ == nullptr || texture_ == nullptr || panel_.windows.empty()) return;
+  cairo_t* cr = cairo_create(picture_);
+  render::DrawWindow(cr, panel_.windows[shown_], *host_, *bitmaps_, look_);
+  cairo_destroy(cr);
+  cairo_surface_flush(picture_);
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(picture_), cairo_image_surface_get_stride(picture_));
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void App::PointAt(int wx, int wy) {
+  if (panel_.windows.empty() || cursors_ == nullptr) return;
+  int32_t hint = host::CursorNone;
+  if (const auto at = render::GaugeAt(panel_.windows[shown_], *host_, *bitmaps_, wx / zoom_, wy / zoom_)) {
+    if (const host::GaugeDefinition* g = host_->FindGauge(at->gauge)) {
+      if (const host::MouseArea* a = HitTest(*g, at->x, at->y)) hint = a->cursor;
+    }
+  }
+  SDL_SetCursor(cursors_->For(hint));
+}
+
+void App::Click(int wx, int wy, Button button) {
+  awaiting_click_ = false;
+  if (panel_.windows.empty()) return;
+  const double px = wx / zoom_, py = wy / zoom_;
+  last_click_ = render::GaugeAt(panel_.windows[shown_], *host_, *bitmaps_, px, py);
+  last_area_ = "none";
+  out_ << "click " << static_cast<int>(px) << "," << static_cast<int>(py) << " " << (button == Button::Left ? "left" : "right");
+  if (!last_click_) {
+    out_ << ": no gauge\n";
+    return;
+  }
+  const host::GaugeDefinition* g = host_->FindGauge(last_click_->gauge);
+  const host::MouseArea* area = g != nullptr ? HitTest(*g, last_click_->x, last_click_->y) : nullptr;
+  if (area != nullptr && area->name != nullptr) last_area_ = area->name;
+  const bool taken = host_->ClickAt(last_click_->gauge, last_click_->x, last_click_->y, button);
+  out_ << ": " << last_click_->gauge << " at " << last_click_->x << "," << last_click_->y << ": "
+       << (area == nullptr ? "no area" : "\"" + last_area_ + "\"") << (area != nullptr && !taken ? " (takes no such button)" : "")
+       << "\n";
+}
+
+void App::HandleEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        break;
+      case SDL_MOUSEMOTION: PointAt(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) Click(e.button.x, e.button.y, Button::Left);
+        else if (e.button.button == SDL_BUTTON_RIGHT) Click(e.button.x, e.button.y, Button::Right);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const bool down = e.type == SDL_KEYDOWN;
+        if (e.key.keysym.scancode == SDL_SCANCODE_TAB) {
+          if (down && !e.key.repeat) {
+            const bool back = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            ShowWindow(back ? shown_ + panel_.windows.size() - 1 : shown_ + 1);
+          }
+          break;
+        }
+        const char* name = HostKeyName(e.key.keysym.scancode);
+        if (name == nullptr || (down && e.key.repeat)) break;
+        if (down) host_->PressKey(name);
+        else host_->ReleaseKey(name);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+bool App::Shot(const std::string& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_surface_flush(s);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(s),
+                                         cairo_image_surface_get_stride(s)) == 0;
+  cairo_surface_mark_dirty(s);
+  bool ok = read;
+  if (read) {
+    try {
+      render::WritePng(s, file);
+    } catch (const Error& e) {
+      err_ << e.what() << "\n";
+      ok = false;
+    }
+  }
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+void App::Expect(const ScriptCommand& c, bool ok, const std::string& actual) {
+  if (ok) return;
+  ++failures_;
+  std::string what;
+  for (std::size_t i = 1; i < c.words.size(); ++i) what += (i > 1 ? " " : "") + c.words[i];
+  err_ << request_.script << ":" << c.line << ": expected " << what << ", but got " << actual << "\n";
+}
+
+void App::Step(const ScriptCommand& c) {
+  const auto& w = c.words;
+  const std::string& verb = w[0];
+  if (verb == "wait") {
+    wait_until_ = host_->Time() + Number(w[1]);
+  } else if (verb == "window") {
+    std::size_t index = panel_.windows.size();
+    for (std::size_t i = 0; i < panel_.windows.size(); ++i) {
+      if (panel_.windows[i].title == w[1] || panel_.windows[i].section == w[1]) index = i;
+    }
+    char* end = nullptr;
+    const long n = std::strtol(w[1].c_str(), &end, 10);
+    if (index == panel_.windows.size() && *end == '\0' && n >= 0 && static_cast<std::size_t>(n) < panel_.windows.size())
+      index = static_cast<std::size_t>(n);
+    if (index == panel_.windows.size()) {
+      Expect(c, false, "no such window");
+      return;
+    }
+    ShowWindow(index);
+  } else if (verb == "click") {
+    SDL_Event down{}, up{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.windowID = SDL_GetWindowID(window_);
+    down.button.button = w.size() > 3 && w[3] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    down.button.clicks = 1;
+    down.button.x = static_cast<int>(Number(w[1]));
+    down.button.y = static_cast<int>(Number(w[2]));
+    up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    awaiting_click_ = true;
+  } else if (verb == "key") {
+    const SDL_Scancode code = SDL_GetScancodeFromName(w[2].c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) {
+      Expect(c, false, "no key named \"" + w[2] + "\"");
+      return;
+    }
+    SDL_Event e{};
+    e.type = w[1] == "up" ? SDL_KEYUP : SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window_);
+    e.key.state = w[1] == "up" ? SDL_RELEASED : SDL_PRESSED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&e);
+    if (w[1] == "press") release_after_frame_ = code;
+  } else if (verb == "shot") {
+    Draw();
+    Expect(c, Shot(w[1]), "no picture written");
+    out_ << "shot " << w[1] << "\n";
+  } else if (verb == "expect") {
+    const std::string& what = w[1];
+    if (what == "click") {
+      const bool ok = last_click_ && last_click_->gauge == w[2] && last_click_->x == static_cast<int>(Number(w[3])) &&
+                      last_click_->y == static_cast<int>(Number(w[4]));
+      Expect(c, ok, last_click_ ? last_click_->gauge + " at " + std::to_string(last_click_->x) + "," +
+                                      std::to_string(last_click_->y)
+                                : std::string("no gauge"));
+    } else if (what == "area") {
+      Expect(c, last_area_ == w[2], "\"" + last_area_ + "\"");
+    } else if (what == "key") {
+      const bool down = host_->KeyDown(w[2]);
+      Expect(c, down == (w[3] == "down"), down ? "down" : "up");
+    } else if (what == "variable") {
+      const host::VarInfo* info = host::FindVariable(std::string_view(w[2]));
+      if (info == nullptr) {
+        Expect(c, false, "no host variable \"" + w[2] + "\"");
+        return;
+      }
+      const double within = w.size() > 5 ? Number(w[5]) : 1e-9;
+      const double actual = host_->Get(info->var);
+      Expect(c, std::fabs(actual - Number(w[3])) <= within, std::to_string(actual));
+    } else if (what == "sound-loaded") {
+      Expect(c, sound_ != nullptr && sound_->Holds(w[2]), "not loaded");
+    }
+  } else if (verb == "exit") {
+    quit_ = true;
+  }
+}
+
+int App::Run() {
+  zoom_ = std::clamp(std::isfinite(request_.zoom) ? request_.zoom : 1.0, kMinZoom, kMaxZoom);
+  look_.light_level = request_.light_level;
+  if (!request_.script.empty()) script_ = ReadScript(request_.script);
+  Scenario scenario;
+  if (!request_.scenario.empty()) scenario = ReadScenario(request_.scenario);
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    err_ << "mirl-sim: SDL cannot start: " << SDL_GetError() << "\n";
+    return kExitUnusable;
+  }
+  render::InstallTextRasteriser();
+  HostOptions options;
+  options.flight_model = true;
+  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
+  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
+  if (scenario.seed) options.seed = *scenario.seed;
+  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  sound_ = std::make_unique<SdlSound>(SimulatorFolder());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !sound_->Open())
+    err_ << "mirl-sim: no audio device (" << SDL_GetError() << "); the cockpit stays silent\n";
+  options.sound_output = sound_->Backend();
+
+  host_ = std::make_unique<Host>(options);
+  bitmaps_ = std::make_unique<render::ModuleBitmaps>([this](int32_t id) { return host_->Bitmap(id); });
+  panel_ = ReadPanel(request_.panel, GaugeNames(*host_));
+  for (const std::string& warning : panel_.warnings) err_ << warning << "\n";
+  host_->Place(panel_.Gauges());
+  if (!request_.scenario.empty()) {
+    const ScenarioResult result = RunScenario(scenario, *host_, [](const std::string&) {});
+    for (const std::string& f : result.failures) err_ << f << "\n";
+    failures_ += static_cast<int>(result.failures.size());
+  }
+  if (!OpenWindow()) return kExitUnusable;
+  std::size_t first = 0;
+  while (first < panel_.windows.size() && !panel_.windows[first].visible) ++first;
+  ShowWindow(first < panel_.windows.size() ? first : 0);
+  host_->RunFrame();
+  Draw();
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const uint64_t start = SDL_GetPerformanceCounter();
+  double sim_start = host_->Time();
+  while (!quit_) {
+    HandleEvents();
+    const double real = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    int frames = 0;
+    while (host_->Time() < sim_start + real && frames < kMaxFramesPerTurn) {
+      host_->RunFrame();
+      ++frames;
+      if (release_after_frame_) {
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = SDL_RELEASED;
+        e.key.keysym.scancode = *release_after_frame_;
+        SDL_PushEvent(&e);
+        release_after_frame_.reset();
+      }
+    }
+    if (frames == kMaxFramesPerTurn) sim_start = host_->Time() - real; // too slow to keep up: time slips
+    if (frames > 0) Draw();
+    if (!request_.script.empty() && !awaiting_click_ && host_->Time() + kSlack >= wait_until_) {
+      if (next_ < script_.size()) Step(script_[next_++]);
+      else quit_ = true;
+    }
+    if (frames == 0) SDL_Delay(kIdleDelayMs);
+  }
+  return failures_ > 0 ? kExitFailed : 0;
+}
+
+} // namespace
+
+int RunPanel(const RunRequest& request, std::ostream& out, std::ostream& err) {
+  App app(request, out, err);
+  return app.Run();
+}
+
+} // namespace simhost::window

@@ -1,0 +1,105 @@
+#include "simhost/window/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "simhost/host.h"
+
+namespace simhost::window {
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& why) {
+  throw Error(file + ":" + std::to_string(line) + ": " + why);
+}
+
+std::vector<std::string> Words(const std::string& line, const std::string& file, int line_no) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const auto close = line.find('"', i + 1);
+      if (close == std::string::npos) Fail(file, line_no, "a quoted word is not closed");
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      std::size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+      words.push_back(line.substr(i, j - i));
+      i = j;
+    }
+  }
+  return words;
+}
+
+bool IsNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  return *end == '\0' && std::isfinite(v);
+}
+
+} // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& file) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    ScriptCommand c{n, Words(line, file, n)};
+    if (c.words.empty()) continue;
+    const auto& w = c.words;
+    const std::string& verb = w[0];
+    const auto usage = [&](bool ok, const char* text) {
+      if (!ok) Fail(file, n, std::string("usage: ") + text);
+    };
+    if (verb == "wait") {
+      usage(w.size() == 2 && IsNumber(w[1]) && std::strtod(w[1].c_str(), nullptr) >= 0, "wait SECONDS");
+    } else if (verb == "window") {
+      usage(w.size() == 2, "window INDEX|TITLE");
+    } else if (verb == "click") {
+      usage((w.size() == 3 || w.size() == 4) && IsNumber(w[1]) && IsNumber(w[2]) &&
+                (w.size() == 3 || w[3] == "left" || w[3] == "right"),
+            "click X Y [left|right]");
+    } else if (verb == "key") {
+      usage(w.size() == 3 && (w[1] == "down" || w[1] == "up" || w[1] == "press"), "key down|up|press NAME");
+    } else if (verb == "shot") {
+      usage(w.size() == 2, "shot FILE");
+    } else if (verb == "expect") {
+      usage(w.size() >= 2, "expect click|area|key|variable|sound-loaded ...");
+      const std::string& what = w[1];
+      if (what == "click") usage(w.size() == 5 && IsNumber(w[3]) && IsNumber(w[4]), "expect click GAUGE X Y");
+      else if (what == "area") usage(w.size() == 3, "expect area NAME|none");
+      else if (what == "key") usage(w.size() == 4 && (w[3] == "down" || w[3] == "up"), "expect key NAME down|up");
+      else if (what == "variable")
+        usage((w.size() == 4 || (w.size() == 6 && w[4] == "within" && IsNumber(w[5]))) && IsNumber(w[3]),
+              "expect variable NAME VALUE [within D]");
+      else if (what == "sound-loaded") usage(w.size() == 3, "expect sound-loaded NAME");
+      else Fail(file, n, "nothing to expect called \"" + what + "\"");
+    } else if (verb == "exit") {
+      usage(w.size() == 1, "exit");
+    } else {
+      Fail(file, n, "unknown command \"" + verb + "\"");
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+std::vector<ScriptCommand> ReadScript(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Error("cannot read the window script " + file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), file);
+}
+
+} // namespace simhost::window

@@ -1,0 +1,187 @@
+// The PFD's element table as the art is drawn to it: pictures, places, windows, ranges and scales.
+// A wrong number here puts a symbol beside the tape mark it stands for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "resources/bitmaps.h"
+#include "tests/displays/pfd_test_support.h"
+
+namespace {
+
+using namespace pfd_test;
+using host::ElementKind;
+
+struct Moving {
+  const char* name;
+  int32_t bitmap;
+  int32_t x, y;
+  int axis; // 0 across, 1 down
+  double first, second;
+};
+
+const Moving kMoving[] = {
+    {"airspeed tape", bitmap::PfdSpeedTape, 9, 45, 1, 600, 0},
+    {"maximum speed strip", bitmap::PfdMaxSpeedStrip, 9, 45, 1, 0, 86.14},
+    {"stall strip", bitmap::PfdStallStrip, 9, 45, 1, 0, 86.14},
+    {"lowest selectable speed line", bitmap::PfdLowestSelectableSpeed, 9, 45, 1, 0, 86.14},
+    {"managed speed dot", bitmap::PfdManagedSpeedDot, 9, 45, 1, 0, 86.14},
+    {"selected speed target", bitmap::PfdSpeedTargetSelected, 9, 45, 1, 0, 86.14},
+    {"preset speed target", bitmap::PfdSpeedTargetPreset, 9, 45, 1, 0, 86.14},
+    {"speed trend arrow up", bitmap::PfdSpeedTrendUp, 9, 45, 1, 0, 43.07},
+    {"speed trend arrow down", bitmap::PfdSpeedTrendDown, 9, 101, 1, -43.07, 0},
+    {"altitude tape", bitmap::PfdAltitudeTape, 150, 45, 1, 42900, 0},
+    {"selected altitude target", bitmap::PfdAltitudeTargetSelected, 150, 45, 1, 0, 1092},
+    {"preset altitude target", bitmap::PfdAltitudeTargetPreset, 150, 45, 1, 0, 1092},
+    {"ground line", bitmap::PfdGroundLine, 150, 45, 1, 0, 1092},
+    {"altitude drum", bitmap::PfdAltitudeDrum, 175, 90, 1, 99, 0},
+    {"heading tape", bitmap::PfdHeadingTape, 46, 171, 0, 0, 360},
+    {"track diamond", bitmap::PfdTrackDiamond, 46, 171, 0, 0, 48.5},
+    {"red cross", bitmap::PfdHeadingCross, 46, 171, 0, 0, 48.5},
+    {"selected heading target", bitmap::PfdHeadingTargetSelected, 46, 171, 0, 0, 48.5},
+    {"preset heading target", bitmap::PfdHeadingTargetPreset, 46, 171, 0, 0, 48.5},
+};
+
+TEST(PfdTable, MovingImagesShowTheirBitmapsThroughTheNextIdAcrossTheirRanges) {
+  Cockpit c{Panel{"PFD"}};
+  for (const Moving& m : kMoving) {
+    SCOPED_TRACE(m.name);
+    const host::GaugeElement& e = c.Host().Element(kPfd, m.name);
+    ASSERT_EQ(e.kind, ElementKind::MovingImage);
+    EXPECT_EQ(e.bitmap, m.bitmap);
+    EXPECT_EQ(e.x, m.x);
+    EXPECT_EQ(e.y, m.y);
+    const host::MovingImageGeometry& g = e.detail.moving;
+    EXPECT_EQ(g.window_bitmap, m.bitmap + 1);
+    const double first = m.axis == 0 ? g.min_x : g.min_y, second = m.axis == 0 ? g.max_x : g.max_y;
+    EXPECT_DOUBLE_EQ(first, m.first);
+    EXPECT_DOUBLE_EQ(second, m.second);
+    // The other axis stands still; the sizes of the two pictures set the scale.
+    EXPECT_EQ(m.axis == 0 ? g.min_y : g.min_x, m.axis == 0 ? g.max_y : g.max_x);
+    EXPECT_EQ(g.px_per_unit_x, 0.0);
+    EXPECT_EQ(g.px_per_unit_y, 0.0);
+    EXPECT_NE(e.sources[m.axis].update, nullptr) << "the moving axis has an update";
+    EXPECT_EQ(e.sources[1 - m.axis].update, nullptr);
+  }
+}
+
+// The scales the art is drawn at follow from the bitmap sizes and the ranges.
+TEST(PfdTable, TheRangesGiveTheTapesTheirScales) {
+  Cockpit c{Panel{"PFD"}};
+  const auto scale = [&](const char* name, int axis) {
+    const host::GaugeElement& e = c.Host().Element(kPfd, name);
+    const auto image = c.Host().BitmapSize(e.bitmap), window = c.Host().BitmapSize(e.detail.moving.window_bitmap);
+    const double travel = axis == 0 ? image.width - window.width : image.height - window.height;
+    const double range = axis == 0 ? e.detail.moving.max_x - e.detail.moving.min_x
+                                   : e.detail.moving.max_y - e.detail.moving.min_y;
+    return std::abs(travel / range);
+  };
+  if (c.Host().BitmapSize(bitmap::PfdSpeedTape).height == 0) GTEST_SKIP() << "the module carries no art yet";
+  EXPECT_NEAR(scale("airspeed tape", 1), 1.3, 0.01);
+  EXPECT_NEAR(scale("maximum speed strip", 1), 1.3, 0.01);
+  EXPECT_NEAR(scale("altitude tape", 1), 0.1, 0.001);
+  EXPECT_NEAR(scale("heading tape", 0), 2.0, 1e-9);
+  EXPECT_NEAR(scale("preset heading target", 0), 2.0, 1e-9);
+}
+
+TEST(PfdTable, FixedArtLiesUnderEverythingElse) {
+  Cockpit c{Panel{"PFD"}};
+  const host::GaugeDefinition* g = c.Host().FindGauge(kPfd);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->width_mm, 215);
+  EXPECT_EQ(g->mouse_area_count, 0);
+  ASSERT_GE(g->element_count, 2);
+  EXPECT_EQ(g->elements[0].bitmap, bitmap::PfdBackground);
+  EXPECT_EQ(g->elements[0].parent, host::kNoParent);
+  EXPECT_EQ(g->elements[1].bitmap, bitmap::PfdScaleArt);
+  EXPECT_EQ(g->elements[1].kind, ElementKind::Icon);
+  std::vector<std::string> names;
+  for (int i = 0; i < g->element_count; ++i) {
+    const host::GaugeElement& e = g->elements[i];
+    ASSERT_NE(e.name, nullptr) << "element " << i;
+    if (i > 0) {
+      EXPECT_EQ(e.parent, 0) << e.name;
+    }
+    for (const std::string& n : names) EXPECT_NE(n, e.name) << "two elements share a name";
+    names.push_back(e.name);
+  }
+}
+
+TEST(PfdTable, AttitudeElements) {
+  Cockpit c{Panel{"PFD"}};
+  const host::GaugeElement& sphere = c.Host().Element(kPfd, "attitude sphere");
+  EXPECT_EQ(sphere.kind, ElementKind::Sprite);
+  EXPECT_EQ(sphere.bitmap, bitmap::PfdAttitudeSphere);
+  EXPECT_EQ(sphere.detail.sprite.window_bitmap, bitmap::PfdAttitudeSphereWindow);
+  EXPECT_EQ(sphere.x, 47);
+  EXPECT_EQ(sphere.y, 45);
+  EXPECT_EQ(sphere.detail.sprite.centre_x, 94);
+  EXPECT_EQ(sphere.detail.sprite.centre_y, 100);
+  EXPECT_DOUBLE_EQ(sphere.detail.sprite.factor_y, 2.0);
+  EXPECT_DOUBLE_EQ(sphere.detail.sprite.factor_rotation, -1.0);
+  const host::GaugeElement& bank = c.Host().Element(kPfd, "bank pointer");
+  EXPECT_EQ(bank.kind, ElementKind::Needle);
+  EXPECT_EQ(bank.bitmap, bitmap::PfdBankPointer);
+  EXPECT_EQ(bank.x, 93);
+  EXPECT_EQ(bank.y, 100);
+  EXPECT_EQ(bank.detail.needle.pivot_x, 6);
+  EXPECT_EQ(bank.detail.needle.pivot_y, 55);
+  const host::GaugeElement& startup = c.Host().Element(kPfd, "start-up image");
+  EXPECT_EQ(startup.bitmap, bitmap::PfdStartupImage);
+  EXPECT_EQ(startup.detail.needle.pivot_x, 70);
+  EXPECT_EQ(startup.detail.needle.pivot_y, 70);
+  struct Slider {
+    const char* name;
+    int32_t bitmap, x, y;
+    double px_x, px_y;
+  };
+  const Slider sliders[] = {
+      {"flight director bank bar", bitmap::PfdFdBankBar, 94, 72, -1.0, 0.0},
+      {"flight director pitch bar", bitmap::PfdFdPitchBar, 64, 100, 0.0, 1.0},
+      {"glide slope diamond", bitmap::DeviationDiamond, 145, 100, 0.0, 50.0},
+      {"localiser diamond", bitmap::DeviationDiamond, 94, 162, 40.0, 0.0},
+      {"sidestick cross", bitmap::PfdSidestickCross, 85, 91, 0.001831, 0.001648},
+  };
+  for (const Slider& s : sliders) {
+    SCOPED_TRACE(s.name);
+    const host::GaugeElement& e = c.Host().Element(kPfd, s.name);
+    EXPECT_EQ(e.kind, ElementKind::Slider);
+    EXPECT_EQ(e.bitmap, s.bitmap);
+    EXPECT_EQ(e.x, s.x);
+    EXPECT_EQ(e.y, s.y);
+    EXPECT_DOUBLE_EQ(e.detail.slider.px_per_unit_x, s.px_x);
+    EXPECT_DOUBLE_EQ(e.detail.slider.px_per_unit_y, s.px_y);
+  }
+}
+
+// Values from the host can be anything: the display shows something and nothing overruns.
+TEST(PfdTable, HostileValuesNeitherCrashNorOverrun) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Cockpit c{Panel{"E/WD", "PFD"}};
+  for (double v : {nan, inf, -inf, 1e300, -1e300, 2147483648.0, -2147483649.0}) {
+    SCOPED_TRACE(v);
+    for (Var var : {Var::IndicatedAirspeed_kt, Var::MachNumber_raw, Var::IndicatedAltitude_ft,
+                    Var::AltimeterSetting_hpa, Var::AltimeterSetting_inhg, Var::AutopilotAirspeedTarget_kt,
+                    Var::AutopilotMachTarget_mach, Var::AutopilotAltitudeTarget_ft, Var::RadioAltitude_m,
+                    Var::DecisionHeight_m, Var::MagneticHeading_deg, Var::AutopilotHeadingTarget_deg,
+                    Var::Nav1LandingSystemDme_nm, Var::GroundSpeed_fps, Var::FlapSurface_pos16k}) {
+      c.Set(var, v);
+    }
+    c.Set(Var::Nav1IsLandingSystem_bool, 1);
+    c.Set(Var::OnGround_bool, 0);
+    c.Host().SetState("MainAltiMode", 1);
+    c.Advance(0.6);
+    for (const char* s : {"speed target readout", "Mach readout", "altitude hundreds readout",
+                          "altitude target readout", "altimeter setting", "radio height readout",
+                          "decision height readout", "landing system distance"}) {
+      EXPECT_LE(c.TextOf(kPfd, s).size(), static_cast<std::size_t>(host::kMaxTextChars)) << s;
+    }
+  }
+}
+
+} // namespace

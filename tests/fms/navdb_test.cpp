@@ -1,0 +1,550 @@
+// The navigation database on small files each test writes: opening, the search through the index,
+// the record fields, the runway list and the ILS match, and what malformed files do to them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fms/navdb.h"
+#include "tests/fms/navdata_fixture.h"
+
+namespace {
+
+using mirl::NavDataKind;
+using mirl::NavDataRecord;
+using mirl::fms::NavDatabase;
+using mirl::fms::SearchBox;
+using navtest::Box;
+using navtest::Entry;
+using navtest::Files;
+using navtest::Opened;
+using navtest::TempFolder;
+using navtest::WriteDatabase;
+
+constexpr char kDeg = '\xB0';
+
+std::string Apt(const std::string& id, const std::string& name, const std::string& designators,
+                const std::string& headings, const std::string& atis = "000.00") {
+  return id + "; " + name + "; " + designators + "; " + headings + "; N43" + kDeg + "39'35.62'; E007" + kDeg +
+         "12'54.78'; 12; 8419; 147; " + atis;
+}
+
+bool SameRow(const NavDataRecord& a, const NavDataRecord& b) {
+  return a.latitude_deg == b.latitude_deg && a.longitude_deg == b.longitude_deg &&
+         std::strcmp(a.identifier, b.identifier) == 0 && std::strcmp(a.name, b.name) == 0 && a.kind == b.kind &&
+         std::strcmp(a.frequency, b.frequency) == 0 && a.course_deg == b.course_deg;
+}
+
+// The search through the bisected index, checked against the scan from the first entry.
+std::vector<NavDataRecord> SearchBoth(NavDatabase& db, const SearchBox& box, int32_t capacity = 5000) {
+  std::vector<NavDataRecord> fast(static_cast<std::size_t>(capacity) + 1), slow(fast.size());
+  const int32_t n = mirl::fms::Search(db, box, fast.data(), capacity);
+  const int32_t m = mirl::fms::SearchFromStart(db, box, slow.data(), capacity);
+  EXPECT_EQ(n, m);
+  for (int32_t i = 0; i < std::min(n, m); ++i) EXPECT_TRUE(SameRow(fast[i], slow[i])) << "row " << i;
+  fast.resize(static_cast<std::size_t>(n));
+  return fast;
+}
+
+std::vector<std::string> Identifiers(const std::vector<NavDataRecord>& rows) {
+  std::vector<std::string> ids;
+  for (const NavDataRecord& r : rows) ids.emplace_back(r.identifier);
+  return ids;
+}
+
+using Ids = std::vector<std::string>;
+
+TEST(NavDatabaseOpen, MeasuresEachRecordLengthFromTheLinesAfterTheHeader) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.vor = {"NIZ; NICE; VOR; 112.40", "LONGER; A LONGER NAME; VOR-DME; 113.10"}});
+  Opened o(t.Text());
+  EXPECT_EQ(o.db.NavDataUnavailable, 0);
+  const int vor = static_cast<int>(mirl::fms::NavFile::Stations);
+  EXPECT_EQ(o.db.record_length[vor], static_cast<long>(std::strlen("LONGER; A LONGER NAME; VOR-DME; 113.10") + 1));
+  EXPECT_EQ(o.db.data_start[vor], static_cast<long>(std::strlen("HDR; HEADER; VOR; 100.00") + 1));
+  NavDataRecord row{};
+  ASSERT_TRUE(mirl::fms::ReadRecord(o.db, NavDataKind::Vor, 1, row));
+  EXPECT_STREQ(row.identifier, "LONGER");
+}
+
+TEST(NavDatabaseSearch, SkipsTheHeaderLineOfTheIndexAndOfTheDataFiles) {
+  TempFolder t; // the index header reads "0.0 0.0 APT0 ...", which would lie in the box
+  WriteDatabase(t.path(), {.idx = {Entry(0.5, 0.5, "VOR0")}, .vor = {"NIZ; NICE; VOR; 112.40"}});
+  Opened o(t.Text());
+  const auto rows = SearchBoth(o.db, Box(-1, 1, -1, 1));
+  EXPECT_EQ(Identifiers(rows), (Ids{"NIZ"}));
+}
+
+TEST(NavDatabaseSearch, StopsAtTheFirstEntryEastOfTheBox) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0"), Entry(3.0, 0, "VOR1"), Entry(2.0, 0, "VOR2")},
+                           .vor = {"A; A; VOR; 110.00", "B; B; VOR; 110.00", "C; C; VOR; 110.00"}});
+  Opened o(t.Text());
+  EXPECT_EQ(Identifiers(SearchBoth(o.db, Box(0, 2.5, -1, 1))), (Ids{"A"})) << "the entry after the stop is not read";
+  EXPECT_EQ(Identifiers(SearchBoth(o.db, Box(0, 3.0, -1, 1))), (Ids{"A", "B", "C"}));
+}
+
+TEST(NavDatabaseSearch, TakesEntriesOnTheEdgesAndSkipsThoseJustOutside) {
+  struct Case {
+    double lon, lat;
+    bool inside;
+  };
+  const Case cases[] = {
+      {0.999999, 10.5, false}, {1.0, 10.0, true},       {1.0, 11.0, true},  {1.5, 9.999999, false},
+      {1.5, 10.5, true},       {1.5, 11.000001, false}, {2.0, 10.0, true},  {2.0, 11.0, true},
+  };
+  Files f;
+  Ids expected;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string id = "P" + std::to_string(i);
+    f.idx.push_back(Entry(cases[i].lon, cases[i].lat, "INT" + std::to_string(i)));
+    f.fix.push_back(id + "; " + id);
+    if (cases[i].inside) expected.push_back(id);
+  }
+  TempFolder t;
+  WriteDatabase(t.path(), f);
+  Opened o(t.Text());
+  const auto rows = SearchBoth(o.db, Box(1.0, 2.0, 10.0, 11.0));
+  EXPECT_EQ(Identifiers(rows), expected);
+  for (const NavDataRecord& r : rows) {
+    const std::size_t i = std::stoul(r.identifier + 1);
+    EXPECT_EQ(r.longitude_deg, cases[i].lon) << "position from the index";
+    EXPECT_EQ(r.latitude_deg, cases[i].lat);
+  }
+}
+
+TEST(NavDatabaseSearch, AKeyOfOtherLettersInsideTheBoxEndsTheSearch) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0"), Entry(1.1, 50, "XYZ0"), Entry(1.2, 0, "VOR1"),
+                                   Entry(1.3, 0, "ABC7"), Entry(1.4, 0, "VOR2")},
+                           .vor = {"A; A; VOR; 110.00", "B; B; VOR; 110.00", "C; C; VOR; 110.00"}});
+  Opened o(t.Text());
+  EXPECT_EQ(Identifiers(SearchBoth(o.db, Box(0, 2, -1, 1))), (Ids{"A", "B"}))
+      << "outside the box the unknown key is passed over; inside it ends the search";
+}
+
+TEST(NavDatabaseSearch, AnAirportInTheIndexTwiceIsListedOnceAndItsRowGoesToTheNextEntry) {
+  TempFolder t;
+  WriteDatabase(t.path(),
+                {.idx = {Entry(7.0, 43.6, "APT0"), Entry(7.1, 43.6, "APT1"), Entry(7.2, 43.6, "INT0"),
+                         Entry(7.3, 43.6, "APT2")},
+                 .apt = {Apt("LFMN", "Nice", "04L/22R", "045/225", "129.60"), Apt("LFMN", "Nice", "04R/22L", "045/225", "129.60"),
+                         Apt("LFMD", "Cannes", "17/35", "170/350")},
+                 .fix = {"BODRU; BODRU"}});
+  Opened o(t.Text());
+  const auto rows = SearchBoth(o.db, Box(6, 8, 43, 44));
+  EXPECT_EQ(Identifiers(rows), (Ids{"LFMN", "BODRU", "LFMD"}));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].kind, static_cast<int32_t>(NavDataKind::Intersection));
+  EXPECT_STREQ(rows[1].frequency, "") << "the intersection does not keep the dropped airport's frequency";
+  EXPECT_EQ(rows[1].longitude_deg, 7.2);
+}
+
+TEST(NavDatabaseSearch, StopsWhenTheTableIsFull) {
+  Files f;
+  for (int i = 0; i < 5; ++i) {
+    f.idx.push_back(Entry(1.0 + i * 0.1, 0, "INT" + std::to_string(i)));
+    f.fix.push_back("F" + std::to_string(i) + "; F");
+  }
+  TempFolder t;
+  WriteDatabase(t.path(), f);
+  Opened o(t.Text());
+  NavDataRecord table[4] = {};
+  std::strcpy(table[3].identifier, "UNTOUCHED");
+  EXPECT_EQ(mirl::fms::Search(o.db, Box(0, 2, -1, 1), table, 3), 3);
+  EXPECT_STREQ(table[2].identifier, "F2");
+  EXPECT_STREQ(table[3].identifier, "UNTOUCHED");
+  EXPECT_EQ(mirl::fms::Search(o.db, Box(0, 2, -1, 1), table, 0), 0);
+  EXPECT_EQ(Identifiers(SearchBoth(o.db, Box(0, 2, -1, 1), 3)), (Ids{"F0", "F1", "F2"}));
+}
+
+struct RecordCase {
+  const char* what;
+  NavDataKind key_kind;
+  std::string line;
+  NavDataKind kind;
+  const char* identifier;
+  const char* name;
+  const char* frequency;
+  int32_t course;
+};
+
+TEST(NavDatabaseRecord, EachKindFillsItsFields) {
+  const RecordCase cases[] = {
+      {"VOR", NavDataKind::Vor, "NIZ; NICE VOR-DME; VOR-DME; 112.40", NavDataKind::Vor, "NIZ", " NICE VOR-DME", "112.40", 0},
+      {"ILS with its course", NavDataKind::Vor, "INC; LFMN 04L ILS; ILS; 110.70; 45", NavDataKind::Ils, "INC",
+       " LFMN 04L ILS", "110.70", 45},
+      {"a type that begins with ILS", NavDataKind::Vor, "IXX; X; ILS-DME; 109.50; 222", NavDataKind::Ils, "IXX", " X",
+       "109.50", 222},
+      {"a localizer is not an ILS; its fifth field is not read", NavDataKind::Vor, "IYY; Y; LOC; 109.50; 222",
+       NavDataKind::Vor, "IYY", " Y", "109.50", 0},
+      {"fields without their leading space lose a character", NavDataKind::Vor, "IZZ;Z;ILS;109.50;10",
+       NavDataKind::Vor, "IZZ", "Z", "09.50", 0},
+      {"an empty field is not counted", NavDataKind::Vor, "NIZ;; NICE; VOR; 112.40", NavDataKind::Vor, "NIZ", " NICE",
+       "112.40", 0},
+      {"NDB", NavDataKind::Ndb, "MC; MONACO NDB; 398", NavDataKind::Ndb, "MC", " MONACO NDB", "398", 0},
+      {"intersection", NavDataKind::Intersection, "BODRU; BODRU", NavDataKind::Intersection, "BODRU", " BODRU", "", 0},
+      {"airport with ATIS", NavDataKind::Airport, Apt("LFMN", "Nice", "04L/22R", "045/225", "129.60"),
+       NavDataKind::Airport, "LFMN", " Nice", "129.60", 0},
+      {"airport without ATIS", NavDataKind::Airport, Apt("LFMD", "Cannes", "17/35", "170/350", "000.00"),
+       NavDataKind::Airport, "LFMD", " Cannes", "", 0},
+      {"ATIS cut to six characters", NavDataKind::Airport, Apt("LFMC", "Le Cannet", "04/22", "040/220", "118.025 MHz"),
+       NavDataKind::Airport, "LFMC", " Le Cannet", "118.02", 0},
+      {"texts cut to their fields", NavDataKind::Vor,
+       "ABCDEFGHIJKLMN; A NAME MUCH LONGER THAN THE FIELD OF TWENTY-NINE; VOR; 112.40 AND A LONG TAIL",
+       NavDataKind::Vor, "ABCDEFGHI", " A NAME MUCH LONGER THAN THE ", "112.40 AND ", 0},
+      {"a line of separators", NavDataKind::Ndb, ";;;;", NavDataKind::Ndb, "", "", "", 0},
+  };
+  for (const RecordCase& c : cases) {
+    Files f;
+    (c.key_kind == NavDataKind::Airport ? f.apt : c.key_kind == NavDataKind::Ndb ? f.ndb
+                                                  : c.key_kind == NavDataKind::Intersection ? f.fix
+                                                                                            : f.vor)
+        .push_back(c.line);
+    TempFolder t;
+    WriteDatabase(t.path(), f);
+    Opened o(t.Text());
+    NavDataRecord row{};
+    std::strcpy(row.frequency, "STALE");
+    row.course_deg = 99;
+    ASSERT_TRUE(mirl::fms::ReadRecord(o.db, c.key_kind, 0, row)) << c.what;
+    EXPECT_EQ(row.kind, static_cast<int32_t>(c.kind)) << c.what;
+    EXPECT_STREQ(row.identifier, c.identifier) << c.what;
+    EXPECT_STREQ(row.name, c.name) << c.what;
+    EXPECT_STREQ(row.frequency, c.frequency) << c.what;
+    EXPECT_EQ(row.course_deg, c.course) << c.what;
+  }
+}
+
+TEST(NavDatabaseRecord, ARecordNumberPastTheEndOrUnreadableLeavesTheRowsTexts) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR7"), Entry(1.1, 0, "VORxyz"), Entry(1.2, 0, "VOR-1"),
+                                   Entry(1.3, 0, "VOR99999999999999999999999"), Entry(1.4, 0, "VOR0")},
+                           .vor = {"NIZ; NICE; VOR; 112.40"}});
+  Opened o(t.Text());
+  std::vector<NavDataRecord> table(8);
+  for (NavDataRecord& r : table) std::strcpy(r.identifier, "OLD");
+  const int32_t n = mirl::fms::Search(o.db, Box(0, 2, -1, 1), table.data(), 8);
+  ASSERT_EQ(n, 5);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(table[i].identifier, "OLD") << i;
+    EXPECT_EQ(table[i].kind, static_cast<int32_t>(NavDataKind::Vor));
+    EXPECT_EQ(table[i].longitude_deg, 1.0 + i * 0.1) << "the position still comes from the index";
+  }
+  EXPECT_STREQ(table[4].identifier, "NIZ");
+  SearchBoth(o.db, Box(0, 2, -1, 1));
+}
+
+TEST(NavDatabaseRecord, LinesLongerThanTheLimitAreCutAndTheNextLineStillReads) {
+  const std::string tail(400, 'X');
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0" + tail), Entry(1.1, 0, "VOR1"), "1.2 0.0", "garbage",
+                                   "1.3 nan VOR0", Entry(1.4, 0, "VOR0")},
+                           .vor = {"LONG" + tail + "; " + tail, "NIZ; NICE" + tail}});
+  Opened o(t.Text());
+  EXPECT_EQ(o.db.NavDataUnavailable, 0);
+  const auto rows = SearchBoth(o.db, Box(0, 2, -1, 1));
+  ASSERT_EQ(rows.size(), 3u) << "lines that do not read as an entry name none";
+  EXPECT_STREQ(rows[1].identifier, "NIZ");
+  EXPECT_EQ(std::strlen(rows[1].name), 29u);
+  EXPECT_EQ(std::strlen(rows[2].identifier), 9u);
+}
+
+TEST(NavDatabaseRecord, FilesWithWindowsLineEndsReadAsTheOthers) {
+  TempFolder t;
+  navtest::WriteRaw(t.path() / "NavData" / "idx.dat", "header\r\n1.000000 0.000000 NDB0\r\n");
+  navtest::WriteRaw(t.path() / "NavData" / "ndb.dat", "header\r\nMC; MONACO; 398\r\nXY; OTHER; 111\r\n");
+  for (const char* f : {"apt.dat", "vor.dat", "int.dat"}) navtest::WriteRaw(t.path() / "NavData" / f, "h\r\nA; B; C; D\r\n");
+  Opened o(t.Text());
+  const auto rows = SearchBoth(o.db, Box(0, 2, -1, 1));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].frequency, "398");
+  NavDataRecord row{};
+  ASSERT_TRUE(mirl::fms::ReadRecord(o.db, NavDataKind::Ndb, 1, row));
+  EXPECT_STREQ(row.frequency, "111");
+}
+
+TEST(NavDatabaseOpen, AMissingFileOrOneWithOnlyItsHeaderMakesTheDatabaseUnavailable) {
+  for (const char* file : {"idx.dat", "apt.dat", "vor.dat", "ndb.dat", "int.dat"}) {
+    for (const bool missing : {true, false}) {
+      if (!missing && std::string(file) == "idx.dat") continue; // the index needs no record line
+      TempFolder t;
+      WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0")}, .vor = {"NIZ; NICE; VOR; 112.40"}});
+      const auto path = t.path() / "NavData" / file;
+      if (missing) std::filesystem::remove(path);
+      else navtest::WriteRaw(path, "only a header\n");
+      Opened o(t.Text());
+      EXPECT_EQ(o.db.NavDataUnavailable, 1) << file << (missing ? " missing" : " with one line");
+      int open = 0;
+      for (std::FILE* h : o.db.files) open += h != nullptr;
+      EXPECT_EQ(open, missing ? 4 : 5) << "the other files are still opened";
+      NavDataRecord row{};
+      EXPECT_EQ(mirl::fms::Search(o.db, Box(0, 2, -1, 1), &row, 1), 0);
+    }
+  }
+}
+
+TEST(NavDatabaseOpen, NoFolderOrFilesStillOpenMakeTheDatabaseUnavailable) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0")}, .vor = {"NIZ; NICE; VOR; 112.40"}});
+  {
+    Opened o(t.Text());
+    EXPECT_EQ(o.db.NavDataUnavailable, 0);
+    mirl::fms::Open(o.db, t.Text().c_str());
+    EXPECT_EQ(o.db.NavDataUnavailable, 1);
+  }
+  NavDatabase db;
+  mirl::fms::Open(db, nullptr);
+  EXPECT_EQ(db.NavDataUnavailable, 1);
+  mirl::fms::Close(db);
+  mirl::fms::Open(db, t.Text().c_str());
+  EXPECT_EQ(db.NavDataUnavailable, 1) << "never cleared";
+  EXPECT_NE(db.files[0], nullptr) << "the files open again after a close";
+  mirl::fms::Close(db);
+  for (std::FILE* h : db.files) EXPECT_EQ(h, nullptr);
+}
+
+TEST(NavDatabaseOpen, AFolderTextFillingAllItsBytesIsReadNoFurther) {
+  char folder[mirl::fms::kSimulatorFolderSize + 8];
+  std::memset(folder, 'a', sizeof folder); // no terminator within the 256 bytes, nor after them
+  NavDatabase db;
+  mirl::fms::Open(db, folder);
+  EXPECT_EQ(db.NavDataUnavailable, 1);
+  mirl::fms::Close(db);
+}
+
+TEST(NavDatabaseOpen, WithoutTheIndexRunwaysAreStillListedButWithoutIls) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(7.2, 43.66, "VOR0")}, .apt = {Apt("LFMN", "Nice", "04L/22R", "045/225")},
+                           .vor = {"INC; LFMN 04L; ILS; 110.70; 45"}});
+  std::filesystem::remove(t.path() / "NavData" / "idx.dat");
+  Opened o(t.Text());
+  EXPECT_EQ(o.db.NavDataUnavailable, 1);
+  mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+  mirl::fms::IlsListEntry ils[mirl::fms::kIlsListCapacity] = {};
+  const int32_t count = mirl::fms::RunwayList(o.db, "LFMN", ends);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(mirl::fms::MatchIls(o.db, ends, count, ils), 0);
+  EXPECT_EQ(ends[0].ils_index, -1);
+}
+
+TEST(RunwayList, GivesTwoEndsPerLineWithTheirFields) {
+  TempFolder t;
+  WriteDatabase(t.path(),
+                {.apt = {"LFMD; Cannes; 17/35; 170/350; N43" + std::string(1, kDeg) + "32'; E006" + kDeg + "57'; 1; 2; 3; 000.00",
+                         "LFMN; Nice Cote d'Azur;  04L / 22R ; 405/585; S43" + std::string(1, kDeg) + "39'36'; W007" +
+                             kDeg + "12'54.78; 12; 8419; 147;  129.60 extra",
+                         "LFMN; Nice Cote d'Azur; 04R/22L; 045/225; N43" + std::string(1, kDeg) + "39'21.84'; E007" +
+                             kDeg + "12'55.83'; 12; 9712; 147; 129.60"}});
+  Opened o(t.Text());
+  mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+  ASSERT_EQ(mirl::fms::RunwayList(o.db, "LFMN", ends), 4);
+  const mirl::fms::RunwayEnd& a = ends[0];
+  const mirl::fms::RunwayEnd& b = ends[1];
+  EXPECT_STREQ(a.airport_identifier, "LFMN");
+  EXPECT_STREQ(a.airport_name_word, "Nice");
+  EXPECT_STREQ(a.designator, "04L");
+  EXPECT_STREQ(b.designator, "22R");
+  EXPECT_EQ(a.heading_deg, 45) << "modulo 360";
+  EXPECT_EQ(b.heading_deg, 225);
+  EXPECT_NEAR(a.latitude_deg, -(43 + 39 / 60.0 + 36 / 3600.0), 1e-12);
+  EXPECT_NEAR(a.longitude_deg, -(7 + 12 / 60.0 + 54.78 / 3600.0), 1e-12);
+  EXPECT_EQ(b.latitude_deg, a.latitude_deg);
+  EXPECT_EQ(a.elevation_ft, 12);
+  EXPECT_EQ(a.length_ft, 8419);
+  EXPECT_STREQ(a.atis_frequency, "129.60");
+  EXPECT_EQ(a.ils_index, -1);
+  EXPECT_STREQ(ends[2].designator, "04R");
+}
+
+TEST(RunwayList, ListsTheFirstFifteenLinesOfAnAirportWithMore) {
+  Files f;
+  f.apt.push_back(Apt("KAAA", "Before", "01/19", "010/190"));
+  for (int i = 1; i <= 17; ++i) {
+    char d[16];
+    std::snprintf(d, sizeof d, "%02d/%02d", i, i + 18);
+    f.apt.push_back(Apt("KBIG", "Big", d, "010/190"));
+  }
+  f.apt.push_back(Apt("KCCC", "After", "01/19", "010/190"));
+  f.apt.push_back(Apt("KBIG", "Big again", "36/18", "360/180"));
+  TempFolder t;
+  WriteDatabase(t.path(), f);
+  Opened o(t.Text());
+  mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+  ASSERT_EQ(mirl::fms::RunwayList(o.db, "KBIG", ends), 30);
+  EXPECT_STREQ(ends[0].designator, "01");
+  EXPECT_STREQ(ends[28].designator, "15");
+  EXPECT_STREQ(ends[29].designator, "33");
+}
+
+TEST(RunwayList, MatchesTheWholeIdentifierOnly) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.apt = {Apt("LFMNX", "Other", "01/19", "010/190"), Apt("LFMN", "Nice", "04L/22R", "045/225")}});
+  Opened o(t.Text());
+  mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+  EXPECT_EQ(mirl::fms::RunwayList(o.db, "LFM", ends), 0);
+  EXPECT_EQ(mirl::fms::RunwayList(o.db, "", ends), 0);
+  EXPECT_EQ(mirl::fms::RunwayList(o.db, "EGLL", ends), 0);
+  ASSERT_EQ(mirl::fms::RunwayList(o.db, "LFMN", ends), 2);
+  EXPECT_STREQ(ends[0].designator, "04L");
+  NavDatabase closed;
+  EXPECT_EQ(mirl::fms::RunwayList(closed, "LFMN", ends), 0);
+}
+
+TEST(ParseDegreesField, ReadsHemisphereDegreesMinutesAndSeconds) {
+  struct Case {
+    std::string field;
+    double degrees;
+  };
+  const Case cases[] = {
+      {" N50" + std::string(1, kDeg) + "02'00.52'", 50 + 2 / 60.0 + 0.52 / 3600.0},
+      {" S33" + std::string(1, kDeg) + "56'46'", -(33 + 56 / 60.0 + 46 / 3600.0)},
+      {" W000" + std::string(1, kDeg) + "27'", -(27 / 60.0)},
+      {" E008" + std::string(1, kDeg) + "31'12", 8 + 31 / 60.0 + 12 / 3600.0},
+      {" E8", 8.0},
+      {" N", 0.0},
+      {"", 0.0},
+      {" Nxx" + std::string(1, kDeg) + "yy'zz'", 0.0},
+      {" N1e999" + std::string(1, kDeg), 0.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(mirl::fms::ParseDegreesField(c.field.c_str()), c.degrees, 1e-12) << c.field;
+}
+
+class MatchIlsTest : public testing::Test {
+ protected:
+  // LFMN's runway 04L/22R at 43.66 N 7.2152 E; stations around it.
+  void Write(const std::vector<std::pair<double, std::string>>& stations, double station_lon = 7.2152) {
+    Files f;
+    f.apt = {Apt("LFMN", "Nice", "04L/22R", "045/225")};
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+      f.idx.push_back(Entry(station_lon + stations[i].first, 43.66, "VOR" + std::to_string(i)));
+      f.vor.push_back(stations[i].second);
+    }
+    WriteDatabase(t_.path(), f);
+    o_ = std::make_unique<Opened>(t_.Text());
+    count_ = mirl::fms::RunwayList(o_->db, "LFMN", ends_);
+    ASSERT_EQ(count_, 2);
+  }
+  int32_t Match() { return mirl::fms::MatchIls(o_->db, ends_, count_, ils_); }
+
+  TempFolder t_;
+  std::unique_ptr<Opened> o_;
+  mirl::fms::RunwayEnd ends_[mirl::fms::kRunwayListCapacity] = {};
+  mirl::fms::IlsListEntry ils_[mirl::fms::kIlsListCapacity] = {};
+  int32_t count_ = 0;
+};
+
+TEST_F(MatchIlsTest, FindsTheIlsWhoseNameEndsWithTheDesignator) {
+  Write({{0.0, "INC; LFMN 04L; ILS; 110.70; 45"}, {0.01, "IND; LFMN 22R; ILS; 109.95; 585"}});
+  ASSERT_EQ(Match(), 2);
+  EXPECT_EQ(ends_[0].ils_index, 0);
+  EXPECT_EQ(ends_[1].ils_index, 1) << "course 585 is 225 modulo 360";
+  EXPECT_STREQ(ils_[0].identifier, "INC");
+  EXPECT_STREQ(ils_[0].name, " LFMN 04L");
+  EXPECT_STREQ(ils_[0].frequency, "110.70");
+  EXPECT_EQ(ils_[0].course_deg, 45);
+}
+
+TEST_F(MatchIlsTest, NeedsAnIlsOnTheHeadingWithTheDesignatorWithinFourNauticalMiles) {
+  const double four_nm_east = 4.0 / 60.0 / std::cos(43.66 * std::numbers::pi / 180.0);
+  Write({{0.0, "VAA; LFMN 04L; VOR; 110.70; 45"},                    // not an ILS
+         {0.0, "IBB; LFMN 04L; ILS; 110.70; 46"},                    // another course
+         {0.0, "ICC; LFMN 04R; ILS; 110.70; 45"},                    // another runway
+         {four_nm_east * 1.05, "IDD; LFMN 04L; ILS; 110.70; 45"}}); // just beyond the box
+  EXPECT_EQ(Match(), 0);
+  EXPECT_EQ(ends_[0].ils_index, -1);
+  EXPECT_EQ(ends_[1].ils_index, -1);
+}
+
+TEST_F(MatchIlsTest, AnEndWithSeveralMatchesKeepsTheLast) {
+  Write({{0.0, "IAA; ILS 04L CAT I; ILS; 110.70; 45"}, {0.001, "IBB; ILS 04L CAT III; ILS; 111.10; 45"}});
+  ASSERT_EQ(Match(), 2);
+  EXPECT_EQ(ends_[0].ils_index, 1);
+  EXPECT_STREQ(ils_[1].identifier, "IBB");
+}
+
+TEST_F(MatchIlsTest, TheIlsListStopsAtItsCapacity) {
+  std::vector<std::pair<double, std::string>> many;
+  for (int i = 0; i < 40; ++i) many.push_back({i * 0.0001, "I" + std::to_string(i) + "; LFMN 04L; ILS; 110.70; 45"});
+  Write(many);
+  EXPECT_EQ(Match(), mirl::fms::kIlsListCapacity);
+  EXPECT_EQ(ends_[0].ils_index, mirl::fms::kIlsListCapacity - 1);
+  mirl::fms::RunwayEnd none[mirl::fms::kRunwayListCapacity] = {};
+  EXPECT_EQ(mirl::fms::MatchIls(o_->db, none, 0, ils_), 0);
+}
+
+TEST(BoxAround, HalfWidthGrowsWithTheCosineOfTheLatitudeInDegrees) {
+  const double forty_nm = 40 * 1852.0;
+  const double half = forty_nm / 6367311.808 * 180.0 / std::numbers::pi; // degrees of latitude
+  const auto equator = mirl::fms::BoxAround(0, 10, forty_nm);
+  EXPECT_NEAR(equator.north, half, 1e-12);
+  EXPECT_NEAR(equator.south, -half, 1e-12);
+  EXPECT_NEAR(equator.east - 10, half, 1e-12);
+  EXPECT_NEAR(10 - equator.west, half, 1e-12);
+  const auto sixty = mirl::fms::BoxAround(60, 10, forty_nm);
+  EXPECT_NEAR(sixty.east - 10, 2 * half, 1e-12) << "cos 60 degrees is one half";
+  EXPECT_NEAR(sixty.north - 60, half, 1e-12);
+  const auto south = mirl::fms::BoxAround(-60, -170, forty_nm);
+  EXPECT_NEAR(south.east - south.west, 4 * half, 1e-12);
+  EXPECT_LT(south.south, south.north);
+  const auto pole = mirl::fms::BoxAround(90, 0, forty_nm);
+  EXPECT_TRUE(std::isfinite(pole.west) && std::isfinite(pole.east));
+  EXPECT_LE(pole.west, -180);
+  EXPECT_GE(pole.east, 180);
+}
+
+TEST(NavDatabaseSearch, BoxesThatAreNotNumbersOrEmptyFindNothing) {
+  TempFolder t;
+  WriteDatabase(t.path(), {.idx = {Entry(1.0, 0, "VOR0")}, .vor = {"NIZ; NICE; VOR; 112.40"}});
+  Opened o(t.Text());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(SearchBoth(o.db, Box(nan, nan, nan, nan)).empty());
+  EXPECT_TRUE(SearchBoth(o.db, mirl::fms::BoxAround(nan, 1.0, 1852.0)).empty());
+  EXPECT_TRUE(SearchBoth(o.db, Box(2, 0, -1, 1)).empty());
+  EXPECT_EQ(SearchBoth(o.db, mirl::fms::BoxAround(0, 1, std::numeric_limits<double>::infinity())).size(), 1u);
+}
+
+// A world of entries, sorted by longitude, with what real files may hold: repeated airports, records
+// past the end, lines that name no entry and now and then a key of other letters.
+TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> lon(-180, 180), lat(-80, 80), unit(0, 1);
+  const int kEntries = 20000;
+  std::vector<double> lons(kEntries);
+  for (double& l : lons) l = lon(random);
+  std::sort(lons.begin(), lons.end());
+  Files f;
+  for (int i = 0; i < 60; ++i) f.apt.push_back(Apt("A" + std::to_string(i % 40), "Field", "01/19", "010/190"));
+  for (int i = 0; i < 50; ++i) f.vor.push_back("V" + std::to_string(i) + "; V; " + (i % 3 ? "VOR" : "ILS") + "; 110.10; " + std::to_string(i));
+  for (int i = 0; i < 50; ++i) f.ndb.push_back("N" + std::to_string(i) + "; N; 3" + std::to_string(i));
+  for (int i = 0; i < 50; ++i) f.fix.push_back("F" + std::to_string(i) + "; F");
+  const char* letters[] = {"APT", "VOR", "NDB", "INT"};
+  for (int i = 0; i < kEntries; ++i) {
+    const double u = unit(random);
+    std::string key = std::string(letters[i % 4]) + std::to_string(static_cast<int>(unit(random) * 62));
+    if (u < 0.0005) key = "QQQ1";
+    if (u > 0.999) f.idx.push_back("a line that names no entry");
+    f.idx.push_back(Entry(lons[static_cast<std::size_t>(i)], lat(random), key));
+  }
+  TempFolder t;
+  WriteDatabase(t.path(), f);
+  Opened o(t.Text());
+  ASSERT_EQ(o.db.NavDataUnavailable, 0);
+  std::size_t found = 0;
+  for (int b = 0; b < 400; ++b) {
+    const double range_nm = 10.0 * (1 << (b % 6));
+    const SearchBox box = mirl::fms::BoxAround(lat(random), lon(random), range_nm * 1852.0);
+    found += SearchBoth(o.db, box, 1 + b % 300).size();
+  }
+  for (double west : {-181.0, -180.0, 0.0, 179.9, 180.0}) found += SearchBoth(o.db, Box(west, west + 0.5, -90, 90)).size();
+  EXPECT_GT(found, 1000u) << "the boxes found something to compare";
+}
+
+} // namespace

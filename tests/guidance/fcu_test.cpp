@@ -1,0 +1,448 @@
+// The FCU through its mouse areas and elements: what each click sends, plays and writes, and what the
+// windows, lamps and dots show.
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/guidance/guidance_fixture.h"
+
+namespace {
+
+using namespace guidance_test;
+
+class Fcu : public Glareshield {
+ protected:
+  // The E/WD builds the flap table that managed speeds are limited by.
+  Fcu() : Glareshield(Panel{"KB", "FCU", "E/WD"}) {}
+
+  // Clicks and reports what came of it.
+  struct Outcome {
+    EventLog events;
+    SoundLog sounds;
+  };
+  Outcome ClickArea(const std::string& area, Button button = Button::Left) {
+    Forget();
+    c.Click("FCU", area, button);
+    return {c.Events(), c.Sounds()};
+  }
+};
+
+// Areas whose outcome depends only on a few host variables and flags set beforehand.
+struct AreaCase {
+  const char* what;
+  std::function<void(Cockpit&)> before;
+  const char* area;
+  Button button;
+  EventLog events;
+  SoundLog sounds;
+};
+
+void Nothing(Cockpit&) {}
+void MachSelected(Cockpit& c) { c.Host().SetState("SpdMachMode", 1); }
+void SpeedManaged(Cockpit& c) { c.Host().SetState("SpeedManaged", 1); }
+void CourseSelected(Cockpit& c) { c.Host().SetState("HdgTrackMode", 1); }
+void AutothrustArmed(Cockpit& c) { c.Set(Var::AutothrustArmed_bool, 1); }
+// Managed altitude needs a cruise altitude, or the next frame reverts it.
+void AltitudeManaged(Cockpit& c) {
+  c.Host().SetState("AltitudeManaged", 1);
+  c.Host().SetState("CruiseAltStatus", 1);
+  c.Host().SetState("CruiseAltValue", 20000);
+}
+
+const AreaCase kAreaCases[] = {
+    {"speed down in knots", Nothing, "speed knob down", Button::Left, {{Event::AirspeedTargetDecrease}}, {"Button_Press"}},
+    {"speed up in knots", Nothing, "speed knob up", Button::Left, {{Event::AirspeedTargetIncrease}}, {"Button_Press"}},
+    {"speed down in Mach", MachSelected, "speed knob down", Button::Left, {{Event::MachTargetDecrease}}, {"Button_Press"}},
+    {"speed up in Mach", MachSelected, "speed knob up", Button::Left, {{Event::MachTargetIncrease}}, {"Button_Press"}},
+    {"speed down while managed", SpeedManaged, "speed knob down", Button::Left, {}, {"Button_Press"}},
+    {"speed up while managed", SpeedManaged, "speed knob up", Button::Left, {}, {"Button_Press"}},
+    {"speed push, autothrust off", Nothing, "speed knob push/pull", Button::Left,
+     {{Event::AutothrustArmToggle}, {Event::AirspeedHoldToggle}}, {"Button_Press"}},
+    {"speed push, autothrust on", AutothrustArmed, "speed knob push/pull", Button::Left,
+     {{Event::AirspeedHoldToggle}}, {"Button_Press"}},
+    {"speed push in Mach", [](Cockpit& c) { MachSelected(c); AutothrustArmed(c); }, "speed knob push/pull",
+     Button::Left, {{Event::MachHoldToggle}}, {"Button_Press"}},
+    {"speed push while managed", SpeedManaged, "speed knob push/pull", Button::Left, {}, {"Button_Press"}},
+    {"speed pull on the ground", Nothing, "speed knob push/pull", Button::Right, {}, {"Button_Pull"}},
+    {"heading down", Nothing, "heading knob down", Button::Left, {{Event::HeadingTargetDecrease}}, {"Button_Press"}},
+    {"heading up", Nothing, "heading knob up", Button::Left, {{Event::HeadingTargetIncrease}}, {"Button_Press"}},
+    {"course down", CourseSelected, "heading knob down", Button::Left, {{Event::CourseDecrease}}, {"Button_Press"}},
+    {"course up", CourseSelected, "heading knob up", Button::Left, {{Event::CourseIncrease}}, {"Button_Press"}},
+    {"course push", CourseSelected, "heading knob push/pull", Button::Left, {{Event::CourseKnobPush}}, {"Button_Press"}},
+    {"course pull", CourseSelected, "heading knob push/pull", Button::Right, {}, {"Button_Pull"}},
+    {"heading push, selected", Nothing, "heading knob push/pull", Button::Left, {{Event::HeadingHoldToggle}},
+     {"Button_Press"}},
+    {"heading pull on the ground", Nothing, "heading knob push/pull", Button::Right, {}, {"Button_Pull"}},
+    {"AP1 on the ground", Nothing, "AP1", Button::Left, {}, {"Button_Press"}},
+    {"A/THR while off", Nothing, "A/THR", Button::Left, {{Event::AutothrustArmToggle}}, {}},
+    {"A/THR while armed", AutothrustArmed, "A/THR", Button::Left, {{Event::AutothrustArmToggle}}, {"Clicker"}},
+    {"LOC", Nothing, "LOC", Button::Left, {{Event::LocaliserHoldToggle}}, {}},
+    {"LVL", Nothing, "LVL", Button::Left, {{Event::WingLevellerToggle}}, {}},
+    {"APPR", Nothing, "APPR", Button::Left, {{Event::ApproachHoldToggle}}, {}},
+    {"altitude push, selected", Nothing, "altitude knob push/pull", Button::Left, {{Event::AltitudeHoldToggle}},
+     {"Button_Press"}},
+    {"altitude push while managed", AltitudeManaged, "altitude knob push/pull", Button::Left, {}, {"Button_Press"}},
+    {"altitude pull on the ground", Nothing, "altitude knob push/pull", Button::Right, {}, {"Button_Pull"}},
+    {"altitude down while managed", AltitudeManaged, "altitude knob down", Button::Left, {}, {"Button_Press"}},
+    {"altitude up while managed", AltitudeManaged, "altitude knob up", Button::Left, {}, {"Button_Press"}},
+    {"V/S up", Nothing, "V/S knob up", Button::Left, {{Event::VerticalSpeedIncrease}}, {"Button_Press"}},
+    {"V/S down", Nothing, "V/S knob down", Button::Left, {{Event::VerticalSpeedDecrease}}, {"Button_Press"}},
+    {"V/S push", Nothing, "V/S knob push", Button::Left, {{Event::VerticalSpeedKnobPush}}, {}},
+};
+
+TEST_F(Fcu, EachAreaSendsAndPlaysWhatItsControlDoes) {
+  for (const AreaCase& k : kAreaCases) {
+    SCOPED_TRACE(k.what);
+    Cockpit fresh{Panel{"FCU"}};
+    k.before(fresh);
+    fresh.Events();
+    fresh.Sounds();
+    fresh.Click("FCU", k.area, k.button);
+    EXPECT_EQ(fresh.Events(), k.events);
+    EXPECT_EQ(fresh.Sounds(), k.sounds);
+  }
+}
+
+TEST_F(Fcu, ModeButtonsToggleAndWriteTheirKeys) {
+  for (const auto& [area, key] : {std::pair{"SPD MACH", "SpdMachMode"}, std::pair{"HDG V/S / TRK FPA", "HdgTrackMode"}}) {
+    SCOPED_TRACE(area);
+    for (const char* expected : {"1", "0"}) {
+      const Outcome o = ClickArea(area);
+      EXPECT_EQ(o.events, EventLog{});
+      EXPECT_EQ(o.sounds, SoundLog{"Button_Press"});
+      EXPECT_EQ(c.State(key), expected);
+      EXPECT_EQ(Writes(), std::vector<std::string>{std::string(key) + "=" + expected});
+      EXPECT_EQ(c.Host().Setting(key), expected);
+    }
+  }
+}
+
+TEST_F(Fcu, ModeButtonsShowOnTheirLabels) {
+  c.Click("FCU", "SPD MACH");
+  c.Click("FCU", "HDG V/S / TRK FPA");
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "SPD or MACH label"), 1);
+  EXPECT_EQ(c.ValueOf("FCU", "HDG or COURSE label"), 1);
+  EXPECT_EQ(c.ValueOf("FCU", "HDG V/S or TRK FPA label"), 1);
+  EXPECT_EQ(c.ValueOf("FCU", "ALT LVL/CH V/S label"), 0);
+}
+
+TEST_F(Fcu, AltitudeStepMarksClickOnlyWhenTheyChangeTheStep) {
+  EXPECT_EQ(ClickArea("100 mark").sounds, SoundLog{});
+  EXPECT_EQ(Writes(), std::vector<std::string>{});
+
+  EXPECT_EQ(ClickArea("1000 mark").sounds, SoundLog{"CLICK"});
+  EXPECT_EQ(Writes(), std::vector<std::string>{"AltiVar=1"});
+  EXPECT_EQ(ClickArea("1000 mark").sounds, SoundLog{});
+  EXPECT_EQ(Writes(), std::vector<std::string>{});
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "altitude step knob"), 1);
+
+  EXPECT_EQ(ClickArea("100 mark").sounds, SoundLog{"CLICK"});
+  EXPECT_EQ(Writes(), std::vector<std::string>{"AltiVar=0"});
+  EXPECT_EQ(c.State("AltiVar"), "0");
+}
+
+TEST_F(Fcu, AltitudeKnobStepsFromTheTargetWithoutRoundingOrAFloor) {
+  struct Step {
+    double target;
+    const char* mark;
+    const char* area;
+    int32_t sent;
+  };
+  const Step steps[] = {
+      {12345.0, "100 mark", "altitude knob up", 12445},
+      {12345.9, "100 mark", "altitude knob down", 12245},
+      {500.0, "1000 mark", "altitude knob down", -500},
+      {-500.0, "1000 mark", "altitude knob up", 500},
+      {50.0, "100 mark", "altitude knob down", -50},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.target);
+    c.Click("FCU", s.mark);
+    c.Set(Var::AutopilotAltitudeTarget_ft, s.target);
+    const Outcome o = ClickArea(s.area);
+    EXPECT_EQ(o.events, (EventLog{{Event::SetAltitudeTarget, s.sent}}));
+    EXPECT_EQ(o.sounds, SoundLog{"Button_Press"});
+  }
+}
+
+TEST_F(Fcu, KnobPicturesTurnBothWaysAndWrap) {
+  struct Knob {
+    const char* element;
+    const char* down;
+    const char* up;
+    int pictures;
+  };
+  const Knob knobs[] = {
+      {"speed knob", "speed knob down", "speed knob up", 2},
+      {"heading knob", "heading knob down", "heading knob up", 8},
+      {"altitude knob", "altitude knob down", "altitude knob up", 2},
+      {"V/S knob", "V/S knob down", "V/S knob up", 2},
+  };
+  for (const Knob& k : knobs) {
+    SCOPED_TRACE(k.element);
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", k.element), 0);
+    c.Click("FCU", k.down);
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", k.element), k.pictures - 1);
+    c.Click("FCU", k.up);
+    c.Click("FCU", k.up);
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", k.element), 1);
+    for (int i = 0; i < k.pictures; ++i) c.Click("FCU", k.up);
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", k.element), 1) << "a whole turn comes back to the same picture";
+  }
+}
+
+TEST_F(Fcu, SpeedKnobTurnsWhileManagedOnlyClickAndTurnThePicture) {
+  c.Host().SetState("SpeedManaged", 1);
+  Forget();
+  c.Click("FCU", "speed knob up");
+  c.Frame();
+  EXPECT_EQ(c.Events(), EventLog{});
+  EXPECT_EQ(c.Sounds(), SoundLog{"Button_Press"});
+  EXPECT_EQ(c.ValueOf("FCU", "speed knob"), 1);
+}
+
+TEST_F(Fcu, SpeedPullInTheAirManagesAndAPullBackSelects) {
+  Airborne();
+  const Outcome managed = ClickArea("speed knob push/pull", Button::Right);
+  // Climb below 10000 ft: 240 kt, on the host's airspeed hold with the autothrust armed.
+  EXPECT_EQ(managed.events, (EventLog{{Event::AutothrustArmToggle},
+                                      {Event::AirspeedHoldToggle},
+                                      {Event::SetAirspeedTarget, 240}}));
+  EXPECT_EQ(managed.sounds, SoundLog{"Button_Pull"});
+  EXPECT_EQ(c.State("SpeedManaged"), "1");
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "speed window"), "---");
+  EXPECT_EQ(c.ValueOf("FCU", "speed dot"), 1);
+
+  const Outcome selected = ClickArea("speed knob push/pull", Button::Right);
+  EXPECT_EQ(selected.events, (EventLog{{Event::AirspeedHoldToggle}}));
+  EXPECT_EQ(c.State("SpeedManaged"), "0");
+}
+
+TEST_F(Fcu, ManagedSpeedLeavesTheMachHold) {
+  Airborne();
+  c.Set(Var::AutothrustArmed_bool, 1);
+  c.Set(Var::AutopilotMachHold_bool, 1);
+  EXPECT_EQ(ClickArea("speed knob push/pull", Button::Right).events,
+            (EventLog{{Event::MachHoldToggle}, {Event::AirspeedHoldToggle}, {Event::SetAirspeedTarget, 240}}));
+}
+
+TEST_F(Fcu, HeadingPullManagesTheHeadingOnTheGpsAndAPushSelectsThePresentHeading) {
+  Airborne();
+  const Outcome managed = ClickArea("heading knob push/pull", Button::Right);
+  EXPECT_EQ(managed.events, (EventLog{{Event::GpsDrivesNavToggle}, {Event::NavHoldToggle}}));
+  EXPECT_EQ(managed.sounds, SoundLog{"Button_Pull"});
+  EXPECT_EQ(c.State("HeadingManaged"), "1");
+  EXPECT_EQ(Writes(), std::vector<std::string>{"HeadingManaged=1"});
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "heading window"), "---");
+  EXPECT_EQ(c.ValueOf("FCU", "heading dot"), 1);
+
+  c.Set(Var::MagneticHeading_deg, 271.9);
+  const Outcome selected = ClickArea("heading knob push/pull", Button::Left);
+  EXPECT_EQ(selected.events, (EventLog{{Event::GpsDrivesNavToggle},
+                                       {Event::SetHeadingTarget, 271},
+                                       {Event::HeadingHoldToggle}}));
+  EXPECT_EQ(selected.sounds, SoundLog{"Button_Press"});
+  EXPECT_EQ(c.State("HeadingManaged"), "0");
+  EXPECT_EQ(Writes(), std::vector<std::string>{"HeadingManaged=0"});
+}
+
+TEST_F(Fcu, HeadingPullWhileTheGpsAlreadyDrivesOnlyTogglesTheGpsFlag) {
+  Airborne();
+  c.Set(Var::GpsDrivesNav_bool, 1);
+  EXPECT_EQ(ClickArea("heading knob push/pull", Button::Right).events, (EventLog{{Event::GpsDrivesNavToggle}}));
+  EXPECT_EQ(c.State("HeadingManaged"), "1");
+  // Pulled again: back to selected, the GPS flag toggled once more.
+  EXPECT_EQ(ClickArea("heading knob push/pull", Button::Right).events, (EventLog{{Event::GpsDrivesNavToggle}}));
+  EXPECT_EQ(c.State("HeadingManaged"), "0");
+}
+
+TEST_F(Fcu, HeadingPullNeedsTheAirAndTheAutopilotButAlwaysWritesTheKey) {
+  Airborne(false);
+  const Outcome o = ClickArea("heading knob push/pull", Button::Right);
+  EXPECT_EQ(o.events, EventLog{});
+  EXPECT_EQ(o.sounds, SoundLog{"Button_Pull"});
+  EXPECT_EQ(Writes(), std::vector<std::string>{"HeadingManaged=0"});
+}
+
+TEST_F(Fcu, CourseSelectionPushAndPullWriteNothing) {
+  c.Host().SetState("HdgTrackMode", 1);
+  ClickArea("heading knob push/pull", Button::Left);
+  ClickArea("heading knob push/pull", Button::Right);
+  EXPECT_EQ(Writes(), std::vector<std::string>{});
+}
+
+TEST_F(Fcu, AltitudePullInTheAirWithTheAutopilotManagesAndAPullBackSelects) {
+  Airborne();
+  c.Set(Var::AutopilotAltitudeHold_bool, 1);
+  c.Host().SetState("CruiseAltStatus", 1);
+  c.Host().SetState("CruiseAltValue", 31000);
+  const Outcome managed = ClickArea("altitude knob push/pull", Button::Right);
+  EXPECT_EQ(managed.events, (EventLog{{Event::AltitudeHoldToggle}}));
+  EXPECT_EQ(managed.sounds, SoundLog{"Button_Pull"});
+  EXPECT_EQ(c.State("AltitudeManaged"), "1");
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "-----");
+  EXPECT_EQ(c.Events(), (EventLog{{Event::SetAltitudeTarget, 31000}}));
+
+  const Outcome selected = ClickArea("altitude knob push/pull", Button::Right);
+  EXPECT_EQ(selected.events, (EventLog{{Event::SetAltitudeTarget, 31000}, {Event::AltitudeHoldToggle}}));
+  EXPECT_EQ(c.State("AltitudeManaged"), "0");
+}
+
+TEST_F(Fcu, AltitudePullWithoutTheAutopilotOnlyPlaysThePull) {
+  Airborne(false);
+  const Outcome o = ClickArea("altitude knob push/pull", Button::Right);
+  EXPECT_EQ(o.events, EventLog{});
+  EXPECT_EQ(o.sounds, SoundLog{"Button_Pull"});
+  EXPECT_EQ(c.State("AltitudeManaged"), "0");
+}
+
+TEST_F(Fcu, ApButtons) {
+  Airborne(false);
+  EXPECT_EQ(ClickArea("AP1").events, (EventLog{{Event::AutopilotToggle}}));
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "AP1 lamp"), 1);
+
+  const Outcome ap2 = ClickArea("AP2");
+  EXPECT_EQ(ap2.events, EventLog{});
+  EXPECT_EQ(ap2.sounds, SoundLog{"Button_Press"});
+  EXPECT_EQ(c.State("Autopilot2Engaged"), "1");
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "AP2 lamp"), 1);
+  ClickArea("AP2");
+  EXPECT_EQ(c.State("Autopilot2Engaged"), "0");
+}
+
+TEST_F(Fcu, WindowsShowTheTargetsInTheirFormats) {
+  struct Case {
+    const char* window;
+    std::function<void(Cockpit&)> set;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"speed window", [](Cockpit& k) { k.Set(Var::AutopilotAirspeedTarget_kt, 250.9); }, "250"},
+      {"speed window", [](Cockpit& k) { k.Set(Var::AutopilotAirspeedTarget_kt, 5.0); }, "005"},
+      {"speed window", [](Cockpit& k) { MachSelected(k); k.Set(Var::AutopilotMachTarget_mach, 0.78); }, ".78"},
+      {"speed window", [](Cockpit& k) { MachSelected(k); k.Set(Var::AutopilotMachTarget_mach, 1.0); }, ".00"},
+      {"speed window", SpeedManaged, "---"},
+      {"heading window", [](Cockpit& k) { k.Set(Var::AutopilotHeadingTarget_deg, 45.7); }, "045"},
+      {"heading window", [](Cockpit& k) { k.Host().SetState("HeadingManaged", 1); }, "---"},
+      {"heading window",
+       [](Cockpit& k) {
+         CourseSelected(k);
+         k.Host().SetState("HeadingManaged", 1);
+         k.Set(Var::SelectedCourse_deg, 270.0);
+       },
+       "270"},
+      {"altitude window", [](Cockpit& k) { k.Set(Var::AutopilotAltitudeTarget_ft, 12345.0); }, "12345"},
+      {"altitude window", [](Cockpit& k) { k.Set(Var::AutopilotAltitudeTarget_ft, 800.0); }, "00800"},
+      {"altitude window", AltitudeManaged, "-----"},
+      {"vertical speed window", [](Cockpit& k) { k.Set(Var::AutopilotVerticalSpeedTarget_fpm, 1500.0); }, "+1500"},
+      {"vertical speed window", [](Cockpit& k) { k.Set(Var::AutopilotVerticalSpeedTarget_fpm, -800.0); }, "-0800"},
+      {"vertical speed window", [](Cockpit& k) { k.Set(Var::AutopilotVerticalSpeedTarget_fpm, -99.9); }, "-0099"},
+  };
+  for (const Case& k : cases) {
+    Cockpit fresh{Panel{"FCU"}};
+    k.set(fresh);
+    fresh.Frame();
+    EXPECT_EQ(fresh.TextOf("FCU", k.window), k.shown) << k.window;
+  }
+}
+
+TEST_F(Fcu, WindowsShowZeroForANumberTheHostCannotHave) {
+  for (Var var : {Var::AutopilotAirspeedTarget_kt, Var::AutopilotHeadingTarget_deg, Var::AutopilotAltitudeTarget_ft,
+                  Var::AutopilotVerticalSpeedTarget_fpm, Var::IndicatedAltitude_ft}) {
+    c.Set(var, std::numeric_limits<double>::quiet_NaN());
+  }
+  c.Set(Var::AutopilotAltitudeHold_bool, 1);
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "speed window"), "000");
+  EXPECT_EQ(c.TextOf("FCU", "heading window"), "000");
+  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "00000");
+  EXPECT_EQ(c.TextOf("FCU", "vertical speed window"), "+0000");
+  EXPECT_EQ(c.ValueOf("FCU", "altitude dot"), 1);
+  c.Set(Var::AutopilotAltitudeTarget_ft, std::numeric_limits<double>::infinity());
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "2147483647");
+}
+
+TEST_F(Fcu, LampsShowTheHostAutopilot) {
+  struct Lamp {
+    const char* element;
+    Var var;
+  };
+  const Lamp lamps[] = {
+      {"AP1 lamp", Var::AutopilotEngaged_bool},     {"A/THR lamp", Var::AutothrustArmed_bool},
+      {"LOC lamp", Var::AutopilotLocaliserHold_bool}, {"LVL lamp", Var::AutopilotWingLeveller_bool},
+      {"APPR lamp", Var::AutopilotGlideslopeHold_bool},
+  };
+  for (const Lamp& l : lamps) {
+    SCOPED_TRACE(l.element);
+    c.Set(l.var, 0);
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", l.element), 0);
+    c.Set(l.var, 7); // any nonzero value lights the lamp, and the picture stays one of the two
+    c.Frame();
+    EXPECT_EQ(c.ValueOf("FCU", l.element), 1);
+    c.Set(l.var, 0);
+  }
+}
+
+TEST_F(Fcu, SpeedAndHeadingDotsFollowTheirHolds) {
+  c.Set(Var::AutopilotAirspeedHold_bool, 1);
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "speed dot"), 1);
+  c.Host().SetState("SpdMachMode", 1); // now the Mach hold, which is off
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "speed dot"), 0);
+
+  c.Set(Var::AutopilotHeadingHold_bool, 1);
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "heading dot"), 1);
+  c.Host().SetState("HdgTrackMode", 1); // now the navigation hold, which is off
+  c.Frame();
+  EXPECT_EQ(c.ValueOf("FCU", "heading dot"), 0);
+}
+
+std::string DotPattern(Cockpit& c, int frames) {
+  std::string pattern;
+  for (int i = 0; i < frames; ++i) {
+    c.Frame();
+    pattern += c.ValueOf("FCU", "altitude dot") != 0 ? 'L' : 'D';
+  }
+  return pattern;
+}
+
+TEST_F(Fcu, AltitudeDotBlinksOnlyWhileClosingOnTheTarget) {
+  EXPECT_EQ(DotPattern(c, 3), "DDD") << "dark without altitude hold or managed altitude";
+
+  c.Set(Var::AutopilotAltitudeHold_bool, 1);
+  c.Set(Var::AutopilotAltitudeTarget_ft, 10000.0);
+  c.Set(Var::IndicatedAltitude_ft, 9700.0);
+  // Lit while the counter is below 9, dark from 9 to 17, lit again when it wraps at 18.
+  EXPECT_EQ(DotPattern(c, 36), "LLLLLLLL" "DDDDDDDDD" "LLLLLLLLL" "DDDDDDDDD" "L");
+
+  for (double altitude : {9900.0, 9200.0, 10100.0, 10800.0, 5000.0}) {
+    c.Set(Var::IndicatedAltitude_ft, altitude);
+    EXPECT_EQ(DotPattern(c, 20), std::string(20, 'L')) << "steady " << 10000.0 - altitude << " ft away";
+  }
+
+  c.Set(Var::AutopilotAltitudeHold_bool, 0);
+  c.Host().SetState("AltitudeManaged", 1);
+  c.Host().SetState("CruiseAltStatus", 1);
+  c.Host().SetState("CruiseAltValue", 10000);
+  c.Set(Var::IndicatedAltitude_ft, 10500.0);
+  EXPECT_EQ(DotPattern(c, 10), "LLLLLLLLDD") << "managed altitude lights it too";
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// Panel windows as pictures: the default panel rendered headless, window sizes, where a point of a
+// window lands on a gauge, and panel files with lines that are wrong.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "simhost/host.h"
+#include "simhost/panel.h"
+#include "simhost/render/panel_render.h"
+#include "simhost/render/render_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Source(const char* relative) { return fs::path(MIRL_SOURCE_DIR) / relative; }
+
+struct TempFolder {
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "mirl-render-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+uint32_t PixelAt(cairo_surface_t* s, int x, int y) {
+  uint32_t p = 0;
+  std::memcpy(&p, cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4, 4);
+  return p & 0xFFFFFF;
+}
+
+TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
+  TempFolder out;
+  simhost::render::RenderRequest request{.panel = Source("data/panels/default/panel.cfg"),
+                                         .scenario = Source("data/scenarios/default.scn"),
+                                         .out = out.path,
+                                         .times = {0.0, 60.0}};
+  std::ostringstream printed, errors;
+  EXPECT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  EXPECT_EQ(errors.str(), "") << "the default panel loads without warnings and its scenario passes";
+
+  simhost::Host probe;
+  const simhost::Panel panel = simhost::ReadPanel(request.panel, simhost::GaugeNames(probe));
+  EXPECT_EQ(panel.Gauges().size(), static_cast<std::size_t>(host::kGaugeCount)) << "every gauge is on the panel";
+  std::size_t pictures = 0;
+  for (const simhost::PanelWindow& w : panel.windows) {
+    for (const double t : request.times) {
+      const fs::path file = out.path / simhost::render::PictureName(w, t);
+      ASSERT_TRUE(fs::exists(file)) << file;
+      EXPECT_NE(printed.str().find(file.string()), std::string::npos) << "the path is printed";
+      cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+      ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+      if (w.width_mm > 0) {
+        EXPECT_EQ(cairo_image_surface_get_width(png), w.width_mm) << w.section;
+        EXPECT_EQ(cairo_image_surface_get_height(png), w.height_mm) << w.section;
+      }
+      // Every gauge covers its place: the middle of it is not the bare panel behind.
+      const uint32_t bare = PixelAt(png, cairo_image_surface_get_width(png) - 1, cairo_image_surface_get_height(png) - 1);
+      for (const simhost::GaugePlacement& g : w.gauges) {
+        if (g.w < 30) continue; // the small service gauges may be all black or all panel-coloured
+        EXPECT_NE(PixelAt(png, g.x + g.w / 2, g.y + 2), bare) << g.name << " in " << w.section;
+      }
+      cairo_surface_destroy(png);
+      ++pictures;
+    }
+  }
+  EXPECT_EQ(pictures, panel.windows.size() * 2);
+}
+
+TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
+  std::vector<double> t;
+  EXPECT_TRUE(simhost::render::ParseTimes("0,12.5,30", t));
+  EXPECT_EQ(t, (std::vector<double>{0, 12.5, 30}));
+  for (const char* bad : {"", "1,,2", "-1", "abc", "1e9", "nan", "3,"}) EXPECT_FALSE(simhost::render::ParseTimes(bad, t)) << bad;
+}
+
+TEST(PictureNames, ComeFromTheSectionTitleAndTime) {
+  simhost::PanelWindow w{.section = "Window01", .title = "Overhead / Pedestal"};
+  EXPECT_EQ(simhost::render::PictureName(w, 30), "window01-overhead-pedestal-t30.png");
+  EXPECT_EQ(simhost::render::PictureName(w, 2.5), "window01-overhead-pedestal-t2_5.png");
+  EXPECT_EQ(simhost::render::PictureName({}, 0), "window-t0.png");
+}
+
+class PlacedPanel : public ::testing::Test {
+ protected:
+  void Load(const std::string& text) {
+    panel = simhost::ParsePanel(text, "test.cfg", simhost::GaugeNames(host));
+    host.Place(panel.Gauges());
+    host.RunFrame();
+  }
+  simhost::Host host;
+  simhost::Panel panel;
+  simhost::render::ModuleBitmaps bitmaps{[this](int32_t id) { return host.Bitmap(id); }};
+};
+
+TEST_F(PlacedPanel, APointLandsOnTheTopmostGaugeInItsDesignPixels) {
+  Load("[Window00]\nsize_mm=600,300\ngauge00=Mirl!FCU, 100, 50, 758, 198\ngauge01=Mirl!Warnings, 120, 60, 31, 65\n");
+  const simhost::PanelWindow& w = panel.windows[0];
+  const simhost::render::Size fcu = bitmaps.SizeOf(host.FindGauge("FCU")->elements[0].bitmap);
+  if (fcu.Empty()) GTEST_SKIP() << "the module carries no FCU picture yet";
+  auto at = simhost::render::GaugeAt(w, host, bitmaps, 100 + 2 * 30 + 1, 50 + 2 * 20 + 1);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->gauge, "FCU");
+  const double scale = 758.0 / fcu.width;
+  EXPECT_EQ(at->x, static_cast<int>(std::floor(61 / scale))) << "panel pixels back to design pixels";
+  EXPECT_EQ(at->y, static_cast<int>(std::floor(41 / (198.0 / fcu.height))));
+  at = simhost::render::GaugeAt(w, host, bitmaps, 125, 70);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->gauge, "Warnings") << "drawn last, so on top";
+  EXPECT_EQ(at->x, 5);
+  EXPECT_FALSE(simhost::render::GaugeAt(w, host, bitmaps, 10, 10));
+  EXPECT_FALSE(simhost::render::GaugeAt(w, host, bitmaps, NAN, 10));
+}
+
+TEST_F(PlacedPanel, WindowsWithoutASizeTakeTheirGaugesExtent) {
+  Load("[VCockpit01]\ngauge00=Mirl!FCU, 10, 20, 379, 99\n");
+  const simhost::render::Size s = simhost::render::WindowSize(panel.windows[0], host, bitmaps);
+  EXPECT_EQ(s.width, 389);
+  EXPECT_EQ(s.height, 119);
+}
+
+TEST_F(PlacedPanel, MalformedLinesAreReportedAndTheRestStillRenders) {
+  Load("[Window00]\nsize_mm=abc\nvisible=maybe\nthis line has no equals sign\n"
+       "gauge00=Mirl!FCU, 0, 0, 379\ngauge01=Mirl!PFD, 0, x, 215, 200\ngauge02=Mirl!No Such Gauge, 0, 0, 10, 10\n");
+  EXPECT_EQ(panel.warnings.size(), 5u);
+  for (const std::string& warning : panel.warnings) EXPECT_EQ(warning.rfind("test.cfg:", 0), 0u) << warning;
+  ASSERT_EQ(panel.windows[0].gauges.size(), 1u);
+  EXPECT_EQ(panel.windows[0].gauges[0].h, 0) << "no height: the background's proportions";
+  cairo_surface_t* picture = simhost::render::RenderWindow(panel.windows[0], host, bitmaps);
+  const simhost::render::Size fcu = bitmaps.SizeOf(host.FindGauge("FCU")->elements[0].bitmap);
+  EXPECT_EQ(cairo_image_surface_get_width(picture), 379) << "a window without a size takes its gauges' extent";
+  if (!fcu.Empty()) {
+    EXPECT_EQ(cairo_image_surface_get_height(picture), fcu.height * 379 / fcu.width);
+  }
+  cairo_surface_destroy(picture);
+}
+
+} // namespace

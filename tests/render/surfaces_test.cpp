@@ -1,0 +1,107 @@
+// Drawing surfaces: made at the element's displayed size, drawn on through the device context as the
+// module does, taken back only when the module marks a new picture.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gdi.h"
+#include "simhost/render/drawing_surfaces.h"
+
+namespace {
+
+using simhost::render::Size;
+
+constexpr int32_t kBackground = 10, kMap = 11;
+
+simhost::render::Size Sizes(int32_t id) {
+  if (id == kBackground) return {212, 209};
+  if (id == kMap) return {200, 209};
+  return {};
+}
+
+class Surfaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    elements = {
+        {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = kBackground, .parent = host::kNoParent},
+        {.name = "map layer", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0,
+         .flags = host::FlagDrawingSurface | host::FlagLuminous},
+        {.name = "plain", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0},
+    };
+    gauge = {.name = "ND", .elements = elements.data(), .element_count = static_cast<int32_t>(elements.size())};
+  }
+  void TearDown() override { surfaces.Release(gauge); }
+
+  host::DrawingSurface& Map() { return elements[1].detail.surface; }
+
+  std::vector<host::GaugeElement> elements;
+  host::GaugeDefinition gauge{};
+  simhost::DrawingSurfaces surfaces;
+};
+
+TEST_F(Surfaces, OnlyElementsThatAskGetOneOfTheirDisplayedSize) {
+  surfaces.Prepare(gauge, Sizes, 318, 0); // one and a half times the design size
+  EXPECT_EQ(Map().width, 300);
+  EXPECT_EQ(Map().height, 314);
+  EXPECT_NE(Map().dc, nullptr);
+  EXPECT_EQ(elements[2].detail.surface.dc, nullptr);
+  int32_t w = 0, h = 0, stride = 0;
+  ASSERT_NE(platform::SurfacePixels(static_cast<platform::HDC>(Map().dc), &w, &h, &stride), nullptr);
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(h, 314);
+  const void* first = Map().dc;
+  surfaces.Prepare(gauge, Sizes, 318, 0);
+  EXPECT_EQ(Map().dc, first) << "made once, kept for the next frames";
+}
+
+TEST_F(Surfaces, ThePictureIsTakenOnlyAfterTheModuleClearsTheRedrawFlag) {
+  surfaces.Prepare(gauge, Sizes, 0, 0);
+  auto dc = static_cast<platform::HDC>(Map().dc);
+  EXPECT_EQ(Map().width, 200) << "no size from the panel: the design size";
+  // What the map's drawing pass does: clear, draw, then mark the picture new.
+  platform::HPEN green = platform::CreatePen(platform::PS_SOLID, 1, platform::RGB(0x40, 0xFF, 0x40));
+  platform::SelectObject(dc, green);
+  platform::MoveToEx(dc, 10, 20, nullptr);
+  platform::LineTo(dc, 30, 20);
+  surfaces.Take(gauge);
+  EXPECT_EQ(surfaces.Picture(1), nullptr) << "not marked new yet";
+  elements[1].flags &= ~host::FlagRedraw;
+  surfaces.Take(gauge);
+  const simhost::SurfacePicture* p = surfaces.Picture(1);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->width, 200);
+  EXPECT_EQ(p->pixels[20 * 200 + 15], 0x40FF40u) << "0x00RRGGBB";
+  EXPECT_EQ(p->pixels[20 * 200 + 30], 0u) << "the line's end point is left out";
+  EXPECT_TRUE(elements[1].flags & host::FlagRedraw) << "the host sets the flag again once it has the picture";
+  // A later stroke is not seen until the next mark.
+  platform::LineTo(dc, 30, 40);
+  surfaces.Take(gauge);
+  EXPECT_EQ(surfaces.Picture(1)->pixels[30 * 200 + 30], 0u);
+  platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_PEN));
+  platform::DeleteObject(green);
+}
+
+TEST_F(Surfaces, ReleaseTellsTheModuleTheSurfaceIsGone) {
+  surfaces.Prepare(gauge, Sizes, 0, 0);
+  void* dc = Map().dc;
+  surfaces.Release(gauge);
+  EXPECT_EQ(Map().dc, nullptr);
+  EXPECT_EQ(Map().width, 0);
+  EXPECT_EQ(platform::LineTo(static_cast<platform::HDC>(dc), 1, 1), 0) << "the old device context is refused";
+  EXPECT_EQ(surfaces.Picture(1), nullptr);
+}
+
+TEST_F(Surfaces, WithoutPicturesTheRestOfTheGaugeIsTheSize) {
+  elements[1].x = 12;
+  elements[1].y = 9;
+  surfaces.Prepare(gauge, [](int32_t id) { return id == kBackground ? Size{212, 209} : Size{}; }, 0, 0);
+  EXPECT_EQ(Map().width, 200);
+  EXPECT_EQ(Map().height, 200);
+}
+
+TEST_F(Surfaces, AnAbsurdSizeGetsNoSurface) {
+  surfaces.Prepare(gauge, Sizes, 1000000, 0);
+  EXPECT_EQ(Map().dc, nullptr) << "the module then skips its drawing, as without a surface";
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// The pictures the module carries: every id of the bitmap table served at its size, and the scales of
+// the PFD art where a value must land on the right pixel.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "resources/bitmap_resources.h"
+#include "resources/bitmaps.h"
+
+namespace {
+
+struct Row {
+  int32_t id;
+  const char* name;
+  int width, height;
+};
+
+constexpr Row kRows[] = {
+#define BITMAP(id, name, width, height, what) {id, #name, width, height},
+#include "resources/bitmaps.def"
+#undef BITMAP
+};
+
+// A decoded picture, read pixel by pixel.
+class Image {
+ public:
+  explicit Image(int32_t id) {
+    const host::BitmapResource* b = MirlBitmap(id);
+    if (b == nullptr) return;
+    Reader r{b->png, b->png_size};
+    surface_ = cairo_image_surface_create_from_png_stream(Read, &r);
+  }
+  ~Image() {
+    if (surface_) cairo_surface_destroy(surface_);
+  }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  bool ok() const { return surface_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  int width() const { return cairo_image_surface_get_width(surface_); }
+  int height() const { return cairo_image_surface_get_height(surface_); }
+
+  struct Pixel {
+    int r, g, b, a;
+  };
+  // Straight (not premultiplied) colour; pictures without alpha read as opaque.
+  Pixel At(int x, int y) const {
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    uint32_t v;
+    std::memcpy(&v, data + y * cairo_image_surface_get_stride(surface_) + x * 4, sizeof v);
+    const bool alpha = cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32;
+    const int a = alpha ? int(v >> 24) : 255;
+    auto unpremultiply = [a](int c) { return a == 0 ? 0 : c * 255 / a; };
+    return {unpremultiply(int((v >> 16) & 0xFF)), unpremultiply(int((v >> 8) & 0xFF)), unpremultiply(int(v & 0xFF)),
+            a};
+  }
+
+ private:
+  struct Reader {
+    const uint8_t* data;
+    uint32_t left;
+  };
+  static cairo_status_t Read(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<Reader*>(closure);
+    if (length > r->left) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data, length);
+    r->data += length;
+    r->left -= length;
+    return CAIRO_STATUS_SUCCESS;
+  }
+  cairo_surface_t* surface_ = nullptr;
+};
+
+bool IsWhite(const Image::Pixel& p) { return p.a == 255 && p.r > 240 && p.g > 240 && p.b > 240; }
+// Near a colour given as the module gives colours, 0x00BBGGRR.
+bool IsColour(const Image::Pixel& p, uint32_t bbggrr) {
+  constexpr int kTolerance = 40;
+  return p.a > 200 && std::abs(p.r - int(bbggrr & 0xFF)) < kTolerance &&
+         std::abs(p.g - int((bbggrr >> 8) & 0xFF)) < kTolerance &&
+         std::abs(p.b - int((bbggrr >> 16) & 0xFF)) < kTolerance;
+}
+
+uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+TEST(BitmapTable, IdsRiseFrom4096AndTheModuleCarriesEveryOne) {
+  ASSERT_EQ(mirl::resources::kBitmapCount, static_cast<int32_t>(std::size(kRows)));
+  EXPECT_EQ(kRows[0].id, 4096);
+  for (std::size_t i = 1; i < std::size(kRows); ++i) {
+    EXPECT_LT(kRows[i - 1].id, kRows[i].id) << kRows[i].name << " is out of order";
+  }
+}
+
+TEST(BitmapTable, EveryIdIsServedAsAPngOfItsTableSize) {
+  constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::size_t kWidthAt = 16, kHeightAt = 20; // in the IHDR chunk that follows the signature
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const host::BitmapResource* b = MirlBitmap(row.id);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->id, row.id);
+    EXPECT_EQ(b->width, row.width);
+    EXPECT_EQ(b->height, row.height);
+    ASSERT_GT(b->png_size, kHeightAt + 4);
+    EXPECT_EQ(std::memcmp(b->png, kSignature, sizeof kSignature), 0);
+    EXPECT_EQ(BigEndian32(b->png + kWidthAt), uint32_t(row.width));
+    EXPECT_EQ(BigEndian32(b->png + kHeightAt), uint32_t(row.height));
+    Image image(row.id);
+    ASSERT_TRUE(image.ok());
+    EXPECT_EQ(image.width(), row.width);
+    EXPECT_EQ(image.height(), row.height);
+  }
+}
+
+TEST(BitmapTable, IdsNotInTheTableGiveNothing) {
+  for (int32_t id : {0, -1, 4095, 4097, 4111, 9490, 10000, INT_MAX, INT_MIN}) {
+    EXPECT_EQ(MirlBitmap(id), nullptr) << id;
+  }
+}
+
+// A window is a mask: the image behind it shows only where it is opaque.
+TEST(BitmapTable, WindowsAreOpaqueAllOver) {
+  for (const Row& row : kRows) {
+    if (!std::string_view(row.name).ends_with("Window") || row.id == bitmap::PfdAttitudeSphereWindow) continue;
+    SCOPED_TRACE(row.name);
+    Image w(row.id);
+    ASSERT_TRUE(w.ok());
+    for (int y = 0; y < w.height(); ++y) {
+      for (int x = 0; x < w.width(); ++x) ASSERT_EQ(w.At(x, y).a, 255) << x << "," << y;
+    }
+  }
+}
+
+// The aircraft symbol and bank scale lie in the fixed art under the sphere; its window lets them through.
+TEST(BitmapTable, SphereWindowHasAHoleForTheAircraftSymbol) {
+  Image w(bitmap::PfdAttitudeSphereWindow);
+  ASSERT_TRUE(w.ok());
+  constexpr int kCentreX = 94 - 47, kCentreY = 100 - 45; // display centre less the window's place
+  EXPECT_EQ(w.At(kCentreX, kCentreY).a, 0);
+  EXPECT_EQ(w.At(2, w.height() - 3).a, 255);
+}
+
+struct LampCase {
+  int32_t dark;
+  uint32_t lamp_colour;
+};
+
+class Lamp : public testing::TestWithParam<LampCase> {};
+
+// Picture 0 of a lamp is unlit, picture 1 (its id + 1) lit: only the lit one shows the lamp colour.
+TEST_P(Lamp, LitPictureShowsTheLampColourAndTheDarkOneDoesNot) {
+  auto count = [&](int32_t id) {
+    Image image(id);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += IsColour(image.At(x, y), GetParam().lamp_colour);
+    }
+    return n;
+  };
+  EXPECT_EQ(count(GetParam().dark), 0);
+  EXPECT_GT(count(GetParam().dark + 1), 4);
+}
+
+constexpr uint32_t kGreen = 0x40FF40, kAmber = 0x3287FF;
+INSTANTIATE_TEST_SUITE_P(
+    FcuAndEfis, Lamp,
+    testing::Values(LampCase{bitmap::FcuAp1Lamp, kGreen}, LampCase{bitmap::FcuAp2Lamp, kGreen},
+                    LampCase{bitmap::FcuAthrLamp, kGreen}, LampCase{bitmap::FcuLocLamp, kGreen},
+                    LampCase{bitmap::FcuLvlLamp, kGreen}, LampCase{bitmap::FcuApprLamp, kGreen},
+                    LampCase{bitmap::FcuManagedDot, kAmber}, LampCase{bitmap::McpCstrLamp, kGreen},
+                    LampCase{bitmap::McpWptLamp, kGreen}, LampCase{bitmap::McpVordLamp, kGreen},
+                    LampCase{bitmap::McpNdbLamp, kGreen}, LampCase{bitmap::McpArptLamp, kGreen},
+                    LampCase{bitmap::FdLamp, kGreen}, LampCase{bitmap::LsLamp, kGreen},
+                    LampCase{bitmap::DebuggerBeepLamp, kGreen}));
+
+// Where a tape's mark for a value must lie, from the element's declared range: the first bound puts
+// the bitmap's top (left) edge at the window's, the second its bottom (right) edge at the window's.
+double MarkAt(double first, double second, double bitmap_len, double window_len, double value) {
+  return window_len / 2 + (bitmap_len - window_len) * (value - first) / (second - first);
+}
+
+class SpeedTape : public testing::TestWithParam<double> {};
+
+// Range 600 ... 0 over 891 rows through a 112-row window: 100 kt sits at row 705.
+TEST_P(SpeedTape, TickSitsAtTheRowTheScalePredicts) {
+  Image tape(bitmap::PfdSpeedTape);
+  ASSERT_TRUE(tape.ok());
+  const int row = int(std::floor(MarkAt(600, 0, 891, 112, GetParam())));
+  const int x = tape.width() - 2; // the ticks run in from the right edge
+  EXPECT_TRUE(IsWhite(tape.At(x, row))) << "row " << row;
+  EXPECT_FALSE(IsWhite(tape.At(x, row - 4)));
+  EXPECT_FALSE(IsWhite(tape.At(x, row + 4)));
+}
+INSTANTIATE_TEST_SUITE_P(Knots, SpeedTape, testing::Values(30.0, 100.0, 250.0, 600.0));
+
+TEST(SpeedTapeScale, HundredKnotsIsAtRow705) { EXPECT_EQ(int(std::floor(MarkAt(600, 0, 891, 112, 100))), 705); }
+
+class AltitudeTape : public testing::TestWithParam<double> {};
+
+// Range 42900 ... 0 over 4400 rows through 112: 0 ft at row 4344, about 0.1 px per foot.
+TEST_P(AltitudeTape, TickSitsAtTheRowTheScalePredicts) {
+  Image tape(bitmap::PfdAltitudeTape);
+  ASSERT_TRUE(tape.ok());
+  const int row = int(std::floor(MarkAt(42900, 0, 4400, 112, GetParam())));
+  EXPECT_TRUE(IsWhite(tape.At(1, row))) << "row " << row;
+  EXPECT_FALSE(IsWhite(tape.At(1, row - 4)));
+  EXPECT_FALSE(IsWhite(tape.At(1, row + 4)));
+}
+INSTANTIATE_TEST_SUITE_P(Feet, AltitudeTape, testing::Values(-500.0, 0.0, 500.0, 10000.0, 42900.0));
+
+class HeadingTape : public testing::TestWithParam<double> {};
+
+// Range 0 ... 360 over 817 columns through 97: 2 px per degree, 0 degrees at column 48.5.
+TEST_P(HeadingTape, TickSitsAtTheColumnTheScalePredicts) {
+  Image tape(bitmap::PfdHeadingTape);
+  ASSERT_TRUE(tape.ok());
+  const int column = int(std::floor(MarkAt(0, 360, 817, 97, GetParam())));
+  EXPECT_TRUE(IsWhite(tape.At(column, 1))) << "column " << column;
+  EXPECT_FALSE(IsWhite(tape.At(column - 3, 1)));
+  EXPECT_FALSE(IsWhite(tape.At(column + 3, 1)));
+}
+INSTANTIATE_TEST_SUITE_P(Degrees, HeadingTape, testing::Values(0.0, 90.0, 275.0, 360.0));
+
+// The texture's middle is what the display centre shows at zero pitch: sky above, ground below,
+// the 10 degree rungs 20 px either side.
+TEST(AttitudeSphere, HorizonAtTheMiddleAndLadderAtTwoPixelsPerDegree) {
+  Image sphere(bitmap::PfdAttitudeSphere);
+  ASSERT_TRUE(sphere.ok());
+  const int horizon = sphere.height() / 2;
+  const int edge = 4, centre = sphere.width() / 2;
+  for (int dy : {3, 30, 200}) {
+    const Image::Pixel sky = sphere.At(edge, horizon - dy), ground = sphere.At(edge, horizon + dy);
+    EXPECT_GT(sky.b, sky.r) << "sky " << dy << " px above the horizon";
+    EXPECT_GT(ground.r, ground.b) << "ground " << dy << " px below the horizon";
+  }
+  EXPECT_TRUE(IsWhite(sphere.At(centre, horizon)));
+  constexpr int kTenDegrees = 20;
+  EXPECT_TRUE(IsWhite(sphere.At(centre, horizon - kTenDegrees)));
+  EXPECT_TRUE(IsWhite(sphere.At(centre, horizon + kTenDegrees)));
+  EXPECT_FALSE(IsWhite(sphere.At(centre, horizon - kTenDegrees - 3)));
+}
+
+struct ReferenceCase {
+  int32_t id;
+  uint32_t colour;
+  int dx_from_right; // where to look, from the strip's right edge
+  int painted_dy;    // a row painted in the colour, from the reference row
+  int clear_dy;      // a row left clear, on the other side of it
+};
+
+class SymbolStrip : public testing::TestWithParam<ReferenceCase> {};
+
+// A strip's value at the window's middle is 43.07 (speeds) or 546 (altitudes): that puts bitmap row
+// 112 at the reference line, so the limit strips start exactly there.
+TEST_P(SymbolStrip, StartsAtTheReferenceRow) {
+  Image strip(GetParam().id);
+  ASSERT_TRUE(strip.ok());
+  const int ref = int(MarkAt(0, 86.14, 224, 112, 43.07));
+  ASSERT_EQ(ref, int(MarkAt(0, 1092, 224, 112, 546)));
+  const int x = strip.width() - GetParam().dx_from_right;
+  const int painted = ref + GetParam().painted_dy;
+  const int clear = ref + GetParam().clear_dy;
+  EXPECT_TRUE(IsColour(strip.At(x, painted), GetParam().colour)) << "row " << painted;
+  EXPECT_EQ(strip.At(x, clear).a, 0) << "row " << clear;
+}
+INSTANTIATE_TEST_SUITE_P(Limits, SymbolStrip,
+                         testing::Values(ReferenceCase{bitmap::PfdMaxSpeedStrip, 0x1E1EFF, 3, -3, 3},
+                                         ReferenceCase{bitmap::PfdStallStrip, 0x3287FF, 3, 3, -3},
+                                         ReferenceCase{bitmap::PfdLowestSelectableSpeed, 0x3287FF, 5, 3, -3},
+                                         ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}));
+
+} // namespace

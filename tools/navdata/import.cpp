@@ -1,0 +1,822 @@
+#include "tools/navdata/import.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <numbers>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+#include "fms/navdb.h"
+
+namespace navdata {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sphere on which a minute of arc is one nautical mile, as the module's boxes use.
+constexpr double kEarthRadius_m = 6367311.808;
+constexpr double kFeetPerMetre = 3.2808;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr char kDegreeSign = '\xB0';
+constexpr const char* kNoAtis = "000.00";
+
+// X-Plane row codes used here.
+enum NavRow { NavNdb = 2, NavVor = 3, NavLocalizerIls = 4, NavLastCode = 13, NavEnd = 99 };
+enum AptRow {
+  AptLandAirport = 1,
+  AptSeaplaneBase = 16,
+  AptHeliport = 17,
+  AptAtis = 50,
+  AptEnd = 99,
+  AptLandRunway = 100,
+  AptWaterRunway = 101,
+  AptHelipad = 102,
+};
+constexpr int kWaterSurface = 13;
+constexpr const char* kClosedMark = "[X]";
+
+// Token positions of a land runway row: width, surface, ..., then each end's number and position.
+enum RunwayToken { RwWidth = 1, RwSurface = 2, RwEnd1 = 8, RwEnd2 = 17, RwTokens = 20 };
+
+// Runway lines checked through the module's runway list after writing; all of them up to this.
+constexpr std::size_t kRunwayChecks = 400;
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class SourceFile {
+ public:
+  SourceFile(const fs::path& path, const ImportOptions& options, ImportSummary& summary)
+      : name_(path.string()), options_(options), summary_(summary) {
+    std::error_code ec;
+    size_ = fs::file_size(path, ec);
+    if (ec || fs::is_directory(path)) throw ImportError(name_ + ": cannot read: " + (ec ? ec.message() : "a folder"));
+    file_ = gzopen(name_.c_str(), "rb");
+    if (file_ == nullptr) throw ImportError(name_ + ": cannot open: " + std::strerror(errno));
+  }
+  ~SourceFile() {
+    if (file_) gzclose(file_);
+  }
+  SourceFile(const SourceFile&) = delete;
+  SourceFile& operator=(const SourceFile&) = delete;
+
+  // The next line without its line end; false at the end of the file.
+  bool Next(std::string& line) {
+    line.clear();
+    char chunk[4096];
+    bool any = false;
+    while (gzgets(file_, chunk, sizeof chunk) != nullptr) {
+      any = true;
+      line += chunk;
+      if (!line.empty() && line.back() == '\n') break;
+    }
+    if (!any) {
+      int code = Z_OK;
+      const char* message = gzerror(file_, &code);
+      if (code != Z_OK && code != Z_STREAM_END)
+        throw ImportError(name_ + ":" + std::to_string(line_ + 1) + ": cannot read: " + message);
+      Progress(true);
+      return false;
+    }
+    ++line_;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if ((line_ & 0x3FF) == 0) Progress(false);
+    return true;
+  }
+
+  std::string Where() const { return line_ == 0 ? name_ : name_ + ":" + std::to_string(line_); }
+  [[noreturn]] void Fail(const std::string& what) const { throw ImportError(Where() + ": " + what); }
+  // A row that cannot be used: stops the import, or in lenient mode is passed over with a warning.
+  void Reject(const std::string& what) {
+    if (!options_.lenient) Fail(what);
+    ++summary_.skipped_rows;
+    summary_.warnings.push_back(Where() + ": " + what + " (row skipped)");
+  }
+  void Warn(const std::string& what) { summary_.warnings.push_back(Where() + ": " + what); }
+
+ private:
+  void Progress(bool done) {
+    if (!options_.progress || options_.log == nullptr) return;
+    const long offset = gzoffset(file_);
+    const int percent = done ? 100 : size_ == 0 ? 0 : static_cast<int>(100.0 * static_cast<double>(offset) / static_cast<double>(size_));
+    if (percent == shown_percent_) return;
+    shown_percent_ = percent;
+    *options_.log << "\rreading " << name_ << ": " << std::min(percent, 100) << " %" << (done ? "\n" : "") << std::flush;
+  }
+
+  std::string name_;
+  const ImportOptions& options_;
+  ImportSummary& summary_;
+  gzFile file_ = nullptr;
+  std::uintmax_t size_ = 0;
+  long line_ = 0;
+  int shown_percent_ = -1;
+};
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+  std::vector<std::string_view> t;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) t.push_back(line.substr(start, i - start));
+  }
+  return t;
+}
+
+std::string Join(const std::vector<std::string_view>& tokens, std::size_t from) {
+  std::string s;
+  for (std::size_t i = from; i < tokens.size(); ++i) {
+    if (!s.empty()) s += ' ';
+    s += tokens[i];
+  }
+  return s;
+}
+
+bool ToDouble(std::string_view t, double& v) {
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
+}
+
+bool ToInt(std::string_view t, long long& v) {
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+std::string Quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
+
+// The first line names the byte order the file was made for; the second starts with its version.
+void ReadHeader(SourceFile& in, std::initializer_list<int> versions, const char* format) {
+  std::string line;
+  if (!in.Next(line)) in.Fail(std::string("empty file, expected an X-Plane ") + format + " file");
+  // Some distributions leave the byte-order line empty.
+  const auto first = Tokens(line);
+  if (first.size() > 1 || (first.size() == 1 && first[0] != "I" && first[0] != "A"))
+    in.Fail(std::string("not an X-Plane ") + format + " file: the first line must be \"I\", \"A\" or empty");
+  if (!in.Next(line)) in.Fail("no version line");
+  const auto second = Tokens(line);
+  long long version = 0;
+  if (second.empty() || !ToInt(second[0], version)) in.Fail("no version number at the start of the line");
+  if (std::find(versions.begin(), versions.end(), version) == versions.end()) {
+    std::string accepted;
+    for (int v : versions) accepted += (accepted.empty() ? "" : " or ") + std::to_string(v);
+    in.Fail(std::string(format) + " version " + std::to_string(version) + " is not supported (" + accepted +
+            " expected)");
+  }
+}
+
+struct Station {
+  double latitude, longitude;
+  std::string identifier, name, type, frequency;
+  int course = 0;
+  bool ils = false;
+};
+
+struct Ndb {
+  double latitude, longitude;
+  std::string identifier, name, frequency;
+};
+
+struct Fix {
+  double latitude, longitude;
+  std::string identifier;
+};
+
+struct Runway {
+  std::string designator[2];
+  double latitude[2], longitude[2];
+  double width_m;
+};
+
+struct Airport {
+  std::string identifier, name, atis;
+  int elevation_ft = 0;
+  bool closed = false;
+  std::vector<Runway> runways;
+  double latitude = 0, longitude = 0; // reference point: the centre of the runways' midpoints
+};
+
+struct Sources {
+  std::vector<Station> stations;
+  std::vector<Ndb> ndbs;
+  std::vector<Fix> fixes;
+  std::vector<Airport> airports;
+};
+
+bool Position(SourceFile& in, std::string_view lat_text, std::string_view lon_text, double& lat, double& lon) {
+  if (!ToDouble(lat_text, lat) || lat < -90.0 || lat > 90.0) {
+    in.Reject("latitude " + Quoted(lat_text) + " is not a number from -90 to 90");
+    return false;
+  }
+  if (!ToDouble(lon_text, lon) || lon < -180.0 || lon > 180.0) {
+    in.Reject("longitude " + Quoted(lon_text) + " is not a number from -180 to 180");
+    return false;
+  }
+  return true;
+}
+
+bool Inside(const ImportOptions& options, ImportSummary& summary, double lat, double lon) {
+  if (!options.region || options.region->Contains(lat, lon)) return true;
+  ++summary.outside_region;
+  return false;
+}
+
+// VHF stations carry their frequency in tens of kilohertz: 11030 is 110.30 MHz.
+bool VhfFrequency(SourceFile& in, std::string_view text, std::string& out) {
+  long long f = 0;
+  if (!ToInt(text, f) || f < 10000 || f > 99999) {
+    in.Reject("frequency " + Quoted(text) + " is not a VHF frequency in tens of kilohertz");
+    return false;
+  }
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%lld.%02lld", f / 100, f % 100);
+  out = buffer;
+  return true;
+}
+
+std::string StationType(const std::string& name) {
+  auto ends = [&](std::string_view s) { return name.size() >= s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0; };
+  if (ends("VORTAC")) return "VORTAC";
+  if (ends("VOR-DME") || ends("VOR/DME")) return "VOR-DME";
+  return "VOR";
+}
+
+int WholeDegrees(double degrees);
+
+void ReadNav(const fs::path& path, const ImportOptions& options, ImportSummary& summary, Sources& out) {
+  SourceFile in(path, options, summary);
+  ReadHeader(in, {810}, "nav.dat");
+  std::string line;
+  while (in.Next(line)) {
+    const auto t = Tokens(line);
+    if (t.empty()) continue;
+    long long code = 0;
+    if (!ToInt(t[0], code)) {
+      in.Reject("row code " + Quoted(t[0]) + " is not a number");
+      continue;
+    }
+    if (code == NavEnd) break;
+    if (code < NavNdb || code > NavLastCode) {
+      in.Reject("unknown row code " + std::to_string(code));
+      continue;
+    }
+    if (code != NavNdb && code != NavVor && code != NavLocalizerIls) continue; // markers, DMEs, glide slopes
+    const std::size_t needed = code == NavLocalizerIls ? 10 : 8;
+    if (t.size() < needed) {
+      in.Reject("row " + std::to_string(code) + " needs at least " + std::to_string(needed) + " fields, has " +
+                std::to_string(t.size()));
+      continue;
+    }
+    double lat = 0, lon = 0;
+    if (!Position(in, t[1], t[2], lat, lon)) continue;
+    if (!Inside(options, summary, lat, lon)) continue;
+    const std::string identifier(t[7]);
+    if (code == NavNdb) {
+      long long khz = 0;
+      if (!ToInt(t[4], khz) || khz <= 0 || khz > 9999) {
+        in.Reject("NDB frequency " + Quoted(t[4]) + " is not a whole number of kilohertz");
+        continue;
+      }
+      std::string name = Join(t, 8);
+      out.ndbs.push_back({lat, lon, identifier, name.empty() ? identifier : name, std::to_string(khz)});
+      continue;
+    }
+    Station s{lat, lon, identifier, "", "", ""};
+    if (!VhfFrequency(in, t[4], s.frequency)) continue;
+    if (code == NavVor) {
+      s.name = Join(t, 8);
+      if (s.name.empty()) s.name = identifier;
+      s.type = StationType(s.name);
+    } else {
+      double bearing = 0;
+      if (!ToDouble(t[6], bearing)) {
+        in.Reject("localizer bearing " + Quoted(t[6]) + " is not a number");
+        continue;
+      }
+      // The name carries the runway designator, which the runway's ILS match looks for.
+      s.name = std::string(t[8]) + " " + PadDesignator(std::string(t[9]));
+      if (t.size() > 10) s.name += " " + Join(t, 10);
+      s.type = "ILS";
+      s.ils = true;
+      s.course = WholeDegrees(bearing);
+    }
+    out.stations.push_back(std::move(s));
+  }
+}
+
+void ReadFix(const fs::path& path, const ImportOptions& options, ImportSummary& summary, Sources& out) {
+  SourceFile in(path, options, summary);
+  ReadHeader(in, {600}, "fix.dat");
+  std::string line;
+  while (in.Next(line)) {
+    const auto t = Tokens(line);
+    if (t.empty()) continue;
+    if (t.size() == 1 && t[0] == "99") break;
+    if (t.size() < 3) {
+      in.Reject("a fix needs latitude, longitude and identifier, this row has " + std::to_string(t.size()) +
+                " fields");
+      continue;
+    }
+    double lat = 0, lon = 0;
+    if (!Position(in, t[0], t[1], lat, lon)) continue;
+    if (!Inside(options, summary, lat, lon)) continue;
+    out.fixes.push_back({lat, lon, std::string(t[2])});
+  }
+}
+
+// Longitude brought within 180 degrees of a reference, so positions on both sides of the 180th
+// meridian average correctly.
+double Unwrapped(double longitude, double reference) {
+  while (longitude - reference > 180.0) longitude -= 360.0;
+  while (longitude - reference < -180.0) longitude += 360.0;
+  return longitude;
+}
+
+double Normalised(double longitude) {
+  while (longitude > 180.0) longitude -= 360.0;
+  while (longitude < -180.0) longitude += 360.0;
+  return longitude;
+}
+
+void FinishAirport(std::optional<Airport>& current, const ImportOptions& options, ImportSummary& summary,
+                   std::set<std::string>& seen, SourceFile& in, Sources& out) {
+  if (!current) return;
+  Airport a = std::move(*current);
+  current.reset();
+  if (a.closed || a.runways.empty()) return;
+  double lat = 0, lon = 0;
+  const double reference = a.runways.front().longitude[0];
+  for (const Runway& r : a.runways) {
+    lat += (r.latitude[0] + r.latitude[1]) / 2.0;
+    lon += (Unwrapped(r.longitude[0], reference) + Unwrapped(r.longitude[1], reference)) / 2.0;
+  }
+  a.latitude = lat / static_cast<double>(a.runways.size());
+  a.longitude = Normalised(lon / static_cast<double>(a.runways.size()));
+  if (!Inside(options, summary, a.latitude, a.longitude)) return;
+  if (!seen.insert(a.identifier).second) {
+    ++summary.duplicate_airports;
+    in.Warn("airport " + a.identifier + " appears again; the first one is kept");
+    return;
+  }
+  out.airports.push_back(std::move(a));
+}
+
+void ReadApt(const fs::path& path, const ImportOptions& options, ImportSummary& summary, Sources& out) {
+  SourceFile in(path, options, summary);
+  ReadHeader(in, {850, 1000}, "apt.dat");
+  std::optional<Airport> current;
+  bool ignoring = false; // inside an airport that was rejected
+  std::set<std::string> seen;
+  std::string line;
+  while (in.Next(line)) {
+    const auto t = Tokens(line);
+    if (t.empty()) continue;
+    long long code = 0;
+    if (!ToInt(t[0], code)) {
+      in.Reject("row code " + Quoted(t[0]) + " is not a number");
+      continue;
+    }
+    if (code == AptEnd) break;
+    if (code == AptLandAirport || code == AptSeaplaneBase || code == AptHeliport) {
+      FinishAirport(current, options, summary, seen, in, out);
+      ignoring = false;
+      long long elevation = 0;
+      if (t.size() < 5 || !ToInt(t[1], elevation)) {
+        in.Reject("an airport row needs elevation, two flags and an identifier");
+        ignoring = true;
+        continue;
+      }
+      Airport a;
+      a.identifier = std::string(t[4]);
+      a.name = Join(t, 5);
+      a.elevation_ft = static_cast<int>(std::clamp(elevation, -99999LL, 99999LL));
+      a.closed = a.name.rfind(kClosedMark, 0) == 0;
+      if (a.closed) ++summary.closed_airports;
+      current = std::move(a);
+      continue;
+    }
+    if (code != AptLandRunway && code != AptWaterRunway && code != AptHelipad && code != AptAtis) continue;
+    if (ignoring) continue;
+    if (!current) {
+      in.Reject("row " + std::to_string(code) + " comes before any airport row");
+      continue;
+    }
+    if (current->closed) continue;
+    if (code == AptWaterRunway) {
+      ++summary.water_runways;
+      continue;
+    }
+    if (code == AptHelipad) {
+      ++summary.helipads;
+      continue;
+    }
+    if (code == AptAtis) {
+      long long f = 0;
+      if (t.size() < 2 || !ToInt(t[1], f) || f < 10000 || f > 99999) {
+        in.Reject("ATIS frequency " + (t.size() < 2 ? std::string("missing") : Quoted(t[1])) +
+                  " is not in tens of kilohertz");
+        continue;
+      }
+      if (current->atis.empty()) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%lld.%02lld", f / 100, f % 100);
+        current->atis = buffer;
+      }
+      continue;
+    }
+    if (t.size() < RwTokens) {
+      in.Reject("a land runway row needs at least " + std::to_string(RwTokens) + " fields, has " +
+                std::to_string(t.size()));
+      continue;
+    }
+    long long surface = 0;
+    double width = 0;
+    if (!ToInt(t[RwSurface], surface) || !ToDouble(t[RwWidth], width)) {
+      in.Reject("runway width or surface is not a number");
+      continue;
+    }
+    if (surface == kWaterSurface) {
+      ++summary.water_runways;
+      continue;
+    }
+    Runway r{};
+    r.width_m = width;
+    bool ok = true;
+    for (int e = 0; e < 2 && ok; ++e) {
+      const int at = e == 0 ? RwEnd1 : RwEnd2;
+      r.designator[e] = PadDesignator(std::string(t[at]));
+      ok = Position(in, t[at + 1], t[at + 2], r.latitude[e], r.longitude[e]);
+    }
+    if (ok) current->runways.push_back(std::move(r));
+  }
+  FinishAirport(current, options, summary, seen, in, out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// Bytes from `text` fit for one field: no separators or control characters, at most `limit` bytes,
+// never cutting a UTF-8 sequence, no blanks at either end.
+std::string FieldText(std::string text, std::size_t limit) {
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == ';') c = ',';
+    else if (u < 0x20 || u == 0x7F) c = ' ';
+  }
+  if (text.size() > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+  }
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  text.erase(0, first);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string IdentifierText(const std::string& identifier, SourceFile* in, ImportSummary& summary) {
+  std::string id = FieldText(identifier, identifier.size());
+  std::replace(id.begin(), id.end(), ' ', '_');
+  if (id.size() > static_cast<std::size_t>(kIdentifierChars)) {
+    summary.warnings.push_back((in ? in->Where() + ": " : std::string()) + "identifier " + id + " cut to " +
+                               std::to_string(kIdentifierChars) + " characters");
+    id.resize(kIdentifierChars);
+  }
+  return id.empty() ? "-" : id;
+}
+
+struct DataFile {
+  const char* name;
+  const char* header;
+  const char* placeholder; // the one line of a file that would otherwise have none
+  std::vector<std::string> lines;
+};
+
+struct IndexEntry {
+  double longitude, latitude;
+  std::string key;
+};
+
+// What the validation expects each index key to read back as.
+struct Expected {
+  mirl::NavDataKind kind;
+  std::string identifier, frequency;
+  int course;
+};
+
+struct Written {
+  DataFile apt{"apt.dat", "Mirl navigation data: airports, one line per land runway", "-; NONE; 00/00; 000/000; N00\xB0"
+               "00'00.00'; E000\xB0" "00'00.00'; 0; 0; 0; 000.00", {}};
+  DataFile vor{"vor.dat", "Mirl navigation data: VOR stations and ILS localizers", "-; NONE; VOR; 000.00", {}};
+  DataFile ndb{"ndb.dat", "Mirl navigation data: NDB stations", "-; NONE; 0", {}};
+  DataFile fix{"int.dat", "Mirl navigation data: intersections", "-; NONE", {}};
+  std::vector<IndexEntry> index;
+  std::map<std::string, Expected> expected;
+  struct AirportCheck {
+    std::string identifier, first_designator;
+    int ends;
+  };
+  std::vector<AirportCheck> airports;
+};
+
+std::string Line(std::initializer_list<std::string> fields) {
+  std::string s;
+  for (const std::string& f : fields) {
+    if (!s.empty()) s += "; ";
+    s += f;
+  }
+  return s;
+}
+
+void AddEntry(Written& w, double lat, double lon, const std::string& key, Expected expected) {
+  w.index.push_back({lon, lat, key});
+  w.expected.emplace(key, std::move(expected));
+}
+
+void Build(const Sources& src, ImportSummary& summary, Written& w) {
+  for (const Station& s : src.stations) {
+    const std::string id = IdentifierText(s.identifier, nullptr, summary);
+    const std::string key = "VOR" + std::to_string(w.vor.lines.size());
+    std::string line = Line({id, FieldText(s.name, kNameChars), s.type, s.frequency});
+    if (s.ils) line += "; " + std::to_string(s.course);
+    w.vor.lines.push_back(line);
+    AddEntry(w, s.latitude, s.longitude, key,
+             {s.ils ? mirl::NavDataKind::Ils : mirl::NavDataKind::Vor, id, s.frequency, s.ils ? s.course : 0});
+    ++(s.ils ? summary.ils : summary.vors);
+  }
+  for (const Ndb& n : src.ndbs) {
+    const std::string id = IdentifierText(n.identifier, nullptr, summary);
+    const std::string key = "NDB" + std::to_string(w.ndb.lines.size());
+    w.ndb.lines.push_back(Line({id, FieldText(n.name, kNameChars), n.frequency}));
+    AddEntry(w, n.latitude, n.longitude, key, {mirl::NavDataKind::Ndb, id, n.frequency, 0});
+    ++summary.ndbs;
+  }
+  for (const Fix& f : src.fixes) {
+    const std::string id = IdentifierText(f.identifier, nullptr, summary);
+    const std::string key = "INT" + std::to_string(w.fix.lines.size());
+    w.fix.lines.push_back(Line({id, id}));
+    AddEntry(w, f.latitude, f.longitude, key, {mirl::NavDataKind::Intersection, id, "", 0});
+    ++summary.intersections;
+  }
+  for (const Airport& a : src.airports) {
+    const std::string id = IdentifierText(a.identifier, nullptr, summary);
+    const std::string name = FieldText(a.name.empty() ? a.identifier : a.name, kNameChars);
+    const std::string atis = a.atis.empty() ? kNoAtis : a.atis;
+    const std::string key = "APT" + std::to_string(w.apt.lines.size());
+    for (const Runway& r : a.runways) {
+      const double lat = (r.latitude[0] + r.latitude[1]) / 2.0;
+      const double lon = Normalised((r.longitude[0] + Unwrapped(r.longitude[1], r.longitude[0])) / 2.0);
+      const int heading1 = WholeDegrees(CourseDeg(r.latitude[0], r.longitude[0], r.latitude[1], r.longitude[1]));
+      const int heading2 = WholeDegrees(CourseDeg(r.latitude[1], r.longitude[1], r.latitude[0], r.longitude[0]));
+      const auto length_ft =
+          static_cast<long long>(DistanceM(r.latitude[0], r.longitude[0], r.latitude[1], r.longitude[1]) * kFeetPerMetre);
+      const auto width_ft = static_cast<long long>(std::clamp(r.width_m, 0.0, 99999.0) * kFeetPerMetre);
+      char headings[16];
+      std::snprintf(headings, sizeof headings, "%03d/%03d", heading1, heading2);
+      w.apt.lines.push_back(Line({id, name,
+                                  FieldText(r.designator[0], kDesignatorChars) + "/" +
+                                      FieldText(r.designator[1], kDesignatorChars),
+                                  headings, DegreesText(lat, true), DegreesText(lon, false),
+                                  std::to_string(a.elevation_ft), std::to_string(length_ft),
+                                  std::to_string(width_ft), atis}));
+      ++summary.runways;
+    }
+    AddEntry(w, a.latitude, a.longitude, key,
+             {mirl::NavDataKind::Airport, id, atis == kNoAtis ? "" : atis, 0});
+    w.airports.push_back({id, FieldText(a.runways.front().designator[0], kDesignatorChars),
+                          static_cast<int>(std::min<std::size_t>(2 * a.runways.size(), mirl::fms::kRunwayListCapacity))});
+    ++summary.airports;
+  }
+  std::stable_sort(w.index.begin(), w.index.end(),
+                   [](const IndexEntry& a, const IndexEntry& b) { return a.longitude < b.longitude; });
+  summary.index_entries = static_cast<int>(w.index.size());
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  const fs::path temporary = path.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw ImportError(temporary.string() + ": cannot write: " + std::strerror(errno));
+    out << content;
+    out.close();
+    if (!out) throw ImportError(temporary.string() + ": cannot write: " + std::strerror(errno));
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) throw ImportError(path.string() + ": cannot replace: " + ec.message());
+}
+
+// Every record line padded to the length of the longest, so record n starts n lengths after the
+// header. The padding goes into a field of its own after the last, which nothing reads.
+void WriteDataFile(const fs::path& folder, DataFile& f) {
+  if (f.lines.empty()) f.lines.push_back(f.placeholder);
+  std::size_t longest = 0;
+  for (const std::string& l : f.lines) longest = std::max(longest, l.size());
+  if (longest + 1 >= static_cast<std::size_t>(kMaxLineBytes))
+    throw ImportError((folder / f.name).string() + ": a record of " + std::to_string(longest) +
+                      " characters does not fit the module's line length");
+  std::string content = std::string(f.header) + "\n";
+  content.reserve(content.size() + f.lines.size() * (longest + 1));
+  for (const std::string& l : f.lines) {
+    content += l;
+    if (l.size() < longest) {
+      content += ';';
+      content.append(longest - l.size() - 1, ' ');
+    }
+    content += '\n';
+  }
+  WriteFile(folder / f.name, content);
+}
+
+void WriteIndex(const fs::path& folder, const Written& w) {
+  std::string content = "Mirl navigation data: index by longitude (longitude latitude key)\n";
+  char buffer[64];
+  for (const IndexEntry& e : w.index) {
+    std::snprintf(buffer, sizeof buffer, "%.6f %.6f ", e.longitude, e.latitude);
+    content += buffer;
+    content += e.key;
+    content += '\n';
+  }
+  WriteFile(folder / "idx.dat", content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking what was written, through the module's own reading code
+
+[[noreturn]] void Invalid(const std::string& what) { throw ImportError("validation of the written files failed: " + what); }
+
+void CheckFixedLength(const fs::path& path, long record_length) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  long number = -1;
+  while (std::getline(in, line)) {
+    if (number >= 0) {
+      const long bytes = static_cast<long>(line.size()) + 1;
+      if (bytes != record_length)
+        Invalid(path.string() + ": record " + std::to_string(number) + " is " + std::to_string(bytes) +
+                " bytes, not " + std::to_string(record_length));
+      if (bytes >= kMaxLineBytes) Invalid(path.string() + ": record " + std::to_string(number) + " is too long");
+    }
+    ++number;
+  }
+}
+
+void Validate(const fs::path& output, const Written& w, ImportSummary& summary) {
+  const fs::path folder = output / "NavData";
+  std::string folder_text = output.string();
+  if (folder_text.empty() || folder_text.back() != '/') folder_text += '/';
+  if (folder_text.size() >= static_cast<std::size_t>(mirl::fms::kSimulatorFolderSize)) {
+    summary.warnings.push_back("the output folder's path is longer than the module's simulator folder text; "
+                               "the written files were not read back");
+    return;
+  }
+  mirl::fms::NavDatabase db;
+  mirl::fms::Open(db, folder_text.c_str());
+  struct Closer {
+    mirl::fms::NavDatabase& db;
+    ~Closer() { mirl::fms::Close(db); }
+  } closer{db};
+  if (db.NavDataUnavailable) Invalid("the module cannot open the database in " + folder_text);
+
+  const std::pair<const char*, mirl::fms::NavFile> data_files[] = {
+      {"apt.dat", mirl::fms::NavFile::Airports},
+      {"vor.dat", mirl::fms::NavFile::Stations},
+      {"ndb.dat", mirl::fms::NavFile::Ndbs},
+      {"int.dat", mirl::fms::NavFile::Intersections},
+  };
+  for (const auto& [name, file] : data_files) CheckFixedLength(folder / name, db.record_length[static_cast<int>(file)]);
+
+  // Every index entry, in file order: sorted, and its record reads back as written.
+  std::ifstream index(folder / "idx.dat");
+  std::string line;
+  std::getline(index, line);
+  double previous = -1e9;
+  long entries = 0;
+  while (std::getline(index, line)) {
+    std::istringstream fields(line);
+    double lon = 0, lat = 0;
+    std::string key;
+    if (!(fields >> lon >> lat >> key)) Invalid("idx.dat: entry " + std::to_string(entries) + " does not read");
+    if (lon < previous) Invalid("idx.dat: entry " + std::to_string(entries) + " is out of longitude order");
+    previous = lon;
+    const auto it = w.expected.find(key);
+    if (it == w.expected.end()) Invalid("idx.dat: unknown key " + key);
+    const Expected& e = it->second;
+    mirl::NavDataRecord row{};
+    const mirl::NavDataKind read_as = e.kind == mirl::NavDataKind::Ils ? mirl::NavDataKind::Vor : e.kind;
+    if (!mirl::fms::ReadRecord(db, read_as, std::stoll(key.substr(3)), row)) Invalid(key + " has no record");
+    if (row.kind != static_cast<int32_t>(e.kind) || e.identifier != row.identifier || e.frequency != row.frequency ||
+        row.course_deg != e.course)
+      Invalid(key + " reads back as " + row.identifier + " \"" + row.frequency + "\" kind " +
+              std::to_string(row.kind) + " course " + std::to_string(row.course_deg) + ", written as " +
+              e.identifier + " \"" + e.frequency + "\"");
+    ++entries;
+  }
+  if (entries != static_cast<long>(w.index.size()))
+    Invalid("idx.dat has " + std::to_string(entries) + " entries, " + std::to_string(w.index.size()) + " written");
+
+  // Runway lists: every airport of a small database, an even spread of a large one.
+  const std::size_t n = w.airports.size();
+  const std::size_t step = n <= kRunwayChecks ? 1 : n / kRunwayChecks;
+  for (std::size_t i = 0; i < n; i += step) {
+    const auto& a = w.airports[i];
+    mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+    const int32_t count = mirl::fms::RunwayList(db, a.identifier.c_str(), ends);
+    if (count != a.ends || a.first_designator != ends[0].designator)
+      Invalid("the runway list of " + a.identifier + " has " + std::to_string(count) + " ends, " +
+              std::to_string(a.ends) + " written");
+  }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+std::string PadDesignator(const std::string& designator) {
+  const bool one_digit = !designator.empty() && std::isdigit(static_cast<unsigned char>(designator[0])) &&
+                         (designator.size() == 1 || !std::isdigit(static_cast<unsigned char>(designator[1])));
+  return one_digit ? "0" + designator : designator;
+}
+
+std::string DegreesText(double degrees, bool latitude) {
+  const char hemisphere = latitude ? (degrees < 0 ? 'S' : 'N') : (degrees < 0 ? 'W' : 'E');
+  // Whole hundredths of a second, so rounding never writes 60 seconds or 60 minutes.
+  const auto hundredths = static_cast<long long>(std::llround(std::fabs(degrees) * 3600.0 * 100.0));
+  const long long d = hundredths / 360000, m = hundredths / 6000 % 60, s = hundredths % 6000;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, latitude ? "%c%02lld%c%02lld'%02lld.%02lld'" : "%c%03lld%c%02lld'%02lld.%02lld'",
+                hemisphere, d, kDegreeSign, m, s / 100, s % 100);
+  return buffer;
+}
+
+double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRadiansPerDegree, p2 = lat2 * kRadiansPerDegree;
+  const double dl = (lon2 - lon1) * kRadiansPerDegree;
+  const double y = std::sin(dl) * std::cos(p2);
+  const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
+  double course = std::atan2(y, x) / kRadiansPerDegree;
+  if (course < 0) course += 360.0;
+  return course >= 360.0 ? course - 360.0 : course;
+}
+
+double DistanceM(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRadiansPerDegree, p2 = lat2 * kRadiansPerDegree;
+  const double dp = p2 - p1, dl = (lon2 - lon1) * kRadiansPerDegree;
+  const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+  return 2.0 * kEarthRadius_m * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+namespace {
+
+// Headings and courses are written as whole degrees, to the nearest, 0-359: a runway's heading and
+// its localizer's course then agree even when one lies a hair below a whole degree and one above.
+int WholeDegrees(double degrees) {
+  const long long whole = std::llround(degrees);
+  return static_cast<int>(((whole % 360) + 360) % 360);
+}
+
+} // namespace
+
+ImportSummary Import(const ImportOptions& options) {
+  if (options.nav.empty() && options.fix.empty() && options.apt.empty())
+    throw ImportError("nothing to import: give at least one of nav.dat, fix.dat and apt.dat");
+  if (options.region && (options.region->south > options.region->north || options.region->west > options.region->east))
+    throw ImportError("the region's south edge must not lie north of its north edge, nor its west edge east of its east edge");
+  ImportSummary summary;
+  Sources sources;
+  if (!options.nav.empty()) ReadNav(options.nav, options, summary, sources);
+  if (!options.fix.empty()) ReadFix(options.fix, options, summary, sources);
+  if (!options.apt.empty()) ReadApt(options.apt, options, summary, sources);
+
+  Written written;
+  Build(sources, summary, written);
+
+  const fs::path folder = options.output / "NavData";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw ImportError(folder.string() + ": cannot create: " + ec.message());
+  WriteDataFile(folder, written.apt);
+  WriteDataFile(folder, written.vor);
+  WriteDataFile(folder, written.ndb);
+  WriteDataFile(folder, written.fix);
+  WriteIndex(folder, written);
+  Validate(options.output, written, summary);
+  return summary;
+}
+
+} // namespace navdata

@@ -1,0 +1,103 @@
+// mirl-navdata: the module's navigation database from the command line.
+//   mirl-navdata import --nav nav.dat.gz --fix fix.dat.gz --apt apt.dat.gz --out DIR [--region S,W,N,E]
+//   mirl-navdata search DIR LAT LON RANGE_NM      the nearby-navaid search, one JSON object a row
+//   mirl-navdata runways DIR IDENT                an airport's runway ends
+//   mirl-navdata ils DIR IDENT                    the ILS of an airport's runways
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "fms/navdb.h"
+#include "tools/navdata/import.h"
+#include "tools/navdata/queries.h"
+
+namespace {
+
+constexpr int kWarningsShown = 20;
+
+navdata::Region ParseRegion(const std::vector<double>& edges) {
+  return {.south = edges[0], .west = edges[1], .north = edges[2], .east = edges[3]};
+}
+
+int RunImport(navdata::ImportOptions options) {
+  options.log = &std::cerr;
+  options.progress = isatty(STDERR_FILENO) != 0;
+  try {
+    const navdata::ImportSummary s = navdata::Import(options);
+    int shown = 0;
+    for (const std::string& w : s.warnings) {
+      if (shown++ == kWarningsShown) {
+        std::cerr << "... and " << s.warnings.size() - kWarningsShown << " more warnings\n";
+        break;
+      }
+      std::cerr << "warning: " << w << "\n";
+    }
+    std::cerr << "written to " << (options.output / "NavData").string() << ": " << s.airports << " airports with "
+              << s.runways << " runways, " << s.vors << " VORs, " << s.ils << " ILS, " << s.ndbs << " NDBs, "
+              << s.intersections << " intersections; " << s.index_entries << " index entries; checked\n"
+              << "left out: " << s.closed_airports << " closed airports, " << s.water_runways << " water runways, "
+              << s.helipads << " helipads, " << s.duplicate_airports << " repeated airports, " << s.outside_region
+              << " outside the region";
+    if (options.lenient) std::cerr << ", " << s.skipped_rows << " malformed rows";
+    std::cerr << "\n";
+    return 0;
+  } catch (const navdata::ImportError& e) {
+    std::cerr << "\nmirl-navdata: " << e.what() << "\n";
+    return navdata::Unusable;
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The navigation database of Mirl.gau: import from X-Plane data, and queries"};
+  app.require_subcommand(1);
+
+  navdata::ImportOptions import;
+  std::vector<double> region;
+  auto* imp = app.add_subcommand("import", "Write the five NavData files from nav.dat, fix.dat and apt.dat (plain or .gz)");
+  imp->add_option("--nav", import.nav, "X-Plane nav.dat, version 810 (VOR, ILS localizers, NDB)");
+  imp->add_option("--fix", import.fix, "X-Plane fix.dat, version 600 (intersections)");
+  imp->add_option("--apt", import.apt, "X-Plane apt.dat, version 1000 or 850 (airports, land runways, ATIS)");
+  imp->add_option("--out", import.output, "The simulator folder; the files go into its NavData folder")->required();
+  imp->add_option("--region", region, "Only what lies inside: SOUTH,WEST,NORTH,EAST in degrees")
+      ->delimiter(',')
+      ->expected(4);
+  imp->add_flag("--lenient", import.lenient, "Skip malformed rows with a warning instead of stopping");
+
+  std::string folder, identifier;
+  double latitude = 0, longitude = 0, range_nm = 0;
+  int capacity = mirl::kNearbyNavaidCapacity;
+  bool from_start = false;
+  auto* search = app.add_subcommand("search", "The navaids in the box of a display range around a position");
+  search->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
+  search->add_option("LAT", latitude, "Latitude, degrees north")->required();
+  search->add_option("LON", longitude, "Longitude, degrees east")->required();
+  search->add_option("RANGE_NM", range_nm, "Display range, nautical miles")->required();
+  search->add_option("--capacity", capacity, "Most rows returned (the display's table holds 5000)");
+  search->add_flag("--from-start", from_start, "Read the index from its first entry instead of bisecting it");
+
+  auto* runways = app.add_subcommand("runways", "An airport's runway ends");
+  runways->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
+  runways->add_option("IDENT", identifier, "Airport identifier")->required();
+  auto* ils = app.add_subcommand("ils", "The ILS of an airport's runways");
+  ils->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
+  ils->add_option("IDENT", identifier, "Airport identifier")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : navdata::Unusable;
+  }
+
+  if (*imp) {
+    if (!region.empty()) import.region = ParseRegion(region);
+    return RunImport(import);
+  }
+  if (*search) return navdata::SearchCommand(folder, latitude, longitude, range_nm, capacity, from_start, std::cout, std::cerr);
+  if (*runways) return navdata::RunwaysCommand(folder, identifier, std::cout, std::cerr);
+  return navdata::IlsCommand(folder, identifier, std::cout, std::cerr);
+}
