@@ -3,13 +3,13 @@
 // sphere, flight director, landing system scales, sidestick position, radio and decision height,
 // landing system lines, heading scale; the flight mode annunciator across the top. No mouse areas.
 //
-// Host variables read: ground elevation (2), NAV 1 frequency (24), selected course (45), indicated
-// airspeed (61), maximum operating speed (63), Mach (64), vertical speed (65), indicated altitude
-// (74), altimeter setting (75, 76), pitch (78), bank (80), heading (81), autopilot engaged and its
-// holds and targets (103-109, 111, 112, 115-118), autothrust (123), flap surface (329), ground and
-// lateral speed (551, 552), radio and decision height (614, 615), flight director commands (793,
-// 794), GPS navigation (848), landing system deviations, signals, tuning, distance and identifier
-// (849-852, 858, 860, 861), on ground (60), simulation time (604).
+// Host variables read: IndicatedAirspeed, MaxOperatingSpeed, MachNumber, FlapSurface; the autopilot's
+// airspeed, Mach, altitude and heading holds and targets, its engagement, wing leveller, navigation,
+// glide slope and localiser holds, AutothrustArmed, GpsDrivesNav; IndicatedAltitude,
+// GroundElevation, VerticalSpeed, AltimeterSetting (hPa and inHg); Pitch, Bank, FlightDirectorPitch
+// and FlightDirectorBank; the NAV 1 landing system (tuned, signals, deviations, frequency,
+// identifier, distance); RadioAltitude, DecisionHeight; MagneticHeading, SelectedCourse,
+// GroundSpeed, LateralSpeed; OnGround, SimulationTime.
 // Events sent: none.
 // Sounds: notch, when the thrust levers click into a detent.
 // State written: RadioAltOffset (from the parameter text), MaxSpeed, DriftAngle; and the PFD's own
@@ -73,6 +73,7 @@ using host::ElementKind;
 constexpr uint32_t kLit = host::FlagLuminous;
 
 constexpr const char* kFont = "Lucida Console";
+constexpr uint32_t kGlass = 0x000000; // the display's black
 constexpr int32_t kNormal = 400, kBold = 700;
 // Text heights in design pixels: FMA rows are 10 px apart.
 constexpr int32_t kFmaText = 9, kReadoutText = 10, kAltitudeHundredsText = 12, kVsDigitText = 8,
@@ -80,6 +81,12 @@ constexpr int32_t kFmaText = 9, kReadoutText = 10, kAltitudeHundredsText = 12, k
 
 constexpr host::ElementDetail Text(int32_t chars, uint32_t colour, int32_t height, int32_t weight = kNormal) {
   return {.string = {.height = height, .font = kFont, .weight = weight, .text_colour = colour, .char_count = chars}};
+}
+
+// A readout over a tape: the tape's marks do not show through it.
+constexpr host::ElementDetail Readout(int32_t chars, uint32_t colour, int32_t height) {
+  return {.string = {.height = height, .font = kFont, .weight = kNormal, .text_colour = colour,
+                     .background_colour = kGlass, .char_count = chars, .opaque = 1}};
 }
 
 // A picture seen through its window, moved by source 1 from its top edge (first bound) to its
@@ -154,7 +161,7 @@ host::GaugeElement PfdElements[] = {
     {.name = "altitude drum", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeDrum, .x = 175, .y = 90,
      .flags = kLit, .sources = {{}, {.update = AltitudeDrum}}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, 99, 0)},
     {.name = "altitude hundreds readout", .kind = ElementKind::String, .x = 152, .y = 94, .flags = kLit,
-     .sources = {{.update = AltitudeHundredsReadout}}, .detail = Text(3, colour::Green, kAltitudeHundredsText)},
+     .sources = {{.update = AltitudeHundredsReadout}}, .detail = Readout(3, colour::Green, kAltitudeHundredsText)},
     {.name = "selected altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetSelected,
      .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedAltitudeTarget}},
      .detail = Vertical(bitmap::PfdAltitudeTargetSelectedWindow, 0, 1092)},
@@ -200,9 +207,7 @@ host::GaugeElement PfdElements[] = {
     {.name = "altimeter setting", .kind = ElementKind::String, .x = 155, .y = 175, .flags = kLit,
      .sources = {{.update = AltimeterSetting}}, .detail = Text(6, colour::Cyan, kSettingText)},
 
-    // Start-up image and attitude.
-    {.name = "start-up image", .kind = ElementKind::Needle, .bitmap = bitmap::PfdStartupImage, .x = 94, .y = 100,
-     .flags = kLit, .sources = {{.update = StartupImage}}, .detail = {.needle = {.pivot_x = 70, .pivot_y = 70}}},
+    // Attitude.
     {.name = "attitude sphere", .kind = ElementKind::Sprite, .bitmap = bitmap::PfdAttitudeSphere, .x = 47, .y = 45,
      .flags = kLit, .sources = {{}, {.update = SpherePitch}, {.update = SphereBank}},
      .detail = {.sprite = {.window_bitmap = bitmap::PfdAttitudeSphereWindow, .centre_x = 94, .centre_y = 100,
@@ -287,6 +292,10 @@ host::GaugeElement PfdElements[] = {
      .sources = {{.update = FlightDirectorStatus}}, .detail = Text(4, colour::White, kFmaText)},
     {.name = "A/THR", .kind = ElementKind::String, .x = 173, .y = 20, .flags = kLit,
      .sources = {{.update = AutothrustStatus}}, .detail = Text(5, colour::Green, kFmaText)},
+
+    // The start-up image turns over the whole display while the attitude is not yet live.
+    {.name = "start-up image", .kind = ElementKind::Needle, .bitmap = bitmap::PfdStartupImage, .x = 94, .y = 100,
+     .flags = kLit, .sources = {{.update = StartupImage}}, .detail = {.needle = {.pivot_x = 70, .pivot_y = 70}}},
 };
 
 // The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
@@ -297,13 +306,15 @@ void ReadPfdParameter(const char* text) {
   State.RadioAltOffset = offset;
 }
 
-// The levers click into every detent; the manual range between idle and climb has none.
+// The levers click into every detent; the manual range between idle and climb has none. The
+// detent found at the first frame is where the levers already were: no click.
 int32_t last_notch_detent = 0;
+bool notch_detent_seen = false;
 void ThrustDetentNotch() {
-  if (State.ThrustDetent != last_notch_detent && State.ThrustDetent != static_cast<int32_t>(LeverDetent::ManualRange)) {
-    PlaySound(Sound::notch);
-  }
+  const bool moved = notch_detent_seen && State.ThrustDetent != last_notch_detent;
+  if (moved && State.ThrustDetent != static_cast<int32_t>(LeverDetent::ManualRange)) PlaySound(Sound::notch);
   last_notch_detent = State.ThrustDetent;
+  notch_detent_seen = true;
 }
 
 void PfdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {

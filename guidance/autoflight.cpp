@@ -2,11 +2,12 @@
 // targets, the flight phase, the two-autopilot autoland with its flare and roll-out, the retard callout,
 // and the memos that tell the crew the autopilot or the autothrust has dropped out.
 //
-// Host variables read: OnGround (60), indicated airspeed (61, through SpeedForMach), altitude (74),
-// autopilot engaged (103), altitude hold (108), altitude target (109), glide slope hold (111), localiser
-// hold (112), airspeed hold (115), Mach hold (117), autothrust armed (123), flap surface (329), ground
-// speed (551), simulation time (604), radio altitude (614), decision height (615), autobrake (743),
-// localiser and glide slope valid (851, 852), landing system tuned (858).
+// Host variables read: OnGround_bool, IndicatedAirspeed_kt and MachNumber_raw (through SpeedForMach),
+// IndicatedAltitude_ft, AutopilotEngaged_bool, AutopilotAltitudeHold_bool, AutopilotAltitudeTarget_ft,
+// AutopilotGlideslopeHold_bool, AutopilotLocaliserHold_bool, AutopilotAirspeedHold_bool,
+// AutopilotMachHold_bool, AutothrustArmed_bool, FlapSurface_pos16k, GroundSpeed_fps, SimulationTime_s,
+// RadioAltitude_m, DecisionHeight_m, AutobrakeSetting_enum, LocaliserValid_bool, GlideslopeValid_bool,
+// Nav1IsLandingSystem_bool.
 // Events sent: AutothrustArmToggle, MachHoldToggle, AirspeedHoldToggle, SetAirspeedTarget,
 // AltitudeHoldToggle, SetAltitudeTarget, ThrottleIdle, RolloutFastStep, RolloutSlowStep, RolloutStopped,
 // AutopilotToggle.

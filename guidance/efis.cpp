@@ -2,7 +2,8 @@
 // cockpit state value that the displays read and the settings file keeps.
 //
 // Baro: the main altimeter setting window with its inHg/hPa unit marks, the setting knob and its STD push.
-//   Host variables read: altitude (74), altimeter setting hPa (75, also turns the STD knob), inHg (76).
+//   Host variables read: IndicatedAltitude_ft, AltimeterSetting_hpa (which also turns the STD knob),
+//   AltimeterSetting_inhg.
 //   Events sent: AltimeterSettingIncrease, AltimeterSettingDecrease, SetAltimeterSetting (standard, on
 //   every window update while STD is selected).
 //   Sounds: CLICK (unit marks), Button_Press (STD push, setting knob).

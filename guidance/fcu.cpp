@@ -4,11 +4,12 @@
 // except where managed speed, altitude or heading take over. Its callback also loads and releases the
 // sound bank and runs the autoflight logic on every call.
 //
-// Host variables read: course (45), OnGround (60), magnetic heading (81), altitude (74), autopilot
-// engaged (103), wing leveller (104), navigation hold (105), heading hold (106), heading target (107),
-// altitude hold (108), altitude target (109), glide slope hold (111), localiser hold (112), airspeed hold
-// (115), airspeed target (116), Mach hold (117), Mach target (118), vertical speed target (120),
-// autothrust armed (123), GPS drives navigation (848).
+// Host variables read: SelectedCourse_deg, OnGround_bool, IndicatedAltitude_ft, MagneticHeading_deg,
+// AutopilotEngaged_bool, AutopilotWingLeveller_bool, AutopilotNavHold_bool, AutopilotHeadingHold_bool,
+// AutopilotHeadingTarget_deg, AutopilotAltitudeHold_bool, AutopilotAltitudeTarget_ft,
+// AutopilotGlideslopeHold_bool, AutopilotLocaliserHold_bool, AutopilotAirspeedHold_bool,
+// AutopilotAirspeedTarget_kt, AutopilotMachHold_bool, AutopilotMachTarget_mach,
+// AutopilotVerticalSpeedTarget_fpm, AutothrustArmed_bool, GpsDrivesNav_bool.
 // Events sent: AutopilotToggle, CourseDecrease, CourseIncrease, CourseKnobPush, HeadingHoldToggle,
 // AltitudeHoldToggle, NavHoldToggle, AutothrustArmToggle, HeadingTargetIncrease, HeadingTargetDecrease,
 // AirspeedHoldToggle, VerticalSpeedIncrease, VerticalSpeedDecrease, AirspeedTargetIncrease,
@@ -17,7 +18,8 @@
 // ApproachHoldToggle, VerticalSpeedKnobPush. The mode operations of the autoflight logic send the rest.
 // Sounds: Button_Press, Button_Pull, Clicker (A/THR off), CLICK (altitude step marks).
 // State written: HdgTrackMode, SpdMachMode, AltiVar, HeadingManaged (each with its settings key),
-// Autopilot2Engaged, SpeedManaged and AltitudeManaged (through the mode operations), the knob pictures.
+// Autopilot2Engaged, SpeedManaged and AltitudeManaged (through the mode operations), memo slots 0 and 1
+// (through the disconnect watches its AP1 and A/THR lamps run), the knob pictures.
 #include "guidance/fcu.h"
 
 #include <cmath>

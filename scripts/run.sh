@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the default scenario over the default panel, printing its trace.
+# Installs what is missing, builds, flies the default scenario over the default panel and writes a
+# picture of every panel window at 30, 90 and 300 s into out/, printing each path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
-exec build/bin/mirl-sim trace --scenario data/scenarios/default.scn --panel data/panels/default/panel.cfg "$@"
+exec build/bin/mirl-sim render --panel data/panels/default/panel.cfg --scenario data/scenarios/default.scn \
+  --at 30,90,300 --out out "$@"

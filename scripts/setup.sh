@@ -8,6 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev zlib1g-dev
   libcairo2-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation2 fonts-dseg
+  libfontconfig-dev xvfb xauth espeak-ng sox
   fonts-dejavu-extra
 )
 

@@ -45,14 +45,15 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
 void DrawWindow(cairo_t* cr, const PanelWindow& window, const Host& host, Bitmaps& bitmaps,
                 const RenderOptions& options) {
   cairo_save(cr);
-  cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey + 0.02, kPanelGrey + 0.04);
+  // The panel's paint is lit like every unlit element.
+  const double light = std::isfinite(options.light_level) ? std::clamp(options.light_level, 0.0, 1.0) : 1.0;
+  cairo_set_source_rgb(cr, kPanelGrey * light, (kPanelGrey + 0.02) * light, (kPanelGrey + 0.04) * light);
   cairo_paint(cr);
-  RenderOptions panel = options;
   for (const GaugePlacement& p : window.gauges) {
     if (!host.Placed(p.name)) continue;
     const host::GaugeDefinition* g = host.FindGauge(p.name);
     if (g == nullptr) continue;
-    DrawGauge(cr, InputFor(p, host, g), bitmaps, panel);
+    DrawGauge(cr, InputFor(p, host, g), bitmaps, options);
   }
   cairo_restore(cr);
 }

@@ -24,6 +24,17 @@ constexpr int kBoldWeight = 600;
 constexpr double kPlaceholderSide = 12.0;
 constexpr double kDuskLevel = 0.6, kNightLevel = 0.25;
 
+constexpr const char* kSegmentFamily = "DSEG7 Classic";
+constexpr const char* kGlyphFallbackFamily = "DejaVu Sans Mono";
+// What a seven-segment display can show; anything else is borrowed from a plain face.
+constexpr std::string_view kSegmentGlyphs =
+    "0123456789-.:!_ ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+bool HasGlyph(const char* family, const std::string& ch) {
+  if (std::string_view(family) != kSegmentFamily) return true;
+  return ch.size() == 1 && kSegmentGlyphs.find(ch[0]) != std::string_view::npos;
+}
+
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 double Limited(double v) { return std::clamp(Finite(v), -kMaxOffsetPx, kMaxOffsetPx); }
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
@@ -92,10 +103,14 @@ void DrawStatic(Context& c, const host::GaugeElement& e, int index, bool root, S
       cairo_surface_t* s = cairo_image_surface_create_for_data(
           reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p->pixels.data())), CAIRO_FORMAT_RGB24, p->width,
           p->height, p->width * static_cast<int>(sizeof(uint32_t)));
+      // The picture covers the element's bitmap; it was made at the displayed size of one placement,
+      // and another placement of the same gauge may show it larger or smaller.
+      const Size bitmap = c.bitmaps.SizeOf(e.bitmap);
+      const double w = bitmap.Empty() ? p->width / c.scale.x : bitmap.width;
+      const double h = bitmap.Empty() ? p->height / c.scale.y : bitmap.height;
       cairo_save(c.cr);
       cairo_translate(c.cr, e.x, e.y);
-      // The surface was made at the displayed size: one of its pixels is one panel pixel.
-      cairo_scale(c.cr, 1.0 / c.scale.x, 1.0 / c.scale.y);
+      cairo_scale(c.cr, w / p->width, h / p->height);
       cairo_rectangle(c.cr, 0, 0, p->width, p->height);
       cairo_clip(c.cr);
       Paint(c.cr, s, 0, 0);
@@ -214,8 +229,9 @@ void DrawString(Context& c, const host::GaugeElement& e) {
     cairo_fill(cr);
   }
   const char* font = s.font != nullptr ? s.font : "";
-  cairo_select_font_face(cr, InstalledFamily(std::string_view(font, strnlen(font, 64))), CAIRO_FONT_SLANT_NORMAL,
-                         s.weight >= kBoldWeight ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  const char* family = InstalledFamily(std::string_view(font, strnlen(font, 64)));
+  const cairo_font_weight_t weight = s.weight >= kBoldWeight ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
   // The glyphs fill the box's height; a glyph wider than its cell is narrowed to fit.
   cairo_set_font_size(cr, h);
   cairo_font_extents_t fe;
@@ -238,6 +254,12 @@ void DrawString(Context& c, const host::GaugeElement& e) {
     cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
     const double centre = e.x + (first_cell + i + 0.5) * cell;
     cairo_save(cr);
+    const bool borrowed = !HasGlyph(family, chars[static_cast<std::size_t>(i)]);
+    if (borrowed) {
+      // A seven-segment face has no plus sign or degree sign: those come from a plain face, same size.
+      cairo_select_font_face(cr, kGlyphFallbackFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+      cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
+    }
     cairo_translate(cr, centre, baseline);
     cairo_scale(cr, squeeze, 1.0);
     cairo_move_to(cr, -te.x_advance / 2.0, 0.0);

@@ -31,6 +31,7 @@ constexpr uint32_t kIdleDelayMs = 2;
 constexpr int kCursorSide = 16;
 constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
 constexpr double kSlack = 1e-9;
+constexpr double kClickTimeoutS = 5.0;
 
 std::filesystem::path SimulatorFolder() { return std::filesystem::path(MIRL_DATA_DIR) / "sounds"; }
 
@@ -122,6 +123,7 @@ class App {
   std::optional<render::GaugePoint> last_click_;
   std::string last_area_ = "none";
   bool awaiting_click_ = false;
+  double click_sent_ = 0.0;
 };
 
 App::~App() {
@@ -308,6 +310,7 @@ void App::Step(const ScriptCommand& c) {
     SDL_PushEvent(&down);
     SDL_PushEvent(&up);
     awaiting_click_ = true;
+    click_sent_ = host_->Time();
   } else if (verb == "key") {
     const SDL_Scancode code = SDL_GetScancodeFromName(w[2].c_str());
     if (code == SDL_SCANCODE_UNKNOWN) {
@@ -350,6 +353,8 @@ void App::Step(const ScriptCommand& c) {
       Expect(c, std::fabs(actual - Number(w[3])) <= within, std::to_string(actual));
     } else if (what == "sound-loaded") {
       Expect(c, sound_ != nullptr && sound_->Holds(w[2]), "not loaded");
+    } else if (what == "sound-played") {
+      Expect(c, sound_ != nullptr && sound_->Started(w[2]) > 0, "not played");
     }
   } else if (verb == "exit") {
     quit_ = true;
@@ -418,6 +423,11 @@ int App::Run() {
     }
     if (frames == kMaxFramesPerTurn) sim_start = host_->Time() - real; // too slow to keep up: time slips
     if (frames > 0) Draw();
+    if (awaiting_click_ && host_->Time() > click_sent_ + kClickTimeoutS) {
+      awaiting_click_ = false;
+      ++failures_;
+      err_ << request_.script << ": a click sent to the window never arrived\n";
+    }
     if (!request_.script.empty() && !awaiting_click_ && host_->Time() + kSlack >= wait_until_) {
       if (next_ < script_.size()) Step(script_[next_++]);
       else quit_ = true;

@@ -13,6 +13,7 @@
 //   expect key NAME down|up          the host's keyboard state, by the host's key name ("ADD")
 //   expect variable NAME VALUE [within D]
 //   expect sound-loaded NAME         the audio back end holds the sound file of that slot name
+//   expect sound-played NAME         the audio back end has started playing it
 //   exit                             close the window (the end of the script does too)
 #pragma once
 

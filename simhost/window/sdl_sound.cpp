@@ -106,6 +106,7 @@ int32_t SdlSound::Play(int32_t handle) {
   if (!clips_.contains(handle)) return 0;
   std::erase_if(voices_, [&](const Voice& v) { return v.handle == handle; });
   voices_.push_back({handle, 0});
+  ++started_[clips_[handle].name];
   return 1;
 }
 
@@ -148,6 +149,12 @@ void SdlSound::Callback(void* self, uint8_t* stream, int length) {
 bool SdlSound::Holds(const std::string& name) const {
   std::lock_guard guard(lock_);
   return std::any_of(clips_.begin(), clips_.end(), [&](const auto& c) { return c.second.name == name; });
+}
+
+int SdlSound::Started(const std::string& name) const {
+  std::lock_guard guard(lock_);
+  const auto it = started_.find(name);
+  return it == started_.end() ? 0 : it->second;
 }
 
 int SdlSound::Playing() const {

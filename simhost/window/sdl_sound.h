@@ -44,6 +44,8 @@ class SdlSound {
   // Whether the sound of that slot name ("CHIME", as simhost::SoundName gives it) is loaded.
   bool Holds(const std::string& name) const;
   int Playing() const;
+  // How many times the sound of that slot name has started playing.
+  int Started(const std::string& name) const;
 
   // A file name from the module as a path under the folder; empty for one that leaves it.
   static std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& file);
@@ -67,6 +69,7 @@ class SdlSound {
   mutable std::mutex lock_;
   std::map<int32_t, Clip> clips_;
   std::vector<Voice> voices_;
+  std::map<std::string, int> started_;
   SDL_AudioDeviceID device_ = 0;
 };
 

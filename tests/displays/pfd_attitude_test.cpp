@@ -38,13 +38,15 @@ TEST(PfdStartup, TheImageTurnsOnceRestsThreeSecondsThenTheAttitudeComesAlive) {
     c.Frame();
     frozen();
   }
-  c.Frame(); // 3 s after the turn
+  c.Frame(); // 3 s after the turn: the image, drawn over the attitude, ends the rest
   EXPECT_DOUBLE_EQ(c.Time(), turned + 3.0);
   EXPECT_EQ(c.State("PfdStarted"), "1");
+  EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "attitude sphere", kSphereOffset), 0.0);
+  EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "bank pointer"), 0.0);
+  c.Frame(); // and on the next draw the attitude is live
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "attitude sphere", kSphereOffset), 5.0);
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "attitude sphere", kSphereRotation), -10.0);
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "bank pointer"), -10.0);
-  c.Frame();
   EXPECT_FALSE(c.Visible(kPfd, "start-up image"));
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "start-up image"), 0.0);
   c.Advance(60.0);

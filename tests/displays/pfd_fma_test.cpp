@@ -187,20 +187,30 @@ TEST(PfdFma, EngagementStatus) {
 
 TEST(PfdNotch, TheLeversClickIntoEveryDetentButTheManualRange) {
   Cockpit c{Panel{"FCU", "PFD"}};
-  c.Frame();
   c.Sounds();
   const auto detent = [&](int d) {
     c.Host().SetState("ThrustDetent", d);
     c.Frame();
     return c.Sounds();
   };
-  EXPECT_EQ(detent(1), (SoundLog{"notch"}));
+  EXPECT_EQ(detent(1), (SoundLog{})) << "where the levers were at the first frame";
   EXPECT_EQ(detent(2), (SoundLog{})) << "into the manual range";
   EXPECT_EQ(detent(3), (SoundLog{"notch"}));
   c.Advance(2.0);
   EXPECT_EQ(c.Sounds(), (SoundLog{})) << "the levers stay put";
   EXPECT_EQ(detent(5), (SoundLog{"notch"}));
   EXPECT_EQ(detent(0), (SoundLog{"notch"}));
+  EXPECT_EQ(detent(2), (SoundLog{}));
+  EXPECT_EQ(detent(1), (SoundLog{"notch"}));
+}
+
+TEST(PfdNotch, NoClickAtTheFirstFrameWhateverTheDetent) {
+  for (int d : {0, 1, 3, 5}) {
+    Cockpit c{Panel{"FCU", "PFD"}};
+    c.Host().SetState("ThrustDetent", d);
+    c.Frame();
+    EXPECT_EQ(c.Sounds(), (SoundLog{})) << "detent " << d;
+  }
 }
 
 } // namespace

@@ -93,6 +93,21 @@ TEST(NavDataGauge, ARequestAfterTheRangeGrewSearchesTheWiderBoxAtTheNextFrame) {
   EXPECT_EQ(n.c.State("NearbyNavaidCount"), "3");
 }
 
+TEST(NavDataGauge, TurningTheRangeKnobFrom40To80SearchesAtOnceAndBackDoesNot) {
+  NiceCockpit n{Panel{"MCP", "NavData"}};
+  n.c.Frame();
+  ASSERT_EQ(n.c.State("NearbyNavaidCount"), "3");
+  n.c.Click("MCP", "range knob right");
+  ASSERT_EQ(n.c.State("NDrangeNm"), "80");
+  n.c.Frame();
+  EXPECT_EQ(n.c.State("NearbyNavaidCount"), "4");
+  n.c.Click("MCP", "range knob left");
+  ASSERT_EQ(n.c.State("NDrangeNm"), "40");
+  n.c.Advance(5.0);
+  EXPECT_EQ(n.c.State("NearbyNavaidCount"), "4");
+  EXPECT_EQ(n.c.State("NavaidRefreshRequest"), "0");
+}
+
 TEST(NavDataGauge, BeepsAfterEachSearchWhileTheDebugSwitchIsOn) {
   NiceCockpit n{Panel{"FCU", "NavData"}};
   n.c.Frame();

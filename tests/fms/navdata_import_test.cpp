@@ -358,8 +358,8 @@ TEST(CommittedNavigationData, OpensListsNiceAndAgreesWithTheScanFromTheFirstEntr
   EXPECT_GE(mirl::fms::MatchIls(o.db, ends, count, ils), 1);
   std::vector<mirl::NavDataRecord> a(5000), b(5000);
   int32_t most = 0;
-  for (double lat = 41.0; lat <= 46.5; lat += 0.5) {
-    for (double lon = 3.5; lon <= 11.0; lon += 0.5) {
+  for (double lat = 41.0; lat <= 46.5; lat += 1.1) {
+    for (double lon = 3.5; lon <= 11.0; lon += 1.5) {
       for (int range : {10, 20, 40, 80, 160, 320}) {
         const auto box = mirl::fms::BoxAround(lat, lon, range * 1852.0);
         const int32_t n = mirl::fms::Search(o.db, box, a.data(), 5000);

@@ -511,6 +511,74 @@ TEST(NavDatabaseSearch, BoxesThatAreNotNumbersOrEmptyFindNothing) {
   EXPECT_EQ(SearchBoth(o.db, mirl::fms::BoxAround(0, 1, std::numeric_limits<double>::infinity())).size(), 1u);
 }
 
+// Files of whatever the pieces of real lines make when thrown together: every result stays within
+// its table, every text within its field.
+TEST(NavDatabaseOpen, FilesOfJumbledPiecesKeepEveryReadInsideItsTable) {
+  const std::vector<std::string> pieces = {
+      "APT1", "VOR0", "NDB2", "INT1", "VOR99999", "APT-3", "QQQ", "12.5", "-7", "43.66", "7.2", "nan", "1e400",
+      "0x1p3", ";", "; ", ";;", " ", "\t", "/", "\xB0", "'", "N", "S", "E", "W", " ILS", "ILS", "000.00",
+      "129.60", "LFMN", "04L", "045/225", "N43\xB0" "39'35'", "9999999999999999999999", "\r", std::string(250, 'x')};
+  std::mt19937 random(11);
+  const std::vector<std::string> keys = {"APT0", "APT1", "VOR0", "VOR1", "NDB0", "INT0", "INT7", "VORx"};
+  auto jumble = [&](int lines, bool index) {
+    std::string text;
+    for (int l = 0; l < lines; ++l) {
+      if (index && random() % 2 == 0) // an entry, sometimes with more after it
+        text += std::to_string(static_cast<int>(random() % 40) - 20) + " " +
+                std::to_string(static_cast<int>(random() % 80) - 20) + " " + keys[random() % keys.size()];
+      const int n = static_cast<int>(random() % 14);
+      for (int p = 0; p < n; ++p) text += pieces[random() % pieces.size()];
+      text += '\n';
+    }
+    return text;
+  };
+  std::uniform_real_distribution<double> lon(-20, 20), lat(-20, 60);
+  int32_t rows = 0, runway_ends = 0;
+  for (int round = 0; round < 60; ++round) {
+    TempFolder t;
+    for (const char* f : {"idx.dat", "apt.dat", "vor.dat", "ndb.dat", "int.dat"})
+      navtest::WriteRaw(t.path() / "NavData" / f, jumble(static_cast<int>(random() % 40), f[0] == 'i' && f[1] == 'd'));
+    Opened o(t.Text());
+    for (int b = 0; b < 5; ++b) {
+      const int32_t capacity = 1 + static_cast<int32_t>(random() % 20);
+      std::vector<NavDataRecord> table(static_cast<std::size_t>(capacity) + 1);
+      std::strcpy(table[static_cast<std::size_t>(capacity)].identifier, "FENCE");
+      const SearchBox box = Box(-1e9, 1e9, -1e9, 1e9);
+      const int32_t n = mirl::fms::Search(o.db, b == 0 ? box : mirl::fms::BoxAround(lat(random), lon(random), 1e7),
+                                          table.data(), capacity);
+      ASSERT_GE(n, 0);
+      ASSERT_LE(n, capacity);
+      rows += n;
+      EXPECT_STREQ(table[static_cast<std::size_t>(capacity)].identifier, "FENCE");
+      for (int32_t i = 0; i < n; ++i) {
+        EXPECT_LT(std::strlen(table[i].identifier), sizeof table[i].identifier);
+        EXPECT_LT(std::strlen(table[i].name), sizeof table[i].name);
+        EXPECT_LT(std::strlen(table[i].frequency), sizeof table[i].frequency);
+      }
+    }
+    for (const char* airport : {"LFMN", "APT1", "N", "x"}) {
+      mirl::fms::RunwayEnd ends[mirl::fms::kRunwayListCapacity] = {};
+      mirl::fms::IlsListEntry ils[mirl::fms::kIlsListCapacity] = {};
+      const int32_t count = mirl::fms::RunwayList(o.db, airport, ends);
+      runway_ends += count;
+      ASSERT_GE(count, 0);
+      ASSERT_LE(count, mirl::fms::kRunwayListCapacity);
+      const int32_t found = mirl::fms::MatchIls(o.db, ends, count, ils);
+      ASSERT_GE(found, 0);
+      ASSERT_LE(found, mirl::fms::kIlsListCapacity);
+      for (int32_t e = 0; e < count; ++e) {
+        EXPECT_GE(ends[e].ils_index, -1);
+        EXPECT_LT(ends[e].ils_index, found);
+        EXPECT_GE(ends[e].heading_deg, 0);
+        EXPECT_LT(ends[e].heading_deg, 360);
+        EXPECT_TRUE(std::isfinite(ends[e].latitude_deg) && std::isfinite(ends[e].longitude_deg));
+      }
+    }
+  }
+  EXPECT_GT(rows, 100) << "the jumble held entries to read";
+  EXPECT_GT(runway_ends, 0);
+}
+
 // A world of entries, sorted by longitude, with what real files may hold: repeated airports, records
 // past the end, lines that name no entry and now and then a key of other letters.
 TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) {
@@ -518,8 +586,10 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
   std::uniform_real_distribution<double> lon(-180, 180), lat(-80, 80), unit(0, 1);
   const int kEntries = 20000;
   std::vector<double> lons(kEntries);
-  for (double& l : lons) l = lon(random);
+  for (double& l : lons) l = std::stod(Entry(lon(random), 0, "")); // as the file will hold it
   std::sort(lons.begin(), lons.end());
+  for (int i = 1; i < kEntries; ++i)
+    if (unit(random) < 0.05) lons[i] = lons[i - 1]; // runs of entries on one meridian
   Files f;
   for (int i = 0; i < 60; ++i) f.apt.push_back(Apt("A" + std::to_string(i % 40), "Field", "01/19", "010/190"));
   for (int i = 0; i < 50; ++i) f.vor.push_back("V" + std::to_string(i) + "; V; " + (i % 3 ? "VOR" : "ILS") + "; 110.10; " + std::to_string(i));
@@ -544,6 +614,12 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
     found += SearchBoth(o.db, box, 1 + b % 300).size();
   }
   for (double west : {-181.0, -180.0, 0.0, 179.9, 180.0}) found += SearchBoth(o.db, Box(west, west + 0.5, -90, 90)).size();
+  // West edges exactly on an entry's meridian, which must be found however the bisection falls.
+  for (int b = 0; b < 200; ++b) {
+    const double west = lons[static_cast<std::size_t>(unit(random) * (kEntries - 1))];
+    const auto rows = SearchBoth(o.db, Box(west, west + 0.01, -90, 90), 50);
+    found += rows.size();
+  }
   EXPECT_GT(found, 1000u) << "the boxes found something to compare";
 }
 

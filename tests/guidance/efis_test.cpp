@@ -252,3 +252,41 @@ TEST_F(Efis, BaroWindowBlinksWhenTheSettingDoesNotSuitTheAltitude) {
 }
 
 } // namespace
+
+namespace {
+
+// The integral lighting lights the windows, labels, lamps and FCU knobs; the MCP knobs and needle
+// selectors and the STD knob keep their own look.
+TEST(GlareshieldLighting, ElementsFollowThePanelLightingOrKeepTheirLook) {
+  struct Row {
+    const char* gauge;
+    const char* element;
+    bool follows;
+  };
+  const Row rows[] = {
+      {"FCU", "speed window", true},       {"FCU", "vertical speed window", true}, {"FCU", "SPD or MACH label", true},
+      {"FCU", "altitude dot", true},       {"FCU", "AP1 lamp", true},              {"FCU", "A/THR lamp", true},
+      {"FCU", "altitude step knob", true}, {"FCU", "V/S knob", true},              {"MCP", "CSTR lamp", true},
+      {"MCP", "ARPT lamp", true},          {"MCP", "mode knob", false},            {"MCP", "range knob", false},
+      {"MCP", "left needle selector", false}, {"Baro", "setting window", true},    {"Baro", "unit selector", true},
+      {"Baro", "STD knob", false},         {"FD", "FD lamp", true},                {"FD", "LS lamp", true},
+  };
+  Cockpit c{Panel{"FCU", "MCP", "Baro", "FD"}};
+  c.Host().SetState("IntegLight", 1);
+  c.Frame();
+  for (const Row& r : rows) {
+    const bool luminous = (c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous) != 0;
+    EXPECT_EQ(luminous, r.follows) << r.gauge << " " << r.element;
+  }
+  for (const char* gauge : {"FCU", "MCP", "Baro"}) {
+    EXPECT_NE(c.Host().Element(gauge, "background").flags & host::FlagLuminous, 0u) << gauge;
+  }
+  EXPECT_EQ(c.Host().Element("FD", "background").flags & host::FlagLuminous, 0u) << "the FD callback does nothing";
+  c.Host().SetState("IntegLight", 0);
+  c.Frame();
+  for (const Row& r : rows) {
+    EXPECT_EQ(c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous, 0u) << r.gauge << " " << r.element;
+  }
+}
+
+} // namespace

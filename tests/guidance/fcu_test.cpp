@@ -74,6 +74,13 @@ const AreaCase kAreaCases[] = {
     {"course pull", CourseSelected, "heading knob push/pull", Button::Right, {}, {"Button_Pull"}},
     {"heading push, selected", Nothing, "heading knob push/pull", Button::Left, {{Event::HeadingHoldToggle}},
      {"Button_Press"}},
+    {"heading push, managed without the GPS",
+     [](Cockpit& c) {
+       c.Host().SetState("HeadingManaged", 1);
+       c.Set(Var::MagneticHeading_deg, 90.5);
+     },
+     "heading knob push/pull", Button::Left, {{Event::SetHeadingTarget, 90}, {Event::HeadingHoldToggle}},
+     {"Button_Press"}},
     {"heading pull on the ground", Nothing, "heading knob push/pull", Button::Right, {}, {"Button_Pull"}},
     {"AP1 on the ground", Nothing, "AP1", Button::Left, {}, {"Button_Press"}},
     {"A/THR while off", Nothing, "A/THR", Button::Left, {{Event::AutothrustArmToggle}}, {}},
@@ -443,6 +450,36 @@ TEST_F(Fcu, AltitudeDotBlinksOnlyWhileClosingOnTheTarget) {
   c.Host().SetState("CruiseAltValue", 10000);
   c.Set(Var::IndicatedAltitude_ft, 10500.0);
   EXPECT_EQ(DotPattern(c, 10), "LLLLLLLLDD") << "managed altitude lights it too";
+}
+
+} // namespace
+
+namespace {
+
+// With the host's flight model on, what the FCU asks is what the aircraft flies.
+TEST(FcuOnTheHost, TheAircraftFollowsTheManagedSpeedAndTheSelectedAltitudeAndHeading) {
+  Cockpit c{Panel{"FCU", "E/WD"}, {.flight_model = true}};
+  c.Set(Var::OnGround_bool, 0);
+  c.Set(Var::IndicatedAltitude_ft, 5000.0);
+  c.Set(Var::IndicatedAirspeed_kt, 200.0);
+  c.Frame();
+  c.Click("FCU", "AP1");
+  c.Click("FCU", "speed knob push/pull", Button::Right);
+  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::IndicatedAirspeed_kt) >= 240.0 - 1e-6; }, 60.0));
+
+  c.Click("FCU", "1000 mark");
+  for (int i = 0; i < 6; ++i) c.Click("FCU", "altitude knob up");
+  c.Click("FCU", "altitude knob push/pull");
+  EXPECT_EQ(c.Get(Var::AutopilotAltitudeTarget_ft), 6000.0);
+  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::IndicatedAltitude_ft) == 6000.0; }, 300.0));
+
+  for (int i = 0; i < 10; ++i) c.Click("FCU", "heading knob up");
+  c.Click("FCU", "heading knob push/pull");
+  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::MagneticHeading_deg) == 10.0; }, 120.0));
+  c.Frame();
+  EXPECT_EQ(c.TextOf("FCU", "heading window"), "010");
+  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "06000");
+  EXPECT_EQ(c.TextOf("FCU", "speed window"), "---");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <ostream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -140,6 +141,8 @@ struct IconCase {
   uint32_t expected;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) { *os << "value " << c.value; }
+
 class IconPicture : public Gauge, public ::testing::WithParamInterface<IconCase> {};
 
 TEST_P(IconPicture, IndexIsTheValueTruncatedAndAMissingPictureDrawsNothing) {
@@ -159,6 +162,8 @@ struct AngleCase {
   double value;
   double angle;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << "value " << c.value; }
 
 class NeedleTable : public ::testing::TestWithParam<AngleCase> {};
 
@@ -218,6 +223,8 @@ struct TapeCase {
   double value;
   uint32_t top, bottom; // colours at the top and bottom rows of the 10-pixel window
 };
+
+void PrintTo(const TapeCase& c, std::ostream* os) { *os << "value " << c.value; }
 
 class MovingTape : public Gauge, public ::testing::WithParamInterface<TapeCase> {};
 
@@ -324,6 +331,8 @@ struct AlignCase {
   host::TextAlign align;
 };
 
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_cast<int>(c.align); }
+
 class StringAlignment : public Gauge, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
@@ -392,12 +401,17 @@ TEST_F(Gauge, AtNightOnlyLuminousElementsStayLit) {
 TEST_F(Gauge, DrawingSurfaceShowsItsPictureInPlaceOfItsBitmap) {
   const int i = Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 20, .y = 10, .parent = 0,
                      .flags = host::FlagDrawingSurface});
-  simhost::SurfacePicture picture{.width = 6, .height = 6, .pixels = std::vector<uint32_t>(36, 0x00FF00u)};
+  // Made at the displayed size of the 4 x 4 bitmap: one picture pixel per panel pixel.
+  simhost::SurfacePicture picture{.width = 4, .height = 4, .pixels = std::vector<uint32_t>(16, 0x00FF00u)};
   picture.pixels[0] = 0x0000FFu; // blue, 0x00RRGGBB
   surface = [&](int element) { return element == i ? &picture : nullptr; };
   Draw();
   EXPECT_EQ(At(20, 10), kBlue);
-  EXPECT_EQ(At(25, 15), kGreen) << "its pixels, not the red bitmap, at the displayed size";
+  EXPECT_EQ(At(23, 13), kGreen) << "its pixels, not the red bitmap";
+  EXPECT_EQ(At(24, 14), kBlack);
+  // The same gauge placed twice as large elsewhere shows the picture over its bitmap's place.
+  Draw(80, 60, 1.0, 80, 60);
+  EXPECT_EQ(At(46, 26), kGreen);
   surface = [](int) -> const simhost::SurfacePicture* { return nullptr; };
   Draw();
   EXPECT_EQ(At(20, 10), kRed) << "before the first picture, the bitmap";
@@ -421,6 +435,8 @@ struct FontCase {
   const char* cockpit;
   const char* installed;
 };
+
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.cockpit; }
 
 class Fonts : public ::testing::TestWithParam<FontCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "simhost/event_effects.h"
 #include "simhost/host.h"
@@ -18,6 +19,8 @@ struct EffectCase {
   Var var;
   double before, after;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.what; }
 
 class EventEffect : public ::testing::TestWithParam<EffectCase> {};
 

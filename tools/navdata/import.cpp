@@ -235,6 +235,13 @@ bool Inside(const ImportOptions& options, ImportSummary& summary, double lat, do
   return false;
 }
 
+// A frequency in tens of kilohertz as megahertz text: 11030 is "110.30".
+std::string MegahertzText(long long tens_of_khz) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%lld.%02lld", tens_of_khz / 100, tens_of_khz % 100);
+  return buffer;
+}
+
 // VHF stations carry their frequency in tens of kilohertz: 11030 is 110.30 MHz.
 bool VhfFrequency(SourceFile& in, std::string_view text, std::string& out) {
   long long f = 0;
@@ -242,9 +249,7 @@ bool VhfFrequency(SourceFile& in, std::string_view text, std::string& out) {
     in.Reject("frequency " + Quoted(text) + " is not a VHF frequency in tens of kilohertz");
     return false;
   }
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%lld.%02lld", f / 100, f % 100);
-  out = buffer;
+  out = MegahertzText(f);
   return true;
 }
 
@@ -431,11 +436,7 @@ void ReadApt(const fs::path& path, const ImportOptions& options, ImportSummary& 
                   " is not in tens of kilohertz");
         continue;
       }
-      if (current->atis.empty()) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%lld.%02lld", f / 100, f % 100);
-        current->atis = buffer;
-      }
+      if (current->atis.empty()) current->atis = MegahertzText(f);
       continue;
     }
     if (t.size() < RwTokens) {
