@@ -14,30 +14,6 @@ namespace {
   throw ScenarioError(file + ":" + std::to_string(line) + ": " + why);
 }
 
-std::vector<std::string> Words(const std::string& line, const std::string& file, int line_no) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      const auto close = line.find('"', i + 1);
-      if (close == std::string::npos) Fail(file, line_no, "a quoted word is not closed");
-      words.push_back(line.substr(i + 1, close - i - 1));
-      i = close + 1;
-    } else {
-      std::size_t j = i;
-      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-      words.push_back(line.substr(i, j - i));
-      i = j;
-    }
-  }
-  return words;
-}
-
 bool ToNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -177,6 +153,30 @@ std::string Number(double v) {
 
 } // namespace
 
+std::vector<std::string> SplitWords(const std::string& line, const std::string& file, int line_no) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const auto close = line.find('"', i + 1);
+      if (close == std::string::npos) Fail(file, line_no, "a quoted word is not closed");
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      std::size_t j = i;
+      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+      words.push_back(line.substr(i, j - i));
+      i = j;
+    }
+  }
+  return words;
+}
+
 Scenario ParseScenario(const std::string& text, const std::string& file_name) {
   Scenario s{.file = file_name};
   std::istringstream in(text);
@@ -184,7 +184,7 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
   int line_no = 0;
   while (std::getline(in, line)) {
     ++line_no;
-    ScenarioCommand c{line_no, Words(line, file_name, line_no)};
+    ScenarioCommand c{line_no, SplitWords(line, file_name, line_no)};
     if (c.words.empty()) continue;
     const std::string& verb = c.words[0];
     double v = 0;

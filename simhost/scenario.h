@@ -59,6 +59,10 @@ struct ScenarioError : Error {
   using Error::Error;
 };
 
+// One line as words: blanks separate them, double quotes keep blanks in one, '#' ends the line.
+// Throws ScenarioError naming the file and line for a quote that is not closed.
+std::vector<std::string> SplitWords(const std::string& line, const std::string& file_name, int line_no);
+
 Scenario ParseScenario(const std::string& text, const std::string& file_name);
 Scenario ReadScenario(const std::filesystem::path& file);
 

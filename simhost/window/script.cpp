@@ -6,36 +6,13 @@
 #include <sstream>
 
 #include "simhost/host.h"
+#include "simhost/scenario.h"
 
 namespace simhost::window {
 namespace {
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& why) {
   throw Error(file + ":" + std::to_string(line) + ": " + why);
-}
-
-std::vector<std::string> Words(const std::string& line, const std::string& file, int line_no) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      const auto close = line.find('"', i + 1);
-      if (close == std::string::npos) Fail(file, line_no, "a quoted word is not closed");
-      words.push_back(line.substr(i + 1, close - i - 1));
-      i = close + 1;
-    } else {
-      std::size_t j = i;
-      while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-      words.push_back(line.substr(i, j - i));
-      i = j;
-    }
-  }
-  return words;
 }
 
 bool IsNumber(const std::string& s) {
@@ -54,7 +31,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
-    ScriptCommand c{n, Words(line, file, n)};
+    ScriptCommand c{n, SplitWords(line, file, n)};
     if (c.words.empty()) continue;
     const auto& w = c.words;
     const std::string& verb = w[0];

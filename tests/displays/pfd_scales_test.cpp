@@ -7,6 +7,7 @@
 #include <string>
 
 #include "displays/pfd_updates.h"
+#include "module/speed_for_mach.h"
 #include "tests/displays/pfd_test_support.h"
 
 namespace {
@@ -15,7 +16,7 @@ using namespace pfd_test;
 using mirl::displays::pfd::ThousandsDigitFor;
 using mirl::displays::pfd::VsDirection;
 
-constexpr double kMachRaw = 65536.0 / 3.2; // host Mach units per Mach
+constexpr double kMachRaw = 1.0 / mirl::kMachRawScale; // host Mach units per Mach
 // The host's vertical speed for a rate of climb: metres per second x 256.
 double VsRaw(double fpm) { return fpm / 60.0 / 3.2808 * 256.0; }
 
