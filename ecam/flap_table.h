@@ -11,6 +11,14 @@ inline constexpr double kFullFlap = 16384.0;
 inline constexpr double kFlapTolerance = 5.0;
 inline constexpr int kMaxFlapPositions = 64;
 
+// The thresholds of the six default positions, computed as the table computes them: in single
+// precision, each position 16384 / 5 host units above the last, less the tolerance.
+constexpr double DefaultFlapThreshold(int configuration) {
+  const float scale = static_cast<float>(kFullFlap) / 5.0f;
+  const float position = static_cast<float>(configuration) * scale;
+  return position - (configuration > 0 ? kFlapTolerance : 0.0);
+}
+
 // Built once per module life from the E/WD gauge's parameter text: flap angles from up to full,
 // joined by "-" ("0-10-15-20-40"). Without a text, six evenly spaced positions.
 void BuildFlapTable(const char* parameters);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "ecam/flap_table.h"
 #include "module/shared_types.h"
 
 namespace mirl {
@@ -60,7 +61,11 @@ struct CockpitState {
   MessageTable MessageList = {};
   char MemoSlots[kMemoSlotCount][kMemoTextSize] = {};
   double MemoSlotStart[kTimedMemoSlotCount] = {}; // seconds; 0 = not timed
-  double FlapThreshold[kFlapThresholdCount] = {};
+  // The default table until the E/WD builds one from its parameter text: a panel without an E/WD
+  // still tells retracted flaps from extended ones.
+  double FlapThreshold[kFlapThresholdCount] = {DefaultFlapThreshold(0), DefaultFlapThreshold(1),
+                                               DefaultFlapThreshold(2), DefaultFlapThreshold(3),
+                                               DefaultFlapThreshold(4), DefaultFlapThreshold(5)};
   int32_t FlapPositionCount = 6;
   int32_t FlapSteps = 5;
   int32_t ThrustDetent = 0;

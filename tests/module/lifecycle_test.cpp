@@ -106,6 +106,7 @@ TEST(CockpitState, StartsWithTheDocumentedInitialValues) {
       {"VOR", "1"},          {"NDB", "1"},            {"ARPT", "1"},         {"NavaidRefreshRequest", "1"},
       {"StallThreshold", "25000"}, {"NavaidNames", "1"}, {"NavaidFreqs", "1"}, {"Elac1On", "1"},
       {"IntegLight", "0"},   {"SpeedManaged", "0"},   {"FlightPhase", "0"},  {"FlapPositionCount", "6"},
+      {"FlapThreshold[0]", "0"}, {"FlapThreshold[1]", "3271.800049"}, {"FlapThreshold[5]", "16379"},
       {"MemoSlots[0]", ""},  {"MessageList[9]", ""},  {"ThrustLeverPercent", "0"}, {"NearbyNavaidCount", "0"},
   };
   for (const auto& [name, value] : initial) EXPECT_EQ(c.State(name), value) << name;
