@@ -92,7 +92,14 @@ intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
       const uint32_t offset = Get32(buffer + at + 4), size = Get32(buffer + at + 8);
       if (size > length - at - host::kFsuipcWriteHeader) break;
       t.writes.emplace_back(offset, static_cast<int32_t>(size));
-      if (answer_ == 1) SetBytes(offset, buffer + at + host::kFsuipcWriteHeader, size);
+      // The open's handshake is taken, not stored: it would land on the upper half of the
+      // simulator version just below it, and the next open would find no simulator.
+      if (answer_ == 1 && offset == host::Number(host::Offset::OpenHandshake)) {
+        const uint8_t* data = buffer + at + host::kFsuipcWriteHeader;
+        handshake_ = size >= 2 ? static_cast<uint16_t>(data[0] | data[1] << 8) : 0;
+      } else if (answer_ == 1) {
+        SetBytes(offset, buffer + at + host::kFsuipcWriteHeader, size);
+      }
       at += host::kFsuipcWriteHeader + size;
     } else {
       break;

@@ -44,6 +44,9 @@ class FsuipcDouble {
   uint64_t Unsigned(uint32_t offset, int size) const;
   std::string Text(uint32_t offset, int size) const;
 
+  // The value the last open wrote as its handshake (0 before any).
+  uint16_t Handshake() const { return handshake_; }
+
   void SetClock(const double* time_s) { clock_ = time_s; }
   // Told after every transaction that reached the window.
   void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -56,6 +59,7 @@ class FsuipcDouble {
   std::vector<uint8_t> memory_;
   platform::WindowHandle window_ = 0;
   intptr_t answer_ = 1;
+  uint16_t handshake_ = 0;
   std::function<void(uint8_t*, std::size_t)> tamper_;
   const double* clock_ = nullptr;
   std::function<void()> observer_;

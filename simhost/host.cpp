@@ -47,6 +47,8 @@ void* OpenOrThrow(const fs::path& file) {
 
 } // namespace
 
+fs::path DefaultNavigationData() { return fs::path(MIRL_DATA_DIR) / "navdata" / "NavData"; }
+
 std::string SoundName(std::string_view file) {
   const auto slash = file.find_last_of("\\/");
   std::string_view stem = slash == std::string_view::npos ? file : file.substr(slash + 1);
@@ -96,6 +98,13 @@ Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_
   }
   simulator_folder_ = options_.simulator_folder.empty() ? folder_ / "sim" : options_.simulator_folder;
   for (const char* sub : {"Gauges", "Sound", "NavData"}) fs::create_directories(simulator_folder_ / sub);
+  if (options_.simulator_folder.empty() && !options_.navigation_data.empty()) {
+    if (!fs::is_directory(options_.navigation_data))
+      throw Error("no navigation data folder at " + options_.navigation_data.string());
+    for (const auto& file : fs::directory_iterator(options_.navigation_data)) {
+      if (file.is_regular_file()) fs::copy_file(file.path(), simulator_folder_ / "NavData" / file.path().filename());
+    }
+  }
   // The folder as the interface module reports it: ending in a path separator.
   fsuipc_.SetText(host::Number(host::Offset::SimulatorFolder), simulator_folder_.string() + "/",
                   host::OffsetSize(host::Offset::SimulatorFolder));

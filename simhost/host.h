@@ -55,6 +55,7 @@ struct HostOptions {
   std::function<void(const Host&)> after_frame;
   bool fsuipc = true;                  // false: no interface module in the simulator
   std::filesystem::path simulator_folder; // empty: a fresh folder for this host, with Gauges, Sound, NavData
+  std::filesystem::path navigation_data;  // files copied into a fresh simulator folder's NavData; empty: none
 };
 
 struct EventRecord {
@@ -87,6 +88,9 @@ struct JournalEntry {
   RecordKind kind;
   std::size_t index; // into the vector of that kind
 };
+
+// The navigation data mirl-sim gives its simulator folder: the regional extract under data/.
+std::filesystem::path DefaultNavigationData();
 
 // The name a sound file is known by: "Sound\Quon_Tesk_CHIME.wav" is "CHIME".
 std::string SoundName(std::string_view file);

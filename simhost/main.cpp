@@ -44,6 +44,7 @@ int Gauges() {
 int Trace(const std::string& scenario_file, const std::string& panel_file) {
   const simhost::Scenario scenario = simhost::ReadScenario(scenario_file);
   simhost::HostOptions options;
+  options.navigation_data = simhost::DefaultNavigationData();
   if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
   if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
   if (scenario.seed) options.seed = *scenario.seed;

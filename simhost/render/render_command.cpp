@@ -42,6 +42,7 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
   if (with_scenario) scenario = ReadScenario(request.scenario);
 
   HostOptions options;
+  options.navigation_data = DefaultNavigationData();
   options.flight_model = true; // pictures of a flight: the host flies unless the scenario says not to
   if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
   if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;

@@ -374,6 +374,7 @@ int App::Run() {
   }
   render::InstallTextRasteriser();
   HostOptions options;
+  options.navigation_data = DefaultNavigationData();
   options.flight_model = true;
   if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
   if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;

@@ -160,9 +160,6 @@ TEST(NavDataGauge, ReleaseClosesTheFilesAndTheNextFrameOpensThemAgain) {
   n.c.Unload();
   EXPECT_EQ(OpenNavDataFiles(folder), 0);
   EXPECT_EQ(n.c.State("NearbyNavaidCount"), "3") << "the last result stays";
-  // The double keeps the handshake that every opening of the link writes at 0x330A, which overlays
-  // the upper half of the simulator version word; a second opening would then find no simulator.
-  n.c.Host().Fsuipc().SetUnsigned(host::Number(host::Offset::SimulatorVersion), host::kSimulatorVersionMark | 8u, 4);
   n.c.Host().Place({{.name = "NavData"}});
   n.c.Frame();
   EXPECT_EQ(OpenNavDataFiles(folder), 5);

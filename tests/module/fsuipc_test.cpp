@@ -43,7 +43,9 @@ TEST_F(FsuipcTest, OpenReadsBothVersionsAndWritesTheHandshake) {
   EXPECT_EQ(t.reads, (std::vector<std::pair<uint32_t, int32_t>>{{Number(Offset::FsuipcVersion), 4},
                                                                  {Number(Offset::SimulatorVersion), 4}}));
   EXPECT_EQ(t.writes, (std::vector<std::pair<uint32_t, int32_t>>{{Number(Offset::OpenHandshake), 2}}));
-  EXPECT_EQ(double_.Unsigned(Number(Offset::OpenHandshake), 2), host::kOpenHandshakeValue);
+  EXPECT_EQ(double_.Handshake(), host::kOpenHandshakeValue);
+  mirl::FsuipcClose();
+  EXPECT_TRUE(Open()) << "a second open finds the same simulator";
 }
 
 struct OpenCase {
