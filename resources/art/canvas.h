@@ -14,6 +14,7 @@ struct Picture {
   int width;
   int height;
   int index;
+  const char* label = nullptr;
 };
 
 // Colours as the module states them, 0x00BBGGRR.

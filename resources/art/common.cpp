@@ -71,4 +71,8 @@ void DrawDebuggerLamp(cairo_t* cr, const Picture& p) {
   if (lit) FillRect(cr, 2, 2, p.width - 4, 2, 0xC0FFC0);
 }
 
+void DrawLampPushbutton(cairo_t* cr, const Picture& p) {
+  Pushbutton(cr, p.width, p.height, p.label ? p.label : "", p.index == 1, colour::Green);
+}
+
 } // namespace mirl::art

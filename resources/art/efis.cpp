@@ -136,21 +136,6 @@ void DrawRotaryKnob(cairo_t* cr, const Picture& p) {
   PointerKnob(cr, p.width / 2.0, p.height / 2.0, p.width / 2.0, KnobAngleDeg(p.index));
 }
 
-void DrawMcpCstrLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "CSTR", p.index == 1, colour::Green);
-}
-void DrawMcpWptLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "WPT", p.index == 1, colour::Green);
-}
-void DrawMcpVordLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "VORD", p.index == 1, colour::Green);
-}
-void DrawMcpNdbLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "NDB", p.index == 1, colour::Green);
-}
-void DrawMcpArptLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "ARPT", p.index == 1, colour::Green);
-}
 
 // Picture 0 ADF (lever left), 1 OFF (centre), 2 VOR (right).
 void DrawMcpNeedleSelector(cairo_t* cr, const Picture& p) {
@@ -168,8 +153,6 @@ void DrawFdFace(cairo_t* cr, const Picture& p) {
   for (const Box& b : kFdButtons) FillRect(cr, b.x, b.y, b.w, b.h, colour::PanelShadow);
 }
 
-void DrawFdLamp(cairo_t* cr, const Picture& p) { Pushbutton(cr, p.width, p.height, "FD", p.index == 1, colour::Green); }
 
-void DrawLsLamp(cairo_t* cr, const Picture& p) { Pushbutton(cr, p.width, p.height, "LS", p.index == 1, colour::Green); }
 
 } // namespace mirl::art

@@ -132,24 +132,6 @@ void DrawFcuManagedDot(cairo_t* cr, const Picture& p) {
   if (p.index == 1) FillDisc(cr, p.width / 2.0, p.height / 2.0, p.width / 2.0 - 0.6, colour::Amber);
 }
 
-void DrawFcuAp1Lamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "AP1", p.index == 1, colour::Green);
-}
-void DrawFcuLocLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "LOC", p.index == 1, colour::Green);
-}
-void DrawFcuAp2Lamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "AP2", p.index == 1, colour::Green);
-}
-void DrawFcuApprLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "APPR", p.index == 1, colour::Green);
-}
-void DrawFcuAthrLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "A/THR", p.index == 1, colour::Green);
-}
-void DrawFcuLvlLamp(cairo_t* cr, const Picture& p) {
-  Pushbutton(cr, p.width, p.height, "LVL", p.index == 1, colour::Green);
-}
 
 // "ALT" over the altitude window, "LVL/CH" between, "V/S" over the vertical speed window.
 void DrawFcuAltVsLabel(cairo_t* cr, const Picture& p) {

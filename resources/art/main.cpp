@@ -80,7 +80,8 @@ bool DrawOne(const BitmapRow& row, std::vector<uint8_t>& png) {
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
-  const Picture picture{.id = row.id, .width = row.width, .height = row.height, .index = row.id - recipe->first};
+  const Picture picture{.id = row.id, .width = row.width, .height = row.height, .index = row.id - recipe->first,
+                        .label = recipe->label};
   (recipe->draw ? recipe->draw : DrawPlaceholder)(cr, picture);
   bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);

@@ -23,6 +23,7 @@ struct Recipe {
   int32_t pictures;
   Surface surface;
   Draw draw;
+  const char* label = nullptr; // what a recipe that draws many alike writes on this one
 };
 
 // Every recipe, ascending by first id; an id no recipe covers gets the placeholder.
@@ -37,6 +38,8 @@ struct Box {
 };
 
 // Shared recipes (common.cpp).
+// A lamp pushbutton with its label, picture 0 dark and picture 1 lit green.
+void DrawLampPushbutton(cairo_t* cr, const Picture& p);
 void DrawPlaceholder(cairo_t* cr, const Picture& p);
 void DrawWindow(cairo_t* cr, const Picture& p);
 void DrawBlack(cairo_t* cr, const Picture& p);
@@ -48,12 +51,6 @@ void DrawFcuFace(cairo_t* cr, const Picture& p);
 void DrawFcuHdgLabel(cairo_t* cr, const Picture& p);
 void DrawFcuSpdLabel(cairo_t* cr, const Picture& p);
 void DrawFcuManagedDot(cairo_t* cr, const Picture& p);
-void DrawFcuAp1Lamp(cairo_t* cr, const Picture& p);
-void DrawFcuLocLamp(cairo_t* cr, const Picture& p);
-void DrawFcuAp2Lamp(cairo_t* cr, const Picture& p);
-void DrawFcuApprLamp(cairo_t* cr, const Picture& p);
-void DrawFcuAthrLamp(cairo_t* cr, const Picture& p);
-void DrawFcuLvlLamp(cairo_t* cr, const Picture& p);
 void DrawFcuAltVsLabel(cairo_t* cr, const Picture& p);
 void DrawFcuHdgVsLabel(cairo_t* cr, const Picture& p);
 void DrawFcuAltitudeStepRing(cairo_t* cr, const Picture& p);
@@ -67,15 +64,8 @@ void DrawBaroUnitSelector(cairo_t* cr, const Picture& p);
 void DrawBaroStdKnob(cairo_t* cr, const Picture& p);
 void DrawMcpFace(cairo_t* cr, const Picture& p);
 void DrawRotaryKnob(cairo_t* cr, const Picture& p);
-void DrawMcpCstrLamp(cairo_t* cr, const Picture& p);
-void DrawMcpWptLamp(cairo_t* cr, const Picture& p);
-void DrawMcpVordLamp(cairo_t* cr, const Picture& p);
-void DrawMcpNdbLamp(cairo_t* cr, const Picture& p);
-void DrawMcpArptLamp(cairo_t* cr, const Picture& p);
 void DrawMcpNeedleSelector(cairo_t* cr, const Picture& p);
 void DrawFdFace(cairo_t* cr, const Picture& p);
-void DrawFdLamp(cairo_t* cr, const Picture& p);
-void DrawLsLamp(cairo_t* cr, const Picture& p);
 
 // PFD (pfd.cpp, pfd_scales.cpp).
 void DrawPfdBackground(cairo_t* cr, const Picture& p);
