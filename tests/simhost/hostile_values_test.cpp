@@ -1,0 +1,62 @@
+// Whatever the simulator hands over, the module must not step into undefined behaviour: every host
+// variable at once at each extreme, frames, and every click of every gauge. Run under the sanitizer
+// preset, where a bad conversion or an overrun stops the test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "tests/harness/cockpit.h"
+
+namespace {
+
+struct Hostile {
+  const char* name;
+  double value;
+};
+
+constexpr Hostile kHostile[] = {
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    {"plus infinity", std::numeric_limits<double>::infinity()},
+    {"minus infinity", -std::numeric_limits<double>::infinity()},
+    {"huge", 1e300},
+    {"minus huge", -1e300},
+    {"past int", 4294967296.0},
+    {"minus one", -1.0},
+    {"zero", 0.0},
+};
+
+void ClickEverything(harness::Cockpit& c) {
+  for (const std::string& gauge : c.Host().PlacedGauges()) {
+    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
+      const host::MouseArea& a = g->mouse_areas[i];
+      if (a.kind == host::MouseAreaKind::EndList) break;
+      if (a.kind != host::MouseAreaKind::Child) continue;
+      for (const auto button : {simhost::Button::Left, simhost::Button::Right}) {
+        c.Host().ClickAt(gauge, a.x + a.w / 2, a.y + a.h / 2, button);
+      }
+      c.Frame();
+    }
+  }
+}
+
+TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
+  const std::string long_text(300, 'Z');
+  for (const Hostile& h : kHostile) {
+    SCOPED_TRACE(h.name);
+    harness::Cockpit c{harness::FullPanel()};
+    c.Host().Fsuipc().SetText(host::Number(host::Offset::FlightNumber), long_text, 15);
+    for (const host::VarInfo& v : host::kVariables) {
+      if (v.var == host::Var::SimulationTime_s) continue; // the host's own clock
+      if (v.kind == host::VarKind::Text) c.SetText(v.var, long_text);
+      else c.Set(v.var, h.value);
+    }
+    c.Advance(1.0);
+    ClickEverything(c);
+    c.Advance(30.0); // past a periodic save and a navaid search
+  }
+}
+
+} // namespace
