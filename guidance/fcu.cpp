@@ -23,6 +23,7 @@
 #include "guidance/fcu.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "guidance/autoflight.h"
@@ -100,9 +101,12 @@ constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
           .opaque = 1};
 }
 
-template <typename... Args>
-void Show(host::GaugeElement* e, const char* format, Args... args) {
-  std::snprintf(e->detail.string.text, sizeof e->detail.string.text, format, args...);
+// Checked like printf, so a window's format and its value always agree.
+__attribute__((format(printf, 2, 3))) void Show(host::GaugeElement* e, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(e->detail.string.text, sizeof e->detail.string.text, format, args);
+  va_end(args);
 }
 
 // Windows.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs that is not installed yet. Safe to run again.
+# Extra package names on the command line are installed too (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-dseg
   libfontconfig-dev xvfb xauth espeak-ng sox
   fonts-dejavu-extra
+  "$@"
 )
 
 missing=()
