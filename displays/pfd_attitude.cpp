@@ -26,7 +26,7 @@ constexpr double kStartupRest_s = 3.0;
 double startup_angle_deg = 0.0;
 double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not yet
 
-// The radio height readout appears below 2500 ft, the decision height below 2000 ft.
+// The radio height readout shows up to 2500 ft, the decision height only below 2000 ft.
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
 constexpr double kDecisionHeightShownBelow_ft = 2000.0;
 

@@ -135,11 +135,17 @@ host::GaugeElement McpElements[] = {
 enum class Turn : int32_t { Left = -1, Right = 1 };
 
 // The knobs stop at their ends: a turn against the stop does not click, but the position is still saved.
+// A position the settings file cannot mean turns from the end stop its picture shows, so that the knob
+// moves at once, one notch, instead of stepping through positions it has not got.
+bool TurnKnob(int32_t& position, int32_t first, int32_t last, Turn turn) {
+  const int32_t next = std::clamp(position, first, last) + static_cast<int32_t>(turn);
+  if (next < first || next > last) return false;
+  position = next;
+  return true;
+}
+
 void TurnModeKnob(Turn turn) {
-  const bool moves = turn == Turn::Left ? State.NDmode > static_cast<int32_t>(NdMode::Ls)
-                                        : State.NDmode < static_cast<int32_t>(NdMode::Plan);
-  if (moves) {
-    State.NDmode += static_cast<int32_t>(turn);
+  if (TurnKnob(State.NDmode, static_cast<int32_t>(NdMode::Ls), static_cast<int32_t>(NdMode::Plan), turn)) {
     ApplyNdMode();
     PlaySound(Sound::CLICK);
   }
@@ -149,9 +155,7 @@ int32_t ModeKnobLeft(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Left); ret
 int32_t ModeKnobRight(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Right); return kHandled; }
 
 void TurnRangeKnob(Turn turn) {
-  const bool moves = turn == Turn::Left ? State.NDrange > kNdRangeFirst : State.NDrange < kNdRangeLast;
-  if (moves) {
-    State.NDrange += static_cast<int32_t>(turn);
+  if (TurnKnob(State.NDrange, kNdRangeFirst, kNdRangeLast, turn)) {
     ApplyNdRange();
     PlaySound(Sound::CLICK);
   }
@@ -185,9 +189,19 @@ constexpr SelectorStep kSelectorSteps[] = {
     {.from = NeedleSource::Off, .turn = Turn::Right, .to = NeedleSource::Vor},
 };
 
+// A value the settings file cannot mean sits where its picture shows it, on OFF, so that the selector
+// still moves from there rather than staying stuck on a position it has not got.
+NeedleSource SelectorPosition(int32_t selector) {
+  for (const SelectorPictureRow& row : kSelectorPictures) {
+    if (static_cast<int32_t>(row.source) == selector) return row.source;
+  }
+  return NeedleSource::Off;
+}
+
 int32_t TurnSelector(int32_t& selector, const char* key, Turn turn) {
+  const NeedleSource from = SelectorPosition(selector);
   for (const SelectorStep& step : kSelectorSteps) {
-    if (static_cast<int32_t>(step.from) == selector && step.turn == turn) {
+    if (step.from == from && step.turn == turn) {
       selector = static_cast<int32_t>(step.to);
       PlaySound(Sound::CLICK);
       break;

@@ -30,6 +30,7 @@ TEST(PfdFma, ThrustColumns) {
       {"speed, selected", 0, 2, 1, 0, 0, 3, "SPEED", kGreen, "    ", kWhite},
       {"speed, managed", 0, 2, 1, 0, 1, 3, "SPEED", kCyan, "    ", kWhite},
       {"Mach", 0, 2, 0, 1, 0, 3, "MACH ", kGreen, "    ", kWhite},
+      {"speed and Mach holds", 0, 2, 1, 1, 1, 3, "SPEED", kCyan, "    ", kWhite},
       {"engines stopped, speed hold", 0, 0, 1, 0, 1, 3, " XX ", kAmber, "    ", kWhite},
       {"engines stopped, no hold", 1, 0, 0, 0, 0, 1, " XX ", kAmber, "XXX", kAmber},
       {"engines stopped, Mach hold", 1, 0, 0, 1, 0, 1, " XX ", kAmber, "    ", kWhite},

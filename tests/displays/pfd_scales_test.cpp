@@ -132,6 +132,8 @@ TEST(PfdSpeedTape, SpeedTargetSymbolAndReadout) {
       // The preset target, hidden, would be in view; the readout follows the symbol shown.
       {"Mach in view", 0, 1, 300, 0.5, "selected speed target", 43.07 + 208.3333333 - 250, 1, "", 0},
       {"below the tape's window", 0, 0, 200, 0, "preset speed target", -6.93, 0, "200 ", kMagenta},
+      // Both holds: the speed target, not the Mach one, is the selected target and its readout.
+      {"speed and Mach holds", 1, 1, 300, 0.5, "selected speed target", 93.07, 0, "300", kCyan},
   };
   Cockpit c{Panel{"PFD"}};
   c.Set(Var::IndicatedAirspeed_kt, 250.0);

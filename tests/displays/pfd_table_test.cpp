@@ -158,6 +158,76 @@ TEST(PfdTable, AttitudeElements) {
   }
 }
 
+// Texts, icons and fixed pictures: a wrong place or width cuts a readout or sets it beside its scale.
+TEST(PfdTable, TextsIconsAndFixedPicturesStandWhereTheArtExpectsThem) {
+  struct Text {
+    const char* name;
+    int32_t x, y, chars;
+    uint32_t colour; // as drawn unless a rule sets another
+  };
+  const Text texts[] = {
+      {"speed target readout", 13, 30, 3, kCyan},     {"Mach readout", 13, 160, 3, kGreen},
+      {"altitude hundreds readout", 152, 94, 3, kGreen}, {"altitude target readout", 152, 30, 5, kCyan},
+      {"climb digit 1", 178, 74, 1, kGreen},          {"descent digit 1", 178, 112, 1, kGreen},
+      {"climb digit 2", 178, 65, 1, kGreen},          {"descent digit 2", 178, 127, 1, kGreen},
+      {"climb digit 3", 178, 62, 1, kGreen},          {"descent digit 3", 178, 132, 1, kGreen},
+      {"climb digit 4", 178, 58, 1, kGreen},          {"descent digit 4", 178, 135, 1, kGreen},
+      {"climb digit 5", 178, 55, 1, kGreen},          {"descent digit 5", 178, 139, 1, kGreen},
+      {"climb digit 6", 178, 51, 1, kGreen},          {"descent digit 6", 178, 143, 1, kGreen},
+      {"QNH label", 165, 185, 3, kCyan},              {"altimeter setting", 155, 175, 6, kCyan},
+      {"radio height readout", 80, 140, 4, kYellow},  {"decision height readout", 143, 20, 3, kCyan},
+      {"landing system ident", 5, 175, 10, kMagenta}, {"landing system frequency", 5, 183, 6, kMagenta},
+      {"landing system distance", 5, 191, 7, kMagenta}, {"thrust mode", 8, 0, 5, kWhite},
+      {"thrust mode second line", 12, 15, 4, kWhite}, {"vertical mode", 58, 0, 3, kGreen},
+      {"lateral mode", 97, 0, 3, kGreen},             {"glide slope mode", 58, 20, 3, kGreen},
+      {"localiser mode", 97, 20, 3, kGreen},          {"CAT 3", 129, 0, 5, kWhite},
+      {"AP1", 180, 0, 3, kWhite},                     {"1FD2", 175, 10, 4, kWhite},
+      {"A/THR", 173, 20, 5, kGreen},
+  };
+  Cockpit c{Panel{"PFD"}};
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.name);
+    const host::GaugeElement& e = c.Host().Element(kPfd, t.name);
+    ASSERT_EQ(e.kind, ElementKind::String);
+    EXPECT_EQ(e.x, t.x);
+    EXPECT_EQ(e.y, t.y);
+    EXPECT_EQ(e.detail.string.char_count, t.chars);
+    EXPECT_EQ(e.detail.string.text_colour, t.colour);
+    EXPECT_NE(e.sources[0].update, nullptr);
+  }
+  const host::GaugeElement& dh = c.Host().Element(kPfd, "DH label");
+  EXPECT_EQ(dh.x, 129);
+  EXPECT_EQ(dh.y, 20);
+  EXPECT_EQ(dh.detail.string.text_colour, kWhite);
+  EXPECT_EQ(c.Host().Element(kPfd, "radio height readout").detail.string.weight, 700);
+
+  struct Picture {
+    const char* name;
+    ElementKind kind;
+    int32_t bitmap, x, y;
+  };
+  const Picture pictures[] = {
+      {"altitude readout strip", ElementKind::StaticImage, bitmap::PfdAltitudeReadoutStrip, 174, 43},
+      {"vertical speed scale backing", ElementKind::StaticImage, bitmap::PfdVerticalSpeedScaleBack, 199, 64},
+      {"STD label", ElementKind::Icon, bitmap::PfdStdLabel, 160, 180},
+      {"marker bar", ElementKind::Icon, bitmap::PfdMarkerBar, 42, 77},
+      {"glide slope scale", ElementKind::Icon, bitmap::GlideSlopeScale, 146, 48},
+      {"localiser scale", ElementKind::Icon, bitmap::LocaliserScale, 52, 162},
+      {"sidestick frame", ElementKind::Icon, bitmap::PfdSidestickFrame, 64, 72},
+      {"thrust mode box", ElementKind::Icon, bitmap::PfdThrustModeBox, 0, 0},
+      {"vertical speed pointer", ElementKind::Needle, bitmap::PfdVerticalSpeedPointer, 214, 100},
+      {"start-up image", ElementKind::Needle, bitmap::PfdStartupImage, 94, 100},
+  };
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.name);
+    const host::GaugeElement& e = c.Host().Element(kPfd, p.name);
+    EXPECT_EQ(e.kind, p.kind);
+    EXPECT_EQ(e.bitmap, p.bitmap);
+    EXPECT_EQ(e.x, p.x);
+    EXPECT_EQ(e.y, p.y);
+  }
+}
+
 // Values from the host can be anything: the display shows something and nothing overruns.
 TEST(PfdTable, HostileValuesNeitherCrashNorOverrun) {
   const double inf = std::numeric_limits<double>::infinity();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/gauge_interface.h"
+#include "resources/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {
@@ -91,6 +92,157 @@ TEST_F(Efis, RangeKnobStepsAndOnlyAGrowingRangeAsksForANavaidSearch) {
   EXPECT_EQ(c.Host().Setting("NDrange"), "6");
 }
 
+// Where each control of the three gauges sits, what the cursor shows over it and which clicks it takes:
+// the MCP takes left clicks only; the Baro setting halves repeat while held, like any knob half.
+struct AreaPlace {
+  const char* gauge;
+  const char* name;
+  int32_t x, y, w, h;
+  int32_t cursor;
+  uint32_t flags;
+};
+
+const AreaPlace kAreaPlaces[] = {
+    {"MCP", "mode knob left", 7, 28, 33, 54, host::CursorDown, host::MouseLeftClick},
+    {"MCP", "mode knob right", 40, 28, 33, 54, host::CursorUp, host::MouseLeftClick},
+    {"MCP", "range knob left", 80, 28, 33, 54, host::CursorDown, host::MouseLeftClick},
+    {"MCP", "range knob right", 113, 28, 33, 54, host::CursorUp, host::MouseLeftClick},
+    {"MCP", "CSTR", 7, 7, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"MCP", "WPT", 34, 7, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"MCP", "VORD", 61, 7, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"MCP", "NDB", 88, 7, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"MCP", "ARPT", 115, 7, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"MCP", "left selector to the left", 18, 79, 22, 16, host::CursorDown, host::MouseLeftClick},
+    {"MCP", "left selector to the right", 40, 79, 22, 16, host::CursorUp, host::MouseLeftClick},
+    {"MCP", "right selector to the left", 91, 79, 22, 16, host::CursorDown, host::MouseLeftClick},
+    {"MCP", "right selector to the right", 113, 79, 22, 16, host::CursorUp, host::MouseLeftClick},
+    {"FD", "FD", 0, 0, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"FD", "LS", 32, 0, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"Baro", "inHg mark", 0, 26, 24, 12, host::CursorHand, host::MouseLeftClick},
+    {"Baro", "hPa mark", 36, 26, 22, 12, host::CursorHand, host::MouseLeftClick},
+    {"Baro", "STD knob push", 17, 39, 27, 26, host::CursorHand, host::MouseLeftClick},
+    {"Baro", "setting down", 0, 39, 17, 28, host::CursorDown, host::MouseKnobHalf},
+    {"Baro", "setting up", 44, 39, 14, 28, host::CursorUp, host::MouseKnobHalf},
+};
+
+TEST_F(Efis, EveryControlSitsOnItsArtAndTakesItsClicks) {
+  for (const char* gauge : {"MCP", "Baro", "FD"}) {
+    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    ASSERT_NE(g, nullptr) << gauge;
+    std::size_t children = 0, listed = 0;
+    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
+      if (g->mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
+    }
+    for (const AreaPlace& k : kAreaPlaces) {
+      if (k.gauge == std::string(gauge)) ++listed;
+    }
+    EXPECT_EQ(children, listed) << gauge << ": no control more or less";
+  }
+  for (const AreaPlace& k : kAreaPlaces) {
+    SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
+    const host::GaugeDefinition* g = c.Host().FindGauge(k.gauge);
+    const host::MouseArea* found = nullptr;
+    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
+      const host::MouseArea& a = g->mouse_areas[i];
+      if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}),
+              (std::vector<int32_t>{k.x, k.y, k.w, k.h}));
+    EXPECT_EQ(found->cursor, k.cursor);
+    EXPECT_EQ(found->mouse_flags, k.flags);
+  }
+}
+
+struct ElementPlace {
+  const char* gauge;
+  const char* name;
+  int32_t x, y;
+  int32_t bitmap;
+};
+
+const ElementPlace kElementPlaces[] = {
+    {"MCP", "background", 0, 0, bitmap::McpBackground},
+    {"MCP", "mode knob", 28, 49, bitmap::McpKnob},
+    {"MCP", "range knob", 101, 49, bitmap::McpKnob},
+    {"MCP", "CSTR lamp", 7, 7, bitmap::McpCstrLamp},
+    {"MCP", "WPT lamp", 34, 7, bitmap::McpWptLamp},
+    {"MCP", "VORD lamp", 61, 7, bitmap::McpVordLamp},
+    {"MCP", "NDB lamp", 88, 7, bitmap::McpNdbLamp},
+    {"MCP", "ARPT lamp", 115, 7, bitmap::McpArptLamp},
+    {"MCP", "left needle selector", 26, 83, bitmap::McpNeedleSelectorAdf},
+    {"MCP", "right needle selector", 99, 83, bitmap::McpNeedleSelectorAdf},
+    {"FD", "FD lamp", 0, 0, bitmap::FdLamp},
+    {"FD", "LS lamp", 32, 0, bitmap::LsLamp},
+    {"Baro", "setting window", 4, 5, bitmap::None},
+    {"Baro", "unit selector", 15, 37, bitmap::BaroUnitSelector},
+    {"Baro", "STD knob", 30, 52, bitmap::BaroStdKnob},
+};
+
+TEST_F(Efis, EveryLampKnobAndWindowSitsOnItsArt) {
+  for (const auto& [gauge, mm] : {std::pair{"MCP", 142}, std::pair{"Baro", 92}, std::pair{"FD", 53}}) {
+    EXPECT_EQ(c.Host().FindGauge(gauge)->width_mm, mm) << gauge;
+  }
+  for (const ElementPlace& k : kElementPlaces) {
+    SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
+    const host::GaugeElement& e = c.Host().Element(k.gauge, k.name);
+    EXPECT_EQ(e.x, k.x);
+    EXPECT_EQ(e.y, k.y);
+    EXPECT_EQ(e.bitmap, k.bitmap);
+  }
+  const host::GaugeElement& knob = c.Host().Element("Baro", "STD knob");
+  EXPECT_EQ(knob.detail.needle.pivot_x, 13);
+  EXPECT_EQ(knob.detail.needle.pivot_y, 12);
+  EXPECT_EQ(knob.detail.needle.points[0].value, 948.0);
+  EXPECT_EQ(knob.detail.needle.points[1].value, 1013.0);
+  const host::StringGeometry& w = c.Host().Element("Baro", "setting window").detail.string;
+  EXPECT_EQ(w.width, 50);
+  EXPECT_EQ(w.height, 16);
+  EXPECT_EQ(w.char_count, 5);
+  EXPECT_EQ(std::string(w.font), "Quartz");
+  EXPECT_EQ(w.weight, 700);
+  EXPECT_EQ(w.text_colour, 0x3287FFu);
+  EXPECT_EQ(w.background_colour, 0x14195Fu);
+}
+
+// A hand-edited settings file can leave a knob past its stops. Its picture shows the nearer stop, and the
+// first turn moves it one notch from there, or not at all against that stop.
+TEST(EfisStart, AKnobPastItsStopsTurnsFromTheStopItShows) {
+  struct Case {
+    const char* key;
+    int loaded;
+    const char* area;
+    int position;
+    const char* derived; // the state derived from the knob
+    int derived_value;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"NDmode", 7, "mode knob left", 3, "NDmapStyle", 1, true},
+      {"NDmode", 7, "mode knob right", 7, "NDmapStyle", 0, false},
+      {"NDmode", -1, "mode knob right", 1, "NDmapStyle", 0, true},
+      {"NDmode", -1, "mode knob left", -1, "NDmapStyle", 0, false},
+      {"NDrange", 9, "range knob left", 5, "NDrangeNm", 160, true},
+      {"NDrange", 9, "range knob right", 9, "NDrangeNm", 10, false},
+      {"NDrange", 0, "range knob right", 2, "NDrangeNm", 20, true},
+      {"NDrange", -4, "range knob left", -4, "NDrangeNm", 10, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " " + std::to_string(k.loaded) + ", " + k.area);
+    Cockpit c{Panel{"KB", "FCU", "MCP"}}; // the FCU loads the sounds
+    c.Host().PutSetting(k.key, std::to_string(k.loaded));
+    c.Frame();
+    ASSERT_EQ(c.StateNumber(k.key), k.loaded);
+    c.Sounds();
+    c.Click("MCP", k.area);
+    c.Frame();
+    EXPECT_EQ(c.StateNumber(k.key), k.position);
+    EXPECT_EQ(c.StateNumber(k.derived), k.derived_value);
+    EXPECT_EQ(c.Sounds(), k.clicks ? SoundLog{"CLICK"} : SoundLog{});
+    EXPECT_EQ(c.Host().Setting(k.key), std::to_string(k.position)) << "written in every case";
+  }
+}
+
 TEST_F(Efis, OptionButtonsToggleWriteAndLeaveTheClickToTheHost) {
   struct Option {
     const char* area;
@@ -154,6 +306,38 @@ TEST_F(Efis, NeedleSelectorsMoveOneNotchAcrossAdfOffVor) {
       EXPECT_EQ(Writes(), std::vector<std::string>{std::string(key) + "=" + std::to_string(s.source)}) << area;
       Forget();
     }
+  }
+}
+
+// A hand-edited settings file can leave a selector on a value it has no position for. It shows OFF, and
+// it moves from OFF like any other selector on OFF, one notch either way.
+TEST_F(Efis, ANeedleSelectorOutsideItsPositionsMovesFromTheOffItShows) {
+  struct Case {
+    const char* key;
+    int loaded;
+    const char* area;
+    const char* element;
+    int source, picture;
+  };
+  const Case cases[] = {
+      {"NAV1", 5, "left selector to the left", "left needle selector", 1, 0},
+      {"NAV1", -1, "left selector to the right", "left needle selector", 2, 2},
+      {"NAV2", 3, "right selector to the left", "right needle selector", 1, 0},
+      {"NAV2", 99, "right selector to the right", "right needle selector", 2, 2},
+  };
+  for (const Case& k : cases) {
+    Cockpit fresh{Panel{"KB", "FCU", "MCP"}}; // the FCU loads the sounds
+    fresh.Host().PutSetting(k.key, std::to_string(k.loaded));
+    fresh.Frame();
+    ASSERT_EQ(fresh.StateNumber(k.key), k.loaded) << k.key;
+    EXPECT_EQ(fresh.ValueOf("MCP", k.element), 1) << k.key << " " << k.loaded << " shows OFF";
+    fresh.Sounds();
+    fresh.Click("MCP", k.area);
+    fresh.Frame();
+    EXPECT_EQ(fresh.StateNumber(k.key), k.source) << k.area << " from " << k.loaded;
+    EXPECT_EQ(fresh.ValueOf("MCP", k.element), k.picture) << k.area << " from " << k.loaded;
+    EXPECT_EQ(fresh.Sounds(), SoundLog{"CLICK"}) << k.area << " from " << k.loaded;
+    EXPECT_EQ(fresh.Host().Setting(k.key), std::to_string(k.source)) << k.area << " from " << k.loaded;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {
@@ -109,6 +110,125 @@ TEST_F(Fcu, EachAreaSendsAndPlaysWhatItsControlDoes) {
     fresh.Click("FCU", k.area, k.button);
     EXPECT_EQ(fresh.Events(), k.events);
     EXPECT_EQ(fresh.Sounds(), k.sounds);
+  }
+}
+
+// Where each control sits on the panel art, what the cursor shows over it and which clicks it takes:
+// buttons a left click, knob halves a held left click that repeats, the push/pull centres either button.
+struct AreaPlace {
+  const char* name;
+  int32_t x, y, w, h;
+  int32_t cursor;
+  uint32_t flags;
+};
+
+const AreaPlace kFcuAreaPlaces[] = {
+    {"SPD MACH", 2, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"speed knob down", 15, 40, 12, 33, host::CursorDown, host::MouseKnobHalf},
+    {"speed knob up", 40, 40, 12, 33, host::CursorUp, host::MouseKnobHalf},
+    {"speed knob push/pull", 27, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"heading knob down", 66, 40, 15, 33, host::CursorDown, host::MouseKnobHalf},
+    {"heading knob up", 93, 40, 15, 33, host::CursorUp, host::MouseKnobHalf},
+    {"heading knob push/pull", 81, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"AP1", 154, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"AP2", 197, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"A/THR", 175, 76, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"LOC", 74, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"LVL", 110, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"APPR", 332, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"HDG V/S / TRK FPA", 182, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"100 mark", 240, 30, 19, 8, host::CursorHand, host::MouseLeftClick},
+    {"1000 mark", 268, 30, 16, 8, host::CursorHand, host::MouseLeftClick},
+    {"altitude knob down", 240, 38, 15, 32, host::CursorDown, host::MouseKnobHalf},
+    {"altitude knob up", 268, 38, 15, 32, host::CursorUp, host::MouseKnobHalf},
+    {"altitude knob push/pull", 255, 45, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"V/S knob up", 328, 31, 30, 14, host::CursorUp, host::MouseKnobHalf},
+    {"V/S knob down", 328, 53, 30, 14, host::CursorDown, host::MouseKnobHalf},
+    {"V/S knob push", 338, 45, 13, 13, host::CursorHand, host::MouseLeftClick},
+};
+
+TEST_F(Fcu, EveryControlSitsOnItsArtAndTakesItsClicks) {
+  static_assert(host::MouseLeftClick == 0x20000000u && host::MouseKnobHalf == 0x20200000u &&
+                host::MouseLeftOrRight == 0xA0000000u);
+  const host::GaugeDefinition* g = c.Host().FindGauge("FCU");
+  ASSERT_NE(g, nullptr);
+  std::size_t children = 0;
+  for (int32_t i = 0; i < g->mouse_area_count; ++i) {
+    if (g->mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
+  }
+  EXPECT_EQ(children, std::size(kFcuAreaPlaces)) << "no control more or less";
+  for (const AreaPlace& k : kFcuAreaPlaces) {
+    SCOPED_TRACE(k.name);
+    const host::MouseArea* found = nullptr;
+    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
+      const host::MouseArea& a = g->mouse_areas[i];
+      if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}),
+              (std::vector<int32_t>{k.x, k.y, k.w, k.h}));
+    EXPECT_EQ(found->cursor, k.cursor);
+    EXPECT_EQ(found->mouse_flags, k.flags);
+  }
+}
+
+// Each window, lamp and label at its place on the panel art, with its picture.
+struct ElementPlace {
+  const char* name;
+  int32_t x, y;
+  int32_t bitmap;
+};
+
+const ElementPlace kFcuElementPlaces[] = {
+    {"speed window", 10, 11, bitmap::None},
+    {"heading window", 80, 11, bitmap::None},
+    {"altitude window", 232, 11, bitmap::None},
+    {"vertical speed window", 314, 11, bitmap::None},
+    {"SPD or MACH label", 9, 5, bitmap::FcuSpdLabel},
+    {"HDG or COURSE label", 78, 5, bitmap::FcuHdgLabel},
+    {"HDG V/S or TRK FPA label", 169, 15, bitmap::FcuHdgVsLabel},
+    {"ALT LVL/CH V/S label", 256, 5, bitmap::FcuAltVsLabel},
+    {"speed dot", 42, 18, bitmap::FcuManagedDot},
+    {"heading dot", 112, 18, bitmap::FcuManagedDot},
+    {"altitude dot", 284, 18, bitmap::FcuManagedDot},
+    {"AP1 lamp", 154, 52, bitmap::FcuAp1Lamp},
+    {"AP2 lamp", 197, 52, bitmap::FcuAp2Lamp},
+    {"A/THR lamp", 175, 76, bitmap::FcuAthrLamp},
+    {"LOC lamp", 74, 76, bitmap::FcuLocLamp},
+    {"LVL lamp", 110, 76, bitmap::FcuLvlLamp},
+    {"APPR lamp", 332, 76, bitmap::FcuApprLamp},
+    {"altitude step knob", 248, 38, bitmap::FcuAltitudeStepRing},
+    {"speed knob", 21, 44, bitmap::FcuSpeedKnob},
+    {"heading knob", 74, 43, bitmap::FcuHeadingKnob},
+    {"altitude knob", 255, 45, bitmap::FcuAltitudeKnob},
+    {"V/S knob", 332, 39, bitmap::FcuSpeedKnob},
+};
+
+TEST_F(Fcu, EveryWindowAndLampSitsOnItsArt) {
+  EXPECT_EQ(c.Host().FindGauge("FCU")->width_mm, 379);
+  EXPECT_EQ(c.Host().Element("FCU", "background").bitmap, bitmap::FcuBackground);
+  for (const ElementPlace& k : kFcuElementPlaces) {
+    SCOPED_TRACE(k.name);
+    const host::GaugeElement& e = c.Host().Element("FCU", k.name);
+    EXPECT_EQ(e.x, k.x);
+    EXPECT_EQ(e.y, k.y);
+    EXPECT_EQ(e.bitmap, k.bitmap);
+  }
+  struct Window {
+    const char* name;
+    int32_t width, characters;
+  };
+  for (const Window& w : {Window{"speed window", 30, 3}, Window{"heading window", 30, 3},
+                          Window{"altitude window", 50, 5}, Window{"vertical speed window", 50, 5}}) {
+    SCOPED_TRACE(w.name);
+    const host::StringGeometry& s = c.Host().Element("FCU", w.name).detail.string;
+    EXPECT_EQ(s.width, w.width);
+    EXPECT_EQ(s.height, 16);
+    EXPECT_EQ(s.char_count, w.characters);
+    EXPECT_EQ(std::string(s.font), "Quartz");
+    EXPECT_EQ(s.weight, 700);
+    EXPECT_EQ(s.text_colour, 0x3287FFu);
+    EXPECT_EQ(s.background_colour, 0x14195Fu);
   }
 }
 
