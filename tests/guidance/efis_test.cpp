@@ -94,14 +94,6 @@ TEST_F(Efis, RangeKnobStepsAndOnlyAGrowingRangeAsksForANavaidSearch) {
 
 // Where each control of the three gauges sits, what the cursor shows over it and which clicks it takes:
 // the MCP takes left clicks only; the Baro setting halves repeat while held, like any knob half.
-struct AreaPlace {
-  const char* gauge;
-  const char* name;
-  int32_t x, y, w, h;
-  int32_t cursor;
-  uint32_t flags;
-};
-
 const AreaPlace kAreaPlaces[] = {
     {"MCP", "mode knob left", 7, 28, 33, 54, host::CursorDown, host::MouseLeftClick},
     {"MCP", "mode knob right", 40, 28, 33, 54, host::CursorUp, host::MouseLeftClick},
@@ -138,20 +130,7 @@ TEST_F(Efis, EveryControlSitsOnItsArtAndTakesItsClicks) {
     }
     EXPECT_EQ(children, listed) << gauge << ": no control more or less";
   }
-  for (const AreaPlace& k : kAreaPlaces) {
-    SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
-    const host::GaugeDefinition* g = c.Host().FindGauge(k.gauge);
-    const host::MouseArea* found = nullptr;
-    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-      const host::MouseArea& a = g->mouse_areas[i];
-      if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
-    }
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}),
-              (std::vector<int32_t>{k.x, k.y, k.w, k.h}));
-    EXPECT_EQ(found->cursor, k.cursor);
-    EXPECT_EQ(found->mouse_flags, k.flags);
-  }
+  for (const AreaPlace& k : kAreaPlaces) ExpectAreaPlace(*c.Host().FindGauge(k.gauge), k);
 }
 
 struct ElementPlace {

@@ -115,36 +115,29 @@ TEST_F(Fcu, EachAreaSendsAndPlaysWhatItsControlDoes) {
 
 // Where each control sits on the panel art, what the cursor shows over it and which clicks it takes:
 // buttons a left click, knob halves a held left click that repeats, the push/pull centres either button.
-struct AreaPlace {
-  const char* name;
-  int32_t x, y, w, h;
-  int32_t cursor;
-  uint32_t flags;
-};
-
 const AreaPlace kFcuAreaPlaces[] = {
-    {"SPD MACH", 2, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
-    {"speed knob down", 15, 40, 12, 33, host::CursorDown, host::MouseKnobHalf},
-    {"speed knob up", 40, 40, 12, 33, host::CursorUp, host::MouseKnobHalf},
-    {"speed knob push/pull", 27, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
-    {"heading knob down", 66, 40, 15, 33, host::CursorDown, host::MouseKnobHalf},
-    {"heading knob up", 93, 40, 15, 33, host::CursorUp, host::MouseKnobHalf},
-    {"heading knob push/pull", 81, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
-    {"AP1", 154, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
-    {"AP2", 197, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
-    {"A/THR", 175, 76, 26, 21, host::CursorHand, host::MouseLeftClick},
-    {"LOC", 74, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
-    {"LVL", 110, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
-    {"APPR", 332, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
-    {"HDG V/S / TRK FPA", 182, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
-    {"100 mark", 240, 30, 19, 8, host::CursorHand, host::MouseLeftClick},
-    {"1000 mark", 268, 30, 16, 8, host::CursorHand, host::MouseLeftClick},
-    {"altitude knob down", 240, 38, 15, 32, host::CursorDown, host::MouseKnobHalf},
-    {"altitude knob up", 268, 38, 15, 32, host::CursorUp, host::MouseKnobHalf},
-    {"altitude knob push/pull", 255, 45, 13, 13, host::CursorHand, host::MouseLeftOrRight},
-    {"V/S knob up", 328, 31, 30, 14, host::CursorUp, host::MouseKnobHalf},
-    {"V/S knob down", 328, 53, 30, 14, host::CursorDown, host::MouseKnobHalf},
-    {"V/S knob push", 338, 45, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "SPD MACH", 2, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "speed knob down", 15, 40, 12, 33, host::CursorDown, host::MouseKnobHalf},
+    {"FCU", "speed knob up", 40, 40, 12, 33, host::CursorUp, host::MouseKnobHalf},
+    {"FCU", "speed knob push/pull", 27, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"FCU", "heading knob down", 66, 40, 15, 33, host::CursorDown, host::MouseKnobHalf},
+    {"FCU", "heading knob up", 93, 40, 15, 33, host::CursorUp, host::MouseKnobHalf},
+    {"FCU", "heading knob push/pull", 81, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"FCU", "AP1", 154, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "AP2", 197, 52, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "A/THR", 175, 76, 26, 21, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "LOC", 74, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "LVL", 110, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "APPR", 332, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "HDG V/S / TRK FPA", 182, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "100 mark", 240, 30, 19, 8, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "1000 mark", 268, 30, 16, 8, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "altitude knob down", 240, 38, 15, 32, host::CursorDown, host::MouseKnobHalf},
+    {"FCU", "altitude knob up", 268, 38, 15, 32, host::CursorUp, host::MouseKnobHalf},
+    {"FCU", "altitude knob push/pull", 255, 45, 13, 13, host::CursorHand, host::MouseLeftOrRight},
+    {"FCU", "V/S knob up", 328, 31, 30, 14, host::CursorUp, host::MouseKnobHalf},
+    {"FCU", "V/S knob down", 328, 53, 30, 14, host::CursorDown, host::MouseKnobHalf},
+    {"FCU", "V/S knob push", 338, 45, 13, 13, host::CursorHand, host::MouseLeftClick},
 };
 
 TEST_F(Fcu, EveryControlSitsOnItsArtAndTakesItsClicks) {
@@ -157,19 +150,7 @@ TEST_F(Fcu, EveryControlSitsOnItsArtAndTakesItsClicks) {
     if (g->mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
   }
   EXPECT_EQ(children, std::size(kFcuAreaPlaces)) << "no control more or less";
-  for (const AreaPlace& k : kFcuAreaPlaces) {
-    SCOPED_TRACE(k.name);
-    const host::MouseArea* found = nullptr;
-    for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-      const host::MouseArea& a = g->mouse_areas[i];
-      if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
-    }
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}),
-              (std::vector<int32_t>{k.x, k.y, k.w, k.h}));
-    EXPECT_EQ(found->cursor, k.cursor);
-    EXPECT_EQ(found->mouse_flags, k.flags);
-  }
+  for (const AreaPlace& k : kFcuAreaPlaces) ExpectAreaPlace(*g, k);
 }
 
 // Each window, lamp and label at its place on the panel art, with its picture.

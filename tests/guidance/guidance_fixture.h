@@ -18,6 +18,29 @@ using harness::Panel;
 using harness::SoundLog;
 using harness::Var;
 
+// A mouse area as the panel art expects it.
+struct AreaPlace {
+  const char* gauge;
+  const char* name;
+  int32_t x, y, w, h;
+  int32_t cursor;
+  uint32_t flags;
+};
+
+// The named child area of the gauge sits in its box and takes its clicks with its cursor.
+inline void ExpectAreaPlace(const host::GaugeDefinition& g, const AreaPlace& k) {
+  SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
+  const host::MouseArea* found = nullptr;
+  for (int32_t i = 0; i < g.mouse_area_count; ++i) {
+    const host::MouseArea& a = g.mouse_areas[i];
+    if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
+  }
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}), (std::vector<int32_t>{k.x, k.y, k.w, k.h}));
+  EXPECT_EQ(found->cursor, k.cursor);
+  EXPECT_EQ(found->mouse_flags, k.flags);
+}
+
 class Glareshield : public testing::Test {
  protected:
   explicit Glareshield(const Panel& panel = Panel{"KB", "FCU", "MCP", "Baro", "FD"}) : c(panel) {}
