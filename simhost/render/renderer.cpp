@@ -159,15 +159,22 @@ void DrawSlider(Context& c, const host::GaugeElement& e, const ElementValues& v)
   Paint(c.cr, b, x, y);
 }
 
+// The picture of an element seen through a window bitmap, both found; otherwise a placeholder of
+// the window's size (or a small one) stands where the element is, and the answer is false.
+bool SeenThroughWindow(Context& c, const host::GaugeElement& e, int32_t window_bitmap, cairo_surface_t*& picture,
+                       cairo_surface_t*& window) {
+  picture = c.bitmaps.Find(e.bitmap);
+  window = c.bitmaps.Find(window_bitmap);
+  if (picture != nullptr && window != nullptr) return true;
+  const double w = window ? Width(window) : kPlaceholderSide, h = window ? Height(window) : kPlaceholderSide;
+  Placeholder(c.cr, e.x, e.y, w, h);
+  return false;
+}
+
 void DrawMoving(Context& c, const host::GaugeElement& e, const ElementValues& v) {
   const host::MovingImageGeometry& m = e.detail.moving;
-  cairo_surface_t* image = c.bitmaps.Find(e.bitmap);
-  cairo_surface_t* window = c.bitmaps.Find(m.window_bitmap);
-  if (image == nullptr || window == nullptr) {
-    const double w = window ? Width(window) : kPlaceholderSide, h = window ? Height(window) : kPlaceholderSide;
-    Placeholder(c.cr, e.x, e.y, w, h);
-    return;
-  }
+  cairo_surface_t *image = nullptr, *window = nullptr;
+  if (!SeenThroughWindow(c, e, m.window_bitmap, image, window)) return;
   const double dx = MovingOffset(v[0], m.min_x, m.max_x, m.px_per_unit_x, Width(image), Width(window));
   const double dy = MovingOffset(v[1], m.min_y, m.max_y, m.px_per_unit_y, Height(image), Height(window));
   cairo_set_source_surface(c.cr, image, e.x + dx, e.y + dy);
@@ -176,13 +183,8 @@ void DrawMoving(Context& c, const host::GaugeElement& e, const ElementValues& v)
 
 void DrawSprite(Context& c, const host::GaugeElement& e, const ElementValues& v) {
   const host::SpriteGeometry& s = e.detail.sprite;
-  cairo_surface_t* texture = c.bitmaps.Find(e.bitmap);
-  cairo_surface_t* window = c.bitmaps.Find(s.window_bitmap);
-  if (texture == nullptr || window == nullptr) {
-    const double w = window ? Width(window) : kPlaceholderSide, h = window ? Height(window) : kPlaceholderSide;
-    Placeholder(c.cr, e.x, e.y, w, h);
-    return;
-  }
+  cairo_surface_t *texture = nullptr, *window = nullptr;
+  if (!SeenThroughWindow(c, e, s.window_bitmap, texture, window)) return;
   const double rotation = std::fmod(Finite(v[2] * s.factor_rotation), 360.0);
   // Texture pixels to gauge pixels: centred on the display point, shifted in its own frame, turned
   // counterclockwise (a negative angle on a screen whose y grows downward).
