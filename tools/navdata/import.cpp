@@ -179,6 +179,18 @@ void ReadHeader(SourceFile& in, std::initializer_list<int> versions, const char*
   }
 }
 
+// The next row that starts with a row code, its fields viewing `line`; rows whose code is not a
+// number are rejected on the way. False at the end of the file.
+bool NextRow(SourceFile& in, std::string& line, std::vector<std::string_view>& t, long long& code) {
+  while (in.Next(line)) {
+    t = Tokens(line);
+    if (t.empty()) continue;
+    if (ToInt(t[0], code)) return true;
+    in.Reject("row code " + Quoted(t[0]) + " is not a number");
+  }
+  return false;
+}
+
 struct Station {
   double latitude, longitude;
   std::string identifier, name, type, frequency;
@@ -266,14 +278,9 @@ void ReadNav(const fs::path& path, const ImportOptions& options, ImportSummary& 
   SourceFile in(path, options, summary);
   ReadHeader(in, {810}, "nav.dat");
   std::string line;
-  while (in.Next(line)) {
-    const auto t = Tokens(line);
-    if (t.empty()) continue;
-    long long code = 0;
-    if (!ToInt(t[0], code)) {
-      in.Reject("row code " + Quoted(t[0]) + " is not a number");
-      continue;
-    }
+  std::vector<std::string_view> t;
+  long long code = 0;
+  while (NextRow(in, line, t, code)) {
     if (code == NavEnd) break;
     if (code < NavNdb || code > NavLastCode) {
       in.Reject("unknown row code " + std::to_string(code));
@@ -387,14 +394,9 @@ void ReadApt(const fs::path& path, const ImportOptions& options, ImportSummary& 
   bool ignoring = false; // inside an airport that was rejected
   std::set<std::string> seen;
   std::string line;
-  while (in.Next(line)) {
-    const auto t = Tokens(line);
-    if (t.empty()) continue;
-    long long code = 0;
-    if (!ToInt(t[0], code)) {
-      in.Reject("row code " + Quoted(t[0]) + " is not a number");
-      continue;
-    }
+  std::vector<std::string_view> t;
+  long long code = 0;
+  while (NextRow(in, line, t, code)) {
     if (code == AptEnd) break;
     if (code == AptLandAirport || code == AptSeaplaneBase || code == AptHeliport) {
       FinishAirport(current, options, summary, seen, in, out);
