@@ -22,7 +22,6 @@
 #include <cstdio>
 
 #include "displays/gauges.h"
-#include "displays/pfd.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"

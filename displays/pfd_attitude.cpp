@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displays/pfd.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -12,7 +11,6 @@
 
 namespace mirl::displays {
 
-int32_t PfdStarted = 0;
 
 namespace pfd {
 namespace {
@@ -52,18 +50,18 @@ int BcdDigit(int32_t bcd, int position) { return (bcd >> (4 * (3 - position))) &
 } // namespace
 
 double StartupImage(host::GaugeElement* e) {
-  if (PfdStarted) return Hide(e);
+  if (State.PfdStarted) return Hide(e);
   startup_angle_deg += kStartupStep_deg;
   if (startup_angle_deg < kFullTurn_deg) return Show(e, startup_angle_deg);
   const double now = SimulationTime();
   if (startup_end_time_s == 0.0) startup_end_time_s = now;
-  if (now >= startup_end_time_s + kStartupRest_s) PfdStarted = 1;
+  if (now >= startup_end_time_s + kStartupRest_s) State.PfdStarted = 1;
   return Show(e);
 }
 
-double SpherePitch(host::GaugeElement*) { return PfdStarted ? Real(Var::Pitch_deg) : 0.0; }
-double SphereBank(host::GaugeElement*) { return PfdStarted ? Real(Var::Bank_deg) : 0.0; }
-double BankPointer(host::GaugeElement*) { return PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+double SpherePitch(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Pitch_deg) : 0.0; }
+double SphereBank(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+double BankPointer(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
 
 double MarkerBar(host::GaugeElement* e) { return State.Elac1On ? Show(e) : Hide(e); }
 

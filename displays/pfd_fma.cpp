@@ -1,13 +1,11 @@
 // The flight mode annunciator across the top of the PFD: thrust mode with its box, vertical and
 // lateral modes, approach capability and engagement status.
-#include "displays/pfd.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 
 namespace mirl::displays {
 
-double FmaBoxStart = 0.0;
 
 namespace pfd {
 namespace {
@@ -74,13 +72,13 @@ double ThrustModeSecondLine(host::GaugeElement* e) {
 
 double ThrustModeBox(host::GaugeElement* e) {
   const double now = SimulationTime();
-  if (State.ThrustDetent != last_box_detent && !EnginesStopped()) FmaBoxStart = now;
+  if (State.ThrustDetent != last_box_detent && !EnginesStopped()) State.FmaBoxStart = now;
   // Taking the levers out of a detent on the ground is no mode change worth a box.
-  if (OnGround() && Detent(LeverDetent::ManualRange)) FmaBoxStart = 0.0;
+  if (OnGround() && Detent(LeverDetent::ManualRange)) State.FmaBoxStart = 0.0;
   last_box_detent = State.ThrustDetent;
-  if (FmaBoxStart == 0.0) return Hide(e);
+  if (State.FmaBoxStart == 0.0) return Hide(e);
   // Shown on this draw; gone from the next one once its time is up.
-  if (now >= FmaBoxStart + kBoxDuration_s) FmaBoxStart = 0.0;
+  if (now >= State.FmaBoxStart + kBoxDuration_s) State.FmaBoxStart = 0.0;
   return Show(e);
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "displays/pfd.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -14,8 +13,6 @@
 
 namespace mirl::displays {
 
-int32_t SpeedTargetInView = 0;
-int32_t AltitudeTargetInView = 0;
 
 namespace pfd {
 namespace {
@@ -113,7 +110,7 @@ bool MachHold() { return Integer(Var::AutopilotMachHold_bool) != 0; }
 double SpeedTarget(host::GaugeElement* e, bool shown, double target) {
   if (!shown) return Hide(e);
   const double v = SpeedSymbol(TapeIas(), target);
-  SpeedTargetInView = v > 0.0 && v < kSpeedSymbolTravel ? 1 : 0;
+  State.SpeedTargetInView = v > 0.0 && v < kSpeedSymbolTravel ? 1 : 0;
   return Show(e, v);
 }
 
@@ -144,7 +141,7 @@ double AltitudeSymbol(double altitude) { return kAltitudeSymbolCentre - (Altitud
 double AltitudeTarget(host::GaugeElement* e, bool shown) {
   if (!shown) return Hide(e);
   const double v = AltitudeSymbol(Real(Var::AutopilotAltitudeTarget_ft));
-  AltitudeTargetInView = v > 0.0 && v < kAltitudeSymbolTravel ? 1 : 0;
+  State.AltitudeTargetInView = v > 0.0 && v < kAltitudeSymbolTravel ? 1 : 0;
   return Show(e, v);
 }
 
@@ -215,7 +212,7 @@ double SpeedTrendDown(host::GaugeElement* e) {
 }
 
 double SpeedTargetReadout(host::GaugeElement* e) {
-  if (SpeedTargetInView) return Hide(e);
+  if (State.SpeedTargetInView) return Hide(e);
   if (SpeedHold()) {
     SetColour(e, colour::Cyan);
     SetText(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
@@ -256,7 +253,7 @@ double GroundLine(host::GaugeElement*) {
 }
 
 double AltitudeTargetReadout(host::GaugeElement* e) {
-  if (AltitudeTargetInView) return Hide(e);
+  if (State.AltitudeTargetInView) return Hide(e);
   const int32_t target = TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft));
   if (AltitudeHold()) {
     SetColour(e, colour::Cyan);

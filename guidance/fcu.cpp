@@ -39,10 +39,6 @@
 
 namespace mirl::guidance {
 
-int32_t HdgTrackMode = 0;
-int32_t SpdMachMode = 0;
-int32_t AltiVar = 0;
-int32_t HeadingManaged = 0;
 
 namespace {
 
@@ -86,8 +82,8 @@ int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
 bool On(Var var) { return Integer(var) != 0; }
 double Lamp(Var var) { return On(var) ? kLit : kDark; }
 double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
-bool MachSelected() { return SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
-bool CourseSelected() { return HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
+bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
+bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
 bool Airborne() { return State.FlightPhase != static_cast<int32_t>(FlightPhase::Ground); }
 
 constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
@@ -128,7 +124,7 @@ double SpeedWindow(host::GaugeElement* e) {
 
 double HeadingWindow(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
-  if (!CourseSelected() && HeadingManaged) {
+  if (!CourseSelected() && State.HeadingManaged) {
     Show(e, "---");
   } else {
     const Var shown = CourseSelected() ? Var::SelectedCourse_deg : Var::AutopilotHeadingTarget_deg;
@@ -184,7 +180,7 @@ double SpeedDot(host::GaugeElement* e) {
 double HeadingDot(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
   if (CourseSelected()) return Lamp(Var::AutopilotNavHold_bool);
-  if (HeadingManaged) return kLit;
+  if (State.HeadingManaged) return kLit;
   return Lamp(Var::AutopilotHeadingHold_bool);
 }
 
@@ -236,7 +232,7 @@ double ApprLamp(host::GaugeElement* e) {
 
 double AltitudeStepKnob(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
-  return AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? 1.0 : 0.0;
+  return State.AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? 1.0 : 0.0;
 }
 
 double SpeedKnobPicture(host::GaugeElement* e) {
@@ -314,8 +310,8 @@ host::GaugeElement FcuElements[] = {
 bool Push(uint32_t click) { return (click & host::MouseLeftClick) != 0; }
 
 int32_t SpdMach(host::MouseArea*, uint32_t) {
-  SpdMachMode = Toggled(SpdMachMode);
-  WriteSettingInt("SpdMachMode", SpdMachMode);
+  State.SpdMachMode = Toggled(State.SpdMachMode);
+  WriteSettingInt("SpdMachMode", State.SpdMachMode);
   PlaySound(Sound::Button_Press);
   return 1;
 }
@@ -362,9 +358,9 @@ int32_t HeadingKnobDown(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Down
 int32_t HeadingKnobUp(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Up); return 1; }
 
 void PushHeadingKnob() {
-  if (HeadingManaged) {
+  if (State.HeadingManaged) {
     // Back to the selected heading: the aircraft's present heading, flown on the heading hold.
-    HeadingManaged = 0;
+    State.HeadingManaged = 0;
     if (On(Var::GpsDrivesNav_bool)) Send(Event::GpsDrivesNavToggle);
     Send(Event::SetHeadingTarget, TruncateToInt(Real(Var::MagneticHeading_deg)));
   }
@@ -374,12 +370,12 @@ void PushHeadingKnob() {
 
 void PullHeadingKnob() {
   if (Airborne() && On(Var::AutopilotEngaged_bool)) {
-    HeadingManaged = Toggled(HeadingManaged);
+    State.HeadingManaged = Toggled(State.HeadingManaged);
     // Read before the toggle: the navigation hold is engaged when the GPS did not drive it until now,
     // whether or not the host has acted on the toggle by the time it is asked again.
     const bool gps_was_driving = On(Var::GpsDrivesNav_bool);
     Send(Event::GpsDrivesNavToggle);
-    if (HeadingManaged && !gps_was_driving) Send(Event::NavHoldToggle);
+    if (State.HeadingManaged && !gps_was_driving) Send(Event::NavHoldToggle);
   }
   PlaySound(Sound::Button_Pull);
 }
@@ -396,7 +392,7 @@ int32_t HeadingKnobPushPull(host::MouseArea*, uint32_t click) {
   }
   if (Push(click)) PushHeadingKnob();
   else PullHeadingKnob();
-  WriteSettingInt("HeadingManaged", HeadingManaged);
+  WriteSettingInt("HeadingManaged", State.HeadingManaged);
   return 1;
 }
 
@@ -419,17 +415,17 @@ int32_t Athr(host::MouseArea*, uint32_t) {
 }
 
 int32_t HdgVsTrkFpa(host::MouseArea*, uint32_t) {
-  HdgTrackMode = Toggled(HdgTrackMode);
-  WriteSettingInt("HdgTrackMode", HdgTrackMode);
+  State.HdgTrackMode = Toggled(State.HdgTrackMode);
+  WriteSettingInt("HdgTrackMode", State.HdgTrackMode);
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
 void SetAltitudeStep(AltitudeStep step) {
-  if (AltiVar == static_cast<int32_t>(step)) return;
+  if (State.AltiVar == static_cast<int32_t>(step)) return;
   PlaySound(Sound::CLICK);
-  AltiVar = static_cast<int32_t>(step);
-  WriteSettingInt("AltiVar", AltiVar);
+  State.AltiVar = static_cast<int32_t>(step);
+  WriteSettingInt("AltiVar", State.AltiVar);
 }
 int32_t HundredMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Hundred); return 1; }
 int32_t ThousandMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Thousand); return 1; }
@@ -437,7 +433,7 @@ int32_t ThousandMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep:
 // The target moves by the step from wherever it is: neither rounded to the step nor held above 0.
 void TurnAltitudeKnob(Turn turn) {
   if (!State.AltitudeManaged) {
-    const int32_t step = AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? kLargeAltitudeStepFt
+    const int32_t step = State.AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? kLargeAltitudeStepFt
                                                                                  : kSmallAltitudeStepFt;
     Send(Event::SetAltitudeTarget,
          TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft) + static_cast<int32_t>(turn) * step));

@@ -1,14 +1,9 @@
-// The flight control unit's own selections, which the settings file restores at start.
+// What the flight control unit's selections in the cockpit state hold, and the look of its windows.
 #pragma once
 
 #include <cstdint>
 
 namespace mirl::guidance {
-
-extern int32_t HdgTrackMode;   // 0 heading selection, 1 course selection
-extern int32_t SpdMachMode;    // 0 knots, 1 Mach
-extern int32_t AltiVar;        // altitude knob step: 0 = 100 ft, 1 = 1000 ft
-extern int32_t HeadingManaged; // 1 = heading managed
 
 // What the flags hold; a value the settings file brought in counts as set when it is not 0.
 enum class HdgTrackSelection : int32_t { Heading = 0, Course = 1 };

@@ -1,16 +1,42 @@
 #include "module/cockpit_state.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <type_traits>
 
-#include "displays/pfd.h"
-#include "guidance/fcu.h"
 #include "host/gauge_interface.h"
-#include "panels/xpndr.h"
 
 namespace mirl {
 
 CockpitState State;
+
+namespace {
+// Records and text arrays start empty; their row's initial value is 0.
+template <typename T, typename V>
+void SetInitial(T& field, V initial) {
+  if constexpr (std::is_array_v<T>) std::memset(&field, 0, sizeof field);
+  else if constexpr (std::is_class_v<T>) field = T{};
+  else field = static_cast<T>(initial);
+}
+} // namespace
+
+void ResetCockpitState() {
+#define STATE(name, type, initial, owner, key, order) SetInitial(State.name, initial);
+#define STATE_ARRAY(name, type, extent, owner) std::fill(std::begin(State.name), std::end(State.name), type{});
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+  // A panel without an E/WD still tells retracted flaps from extended ones: the default table
+  // stands until the E/WD builds its own from its parameter text.
+  for (int i = 0; i < kFlapThresholdCount; ++i) State.FlapThreshold[i] = DefaultFlapThreshold(i);
+}
+
+namespace {
+// The module's state starts from its initial values as soon as the library is loaded.
+const bool stateReset = (ResetCockpitState(), true);
+} // namespace
 
 namespace {
 
@@ -28,42 +54,13 @@ constexpr host::StateProbe Probe(const char* name, T& value) {
   else return {name, host::StateType::Record, &value, count, sizeof(E)};
 }
 
-#define PROBE(field) Probe(#field, State.field)
-
 const auto probes = std::to_array<host::StateProbe>({
-    PROBE(SimulationTime), PROBE(OnGround), PROBE(IntegLight), PROBE(DebugBeep),
-    PROBE(Autopilot2Engaged), PROBE(SpeedManaged), PROBE(AltitudeManaged), PROBE(ManagedSpeedTarget),
-    PROBE(FlightPhase), PROBE(AutolandActive),
-    PROBE(MainAltiMode), PROBE(MainAltiStd), PROBE(NDmode), PROBE(NDmapStyle), PROBE(NDrange),
-    PROBE(NDrangeNm), PROBE(NAV1), PROBE(NAV2), PROBE(CSTR), PROBE(WPT), PROBE(VOR), PROBE(NDB),
-    PROBE(ARPT), PROBE(FD), PROBE(LS), PROBE(NavaidRefreshRequest),
-    PROBE(RadioAltOffset), PROBE(MaxSpeed), PROBE(DriftAngle), PROBE(ClockMinutes),
-    PROBE(ActiveWaypointEta), PROBE(FlightPlanTable), PROBE(FlightPlanCount), PROBE(FlightPlanLoaded),
-    PROBE(TrafficAlert),
-    PROBE(MessageList), PROBE(MemoSlots), PROBE(MemoSlotStart), PROBE(FlapThreshold),
-    PROBE(FlapPositionCount), PROBE(FlapSteps), PROBE(ThrustDetent), PROBE(FuelUsed1), PROBE(FuelUsed2),
-    PROBE(FuelOnBoardKg), PROBE(ThrustLeverPercent), PROBE(AileronAxisInput), PROBE(ElevatorAxisInput),
-    PROBE(ZeroFuelWeight), PROBE(TrafficTable), PROBE(TrafficSlotCount), PROBE(LandingArmed),
-    PROBE(TakeoffRoll), PROBE(WarningActive), PROBE(CautionActive), PROBE(ChecklistState),
-    PROBE(Engine1Running), PROBE(Engine2Running), PROBE(GearDownLocked), PROBE(ElecPageCall),
-    PROBE(VacuumPageCall), PROBE(OilPageCall), PROBE(HydPageCall), PROBE(EngPageCall), PROBE(SdPage),
-    PROBE(StallThreshold),
-    PROBE(CruiseAltStatus), PROBE(CruiseAltValue), PROBE(NavaidNames), PROBE(NavaidFreqs),
-    PROBE(AutoTune), PROBE(DirectMode), PROBE(PlanCentreWaypoint), PROBE(NearbyNavaids),
-    PROBE(NearbyNavaidCount),
-    PROBE(SeatBelt), PROBE(NoSmoking), PROBE(EngineStartSequence), PROBE(Elac1On),
-    PROBE(ChronoMode), PROBE(ChronoStart),
-    PROBE(StartupDone), PROBE(AutosaveTime),
-    // Selections of single panels that the settings file restores.
-    Probe("HdgTrackMode", guidance::HdgTrackMode), Probe("SpdMachMode", guidance::SpdMachMode),
-    Probe("AltiVar", guidance::AltiVar), Probe("HeadingManaged", guidance::HeadingManaged),
-    Probe("XpndrMode", panels::XpndrMode),
-    // The PFD's start-up and target symbols.
-    Probe("PfdStarted", displays::PfdStarted), Probe("SpeedTargetInView", displays::SpeedTargetInView),
-    Probe("AltitudeTargetInView", displays::AltitudeTargetInView), Probe("FmaBoxStart", displays::FmaBoxStart),
+#define STATE(name, type, initial, owner, key, order) Probe(#name, State.name),
+#define STATE_ARRAY(name, type, extent, owner) Probe(#name, State.name),
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
 });
-
-#undef PROBE
 
 } // namespace
 } // namespace mirl

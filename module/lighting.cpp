@@ -21,4 +21,12 @@ void LightingFollowsIntegLight(host::GaugeDefinition* gauge) {
   LightingFollowsIntegLight(&gauge->elements[0]);
 }
 
+void LightFlaggedElements(host::GaugeDefinition* gauge) {
+  if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
+  LightingFollowsIntegLight(&gauge->elements[0]);
+  for (int32_t i = 1; i < gauge->element_count; ++i) {
+    if (gauge->elements[i].flags & host::FlagFollowsLighting) LightingFollowsIntegLight(&gauge->elements[i]);
+  }
+}
+
 } // namespace mirl

@@ -9,5 +9,8 @@ namespace mirl {
 void LightingFollowsIntegLight(host::GaugeElement* element);
 // The same for a gauge's root element.
 void LightingFollowsIntegLight(host::GaugeDefinition* gauge);
+// The root element and every element whose table row carries FlagFollowsLighting: what a gauge
+// whose row says "lighting" does at service 6.
+void LightFlaggedElements(host::GaugeDefinition* gauge);
 
 } // namespace mirl

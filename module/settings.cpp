@@ -15,7 +15,6 @@
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/sound_bank.h"
-#include "panels/xpndr.h"
 #include "platform/profile.h"
 
 namespace mirl {
@@ -151,10 +150,10 @@ const LoadedKey kLoadedKeys[] = {
     {.key = "NAV2", .value = &State.NAV2, .fallback = 2},
     {.key = "MainAltiMode", .value = &State.MainAltiMode, .fallback = 0},
     {.key = "MainAltiStd", .value = &State.MainAltiStd, .fallback = 0},
-    {.key = "AltiVar", .value = &guidance::AltiVar, .fallback = 0},
-    {.key = "HdgTrackMode", .value = &guidance::HdgTrackMode, .fallback = 0},
-    {.key = "SpdMachMode", .value = &guidance::SpdMachMode, .fallback = 0},
-    {.key = "XPNDR", .value = &panels::XpndrMode, .fallback = 0},
+    {.key = "AltiVar", .value = &State.AltiVar, .fallback = 0},
+    {.key = "HdgTrackMode", .value = &State.HdgTrackMode, .fallback = 0},
+    {.key = "SpdMachMode", .value = &State.SpdMachMode, .fallback = 0},
+    {.key = "XPNDR", .value = &State.XpndrMode, .fallback = 0},
     {.key = "DirectMode", .value = &State.DirectMode, .fallback = 0},
     {.key = "NavaidNames", .value = &State.NavaidNames, .fallback = 1},
     {.key = "NavaidFreqs", .value = &State.NavaidFreqs, .fallback = 1},
@@ -163,7 +162,7 @@ const LoadedKey kLoadedKeys[] = {
     {.key = "CruiseAltValue", .value = &State.CruiseAltValue, .fallback = 0},
     {.key = "FlightPhase", .value = &State.FlightPhase, .fallback = 0},
     {.key = "SoundVolume", .value = &soundVolume, .fallback = 0, .then = ApplySoundVolume},
-    {.key = "HeadingManaged", .value = &guidance::HeadingManaged, .fallback = 0},
+    {.key = "HeadingManaged", .value = &State.HeadingManaged, .fallback = 0},
     {.key = "ChronoMode", .value = &State.ChronoMode, .fallback = 0},
 };
 

@@ -1,13 +1,10 @@
 // XPNDR: the transponder panel.
 // Host variables, events, sounds and state: none yet beyond the shared dispatch.
 #include "panels/gauges.h"
-#include "panels/xpndr.h"
 #include "module/gauge_support.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
-
-int32_t XpndrMode = 0;
 
 namespace {
 

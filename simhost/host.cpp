@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
+#include "simhost/systems.h"
 
 namespace simhost {
 namespace fs = std::filesystem;
@@ -200,7 +201,10 @@ void Host::RunFrame() {
     Set(r.variable, r.from + (r.to - r.from) * f);
   }
   std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
-  if (options_.flight_model) StepFlightModel(*this, step);
+  if (options_.flight_model) {
+    StepFlightModel(*this, step);
+    StepSystems(*this, step);
+  }
   for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreUpdate);
   const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
   for (PlacedGauge& g : placed_) {
@@ -291,6 +295,7 @@ void Host::Trigger(int32_t event, int32_t value) {
   events_.push_back({time_s_, event, value});
   journal_.push_back({RecordKind::Event, events_.size() - 1});
   ApplyEventEffect(*this, event, value);
+  SystemsEvent(*this, event, value);
 }
 
 void Host::ServiceLookup(host::HostVariable* variable) {
