@@ -1,5 +1,9 @@
-// Which recipe draws which ids, ascending. Ids without a row here are drawn as placeholders until their
-// gauge's art is made. Windows (id + 1 of a moving image or sprite) are opaque masks of their size.
+// Which recipe draws which ids: the glareshield, PFD and service gauges here, each other display in its
+// own art file's table. Ids without a row are drawn as placeholders until their gauge's art is made.
+// Windows (id + 1 of a moving image or sprite) are opaque masks of their size.
+#include <algorithm>
+#include <vector>
+
 #include "resources/art/recipes.h"
 #include "resources/bitmaps.h"
 
@@ -120,6 +124,18 @@ constexpr Recipe kRecipes[] = {
 
 } // namespace
 
-std::span<const Recipe> Recipes() { return kRecipes; }
+std::span<const Recipe> CoreRecipes() { return kRecipes; }
+
+std::span<const Recipe> Recipes() {
+  static const std::vector<Recipe> all = [] {
+    std::vector<Recipe> merged;
+#define ART_TABLE(Name) for (const Recipe& r : Name##Recipes()) merged.push_back(r);
+#include "resources/art/art_tables.def"
+#undef ART_TABLE
+    std::sort(merged.begin(), merged.end(), [](const Recipe& a, const Recipe& b) { return a.first < b.first; });
+    return merged;
+  }();
+  return all;
+}
 
 } // namespace mirl::art

@@ -26,8 +26,12 @@ struct Recipe {
   const char* label = nullptr; // what a recipe that draws many alike writes on this one
 };
 
-// Every recipe, ascending by first id; an id no recipe covers gets the placeholder.
+// Every recipe of every art table, ascending by first id; an id no recipe covers gets the placeholder.
 std::span<const Recipe> Recipes();
+
+#define ART_TABLE(Name) std::span<const Recipe> Name##Recipes();
+#include "resources/art/art_tables.def"
+#undef ART_TABLE
 inline constexpr Recipe kPlaceholder = {.first = 0, .pictures = 1, .surface = Surface::Opaque, .draw = nullptr};
 
 // A box in a face's design pixels, as the gauge tables give positions and mouse areas.
