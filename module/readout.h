@@ -3,9 +3,9 @@
 //
 //   SHOW(e, "%03d", TruncateToInt(speed));
 //
-// Each SHOW keeps the element and the inputs it formatted last; when both are the same the text
-// already in the element stands. Every write to an element's text should go through SHOW (or
-// ShowText), so the text and the memory never disagree.
+// Each SHOW keeps the element, the inputs it formatted last and the text it left there; when all
+// three are the same the text already in the element stands. So an element that two SHOWs write in
+// turn (one text for a value, another for none) always shows the one that ran last.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,7 @@ struct ReadoutMemory {
   const char* format = nullptr;
   std::size_t size = 0;
   unsigned char inputs[kReadoutInputBytes];
+  char text[host::kMaxTextChars + 1];
 };
 
 // Formats straight into the element's text buffer, cut to its size.
@@ -62,14 +63,20 @@ bool ReadoutChanged(ReadoutMemory& memory, const host::GaugeElement* element, co
   unsigned char now[kReadoutInputBytes];
   std::size_t size = 0;
   const bool fits = (readout_detail::Pack(now, size, args) && ...);
-  const bool same = fits && memory.element == element && memory.format == format && memory.size == size &&
-                    std::memcmp(memory.inputs, now, size) == 0;
+  const bool same = fits && element != nullptr && memory.element == element && memory.format == format && memory.size == size &&
+                    std::memcmp(memory.inputs, now, size) == 0 &&
+                    std::memcmp(memory.text, element->detail.string.text, sizeof memory.text) == 0;
   if (same) return false;
   memory.element = fits ? element : nullptr;
   memory.format = format;
   memory.size = size;
   std::memcpy(memory.inputs, now, size);
   return true;
+}
+
+// What the element shows once formatted, so that a write by anything else is seen.
+inline void RememberText(ReadoutMemory& memory, const host::GaugeElement* element) {
+  if (element != nullptr) std::memcpy(memory.text, element->detail.string.text, sizeof memory.text);
 }
 
 } // namespace mirl
@@ -79,6 +86,8 @@ bool ReadoutChanged(ReadoutMemory& memory, const host::GaugeElement* element, co
 #define SHOW(element, format, ...)                                                                  \
   do {                                                                                              \
     static ::mirl::ReadoutMemory show_memory_;                                                      \
-    if (::mirl::ReadoutChanged(show_memory_, (element), (format) __VA_OPT__(, ) __VA_ARGS__))       \
+    if (::mirl::ReadoutChanged(show_memory_, (element), (format) __VA_OPT__(, ) __VA_ARGS__)) {     \
       ::mirl::ShowText((element), (format) __VA_OPT__(, ) __VA_ARGS__);                             \
+      ::mirl::RememberText(show_memory_, (element));                                                \
+    }                                                                                               \
   } while (false)
