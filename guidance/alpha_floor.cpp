@@ -10,6 +10,7 @@
 // Sounds: Cavalry_Charge (onset of alpha floor and of bank angle).
 // State written: the "ALPHA FLOOR" and "BANK ANGLE" warnings in MessageList. Reads Elac1On,
 // AileronAxisInput and FlapThreshold.
+#include "ecam/flap_table.h"
 #include "ecam/message_list.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
@@ -34,7 +35,6 @@ constexpr double kFlapSpeedSwitchKt = 150.0;
 
 // Alpha floor: slower than this with the flaps fully out, airborne.
 constexpr double kAlphaFloorKt = 125.0;
-constexpr double kFlapsFullyExtended = 16384.0;
 constexpr int kPulsesPerBurst = 4;
 constexpr double kPulseIntervalS = 1.5;
 
@@ -65,7 +65,7 @@ void FlapSpeedSwitch() {
 
 void AlphaFloor(double now) {
   const bool holds = Real(Var::IndicatedAirspeed_kt) < kAlphaFloorKt &&
-                     Real(Var::FlapSurface_pos16k) == kFlapsFullyExtended && !OnGround();
+                     Real(Var::FlapSurface_pos16k) == kFullFlap && !OnGround();
   if (holds) {
     if (!AlphaFloorActive) {
       PlaySound(Sound::Cavalry_Charge);
