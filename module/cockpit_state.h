@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 #include "module/shared_types.h"
 
 namespace mirl {
