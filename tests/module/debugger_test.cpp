@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 #include "tests/harness/cockpit.h"
 
 namespace {

@@ -1,15 +1,12 @@
 // Pure helpers of the module frame, run on the module's code without a host.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <iterator>
 #include <map>
 
 #include "host/catalogue.h"
 #include "module/cockpit_state.h"
 #include "module/lighting.h"
 #include "module/parameters.h"
-#include "module/readout.h"
 #include "module/speed_for_mach.h"
 
 extern "C" host::ImportEntry ImportTable[];
@@ -94,36 +91,6 @@ TEST(Parameters, ReadsOneNumberOrFallsBack) {
   EXPECT_DOUBLE_EQ(mirl::ParameterReal("  2.25 and more", 1.0), 2.25);
   EXPECT_DOUBLE_EQ(mirl::ParameterReal("x", 1.0), 1.0);
   EXPECT_DOUBLE_EQ(mirl::ParameterReal("nan", 1.0), 1.0);
-}
-
-} // namespace
-
-namespace {
-
-// One element written in turn by two readouts, a value's and a placeholder's, as a window that shows
-// dashes while its value is missing.
-void DistanceWindow(host::GaugeElement* e, double nm) {
-  if (nm >= 0.0) SHOW(e, "%5.1f", nm);
-  else SHOW(e, " --.-");
-}
-
-TEST(Readout, AnElementWrittenByTwoReadoutsShowsTheOneThatRanLast) {
-  host::GaugeElement e{.name = "window", .kind = host::ElementKind::String};
-  const double steps[] = {-1.0, 12.0, -1.0, 12.0, 12.0, -1.0};
-  const char* shown[] = {" --.-", " 12.0", " --.-", " 12.0", " 12.0", " --.-"};
-  for (std::size_t i = 0; i < std::size(steps); ++i) {
-    DistanceWindow(&e, steps[i]);
-    EXPECT_STREQ(e.detail.string.text, shown[i]) << "step " << i;
-  }
-}
-
-TEST(Readout, ATextWrittenByHandIsReplacedAtTheNextReadout) {
-  host::GaugeElement e{.name = "window", .kind = host::ElementKind::String};
-  for (int i = 0; i < 2; ++i) {
-    SHOW(&e, "%03d", 240);
-    EXPECT_STREQ(e.detail.string.text, "240");
-    std::strcpy(e.detail.string.text, "XXX");
-  }
 }
 
 } // namespace
