@@ -17,7 +17,7 @@ void SelectSystemPage();
 
 // What the automatic selection reads, and the code it picks from them (the first that matches).
 struct AutoPageInputs {
-  int32_t engine_start_sequence;
+  EngineStart engine_start;
   PageCall hyd_call, eng_call, fuel_call_1, fuel_call_2, elec_call, oil_call;
   bool door_open;    // any door not closed
   bool gear_moving;  // any gear between up and down

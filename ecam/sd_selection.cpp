@@ -29,7 +29,7 @@ struct AutoPageRow {
 bool Pending(PageCall call) { return call == PageCall::Pending; }
 
 constexpr AutoPageRow kAutoPages[] = {
-    {.code = AutoPageCode::EngineStart, .matches = [](const AutoPageInputs& in) { return in.engine_start_sequence != 0; },
+    {.code = AutoPageCode::EngineStart, .matches = [](const AutoPageInputs& in) { return in.engine_start != EngineStart::None; },
      .page = SystemPage::Engine},
     {.code = AutoPageCode::HydCall, .matches = [](const AutoPageInputs& in) { return Pending(in.hyd_call); },
      .page = SystemPage::Hydraulics},
@@ -74,7 +74,7 @@ bool GearBetweenEnds(Var gear) {
 
 AutoPageInputs ReadInputs() {
   return {
-      .engine_start_sequence = State.EngineStartSequence,
+      .engine_start = static_cast<EngineStart>(State.EngineStartSequence),
       .hyd_call = Call(State.HydPageCall),
       .eng_call = Call(State.EngPageCall),
       .fuel_call_1 = Call(State.FuelPageCall1),

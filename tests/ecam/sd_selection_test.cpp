@@ -32,7 +32,7 @@ TEST(SdAutoPage, TheFirstMatchingCodeChoosesThePage) {
     return in;
   };
   const Case cases[] = {
-      {"engine start runs", with([](auto& i) { i.engine_start_sequence = 2; i.hyd_call = PageCall::Pending; }),
+      {"engine start runs", with([](auto& i) { i.engine_start = mirl::EngineStart::Engine2; i.hyd_call = PageCall::Pending; }),
        AutoPageCode::EngineStart, SystemPage::Engine},
       {"hydraulic call", with([](auto& i) { i.hyd_call = PageCall::Pending; i.eng_call = PageCall::Pending; }),
        AutoPageCode::HydCall, SystemPage::Hydraulics},
