@@ -12,7 +12,7 @@
 
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
-#include "guidance/efis.h"
+#include "module/nd_selections.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
@@ -22,8 +22,8 @@
 
 namespace mirl::displays::nd {
 
-using guidance::NdMapStyle;
-using guidance::NdMode;
+using mirl::NdMapStyle;
+using mirl::NdMode;
 using host::ElementKind;
 using host::Var;
 
@@ -50,7 +50,7 @@ bool AnyAdf() { return Source(State.NAV1, NeedleSource::Adf) || Source(State.NAV
 double Heading() { return Real(Var::MagneticHeading_deg); }
 // The range labels' picture: one per range, 10 NM first.
 double RangePicture() {
-  return std::clamp(State.NDrange, guidance::kNdRangeFirst, guidance::kNdRangeLast) - guidance::kNdRangeFirst;
+  return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeLast) - kNdRangeFirst;
 }
 
 bool GlideSlopeReceived() {

@@ -9,7 +9,7 @@
 #include "displays/gauges.h"
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
-#include "guidance/efis.h"
+#include "module/nd_selections.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/palette.h"
@@ -18,7 +18,7 @@
 namespace mirl::displays {
 namespace {
 
-using guidance::NdMapStyle;
+using mirl::NdMapStyle;
 using host::ElementKind;
 using namespace nd;
 
@@ -30,9 +30,9 @@ NdMapStyle Style() { return static_cast<NdMapStyle>(State.NDmapStyle); }
 double CompassArtwork(host::GaugeElement*) { return Style() == NdMapStyle::Rose ? 0.0 : 1.0; }
 double RoseRangeLabels(host::GaugeElement* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose,
-                   State.NDrange < guidance::kNdRangeFirst || State.NDrange > guidance::kNdRangeLast
+                   State.NDrange < kNdRangeFirst || State.NDrange > kNdRangeLast
                        ? 0.0
-                       : State.NDrange - guidance::kNdRangeFirst);
+                       : State.NDrange - kNdRangeFirst);
 }
 
 constexpr host::GaugeElement Text(const char* name, int32_t x, int32_t y, int32_t chars, uint32_t colour,

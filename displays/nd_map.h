@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <span>
 
-#include "guidance/efis.h"
+#include "module/nd_selections.h"
 #include "module/shared_types.h"
 #include "platform/gdi.h"
 
 namespace mirl::displays::nd {
 
-using guidance::NdMapStyle;
-using guidance::NdMode;
+using mirl::NdMapStyle;
+using mirl::NdMode;
 
 // Where the map stands on its surface, recomputed at every drawing pass from the surface's size.
 struct MapFrame {

@@ -17,7 +17,7 @@
 
 #include "displays/nd_elements.h"
 #include "displays/nd_map.h"
-#include "guidance/efis.h"
+#include "module/nd_selections.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
@@ -26,7 +26,7 @@
 
 namespace mirl::displays::nd {
 
-using guidance::NdMode;
+using mirl::NdMode;
 using host::Var;
 
 void TrimTrailingBlanks(char* text) {
