@@ -4,8 +4,8 @@
 
 #include "ecam/ewd_geometry.h"
 #include "ecam/ewd_updates.h"
-#include "ecam/flap_table.h"
-#include "ecam/message_list.h"
+#include "module/flap_table.h"
+#include "module/message_list.h"
 #include "host/catalogue.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"

@@ -28,8 +28,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "ecam/flap_table.h"
-#include "ecam/message_list.h"
+#include "module/flap_table.h"
+#include "module/message_list.h"
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
 #include "module/cockpit_state.h"

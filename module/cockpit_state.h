@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 #include "module/shared_types.h"
 
 namespace mirl {
@@ -15,6 +15,8 @@ enum class ChecklistKind : int32_t { None = 0, Takeoff = 1, Landing = 2 };
 // The thrust lever detent the E/WD reports in `ThrustDetent`; between idle and climb the levers are
 // in the manual range, where no detent clicks.
 enum class ThrustLeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
+// Which engine the start sequence of the Engine Starters panel is starting (EngineStartSequence).
+enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };
 
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 

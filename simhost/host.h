@@ -209,12 +209,16 @@ class Host {
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
   void Fill(host::HostVariable* variable);
+  // The value slot of a variable filled from the store; `row` is its catalogue row, -1 for a number
+  // outside the catalogue (read as a real).
+  host::HostValue ValueFor(int row, int32_t number) const;
   void Trigger(int32_t event, int32_t value);
   void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
   Stored& StoredFor(int32_t number);
+  const Stored* Find(int32_t number) const;
 
   static void ServiceLookup(host::HostVariable* variable);
   static void ServiceTrigger(int32_t event, int32_t value);
@@ -245,7 +249,10 @@ class Host {
 
   double time_s_ = 0.0;
   std::mt19937 jitter_;
-  std::unordered_map<int32_t, Stored> variables_;
+  // The catalogue's variables by catalogue row, so that a number finds its value through one table
+  // entry; numbers outside the catalogue (set by number, as a test may) in a map beside it.
+  std::vector<Stored> variables_ = std::vector<Stored>(host::kVariableCount);
+  std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
   std::vector<EventRecord> events_;
