@@ -204,4 +204,13 @@ void FsuipcClose() {
   ClearQueue();
 }
 
+bool FsuipcReadOnce(uint32_t offset, int32_t size, void* destination) {
+  static uint8_t buffer[kFsuipcBufferSize];
+  FsuipcError error = FsuipcError::Okay;
+  if (!FsuipcOpen(0, &error, buffer, kFsuipcBufferSize)) return false;
+  const bool ok = FsuipcRead(offset, size, destination, &error) && FsuipcProcess(&error);
+  FsuipcClose();
+  return ok;
+}
+
 } // namespace mirl
