@@ -23,22 +23,11 @@ namespace {
 
 using host::Var;
 
-constexpr host::Offset kSimulatorFolderOffset = host::Offset::SimulatorFolder;
-static_assert(host::OffsetSize(kSimulatorFolderOffset) == kSimulatorFolderSize);
-
 constexpr double kSearchPeriod_s = 25.0;
 
 host::GaugeElement NavDataElements[] = {
     Background(bitmap::NavDataImage),
 };
-
-// The simulator folder through one short interface-module transaction; false when any step fails.
-bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]) {
-  folder[0] = '\0';
-  const bool ok = FsuipcReadOnce(host::Number(kSimulatorFolderOffset), kSimulatorFolderSize, folder);
-  folder[kSimulatorFolderSize] = '\0';
-  return ok;
-}
 
 void OpenDatabase() {
   char folder[kSimulatorFolderSize + 1];

@@ -42,4 +42,11 @@ void FsuipcClose();
 // queue the read, process, close. True only when every step succeeded.
 bool FsuipcReadOnce(uint32_t offset, int32_t size, void* destination);
 
+// The simulator folder as the interface module gives it: at most this many bytes, terminated or not.
+inline constexpr int kSimulatorFolderSize = 256;
+
+// The simulator folder through one short transaction of its own, always terminated; false (and an
+// empty text) when any step fails. What the settings and the navigation data both start from.
+bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]);
+
 } // namespace mirl
