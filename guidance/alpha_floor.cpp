@@ -10,8 +10,8 @@
 // Sounds: Cavalry_Charge (onset of alpha floor and of bank angle).
 // State written: the "ALPHA FLOOR" and "BANK ANGLE" warnings in MessageList. Reads Elac1On,
 // AileronAxisInput and FlapThreshold.
-#include "ecam/flap_table.h"
-#include "ecam/message_list.h"
+#include "module/flap_table.h"
+#include "module/message_list.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"

@@ -10,7 +10,7 @@
 // Sounds: CLICK (light switches), Button_Press and SIGN (signs).
 // State written: SeatBelt, NoSmoking (each with its settings key); the "LDG LIGHTS ON" memo in
 // MessageList.
-#include "ecam/message_list.h"
+#include "module/message_list.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
