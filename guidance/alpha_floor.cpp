@@ -10,13 +10,13 @@
 // Sounds: Cavalry_Charge (onset of alpha floor and of bank angle).
 // State written: the "ALPHA FLOOR" and "BANK ANGLE" warnings in MessageList. Reads Elac1On,
 // AileronAxisInput and FlapThreshold.
-#include "module/flap_table.h"
-#include "module/message_list.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
+#include "module/flap_table.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/message_list.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
 

@@ -10,11 +10,11 @@
 // Sounds: CLICK (light switches), Button_Press and SIGN (signs).
 // State written: SeatBelt, NoSmoking (each with its settings key); the "LDG LIGHTS ON" memo in
 // MessageList.
-#include "module/message_list.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/message_list.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
