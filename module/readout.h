@@ -43,7 +43,11 @@ inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, 
 template <typename T>
 bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
   using D = std::decay_t<T>;
-  if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+  if constexpr (std::is_array_v<T> && (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)) {
+    // A text buffer: never null, and read no further than its end.
+    const std::size_t length = strnlen(value, sizeof value < kReadoutInputBytes ? sizeof value : kReadoutInputBytes);
+    return Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+  } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
     if (value == nullptr) return Append(buffer, size, "", 1);
     const std::size_t length = strnlen(value, kReadoutInputBytes);
     return Append(buffer, size, value, length) && Append(buffer, size, "", 1);

@@ -35,6 +35,7 @@ constexpr double kFpmPerKnotOfPath = 101.27;      // feet per minute in one knot
 constexpr double kMinTurnSpeedKt = 60.0;
 constexpr double kParkingBrakeSet = 32767.0;
 constexpr double kFullBrake = 32767.0;
+constexpr double kFullTravel = 16384.0; // flap and spoiler surfaces
 constexpr double kThrottleTakeoff = 0.5;          // levers above this accelerate a rolling aircraft
 constexpr double kPitchRateDegPerS = 3.0;
 constexpr double kCruiseAlphaDeg = 2.0, kAlphaGainDeg = 6.0, kAlphaReferenceKt = 140.0, kMaxAlphaDeg = 12.0;
@@ -100,24 +101,31 @@ void StepFlightModel(Host& h, double dt) {
   const bool brake_set = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
   const double brakes =
       std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
+  const double spoilers = std::clamp(
+      (Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0, 1.0);
+  const double spoiler_drag = spoilers * R::kSpoilerDragKtPerS;
   if (on_ground && brake_set) {
     ias = 0.0;
   } else if (on_ground && brakes > 0.0) {
-    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + brakes * R::kBrakingKtPerS) * dt);
+    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag + brakes * R::kBrakingKtPerS) * dt);
   } else if (mach_hold || airspeed_hold) {
     const double target = mach_hold ? SpeedForMachKt(Read(h, Var::AutopilotMachTarget_mach), altitude)
                                     : std::max(0.0, Read(h, Var::AutopilotAirspeedTarget_kt));
     ias = Toward(ias, target, (target > ias ? R::kAccelerationKtPerS : R::kDecelerationKtPerS) * dt);
   } else if (on_ground) {
     const double lever = std::max(Read(h, Var::Engine1ThrottleLever_ratio), Read(h, Var::Engine2ThrottleLever_ratio));
-    ias = lever > kThrottleTakeoff ? ias + R::kAccelerationKtPerS * dt : std::max(0.0, ias - R::kRollingDragKtPerS * dt);
+    ias = lever > kThrottleTakeoff ? ias + R::kAccelerationKtPerS * dt
+                                   : std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag) * dt);
+  } else {
+    ias = std::max(0.0, ias - spoiler_drag * dt);
   }
 
   // Vertical path.
   if (on_ground) {
     vs = 0.0;
     altitude = ground_ft;
-    if (ias >= R::kRotationSpeedKt) {
+    const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
+    if (ias >= R::kRotationSpeedKt - flaps * R::kFlapRotationReliefKt) {
       on_ground = false;
       vs = R::kLiftOffClimbFpm;
     }
@@ -161,6 +169,9 @@ void StepFlightModel(Host& h, double dt) {
       }
     } else if (autopilot) {
       wanted_bank = 0.0;
+    } else {
+      const double trim_deg = Degrees(Read(h, Var::RudderTrim_rad));
+      heading = Wrap360(heading + trim_deg * R::kTrimYawDegPerSPerDeg * dt);
     }
     bank = Toward(bank, wanted_bank, R::kBankRateDegPerS * dt);
     const double rate = -kTurnRateConstant * std::tan(Radians(std::clamp(bank, -R::kMaxBankDeg * 2, R::kMaxBankDeg * 2))) /

@@ -25,6 +25,9 @@ struct FlightModelRates {
   static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
   static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
   static constexpr double kRotationSpeedKt = 145.0;
+  static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
+  static constexpr double kFlapRotationReliefKt = 20.0; // flaps fully out lift off this much sooner
+  static constexpr double kTrimYawDegPerSPerDeg = 0.2;  // rudder trim turns the aircraft without the autopilot
   static constexpr double kLiftOffClimbFpm = 1500.0;
   static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target
   static constexpr double kVerticalAccelerationFpmPerS = 600.0;
