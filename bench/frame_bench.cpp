@@ -1,9 +1,21 @@
-// One frame of the full panel: all 42 gauges placed, services 6 and 10, every element updated.
+// One frame of the full panel: services 6 and 10 to every gauge, then every element updated.
+//
+// Under callgrind, bench/frame_callgrind.sh divides the instructions of a fixed number of frames
+// into a per-frame figure and splits it between the host and the module:
+//   bash bench/frame_callgrind.sh [build/bin/mirl-bench]
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "simhost/host.h"
+#include "simhost/panel.h"
+#include "simhost/scenario.h"
 
 namespace {
+
+// The frames measured, apart from those that bring the aircraft where it is measured, so that
+// callgrind can count these alone (--toggle-collect).
+[[gnu::noinline]] void MeasuredFrame(simhost::Host& h) { h.RunFrame(); }
 
 std::vector<simhost::GaugePlacement> AllGauges(const simhost::Host& h) {
   std::vector<simhost::GaugePlacement> all;
@@ -11,17 +23,56 @@ std::vector<simhost::GaugePlacement> AllGauges(const simhost::Host& h) {
   return all;
 }
 
+// Every gauge of the module on a parked aircraft.
 void FullPanelFrame(benchmark::State& state) {
   simhost::Host h;
   h.Place(AllGauges(h));
-  for (auto _ : state) h.RunFrame();
+  for (auto _ : state) MeasuredFrame(h);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FullPanelFrame);
-// A fixed count, so that an instruction count under callgrind divides into a per-frame figure:
-//   valgrind --tool=callgrind --toggle-collect='simhost::Host::RunFrame()'
-//            build/bin/mirl-bench --benchmark_filter=FixedFrames
+// A fixed count, so that an instruction count divides into a per-frame figure.
 BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
+
+// The default panel in the default scenario's climbing turn: 90 s after brake release, climbing
+// through about 1500 ft in the turn to heading 090, autopilot on, the host's flight model flying.
+constexpr double kClimbingTurn_s = 90.0;
+
+// The scenario's commands up to the moment `until_s`, the advance that passes it cut there.
+simhost::Scenario Until(simhost::Scenario scenario, double until_s) {
+  std::vector<simhost::ScenarioCommand> kept;
+  double t = 0.0;
+  for (simhost::ScenarioCommand& c : scenario.commands) {
+    if (!c.words.empty() && c.words[0] == "expect") continue;
+    if (c.words.size() == 2 && c.words[0] == "advance") {
+      const double step = std::stod(c.words[1]);
+      if (t + step >= until_s) {
+        c.words[1] = std::to_string(until_s - t);
+        kept.push_back(c);
+        break;
+      }
+      t += step;
+    }
+    kept.push_back(c);
+  }
+  scenario.commands = kept;
+  return scenario;
+}
+
+void ClimbingTurnFrame(benchmark::State& state) {
+  const std::filesystem::path data(MIRL_DATA_DIR);
+  const simhost::Scenario scenario =
+      Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), kClimbingTurn_s);
+  simhost::HostOptions options;
+  options.flight_model = scenario.flight_model.value_or(false);
+  simhost::Host h(options);
+  h.Place(simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges());
+  simhost::RunScenario(scenario, h, [](const std::string&) {});
+  for (auto _ : state) MeasuredFrame(h);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ClimbingTurnFrame);
+BENCHMARK(ClimbingTurnFrame)->Name("ClimbingTurnFixedFrames")->Iterations(1000);
 
 } // namespace
 

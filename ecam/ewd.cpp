@@ -4,7 +4,7 @@
 #include "ecam/gauges.h"
 #include "module/gauge_support.h"
 #include "resources/bitmaps.h"
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 
 namespace mirl::ecam {
 namespace {

@@ -22,9 +22,6 @@ namespace {
 
 using host::Var;
 
-constexpr host::Offset kSimulatorFolderOffset = host::Offset::SimulatorFolder;
-static_assert(host::OffsetSize(kSimulatorFolderOffset) == kSimulatorFolderSize);
-
 // The host's raw position: latitude in units of 40007000 per full circle, longitude in 2^48.
 constexpr double kLatitudeUnitsPerCircle = 40007000.0;
 constexpr double kLongitudeUnitsPerCircle = 281474976710656.0; // 2^48
@@ -35,20 +32,6 @@ constexpr double kSearchPeriod_s = 25.0;
 host::GaugeElement NavDataElements[] = {
     Background(bitmap::NavDataImage),
 };
-
-uint8_t linkBuffer[kFsuipcBufferSize];
-
-// The simulator folder through one short interface-module transaction; false when any step fails.
-bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]) {
-  folder[0] = '\0';
-  FsuipcError error = FsuipcError::Okay;
-  if (!FsuipcOpen(0, &error, linkBuffer, kFsuipcBufferSize)) return false;
-  const bool ok = FsuipcRead(host::Number(kSimulatorFolderOffset), kSimulatorFolderSize, folder, &error) &&
-                  FsuipcProcess(&error);
-  FsuipcClose();
-  folder[kSimulatorFolderSize] = '\0';
-  return ok;
-}
 
 void OpenDatabase() {
   char folder[kSimulatorFolderSize + 1];

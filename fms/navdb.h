@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "module/fsuipc.h"
 #include "module/shared_types.h"
 
 namespace mirl::fms {
 
 // Lines longer than this (line end not counted) are cut; what follows is passed over.
 inline constexpr int kNavLineChars = 198;
-inline constexpr int kSimulatorFolderSize = 256;
 
 inline constexpr int kRunwayListCapacity = 30; // runway ends: two per runway line
 inline constexpr int kIlsListCapacity = 30;

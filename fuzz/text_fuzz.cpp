@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 #include "module/parameters.h"
 #include "simhost/panel.h"
 #include "simhost/scenario.h"

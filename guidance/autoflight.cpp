@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ecam/message_list.h"
+#include "module/message_list.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"

@@ -1,25 +1,89 @@
-// Throttle: the thrust lever quadrant and pitch trim scales.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// Throttle: the thrust lever quadrant with the pitch trim scales and wheels either side. No mouse
+// areas: the levers follow the simulator's, or the throttle axis while the autothrust is armed; a
+// lever in reverse travels as far as the reverse travel factor (the gauge's parameter text) makes it.
+//
+// Host variables read: AutothrustArmed_bool, Engine1ThrottleLever_ratio, Engine2ThrottleLever_ratio,
+// ElevatorTrim_rad.
+// Events sent: none. Sounds: none. State written: none (reads ThrustLeverPercent).
+#include "guidance/throttle_geometry.h"
+
 #include "guidance/gauges.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/parameters.h"
+#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {
 
-host::GaugeElement ThrottleElements[] = {
-    Background(bitmap::ThrottleBackground),
-};
+using host::Var;
+using namespace throttle;
+
+constexpr int32_t kRoot = 0;
+constexpr double kDefaultReverseTravel = 1.0;
+constexpr double kPercent = 100.0;
 
 // Reverse thrust lever travel, as a multiple of the forward travel.
-double ReverseTravelFactor = 1.0;
+double ReverseTravelFactor = kDefaultReverseTravel;
+
+double Lever(Var lever) {
+  if (On(Var::AutothrustArmed_bool)) return State.ThrustLeverPercent / kPercent;
+  const double position = Real(lever);
+  return position < 0.0 ? position * ReverseTravelFactor : position;
+}
+
+double Engine1Lever(host::GaugeElement*) { return Lever(Var::Engine1ThrottleLever_ratio); }
+double Engine2Lever(host::GaugeElement*) { return Lever(Var::Engine2ThrottleLever_ratio); }
+double TrimScale(host::GaugeElement*) { return Real(Var::ElevatorTrim_rad) * kTrimScalePerRadian; }
+double TrimWheel(host::GaugeElement*) { return Real(Var::ElevatorTrim_rad) * kTrimWheelPerRadian; }
+
+constexpr host::GaugeElement ThrustLever(const char* name, int32_t bitmap, Spot at, host::UpdateCallback update) {
+  return {.name = name,
+          .kind = host::ElementKind::Slider,
+          .bitmap = bitmap,
+          .x = at.x,
+          .y = at.y,
+          .parent = kRoot,
+          .sources = {{}, {.update = update}},
+          .detail = {.slider = {.px_per_unit_x = 0.0, .px_per_unit_y = kLeverPxPerUnit}}};
+}
+
+// A strip moving up and down behind its window (the strip's id + 1).
+constexpr host::GaugeElement Strip(const char* name, int32_t bitmap, Spot at, double first, double second,
+                                   host::UpdateCallback update, uint32_t flags) {
+  return {.name = name,
+          .kind = host::ElementKind::MovingImage,
+          .bitmap = bitmap,
+          .x = at.x,
+          .y = at.y,
+          .parent = kRoot,
+          .flags = flags,
+          .sources = {{}, {.update = update}},
+          .detail = {.moving = {.window_bitmap = bitmap + 1, .min_y = first, .max_y = second}}};
+}
+
+host::GaugeElement ThrottleElements[] = {
+    Background(bitmap::ThrottleBackground),
+    ThrustLever("engine 1 lever", bitmap::ThrottleLever1, kEngine1Lever, Engine1Lever),
+    ThrustLever("engine 2 lever", bitmap::ThrottleLever2, kEngine2Lever, Engine2Lever),
+    Strip("left pitch trim scale", bitmap::PitchTrimScaleLeft, kLeftTrimScale, kTrimScaleFirst, kTrimScaleSecond,
+          TrimScale, host::FlagFollowsLighting),
+    Strip("right pitch trim scale", bitmap::PitchTrimScaleRight, kRightTrimScale, kTrimScaleFirst, kTrimScaleSecond,
+          TrimScale, host::FlagFollowsLighting),
+    Strip("left trim wheel", bitmap::TrimWheelLeft, kLeftTrimWheel, kTrimWheelFirst, kTrimWheelSecond, TrimWheel, 0),
+    Strip("right trim wheel", bitmap::TrimWheelRight, kRightTrimWheel, kTrimWheelFirst, kTrimWheelSecond, TrimWheel,
+          0),
+};
 
 void ThrottleCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
-    case host::ServiceNumber::SetUp: ReverseTravelFactor = ParameterReal(gauge->parameters, 1.0); break;
-    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
+    case host::ServiceNumber::SetUp:
+      ReverseTravelFactor = ParameterReal(gauge->parameters, kDefaultReverseTravel);
+      break;
+    case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
     default: break;
   }
 }

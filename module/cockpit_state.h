@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 #include "module/shared_types.h"
 
 namespace mirl {
@@ -12,6 +12,8 @@ namespace mirl {
 enum class FlightPhase : int32_t { Ground = 0, Climb = 1, Cruise = 2, Descent = 3 };
 enum class NeedleSource : int32_t { Off = 0, Adf = 1, Vor = 2 };
 enum class ChecklistKind : int32_t { None = 0, Takeoff = 1, Landing = 2 };
+// Which engine the start sequence of the Engine Starters panel is starting (EngineStartSequence).
+enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };
 
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 

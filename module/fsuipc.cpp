@@ -204,4 +204,21 @@ void FsuipcClose() {
   ClearQueue();
 }
 
+namespace {
+uint8_t folderLinkBuffer[kFsuipcBufferSize];
+} // namespace
+
+bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]) {
+  static_assert(host::OffsetSize(host::Offset::SimulatorFolder) == kSimulatorFolderSize);
+  folder[0] = '\0';
+  FsuipcError error = FsuipcError::Okay;
+  if (!FsuipcOpen(0, &error, folderLinkBuffer, kFsuipcBufferSize)) return false;
+  const bool ok = FsuipcRead(host::Number(host::Offset::SimulatorFolder), kSimulatorFolderSize, folder, &error) &&
+                  FsuipcProcess(&error);
+  FsuipcClose();
+  folder[kSimulatorFolderSize] = '\0';
+  if (!ok) folder[0] = '\0';
+  return ok;
+}
+
 } // namespace mirl

@@ -38,4 +38,11 @@ int32_t FsuipcWrite(uint32_t offset, int32_t size, const void* source, FsuipcErr
 int32_t FsuipcProcess(FsuipcError* error);
 void FsuipcClose();
 
+// The simulator folder as the interface module gives it: at most this many bytes, terminated or not.
+inline constexpr int kSimulatorFolderSize = 256;
+
+// The simulator folder through one short transaction of its own, always terminated; false (and an
+// empty text) when any step fails. What the settings and the navigation data both start from.
+bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]);
+
 } // namespace mirl

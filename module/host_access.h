@@ -1,22 +1,76 @@
 // How cockpit code talks to the host: variables through one static record each, events by name.
+//
+// A read costs one call into the host and nothing more: the record of each variable sits in a table
+// by catalogue row, and the row, the variable's kind and the record's address are all known at
+// compile time where the variable is named (`Real(Var::IndicatedAirspeed_kt)`), so no read searches.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
+#include "module/numeric.h"
+
+extern "C" {
+// The host writes its service table into the first entry's pointer.
+__attribute__((visibility("default"))) extern host::ImportEntry ImportTable[];
+}
 
 namespace mirl {
 
+namespace host_access_detail {
+// One record per catalogue variable, in catalogue order.
+__attribute__((visibility("hidden"))) extern std::array<host::HostVariable, host::kVariableCount> records;
+// What a variable outside the catalogue reads: nothing the host fills.
+__attribute__((visibility("hidden"))) extern host::HostVariable unknown;
+
+inline host::VarKind KindOf(int row) { return row < 0 ? host::VarKind::Real : host::kVariables[row].kind; }
+} // namespace host_access_detail
+
 // The host's service table, or null before the host has filled the import table.
-host::HostServices* Services();
+inline host::HostServices* Services() { return ImportTable[0].services; }
 
 // The variable's record after a fresh look-up. Every catalogue variable has exactly one record.
-host::HostVariable& Lookup(host::Var var);
+inline host::HostVariable& Lookup(host::Var var) {
+  const int row = host::VariableIndex(var);
+  if (row < 0) {
+    host_access_detail::unknown = {host::Number(var), {.real = 0.0}};
+    return host_access_detail::unknown;
+  }
+  host::HostVariable& r = host_access_detail::records[static_cast<std::size_t>(row)];
+  if (host::HostServices* s = Services(); s && s->lookup_variable) s->lookup_variable(&r);
+  return r;
+}
 
-double Real(host::Var var);     // integer variables are widened
-int32_t Integer(host::Var var); // real variables are truncated toward zero
-const char* Text(host::Var var); // never null
+// Integer variables are widened.
+inline double Real(host::Var var) {
+  const host::HostVariable& r = Lookup(var);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Integer: return r.value.integer;
+    case host::VarKind::Text: return 0.0;
+    case host::VarKind::Real: break;
+  }
+  return r.value.real;
+}
+
+// Real variables are truncated toward zero.
+inline int32_t Integer(host::Var var) {
+  const host::HostVariable& r = Lookup(var);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Real: return TruncateToInt(r.value.real);
+    case host::VarKind::Text: return 0;
+    case host::VarKind::Integer: break;
+  }
+  return r.value.integer;
+}
+
+// Never null.
+inline const char* Text(host::Var var) {
+  const host::HostVariable& r = Lookup(var);
+  if (host_access_detail::KindOf(host::VariableIndex(var)) != host::VarKind::Text || r.value.text == nullptr) return "";
+  return r.value.text;
+}
 
 void Send(host::Event event, int32_t value = 0);
 

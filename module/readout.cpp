@@ -4,13 +4,60 @@
 #include <cstdio>
 
 namespace mirl {
+namespace {
+
+ReadoutMemory memories[kReadoutElements];
+// An element finds its slot within this many of the slots after its own, or has none: a full
+// memory costs a bounded look, not a walk through every slot on every update.
+constexpr std::size_t kProbes = 32;
+
+// Elements are static table rows, so their addresses spread evenly once the low bits, which the
+// row size fixes, are mixed in.
+std::size_t SlotOf(const host::GaugeElement* element) {
+  const auto a = reinterpret_cast<uintptr_t>(element);
+  return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ull >> 40) % kReadoutElements;
+}
+
+void FormatInto(host::GaugeElement* element, const char* format, va_list args) {
+  char* text = element->detail.string.text;
+  if (std::vsnprintf(text, sizeof element->detail.string.text, format, args) < 0) text[0] = '\0';
+}
+
+} // namespace
+
+ReadoutMemory* MemoryOf(const host::GaugeElement* element) {
+  if (element == nullptr) return nullptr;
+  const std::size_t first = SlotOf(element);
+  for (std::size_t probe = 0; probe < kProbes; ++probe) {
+    ReadoutMemory& m = memories[(first + probe) % kReadoutElements];
+    if (m.element == element) return &m;
+    if (m.element == nullptr) {
+      m.element = element;
+      m.format = nullptr;
+      return &m;
+    }
+  }
+  return nullptr;
+}
 
 void ShowText(host::GaugeElement* element, const char* format, ...) {
   if (element == nullptr) return;
+  if (ReadoutMemory* m = MemoryOf(element)) m->format = nullptr;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(element->detail.string.text, sizeof element->detail.string.text, format, args);
+  FormatInto(element, format, args);
   va_end(args);
 }
 
+namespace readout_detail {
+
+void Format(host::GaugeElement* element, const char* format, ...) {
+  if (element == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  FormatInto(element, format, args);
+  va_end(args);
+}
+
+} // namespace readout_detail
 } // namespace mirl

@@ -3,9 +3,13 @@
 //
 //   SHOW(e, "%03d", TruncateToInt(speed));
 //
-// Each SHOW keeps the element and the inputs it formatted last; when both are the same the text
-// already in the element stands. Every write to an element's text should go through SHOW (or
-// ShowText), so the text and the memory never disagree.
+// The module remembers, for each element, the format and the inputs its text was last formatted
+// from; when a SHOW brings the same format and inputs, the text already in the element stands. The
+// memory belongs to the element, not to the SHOW: several SHOWs may write one element (a value in
+// one branch, dashes in the other) and one SHOW may serve several elements, and each element still
+// shows what the last SHOW to it asked for. Every write to an element's text goes through SHOW or
+// ShowText, so the text and the memory never disagree. The format is a literal (or a text that
+// never changes): it is known by its address.
 #pragma once
 
 #include <cstddef>
@@ -18,16 +22,22 @@
 namespace mirl {
 
 inline constexpr std::size_t kReadoutInputBytes = 96;
+// Elements the memory holds; beyond them texts are formatted on every update, still correctly.
+inline constexpr std::size_t kReadoutElements = 2048;
 
 struct ReadoutMemory {
-  const host::GaugeElement* element = nullptr;
-  const char* format = nullptr;
+  const host::GaugeElement* element = nullptr; // null: a free slot
+  const char* format = nullptr;                // null: nothing remembered, format next time
   std::size_t size = 0;
   unsigned char inputs[kReadoutInputBytes];
 };
 
-// Formats straight into the element's text buffer, cut to its size.
+// Formats straight into the element's text buffer, cut to its size, and forgets what the element
+// was formatted from.
 __attribute__((format(printf, 2, 3))) void ShowText(host::GaugeElement* element, const char* format, ...);
+
+// The element's memory; null when every slot is taken by other elements.
+ReadoutMemory* MemoryOf(const host::GaugeElement* element);
 
 namespace readout_detail {
 
@@ -43,46 +53,69 @@ inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, 
 template <typename T>
 bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
   using D = std::decay_t<T>;
-  if constexpr (std::is_array_v<T> && (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)) {
-    // A text buffer: never null, and read no further than its end.
-    const std::size_t length = strnlen(value, sizeof value < kReadoutInputBytes ? sizeof value : kReadoutInputBytes);
-    return Append(buffer, size, value, length) && Append(buffer, size, "", 1);
-  } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
-    if (value == nullptr) return Append(buffer, size, "", 1);
-    const std::size_t length = strnlen(value, kReadoutInputBytes);
-    return Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+  if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+    // A mark first, so that no text packs like a null one, which formats otherwise.
+    constexpr unsigned char kNull = 0, kText = 1;
+    if constexpr (std::is_array_v<T>) {
+      // A text buffer: never null, and read no further than its end.
+      const std::size_t length = strnlen(value, sizeof value < kReadoutInputBytes ? sizeof value : kReadoutInputBytes);
+      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+    } else {
+      if (value == nullptr) return Append(buffer, size, &kNull, 1);
+      const std::size_t length = strnlen(value, kReadoutInputBytes);
+      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+    }
   } else {
+    // A long double's padding bytes are not part of its value, so its bytes cannot tell a change.
+    static_assert(!std::is_same_v<D, long double>, "SHOW takes double, not long double");
     static_assert(std::is_arithmetic_v<D> || std::is_enum_v<D>, "SHOW takes numbers and texts");
     return Append(buffer, size, &value, sizeof value);
   }
 }
 
+// Formats without touching the memory: SHOW has already brought it up to date.
+__attribute__((format(printf, 2, 3))) void Format(host::GaugeElement* element, const char* format, ...);
+
+// What one SHOW saw last: the element it wrote and that element's memory, so that a SHOW writing
+// the same element as last time finds the memory without looking it up.
+struct Site {
+  const host::GaugeElement* element = nullptr;
+  ReadoutMemory* memory = nullptr;
+};
+
 } // namespace readout_detail
 
-// True when `element` must be formatted: another element, format or inputs than last time.
+// True when `element` must be formatted: it was last formatted from another format or other inputs
+// (or never, or by ShowText). Remembers this format and these inputs as the element's.
 template <typename... Args>
-bool ReadoutChanged(ReadoutMemory& memory, const host::GaugeElement* element, const char* format,
+bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element, const char* format,
                     const Args&... args) {
+  if (element == nullptr) return false;
+  if (site.element != element || site.memory == nullptr || site.memory->element != element) {
+    site.element = element;
+    site.memory = MemoryOf(element);
+  }
+  ReadoutMemory* memory = site.memory;
   unsigned char now[kReadoutInputBytes];
   std::size_t size = 0;
   const bool fits = (readout_detail::Pack(now, size, args) && ...);
-  const bool same = fits && memory.element == element && memory.format == format && memory.size == size &&
-                    std::memcmp(memory.inputs, now, size) == 0;
-  if (same) return false;
-  memory.element = fits ? element : nullptr;
-  memory.format = format;
-  memory.size = size;
-  std::memcpy(memory.inputs, now, size);
+  if (memory == nullptr) return true;
+  if (!fits) {
+    memory->format = nullptr;
+    return true;
+  }
+  if (memory->format == format && memory->size == size && std::memcmp(memory->inputs, now, size) == 0) return false;
+  memory->format = format;
+  memory->size = size;
+  std::memcpy(memory->inputs, now, size);
   return true;
 }
 
 } // namespace mirl
 
-// Each use keeps its own memory, so one update callback serving several elements still formats
-// each only on a change of element or input.
 #define SHOW(element, format, ...)                                                                  \
   do {                                                                                              \
-    static ::mirl::ReadoutMemory show_memory_;                                                      \
-    if (::mirl::ReadoutChanged(show_memory_, (element), (format) __VA_OPT__(, ) __VA_ARGS__))       \
-      ::mirl::ShowText((element), (format) __VA_OPT__(, ) __VA_ARGS__);                             \
+    static ::mirl::readout_detail::Site show_site_;                                                 \
+    if (::mirl::ReadoutChanged(show_site_, (element), (format) __VA_OPT__(, ) __VA_ARGS__))         \
+      ::mirl::readout_detail::Format((element), (format) __VA_OPT__(, ) __VA_ARGS__);               \
   } while (false)

@@ -7,14 +7,11 @@
 #include <cstring>
 #include <limits>
 
-#include "guidance/efis.h"
-#include "guidance/fcu.h"
 #include "host/fsuipc_offsets.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
-#include "module/sound_bank.h"
 #include "platform/profile.h"
 
 namespace mirl {
@@ -25,19 +22,10 @@ constexpr const char* kBaseName = "Corvel Gauge Config";
 constexpr const char* kMissing = "<UNDEFINED>";
 constexpr int kPathSize = 256;   // 255 characters and the terminator
 constexpr int kValueSize = 99;   // what a key's text is read into
-constexpr int kFolderSize = 256; // as the interface module gives it
 
 bool settingsAvailable = false;
 char SettingsPath[kPathSize] = {};
-uint8_t linkBuffer[kFsuipcBufferSize];
 
-struct Door {
-  const char* key;
-  host::Var position;
-  host::Event toggle;
-};
-
-// Left, right and rear, in the order they are loaded and saved.
 constexpr Door kDoors[] = {
     {.key = "LeftDoor", .position = host::Var::LeftDoor_raw, .toggle = host::Event::LeftDoorToggle},
     {.key = "RightDoor", .position = host::Var::RightDoor_raw, .toggle = host::Event::RightDoorToggle},
@@ -67,15 +55,11 @@ void WriteText(const char* key, const char* text) {
 
 bool SettingsAvailable() { return settingsAvailable; }
 
+std::span<const Door> Doors() { return kDoors; }
+
 void BuildSettingsPath() {
-  char folder[kFolderSize + 1] = {};
-  FsuipcError error = FsuipcError::Okay;
-  if (!FsuipcOpen(0, &error, linkBuffer, kFsuipcBufferSize)) return;
-  const bool ok = FsuipcRead(host::Number(host::Offset::SimulatorFolder), kFolderSize, folder, &error) &&
-                  FsuipcProcess(&error);
-  FsuipcClose();
-  if (!ok) return;
-  folder[kFolderSize] = '\0';
+  char folder[kSimulatorFolderSize + 1];
+  if (!ReadSimulatorFolder(folder)) return;
   char path[kPathSize];
   const int length = std::snprintf(path, sizeof path, "%sGauges\\%s.cfg", folder, kBaseName);
   // A folder that does not leave room for the whole path cannot be used: a cut path would name another file.
@@ -119,69 +103,6 @@ void WriteSettingReal(const char* key, double value) {
   WriteText(key, text);
 }
 
-namespace {
-
-// One key the start reads: where its value goes, its default, and what follows from it at once.
-struct LoadedKey {
-  const char* key;
-  int32_t* value;
-  int32_t fallback;
-  void (*then)();
-};
-
-int32_t soundVolume = 0; // handed to the sound bank, not kept
-void ApplySoundVolume() { SetSoundVolume(soundVolume); }
-
-// In the order they are read.
-const LoadedKey kLoadedKeys[] = {
-    {.key = "SeatBelt", .value = &State.SeatBelt, .fallback = 0},
-    {.key = "NoSmoking", .value = &State.NoSmoking, .fallback = 0},
-    {.key = "IntegLight", .value = &State.IntegLight, .fallback = 0},
-    {.key = "NDmode", .value = &State.NDmode, .fallback = 2, .then = guidance::ApplyNdMode},
-    {.key = "NDrange", .value = &State.NDrange, .fallback = 3, .then = guidance::ApplyNdRange},
-    {.key = "CSTR", .value = &State.CSTR, .fallback = 1},
-    {.key = "WPT", .value = &State.WPT, .fallback = 1},
-    {.key = "VOR", .value = &State.VOR, .fallback = 1},
-    {.key = "NDB", .value = &State.NDB, .fallback = 1},
-    {.key = "ARPT", .value = &State.ARPT, .fallback = 1},
-    {.key = "FD", .value = &State.FD, .fallback = 0},
-    {.key = "LS", .value = &State.LS, .fallback = 0},
-    {.key = "NAV1", .value = &State.NAV1, .fallback = 2},
-    {.key = "NAV2", .value = &State.NAV2, .fallback = 2},
-    {.key = "MainAltiMode", .value = &State.MainAltiMode, .fallback = 0},
-    {.key = "MainAltiStd", .value = &State.MainAltiStd, .fallback = 0},
-    {.key = "AltiVar", .value = &State.AltiVar, .fallback = 0},
-    {.key = "HdgTrackMode", .value = &State.HdgTrackMode, .fallback = 0},
-    {.key = "SpdMachMode", .value = &State.SpdMachMode, .fallback = 0},
-    {.key = "XPNDR", .value = &State.XpndrMode, .fallback = 0},
-    {.key = "DirectMode", .value = &State.DirectMode, .fallback = 0},
-    {.key = "NavaidNames", .value = &State.NavaidNames, .fallback = 1},
-    {.key = "NavaidFreqs", .value = &State.NavaidFreqs, .fallback = 1},
-    {.key = "AutoTune", .value = &State.AutoTune, .fallback = 0},
-    {.key = "CruiseAltStatus", .value = &State.CruiseAltStatus, .fallback = 0},
-    {.key = "CruiseAltValue", .value = &State.CruiseAltValue, .fallback = 0},
-    {.key = "FlightPhase", .value = &State.FlightPhase, .fallback = 0},
-    {.key = "SoundVolume", .value = &soundVolume, .fallback = 0, .then = ApplySoundVolume},
-    {.key = "HeadingManaged", .value = &State.HeadingManaged, .fallback = 0},
-    {.key = "ChronoMode", .value = &State.ChronoMode, .fallback = 0},
-};
-
-} // namespace
-
-void LoadSettings() {
-  for (const LoadedKey& k : kLoadedKeys) {
-    *k.value = ReadSettingInt(k.key, k.fallback);
-    if (k.then) k.then();
-  }
-
-  // The chronometer resumes where it stood when the last flight was saved.
-  if (State.ChronoMode != 0) State.ChronoStart = SimulationTime() - ReadSettingInt("ChronoValue", 0);
-
-  for (const Door& door : kDoors) {
-    if (ReadSettingInt(door.key, 0) != TruncateToInt(Real(door.position))) Send(door.toggle);
-  }
-}
-
 void PeriodicSave() {
   SaveMemory now{.seen = true};
   for (int i = 0; i < kDoorCount; ++i) now.doors[i] = TruncateToInt(Real(kDoors[i].position));
@@ -189,6 +110,8 @@ void PeriodicSave() {
   now.chrono_seconds = TruncateToInt(SimulationTime() - State.ChronoStart);
 
   if (previous.seen) {
+    // One rewrite of the file for all the keys of this save.
+    if (settingsAvailable) platform::BeginProfileBatch(SettingsPath);
     for (int i = 0; i < kDoorCount; ++i) {
       if (now.doors[i] != previous.doors[i]) WriteSettingInt(kDoors[i].key, now.doors[i]);
     }
@@ -197,6 +120,7 @@ void PeriodicSave() {
     WriteSettingInt("FuelUsed2", TruncateToInt(State.FuelUsed2));
     if (State.ChronoMode != 0 && now.chrono_seconds != previous.chrono_seconds)
       WriteSettingInt("ChronoValue", now.chrono_seconds);
+    if (settingsAvailable) platform::EndProfileBatch();
   }
   previous = now;
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "host/catalogue.h"
 
 namespace mirl {
 
@@ -10,8 +13,14 @@ namespace mirl {
 bool SettingsAvailable();
 // Asks the interface module for the simulator folder and builds the settings path.
 void BuildSettingsPath();
-// Reads every setting once, at start.
-void LoadSettings();
+// The doors whose states the settings keep: saved as they change, restored at start by toggling
+// each that differs. Left, right and rear, in the order they are loaded and saved.
+struct Door {
+  const char* key;
+  host::Var position;
+  host::Event toggle;
+};
+std::span<const Door> Doors();
 // Saves what changes without a click: door states, decision height, fuel used, chronometer seconds.
 void PeriodicSave();
 

@@ -1,10 +1,112 @@
 #include "module/startup.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <type_traits>
+
+#include "guidance/efis.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
+#include "module/numeric.h"
 #include "module/settings.h"
+#include "module/sound_bank.h"
 
 namespace mirl {
+namespace {
+
+// One key the start reads: where its value goes, its default, and what follows from it at once.
+struct LoadedKey {
+  const char* key = nullptr;
+  int32_t* value = nullptr;
+  int32_t fallback = 0;
+  int order = 0;
+  void (*then)() = nullptr;
+};
+
+int32_t soundVolume = 0; // handed to the sound bank, not kept
+void ApplySoundVolume() { SetSoundVolume(soundVolume); }
+
+// Keys whose value takes effect beyond the variable it sets.
+struct Follow {
+  std::string_view key;
+  void (*then)();
+};
+constexpr Follow kFollows[] = {
+    {.key = "NDmode", .then = guidance::ApplyNdMode},
+    {.key = "NDrange", .then = guidance::ApplyNdRange},
+};
+
+constexpr void (*FollowOf(std::string_view key))() {
+  for (const Follow& f : kFollows) {
+    if (f.key == key) return f.then;
+  }
+  return nullptr;
+}
+
+template <typename T, typename V>
+constexpr LoadedKey Row(const char* key, T* value, V initial, int order) {
+  if constexpr (std::is_same_v<T, int32_t>) {
+    return {.key = key, .value = value, .fallback = static_cast<int32_t>(initial), .order = order,
+            .then = FollowOf(key)};
+  } else {
+    return {}; // the table's check below keeps keys on integer rows
+  }
+}
+
+// The sound volume is read at its place among the keys but handed on, not kept in the state.
+constexpr int kSoundVolumeOrder = 28;
+
+constexpr int kStateKeyCount = 0
+#define STATE(name, type, initial, owner, key, order) +(std::string_view(key).empty() ? 0 : 1)
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+    ;
+
+// Every row with a settings key, then sorted into the order the start reads them.
+constexpr auto MakeLoadedKeys() {
+  std::array<LoadedKey, kStateKeyCount + 1> keys{};
+  std::size_t n = 0;
+#define STATE(name, type, initial, owner, key, order)                                                      \
+  static_assert(std::string_view(key).empty() || std::is_same_v<type, int32_t>, "settings keys hold integers"); \
+  if (!std::string_view(key).empty()) keys[n++] = Row(key, &State.name, initial, order);
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+  keys[n++] = {.key = "SoundVolume", .value = &soundVolume, .fallback = 0, .order = kSoundVolumeOrder,
+               .then = ApplySoundVolume};
+  std::sort(keys.begin(), keys.end(), [](const LoadedKey& a, const LoadedKey& b) { return a.order < b.order; });
+  return keys;
+}
+
+constexpr auto kLoadedKeys = MakeLoadedKeys();
+
+constexpr bool OrdersCountFromOne() {
+  for (std::size_t i = 0; i < kLoadedKeys.size(); ++i) {
+    if (kLoadedKeys[i].order != static_cast<int>(i) + 1) return false;
+  }
+  return true;
+}
+static_assert(OrdersCountFromOne(), "the load orders of the settings keys are 1, 2, 3 ... each once");
+
+} // namespace
+
+void LoadSettings() {
+  for (const LoadedKey& k : kLoadedKeys) {
+    *k.value = ReadSettingInt(k.key, k.fallback);
+    if (k.then) k.then();
+  }
+
+  // The chronometer resumes where it stood when the last flight was saved.
+  if (State.ChronoMode != 0) State.ChronoStart = SimulationTime() - ReadSettingInt("ChronoValue", 0);
+
+  for (const Door& door : Doors()) {
+    if (ReadSettingInt(door.key, 0) != TruncateToInt(Real(door.position))) Send(door.toggle);
+  }
+}
 
 void StartAndPeriodicSave() {
   // Until the interface module has told us the simulator folder, try again every frame.

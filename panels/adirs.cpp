@@ -1,18 +1,68 @@
-// ADIRS: the inertial reference panel.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// ADIRS: the inertial reference panel. Its display shows the aircraft's present position; its one
+// working control is the ELAC 1 pushbutton of the flight control panel beside it, which other gauges
+// read through Elac1On. The keypad, mode knobs and ADR and IR buttons are drawn and do nothing.
+//
+// Host variables read: Latitude_raw, Longitude_raw.
+// Events sent: none. Sounds: none.
+// State written: Elac1On.
+#include <cmath>
+
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/readout.h"
+#include "panels/gauges.h"
+#include "panels/overhead_parts.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Var;
+using namespace overhead;
+using namespace overhead::adirs;
+
+constexpr double kLatitudeDegreesPerRaw = 360.0 / 40007000.0;
+constexpr double kLongitudeDegreesPerRaw = 360.0 / 281474976710656.0; // 360 / 2^48
+
+// North and east are above 0; exactly 0 counts as south and west.
+double Latitude(host::GaugeElement* e) {
+  const double deg = Real(Var::Latitude_raw) * kLatitudeDegreesPerRaw;
+  SHOW(e, "%8.5f %c", std::fabs(deg), deg > 0.0 ? 'N' : 'S');
+  return 0.0;
+}
+
+double Longitude(host::GaugeElement* e) {
+  const double deg = Real(Var::Longitude_raw) * kLongitudeDegreesPerRaw;
+  SHOW(e, "%8.5f %c", std::fabs(deg), deg > 0.0 ? 'E' : 'W');
+  return 0.0;
+}
+
+// The OFF legend lights while ELAC 1 is off.
+double Elac1(host::GaugeElement* e) { return Pushbutton(e, State.Elac1On ? 0 : 1, DarkPicture::FollowsLighting); }
+
 host::GaugeElement AdirsElements[] = {
     Background(bitmap::AdirsBackground),
+    Readout("latitude readout", kLatitude, kPositionWidth, kPositionCharacters, Latitude),
+    Readout("longitude readout", kLongitude, kPositionWidth, kPositionCharacters, Longitude),
+    Picture("ELAC1 pushbutton", bitmap::OffFaultPushbutton, kElac1.picture, Elac1, host::FlagFollowsLighting),
+};
+
+int32_t Elac1Button(host::MouseArea*, uint32_t) {
+  State.Elac1On = Toggled(State.Elac1On);
+  return kHandled;
+}
+
+host::MouseArea AdirsAreas[] = {
+    WholeGauge(bitmap::AdirsBackground),
+    LeftClick("ELAC1", kElac1.area, Elac1Button),
+    kEndParent,
+    kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition AdirsGauge = MakeGauge("ADIRS", 264, AdirsElements, LightingCallback);
+host::GaugeDefinition AdirsGauge = MakeGauge("ADIRS", 264, AdirsElements, AdirsAreas, LightingCallback);
 
 } // namespace mirl::panels

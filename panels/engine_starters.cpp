@@ -1,26 +1,144 @@
-// Engine Starters: the engine start selector and master switches.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// Engine Starters: the ENG 1 and ENG 2 master levers and the engine mode selector (CRANK, NORM,
+// IGN/START). Turning the selector to IGN/START starts the two-engine start sequence, which the gauge
+// callback runs on every call: engine 1 is cranked until it runs, then engine 2; when both run the
+// selector returns to NORM, with a chime if engine 2 came up on its fan speed.
+//
+// Host variables read: Engine1MasterLever_bool, Engine2MasterLever_bool, Engine1N1_pct, Engine1N2_pct,
+// Engine2N1_pct, Engine2N2_pct.
+// Events sent: Engine1MasterOn, Engine1MasterOff, Engine2MasterOn, Engine2MasterOff, Engine1StartStep,
+// FinishEngine1Start, Engine2StartStep.
+// Sounds: CLICK (levers and selector), CHIME (start complete).
+// State written: EngineStartSequence.
+#include "panels/engine_starters.h"
+
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/sound_bank.h"
+#include "panels/gauges.h"
+#include "panels/overhead_parts.h"
+#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Event;
+using host::Var;
+using namespace overhead;
+using namespace overhead::engine_starters;
+
+// The selector's positions, left to right; its picture is the position.
+enum class StartMode : int32_t { Crank = 0, Norm = 1, IgnStart = 2 };
+
+// An engine runs, for the start sequence, from these speeds.
+constexpr double kRunningN1Pct = 60.0;
+constexpr double kRunningN2Pct = 21.0;
+constexpr int32_t kHelpId = 43877;
+
+StartMode EngineStartSelector = StartMode::Norm;
+
+bool Up(Var master) { return Integer(master) > 0; }
+
+double Engine1Lever(host::GaugeElement*) { return Lamp(Up(Var::Engine1MasterLever_bool)); }
+double Engine2Lever(host::GaugeElement*) { return Lamp(Up(Var::Engine2MasterLever_bool)); }
+double ModeSelector(host::GaugeElement*) { return static_cast<int32_t>(EngineStartSelector); }
+
 host::GaugeElement EngineStartersElements[] = {
     Background(bitmap::EngineStartersBackground),
+    Picture("ENG 1 master lever", bitmap::Eng1MasterLever, kEngine1Master.picture, Engine1Lever),
+    Picture("ENG 2 master lever", bitmap::Eng2MasterLever, kEngine2Master.picture, Engine2Lever),
+    Picture("mode selector", bitmap::SelectorKnob, kModeSelector, ModeSelector),
 };
 
-void EngineStartSequenceStep() {}
+int32_t Engine1Master(host::MouseArea*, uint32_t) {
+  Engine1MasterLever();
+  return kHandled;
+}
+
+int32_t Engine2Master(host::MouseArea*, uint32_t) {
+  Engine2MasterLever();
+  return kHandled;
+}
+
+// Against its stop the selector does not move and does not click.
+int32_t ModeSelectorLeft(host::MouseArea*, uint32_t) {
+  if (EngineStartSelector > StartMode::Crank) {
+    EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) - 1);
+    PlaySound(Sound::CLICK);
+  }
+  return kHandled;
+}
+
+// IGN/START starts a sequence unless one runs, also when the selector already stood there.
+int32_t ModeSelectorRight(host::MouseArea*, uint32_t) {
+  if (EngineStartSelector < StartMode::IgnStart) {
+    EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) + 1);
+    PlaySound(Sound::CLICK);
+  }
+  if (EngineStartSelector == StartMode::IgnStart &&
+      State.EngineStartSequence == static_cast<int32_t>(EngineStart::None)) {
+    State.EngineStartSequence = static_cast<int32_t>(EngineStart::Engine1);
+  }
+  return kHandled;
+}
+
+host::MouseArea EngineStartersAreas[] = {
+    WholeGauge(bitmap::EngineStartersBackground, kHelpId),
+    LeftClick("ENG 1 master lever", kEngine1Master.area, Engine1Master),
+    LeftClick("ENG 2 master lever", kEngine2Master.area, Engine2Master),
+    LeftClick("mode selector left", kModeSelectorLeft, ModeSelectorLeft, host::CursorDown),
+    LeftClick("mode selector right", kModeSelectorRight, ModeSelectorRight, host::CursorUp),
+    kEndParent,
+    kEndList,
+};
+
+// One step per call: crank the engine being started, or move on once it runs.
+void EngineStartSequenceStep() {
+  switch (static_cast<EngineStart>(State.EngineStartSequence)) {
+    case EngineStart::Engine1:
+      if (Real(Var::Engine1N1_pct) >= kRunningN1Pct || Real(Var::Engine1N2_pct) > kRunningN2Pct) {
+        State.EngineStartSequence = static_cast<int32_t>(EngineStart::Engine2);
+        Send(Event::FinishEngine1Start);
+      } else {
+        Send(Event::Engine1StartStep);
+      }
+      break;
+    case EngineStart::Engine2:
+      if (Real(Var::Engine2N1_pct) >= kRunningN1Pct) {
+        State.EngineStartSequence = static_cast<int32_t>(EngineStart::None);
+        EngineStartSelector = StartMode::Norm;
+        PlaySound(Sound::CHIME);
+      } else if (Real(Var::Engine2N2_pct) > kRunningN2Pct) {
+        State.EngineStartSequence = static_cast<int32_t>(EngineStart::None);
+        EngineStartSelector = StartMode::Norm;
+      } else {
+        Send(Event::Engine2StartStep);
+      }
+      break;
+    case EngineStart::None: break;
+  }
+}
 
 void EngineStartersCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
-  if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
+  if (service == host::ServiceNumber::PreUpdate) LightFlaggedElements(gauge);
   EngineStartSequenceStep();
 }
 
 } // namespace
 
-host::GaugeDefinition EngineStartersGauge = MakeGauge("Engine Starters", 158, EngineStartersElements, EngineStartersCallback);
+void Engine1MasterLever() {
+  Send(Up(Var::Engine1MasterLever_bool) ? Event::Engine1MasterOff : Event::Engine1MasterOn);
+  PlaySound(Sound::CLICK);
+}
+
+void Engine2MasterLever() {
+  Send(Up(Var::Engine2MasterLever_bool) ? Event::Engine2MasterOff : Event::Engine2MasterOn);
+  PlaySound(Sound::CLICK);
+}
+
+host::GaugeDefinition EngineStartersGauge =
+    MakeGauge("Engine Starters", 158, EngineStartersElements, EngineStartersAreas, EngineStartersCallback);
 
 } // namespace mirl::panels

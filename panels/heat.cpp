@@ -1,18 +1,60 @@
-// Heat: the anti-ice, probe heat and cabin pressure panel.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// Heat: the anti-ice and probe heat pushbuttons, and the cabin pressure buttons drawn beside them. Each
+// anti-ice button toggles its host system and shows it ON; the pushbuttons are drawn bright, lit or dark.
+//
+// Host variables read: WingAntiIce_bool, Engine1AntiIce_bool, Engine2AntiIce_bool, ProbeHeat_bool.
+// Events sent: WingAntiIceToggle, Engine1AntiIceToggle, Engine2AntiIceToggle, ProbeHeatToggle.
+// Sounds: Button_Press. State written: none.
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/sound_bank.h"
+#include "panels/gauges.h"
+#include "panels/overhead_parts.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Event;
+using host::Var;
+using namespace overhead;
+using namespace overhead::heat;
+
+constexpr uint32_t kLighting = host::FlagFollowsLighting;
+
+double HeatButton(host::GaugeElement* e, bool on) {
+  return Pushbutton(e, on ? 1 : 0, DarkPicture::Bright);
+}
+
+double WingAntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::WingAntiIce_bool)); }
+double Engine1AntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::Engine1AntiIce_bool)); }
+double Engine2AntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::Engine2AntiIce_bool)); }
+double ProbeHeat(host::GaugeElement* e) { return HeatButton(e, On(Var::ProbeHeat_bool)); }
+double CabinPressureButton(host::GaugeElement* e) { return HeatButton(e, false); }
+
 host::GaugeElement HeatElements[] = {
     Background(bitmap::HeatBackground),
+    Picture("WING anti-ice pushbutton", bitmap::OnPushbutton, kWingAntiIce.picture, WingAntiIce, kLighting),
+    Picture("ENG 1 anti-ice pushbutton", bitmap::OnPushbutton, kEngine1AntiIce.picture, Engine1AntiIce, kLighting),
+    Picture("ENG 2 anti-ice pushbutton", bitmap::OnPushbutton, kEngine2AntiIce.picture, Engine2AntiIce, kLighting),
+    Picture("PROBE heat pushbutton", bitmap::OnPushbutton, kProbeHeat.picture, ProbeHeat, kLighting),
+    Picture("MAN V/S pushbutton", bitmap::OnPushbutton, kManVs, CabinPressureButton, kLighting),
+    Picture("MODE SEL pushbutton", bitmap::OnPushbutton, kModeSel, CabinPressureButton, kLighting),
+    Picture("DITCHING pushbutton", bitmap::OnPushbutton, kDitching, CabinPressureButton, kLighting),
+};
+
+host::MouseArea HeatAreas[] = {
+    WholeGauge(bitmap::HeatBackground),
+    LeftClick("WING anti-ice", kWingAntiIce.area, SendEvent<Event::WingAntiIceToggle, Sound::Button_Press>),
+    LeftClick("ENG 1 anti-ice", kEngine1AntiIce.area, SendEvent<Event::Engine1AntiIceToggle, Sound::Button_Press>),
+    LeftClick("ENG 2 anti-ice", kEngine2AntiIce.area, SendEvent<Event::Engine2AntiIceToggle, Sound::Button_Press>),
+    LeftClick("PROBE heat", kProbeHeat.area, SendEvent<Event::ProbeHeatToggle, Sound::Button_Press>),
+    kEndParent,
+    kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition HeatGauge = MakeGauge("Heat", 365, HeatElements, LightingCallback);
+host::GaugeDefinition HeatGauge = MakeGauge("Heat", 365, HeatElements, HeatAreas, LightingCallback);
 
 } // namespace mirl::panels

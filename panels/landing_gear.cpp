@@ -12,7 +12,7 @@
 // State written: MemoSlots[2] and MemoSlotStart[2]; the armed flags are the gauge's own.
 #include <algorithm>
 
-#include "ecam/message_list.h"
+#include "module/message_list.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"

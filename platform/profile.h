@@ -18,10 +18,18 @@ MIRL_PLATFORM_API uint32_t GetPrivateProfileStringA(const char* section, const c
                                                     char* out, uint32_t size, const char* file);
 
 // Sets one key, creating the file and the section on the first write; every other line is kept.
-// The new file replaces the old one by a rename, so a crash leaves either the old or the new file,
-// never a part of one. Returns nonzero on success.
+// The new file replaces the old one by a rename, and the folder is synced after it, so a crash or a
+// power loss leaves either the old or the new file, never a part of one. A file that exists but
+// cannot be read is left alone. Returns nonzero on success.
 MIRL_PLATFORM_API int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                                      const char* file);
+
+// Writes to `file` between these two calls are made in memory and reach the disk in one rewrite at
+// the end (one sync instead of one per key), with the same content as one write per key. Windows
+// caches profile writes itself; there both calls do nothing. End returns nonzero when the file was
+// written (or nothing needed writing).
+MIRL_PLATFORM_API void BeginProfileBatch(const char* file);
+MIRL_PLATFORM_API int32_t EndProfileBatch();
 
 // For hosts: told of every successful profile write.
 using ProfileWriteObserver = void (*)(void* context, const char* file, const char* section, const char* key,

@@ -1,5 +1,7 @@
 #include "simhost/host.h"
 
+#include "host/gps_data.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -114,10 +116,9 @@ Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_
   fsuipc_.SetPresent(options_.fsuipc);
   platform::SetProfileWriteObserver(SettingObserver, this);
 
-  for (const host::VarInfo& info : host::kVariables) {
-    Stored& s = variables_[host::Number(info.var)];
-    s.real = info.initial;
-    s.text = info.initial_text;
+  for (std::size_t row = 0; row < host::kVariableCount; ++row) {
+    variables_[row].real = host::kVariables[row].initial;
+    variables_[row].text = host::kVariables[row].initial_text;
   }
   Set(host::Var::SimulationTime_s, time_s_);
 }
@@ -235,13 +236,13 @@ void Host::UpdateElements(PlacedGauge& gauge) {
       host::ElementSource& source = e.sources[s];
       double value = 0.0;
       if (source.variable != 0) {
-        host::HostVariable v{source.variable, {}};
-        Fill(&v);
-        source.value = v.value;
-        const auto* info = host::FindVariable(source.variable);
-        value = info == nullptr || info->kind == host::VarKind::Real ? v.value.real
-                : info->kind == host::VarKind::Integer          ? v.value.integer
-                                                                 : 0.0;
+        const int row = host::VariableIndex(source.variable);
+        source.value = ValueFor(row, source.variable);
+        switch (row < 0 ? host::VarKind::Real : host::kVariables[row].kind) {
+          case host::VarKind::Real: value = source.value.real; break;
+          case host::VarKind::Integer: value = source.value.integer; break;
+          case host::VarKind::Text: break;
+        }
       }
       if (source.update != nullptr) value = source.update(&e);
       gauge.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)] = value;
@@ -249,20 +250,30 @@ void Host::UpdateElements(PlacedGauge& gauge) {
   }
 }
 
-Host::Stored& Host::StoredFor(int32_t number) { return variables_[number]; }
+Host::Stored& Host::StoredFor(int32_t number) {
+  const int row = host::VariableIndex(number);
+  return row < 0 ? other_variables_[number] : variables_[static_cast<std::size_t>(row)];
+}
+
+const Host::Stored* Host::Find(int32_t number) const {
+  const int row = host::VariableIndex(number);
+  if (row >= 0) return &variables_[static_cast<std::size_t>(row)];
+  const auto it = other_variables_.find(number);
+  return it == other_variables_.end() ? nullptr : &it->second;
+}
 
 void Host::Set(int32_t number, double value) { StoredFor(number).real = value; }
 
 void Host::SetText(host::Var var, std::string text) { StoredFor(host::Number(var)).text = std::move(text); }
 
 double Host::Get(int32_t number) const {
-  const auto it = variables_.find(number);
-  return it == variables_.end() ? 0.0 : it->second.real;
+  const Stored* s = Find(number);
+  return s == nullptr ? 0.0 : s->real;
 }
 
 std::string Host::GetText(host::Var var) const {
-  const auto it = variables_.find(host::Number(var));
-  return it == variables_.end() ? std::string() : it->second.text;
+  const Stored* s = Find(host::Number(var));
+  return s == nullptr ? std::string() : s->text;
 }
 
 void Host::StartRamp(host::Var var, double to, double duration_s) { StartRamp(host::Number(var), to, duration_s); }
@@ -272,23 +283,27 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
   ramps_.push_back({number, Get(number), to, time_s_, duration_s});
 }
 
+host::HostValue Host::ValueFor(int row, int32_t number) const {
+  host::HostValue value{};
+  if (row < 0) {
+    const auto it = other_variables_.find(number);
+    value.real = it == other_variables_.end() ? 0.0 : it->second.real;
+    return value;
+  }
+  const Stored& s = variables_[static_cast<std::size_t>(row)];
+  switch (host::kVariables[row].kind) {
+    case host::VarKind::Real: value.real = s.real; break;
+    case host::VarKind::Integer:
+      value.integer = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+      break;
+    case host::VarKind::Text: value.text = s.text.c_str(); break;
+  }
+  return value;
+}
+
 void Host::Fill(host::HostVariable* variable) {
   if (variable == nullptr) return;
-  const auto it = variables_.find(variable->number);
-  const auto* info = host::FindVariable(variable->number);
-  if (it == variables_.end()) {
-    variable->value.real = 0.0;
-    return;
-  }
-  switch (info == nullptr ? host::VarKind::Real : info->kind) {
-    case host::VarKind::Real: variable->value.real = it->second.real; break;
-    case host::VarKind::Integer: {
-      const double v = it->second.real;
-      variable->value.integer = std::isfinite(v) ? static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)) : 0;
-      break;
-    }
-    case host::VarKind::Text: variable->value.text = it->second.text.c_str(); break;
-  }
+  variable->value = ValueFor(host::VariableIndex(variable->number), variable->number);
 }
 
 void Host::Trigger(int32_t event, int32_t value) {
@@ -306,9 +321,12 @@ void Host::ServiceTrigger(int32_t event, int32_t value) {
   if (current != nullptr) current->Trigger(event, value);
 }
 
-int32_t Host::ServiceNamedData(const char*, host::NamedData* result) {
-  if (result != nullptr) *result = {nullptr, nullptr};
-  return 0;
+int32_t Host::ServiceNamedData(const char* name, host::NamedData* result) {
+  if (result == nullptr) return 0;
+  *result = {nullptr, nullptr};
+  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return 0;
+  result->second = current->gps_.Block();
+  return 1;
 }
 
 Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) {
@@ -514,6 +532,20 @@ std::optional<std::string> Host::ProbeState(std::string_view name) const {
     }
   }
   return std::nullopt;
+}
+
+void* Host::StateArray(std::string_view name, uint32_t* stride, int32_t* count) const {
+  if (probes_ == nullptr) return nullptr;
+  int32_t n = 0;
+  const host::StateProbe* probes = probes_(&n);
+  for (int32_t i = 0; i < n; ++i) {
+    const host::StateProbe& p = probes[i];
+    if (name != p.name) continue;
+    if (stride != nullptr) *stride = p.stride;
+    if (count != nullptr) *count = p.count;
+    return p.address;
+  }
+  return nullptr;
 }
 
 bool Host::SetState(std::string_view name, double value) {

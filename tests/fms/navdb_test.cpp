@@ -312,7 +312,7 @@ TEST(NavDatabaseOpen, NoFolderOrFilesStillOpenMakeTheDatabaseUnavailable) {
 }
 
 TEST(NavDatabaseOpen, AFolderTextFillingAllItsBytesIsReadNoFurther) {
-  char folder[mirl::fms::kSimulatorFolderSize + 8];
+  char folder[mirl::kSimulatorFolderSize + 8];
   std::memset(folder, 'a', sizeof folder); // no terminator within the 256 bytes, nor after them
   NavDatabase db;
   mirl::fms::Open(db, folder);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "module/shared_types.h"
+
 namespace harness {
 
 Panel& Panel::With(const std::string& gauge, const std::string& parameters) {
@@ -77,6 +79,22 @@ std::string Cockpit::State(const std::string& name) const {
   const auto value = host_.ProbeState(name);
   if (!value) ADD_FAILURE() << "the module has no state value \"" << name << "\"";
   return value.value_or("");
+}
+
+std::vector<std::string> Cockpit::Writes() {
+  std::vector<std::string> w;
+  const auto& all = host_.SettingWrites();
+  for (; writes_seen_ < all.size(); ++writes_seen_) w.push_back(all[writes_seen_].key + "=" + all[writes_seen_].value);
+  return w;
+}
+
+std::vector<std::string> Cockpit::Messages() const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < mirl::kMessageCount; ++i) {
+    const std::string t = State("MessageList[" + std::to_string(i) + "]");
+    if (!t.empty()) texts.push_back(t);
+  }
+  return texts;
 }
 
 double Cockpit::StateNumber(const std::string& name) const { return std::strtod(State(name).c_str(), nullptr); }

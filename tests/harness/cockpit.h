@@ -71,6 +71,10 @@ class Cockpit {
   SoundLog Sounds(); // sounds that started playing, by slot name
   // Every sound operation since the start, as "play Button_Press", "load CHIME failed", "volume CLICK 80".
   std::vector<std::string> SoundOps() const;
+  // Settings keys written since the last call, as "key=value".
+  std::vector<std::string> Writes();
+  // The texts of the E/WD's message list, in the order it shows them.
+  std::vector<std::string> Messages() const;
 
   std::string TextOf(const std::string& gauge, const std::string& element) const { return host_.TextOf(gauge, element); }
   bool Visible(const std::string& gauge, const std::string& element) const { return host_.Visible(gauge, element); }
@@ -89,6 +93,7 @@ class Cockpit {
   simhost::Host host_;
   std::size_t events_seen_ = 0;
   std::size_t sounds_seen_ = 0;
+  std::size_t writes_seen_ = 0;
 };
 
 } // namespace harness

@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -80,10 +83,52 @@ TEST_F(ProfileTest, AWriteIntoAMissingFolderOrWithALineBreakFails) {
 
 // A writer killed at a random moment, 200 times over, during a storm of writes: every time the
 // file reads back whole, each key holding the last value written to it or the one before.
+TEST_F(ProfileTest, ABatchOfWritesLeavesTheFileOneWritePerKeyWouldAndTellsEachKey) {
+  const std::pair<const char*, const char*> writes[] = {
+      {"LeftDoor", "1"}, {"FuelUsed1", "120"}, {"LeftDoor", "0"}, {"ChronoValue", "300"}};
+  Put("[Other]\r\nA=1\r\n[Mirl]\r\nFuelUsed1=7\r\n");
+  for (const auto& [key, value] : writes) platform::WritePrivateProfileStringA("Mirl", key, value, file_.c_str());
+  const std::string one_by_one = Whole();
+
+  static std::vector<std::string> told;
+  told.clear();
+  platform::SetProfileWriteObserver(
+      [](void*, const char*, const char*, const char* key, const char* value) { told.push_back(std::string(key) + "=" + value); },
+      nullptr);
+  Put("[Other]\r\nA=1\r\n[Mirl]\r\nFuelUsed1=7\r\n");
+  platform::BeginProfileBatch(file_.c_str());
+  for (const auto& [key, value] : writes) platform::WritePrivateProfileStringA("Mirl", key, value, file_.c_str());
+  EXPECT_EQ(Get("Mirl", "ChronoValue"), "<UNDEFINED>") << "nothing reaches the disk before the end";
+  EXPECT_NE(platform::EndProfileBatch(), 0);
+  platform::SetProfileWriteObserver(nullptr, nullptr);
+  EXPECT_EQ(Whole(), one_by_one);
+  EXPECT_EQ(told, (std::vector<std::string>{"LeftDoor=1", "FuelUsed1=120", "LeftDoor=0", "ChronoValue=300"}));
+}
+
+TEST_F(ProfileTest, AFileThatCannotBeReadIsNeverReplaced) {
+  // A folder where the file should be: there, but not readable as a file.
+  fs::create_directories(platform::NativePath(file_.c_str()));
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  platform::BeginProfileBatch(file_.c_str());
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  EXPECT_EQ(platform::EndProfileBatch(), 0);
+  EXPECT_TRUE(fs::is_directory(platform::NativePath(file_.c_str())));
+}
+
 TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
-  constexpr int kKeys = 8, kRounds = 200;
+  // MIRL_KILL_ROUNDS=1000 for a longer run than CI's.
+  constexpr int kKeys = 8;
+  const char* rounds_text = std::getenv("MIRL_KILL_ROUNDS");
+  const int kRounds = rounds_text ? std::max(1, std::atoi(rounds_text)) : 200;
   std::mt19937 random(20261218);
   long written = 0; // values 0 .. written-1 are known to have been written by earlier writers
+  // Kills land anywhere from before the first write to a few writes in, however fast this machine's
+  // disk is today: the window is a few times what one write takes here.
+  const auto start = std::chrono::steady_clock::now();
+  platform::WritePrivateProfileStringA("Mirl", "K0", "0", file_.c_str());
+  const auto one_write_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  const auto window_us = static_cast<useconds_t>(std::max<long long>(3000, 4 * one_write_us));
+  written = 1;
   for (int round = 0; round < kRounds; ++round) {
     const long first = written;
     const pid_t child = fork();
@@ -94,7 +139,7 @@ TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
         platform::WritePrivateProfileStringA("Mirl", key.c_str(), std::to_string(n).c_str(), file_.c_str());
       }
     }
-    usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    usleep(std::uniform_int_distribution<useconds_t>(0, window_us)(random));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -121,8 +166,11 @@ TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
     }
     written = newest + 1;
   }
-  // Leftover temporary files of killed writers are the only trace of the kills.
-  EXPECT_GT(written, 0);
+  EXPECT_GT(written, 1) << "no writer finished a write before its kill";
+  // The next write clears what the killed writers left behind.
+  platform::WritePrivateProfileStringA("Mirl", "K0", "0", file_.c_str());
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 } // namespace

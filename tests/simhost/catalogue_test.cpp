@@ -56,3 +56,38 @@ TEST(Catalogue, NoCodeOutsideTheCatalogueWritesANumberOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// Every variable's row is a constant the compiler knows, and the number-to-row table is a direct
+// one: a read names its variable and reaches its record without a search, in the module and in
+// the host's store alike.
+#define HOST_VARIABLE(number, name, unit, kind, initial, initial_text, meaning)                                \
+  static_assert(host::VariableIndex(host::Var::name) == static_cast<int>(host::VarRow::name));              \
+  static_assert(host::kVariables[static_cast<std::size_t>(host::VarRow::name)].var == host::Var::name);
+#include "host/variables.def"
+#undef HOST_VARIABLE
+static_assert(std::size(host::detail::kVariableRows) == static_cast<std::size_t>(host::kHighestVariableNumber) + 1);
+static_assert(std::size(host::detail::kEventRows) ==
+              static_cast<std::size_t>(host::kHighestEventNumber - host::kFirstEventNumber) + 1);
+
+TEST(Catalogue, EveryNumberFindsItsOwnRowAndNoOtherNumberFindsOne) {
+  for (int32_t n = -2; n <= host::kHighestVariableNumber + 2; ++n) {
+    int expected = -1;
+    for (std::size_t i = 0; i < host::kVariableCount; ++i)
+      if (host::Number(host::kVariables[i].var) == n) expected = static_cast<int>(i);
+    ASSERT_EQ(host::VariableIndex(n), expected) << "variable number " << n;
+  }
+  for (int32_t n = host::kFirstEventNumber - 2; n <= host::kHighestEventNumber + 2; ++n) {
+    int expected = -1;
+    for (std::size_t i = 0; i < host::kEventCount; ++i)
+      if (host::Number(host::kEvents[i].event) == n) expected = static_cast<int>(i);
+    ASSERT_EQ(host::EventIndex(n), expected) << "event number " << n;
+  }
+  EXPECT_EQ(host::VariableIndex(INT32_MIN), -1);
+  EXPECT_EQ(host::VariableIndex(INT32_MAX), -1);
+  EXPECT_EQ(host::EventIndex(INT32_MIN), -1);
+  EXPECT_EQ(host::EventIndex(INT32_MAX), -1);
+}
+
+} // namespace

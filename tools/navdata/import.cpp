@@ -683,7 +683,7 @@ void Validate(const fs::path& output, const Written& w, ImportSummary& summary) 
   const fs::path folder = output / "NavData";
   std::string folder_text = output.string();
   if (folder_text.empty() || folder_text.back() != '/') folder_text += '/';
-  if (folder_text.size() >= static_cast<std::size_t>(mirl::fms::kSimulatorFolderSize)) {
+  if (folder_text.size() >= static_cast<std::size_t>(mirl::kSimulatorFolderSize)) {
     summary.warnings.push_back("the output folder's path is longer than the module's simulator folder text; "
                                "the written files were not read back");
     return;

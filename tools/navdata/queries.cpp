@@ -38,9 +38,9 @@ std::string FolderText(const std::string& folder) {
 // not fit or the module finds the database unavailable.
 bool OpenDatabase(db::NavDatabase& d, const std::string& folder, std::ostream& err, bool need_all) {
   const std::string text = FolderText(folder);
-  if (text.size() >= static_cast<std::size_t>(db::kSimulatorFolderSize)) {
+  if (text.size() >= static_cast<std::size_t>(mirl::kSimulatorFolderSize)) {
     err << "mirl-navdata: the folder's path is longer than the module's simulator folder text ("
-        << db::kSimulatorFolderSize - 1 << " bytes)\n";
+        << mirl::kSimulatorFolderSize - 1 << " bytes)\n";
     return false;
   }
   db::Open(d, text.c_str());

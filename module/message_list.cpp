@@ -1,4 +1,4 @@
-#include "ecam/message_list.h"
+#include "module/message_list.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ecam/flap_table.h"
-#include "ecam/message_list.h"
+#include "module/flap_table.h"
+#include "module/message_list.h"
 #include "module/cockpit_state.h"
 
 namespace {

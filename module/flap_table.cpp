@@ -1,4 +1,4 @@
-#include "ecam/flap_table.h"
+#include "module/flap_table.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,116 @@
+// Texts formatted only on change: the element always shows what the last SHOW to it asked for, and
+// an update whose inputs stand does not format.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/readout.h"
+
+namespace {
+
+host::GaugeElement StringElement(const char* name) {
+  return {.name = name, .kind = host::ElementKind::String};
+}
+
+std::string TextOf(const host::GaugeElement& e) { return e.detail.string.text; }
+
+// Marks the text behind the memory's back: if the next SHOW leaves the mark, it did not format.
+void Mark(host::GaugeElement& e) { std::snprintf(e.detail.string.text, sizeof e.detail.string.text, "mark"); }
+
+// A distance readout that shows dashes without a distance: two SHOWs write one element.
+void Distance(host::GaugeElement* e, double nm) {
+  if (nm >= 0.0) SHOW(e, "%5.1f", nm);
+  else SHOW(e, " --.-");
+}
+
+TEST(Readout, AnElementWrittenByTwoShowsShowsTheLastOnesText) {
+  host::GaugeElement e = StringElement("distance");
+  Distance(&e, 5.0);
+  EXPECT_EQ(TextOf(e), "  5.0");
+  Distance(&e, -1.0);
+  EXPECT_EQ(TextOf(e), " --.-");
+  Distance(&e, 5.0); // the same inputs as the first SHOW last had, but another SHOW wrote since
+  EXPECT_EQ(TextOf(e), "  5.0");
+  Distance(&e, -1.0);
+  EXPECT_EQ(TextOf(e), " --.-");
+}
+
+void Counter(host::GaugeElement* e, int value) { SHOW(e, "%03d", value); }
+
+TEST(Readout, OneShowServingSeveralElementsFormatsEachOnlyOnItsOwnChange) {
+  host::GaugeElement a = StringElement("a"), b = StringElement("b");
+  Counter(&a, 1);
+  Counter(&b, 2);
+  Mark(a);
+  Mark(b);
+  Counter(&a, 1);
+  Counter(&b, 2);
+  EXPECT_EQ(TextOf(a), "mark");
+  EXPECT_EQ(TextOf(b), "mark");
+  Counter(&b, 3);
+  EXPECT_EQ(TextOf(a), "mark");
+  EXPECT_EQ(TextOf(b), "003");
+}
+
+void Ident(host::GaugeElement* e, const char* text) { SHOW(e, "%s", text); }
+
+TEST(Readout, TextInputsCountByTheirCharactersNotTheirAddress) {
+  host::GaugeElement e = StringElement("ident");
+  char buffer[8] = "NIC";
+  Ident(&e, buffer);
+  EXPECT_EQ(TextOf(e), "NIC");
+  buffer[2] = 'E';
+  Ident(&e, buffer);
+  EXPECT_EQ(TextOf(e), "NIE");
+  Mark(e);
+  const std::string same = "NIE";
+  Ident(&e, same.c_str());
+  EXPECT_EQ(TextOf(e), "mark");
+  // No text is not the empty text: each shows what formatting it afresh shows.
+  host::GaugeElement fresh = StringElement("fresh");
+  Ident(&e, "");
+  EXPECT_EQ(TextOf(e), "");
+  Ident(&e, nullptr);
+  Ident(&fresh, nullptr);
+  EXPECT_EQ(TextOf(e), TextOf(fresh));
+}
+
+TEST(Readout, ATextWrittenByShowTextIsReplacedByTheNextShow) {
+  host::GaugeElement e = StringElement("window");
+  Counter(&e, 7);
+  mirl::ShowText(&e, "%s", "---");
+  EXPECT_EQ(TextOf(e), "---");
+  Counter(&e, 7);
+  EXPECT_EQ(TextOf(e), "007");
+}
+
+TEST(Readout, InputsTooLongToRememberAreFormattedEveryTime) {
+  host::GaugeElement e = StringElement("long");
+  const std::string long_text(mirl::kReadoutInputBytes + 10, 'A');
+  Ident(&e, long_text.c_str());
+  Mark(e);
+  Ident(&e, long_text.c_str());
+  EXPECT_EQ(TextOf(e), long_text.substr(0, host::kMaxTextChars));
+}
+
+TEST(Readout, TextsAreCutToTheElementsBuffer) {
+  host::GaugeElement e = StringElement("cut");
+  SHOW(&e, "%0100d", 1);
+  EXPECT_EQ(TextOf(e).size(), static_cast<std::size_t>(host::kMaxTextChars));
+  SHOW(static_cast<host::GaugeElement*>(nullptr), "%d", 1); // no element, nothing written
+}
+
+TEST(Readout, MoreElementsThanTheMemoryHoldsStillShowTheirTexts) {
+  std::vector<host::GaugeElement> many(mirl::kReadoutElements + 500, StringElement("many"));
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < many.size(); ++i) Counter(&many[i], static_cast<int>(i % 1000) + round);
+    for (std::size_t i = 0; i < many.size(); ++i) {
+      char expected[8];
+      std::snprintf(expected, sizeof expected, "%03d", static_cast<int>(i % 1000) + round);
+      ASSERT_EQ(TextOf(many[i]), expected) << "element " << i << ", round " << round;
+    }
+  }
+}
+
+} // namespace
