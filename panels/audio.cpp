@@ -53,14 +53,14 @@ double ResetLight(host::GaugeElement* e) { return KeyLightPicture(e, ResetActive
 
 host::GaugeElement AudioElements[] = {
     Background(bitmap::AudioBackground),
-    Icon("COM1 knob", bitmap::AudioCom1Knob, kCom1Knob, Com1Knob),
-    Icon("COM2 knob", bitmap::AudioCom2Knob, kCom2Knob, Com2Knob),
-    Icon("NAV1 knob", bitmap::AudioNav1Knob, kNav1Knob, Nav1Knob),
-    Icon("NAV2 knob", bitmap::AudioKnob, kNav2Knob, Nav2Knob),
-    Icon("ADF knob", bitmap::AudioKnob, kAdfKnob, AdfKnob),
-    Icon("MKRS knob", bitmap::AudioKnob, kMarkerKnob, MarkerKnob),
-    Icon("VOICE light", bitmap::AudioVoiceLight, kVoiceKey, VoiceLight),
-    Icon("RESET light", bitmap::AudioResetLight, kResetKey, ResetLight),
+    Picture("COM1 knob", bitmap::AudioCom1Knob, kCom1Knob, Com1Knob),
+    Picture("COM2 knob", bitmap::AudioCom2Knob, kCom2Knob, Com2Knob),
+    Picture("NAV1 knob", bitmap::AudioNav1Knob, kNav1Knob, Nav1Knob),
+    Picture("NAV2 knob", bitmap::AudioKnob, kNav2Knob, Nav2Knob),
+    Picture("ADF knob", bitmap::AudioKnob, kAdfKnob, AdfKnob),
+    Picture("MKRS knob", bitmap::AudioKnob, kMarkerKnob, MarkerKnob),
+    Picture("VOICE light", bitmap::AudioVoiceLight, kVoiceKey, VoiceLight),
+    Picture("RESET light", bitmap::AudioResetLight, kResetKey, ResetLight),
 };
 
 // Mouse handlers. The COM knobs never leave the crew without a COM: the last one selected stays.
@@ -124,7 +124,7 @@ constexpr auto kHand = host::CursorHand;
 constexpr auto kLeft = host::MouseLeftClick;
 
 host::MouseArea AudioAreas[] = {
-    Face(kPanelFace),
+    WholeGauge(bitmap::AudioBackground),
     Click("COM1 knob", KnobArea(kCom1Knob), kHand, kLeft, Com1),
     Click("COM2 knob", KnobArea(kCom2Knob), kHand, kLeft, Com2),
     Click("NAV1 knob", KnobArea(kNav1Knob), kHand, kLeft, Toggle<Event::Nav1AudioToggle>),

@@ -45,15 +45,7 @@ double Handle(host::GaugeElement*) { return DrawnAt(Real(Var::FlapHandle_pos16k)
 
 host::GaugeElement FlapsElements[] = {
     Background(bitmap::FlapsBackground),
-    {.name = "flap handle",
-     .kind = host::ElementKind::Slider,
-     .bitmap = bitmap::FlapHandle,
-     .x = kHandle.x,
-     .y = kHandle.y,
-     .parent = kRoot,
-     .flags = host::FlagFollowsLighting,
-     .sources = {{}, {.update = Handle}},
-     .detail = {.slider = {.px_per_unit_x = 0.0, .px_per_unit_y = kPxPerUnit}}},
+    Lever("flap handle", bitmap::FlapHandle, kHandle, kPxPerUnit, Handle),
 };
 
 int32_t Up(host::MouseArea*, uint32_t) {
@@ -73,7 +65,7 @@ int32_t Down(host::MouseArea*, uint32_t) {
 }
 
 host::MouseArea FlapsAreas[] = {
-    Face(kFace, kHelpId),
+    WholeGauge(bitmap::FlapsBackground, kHelpId),
     Click("lever up", kLeverUpArea, host::CursorDown, host::MouseLeftClick, Up),
     Click("lever down", kLeverDownArea, host::CursorUp, host::MouseLeftClick, Down),
     kEndParent,

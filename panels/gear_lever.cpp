@@ -21,17 +21,17 @@ using namespace pedestal::gear_lever;
 
 enum class LeverPicture : int32_t { Up = 0, Down = 1 };
 
-double Lever(host::GaugeElement*) {
+double LeverPicture(host::GaugeElement*) {
   return static_cast<double>(On(Var::GearHandleDown_bool) ? LeverPicture::Down : LeverPicture::Up);
 }
 
 host::GaugeElement GearLeverElements[] = {
     Background(bitmap::GearLeverBackground),
-    Icon("gear lever", bitmap::GearLever, kLever, Lever, host::FlagFollowsLighting),
+    Picture("gear lever", bitmap::GearLever, kLever, LeverPicture, host::FlagFollowsLighting),
 };
 
 host::MouseArea GearLeverAreas[] = {
-    Face(kFace),
+    WholeGauge(bitmap::GearLeverBackground),
     Click("gear lever", kArea, host::CursorHand, host::MouseLeftClick, nullptr, host::Number(host::Event::GearToggle), kHelpId),
     kEndParent,
     kEndList,

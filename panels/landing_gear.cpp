@@ -162,18 +162,18 @@ constexpr int kLo = static_cast<int>(Button::Lo), kMed = static_cast<int>(Button
 
 host::GaugeElement LandingGearElements[] = {
     Background(bitmap::LandingGearBackground),
-    Icon("left gear down light", bitmap::GearDownLight, kDownLight[0], DownLight<0>),
-    Icon("nose gear down light", bitmap::GearDownLight, kDownLight[1], DownLight<1>),
-    Icon("right gear down light", bitmap::GearDownLight, kDownLight[2], DownLight<2>),
-    Icon("left gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[0], UnlockedLight<0>),
-    Icon("nose gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[1], UnlockedLight<1>),
-    Icon("right gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[2], UnlockedLight<2>),
-    Icon("LO armed light", bitmap::AutobrakeArmedLight, kArmedLight[kLo], LoArmedLight),
-    Icon("MED armed light", bitmap::AutobrakeArmedLight, kArmedLight[kMed], MedArmedLight),
-    Icon("MAX armed light", bitmap::AutobrakeArmedLight, kArmedLight[kMax], MaxArmedLight),
-    Icon("LO DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kLo], DecelLight<Button::Lo>),
-    Icon("MED DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kMed], DecelLight<Button::Med>),
-    Icon("MAX DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kMax], DecelLight<Button::Max>),
+    Picture("left gear down light", bitmap::GearDownLight, kDownLight[0], DownLight<0>),
+    Picture("nose gear down light", bitmap::GearDownLight, kDownLight[1], DownLight<1>),
+    Picture("right gear down light", bitmap::GearDownLight, kDownLight[2], DownLight<2>),
+    Picture("left gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[0], UnlockedLight<0>),
+    Picture("nose gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[1], UnlockedLight<1>),
+    Picture("right gear UNLK light", bitmap::GearUnlockedLight, kUnlockedLight[2], UnlockedLight<2>),
+    Picture("LO armed light", bitmap::AutobrakeArmedLight, kArmedLight[kLo], LoArmedLight),
+    Picture("MED armed light", bitmap::AutobrakeArmedLight, kArmedLight[kMed], MedArmedLight),
+    Picture("MAX armed light", bitmap::AutobrakeArmedLight, kArmedLight[kMax], MaxArmedLight),
+    Picture("LO DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kLo], DecelLight<Button::Lo>),
+    Picture("MED DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kMed], DecelLight<Button::Med>),
+    Picture("MAX DECEL light", bitmap::AutobrakeDecelLight, kDecelLight[kMax], DecelLight<Button::Max>),
 };
 
 // Mouse handlers.
@@ -189,7 +189,7 @@ constexpr auto kHand = host::CursorHand;
 constexpr auto kLeft = host::MouseLeftClick;
 
 host::MouseArea LandingGearAreas[] = {
-    Face(kFace, kHelpId),
+    WholeGauge(bitmap::LandingGearBackground, kHelpId),
     Click("LO", kButton[kLo], kHand, kLeft, Press<Button::Lo>),
     Click("MED", kButton[kMed], kHand, kLeft, Press<Button::Med>),
     Click("MAX", kButton[kMax], kHand, kLeft, Press<Button::Max>),

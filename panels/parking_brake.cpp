@@ -34,7 +34,7 @@ host::GaugeElement ParkingBrakeElements[] = {
 };
 
 host::MouseArea ParkingBrakeAreas[] = {
-    Face(kFace),
+    WholeGauge(bitmap::ParkingBrakeBackground),
     Click("parking brake handle", kArea, host::CursorHand, host::MouseLeftClick, nullptr,
           host::Number(host::Event::ParkingBrakeToggle), kHelpId),
     kEndParent,

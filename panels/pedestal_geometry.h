@@ -14,7 +14,6 @@ inline constexpr double kHandleFull = 16383.0;
 inline constexpr double kFlapTravel = 16384.0;
 
 namespace landing_gear {
-inline constexpr Area kFace{0, 0, 71, 79};
 inline constexpr int32_t kWidthMm = 71;
 inline constexpr int32_t kHelpId = 43900;
 
@@ -32,7 +31,6 @@ inline constexpr const char* kButtonLegend[kButtons] = {"LO", "MED", "MAX"};
 } // namespace landing_gear
 
 namespace gear_lever {
-inline constexpr Area kFace{0, 0, 55, 95};
 inline constexpr int32_t kWidthMm = 55;
 inline constexpr int32_t kHelpId = 43824;
 inline constexpr Spot kLever{15, 8};
@@ -40,7 +38,6 @@ inline constexpr Area kArea{0, 0, 55, 95};
 } // namespace gear_lever
 
 namespace parking_brake {
-inline constexpr Area kFace{0, 0, 63, 60};
 inline constexpr int32_t kWidthMm = 63;
 inline constexpr int32_t kHelpId = 43857;
 // The handle turns about this point of the face, which is (kHandlePivot) in its own picture.
@@ -59,7 +56,6 @@ inline constexpr Area kLeverUpArea{20, 0, 52, 40};
 inline constexpr Area kLeverDownArea{20, 72, 52, 30};
 
 namespace spoilers {
-inline constexpr Area kFace{0, 0, 89, 102};
 inline constexpr int32_t kWidthMm = 89;
 inline constexpr int32_t kHelpId = 43874;
 inline constexpr Spot kHandle{32, 10};
@@ -79,7 +75,6 @@ inline constexpr Mark kMarks[] = {{"ARMED", kArmedValue}, {"RET", 0.0}, {"1/2", 
 } // namespace spoilers
 
 namespace flaps {
-inline constexpr Area kFace{0, 0, 89, 102};
 inline constexpr int32_t kWidthMm = 89;
 inline constexpr int32_t kHelpId = 43812;
 inline constexpr Spot kHandle{31, 20};
@@ -91,7 +86,6 @@ inline constexpr double kDetentValue[kDetents] = {0.0, 4096.0, 8192.0, 12288.0, 
 } // namespace flaps
 
 namespace rudder_trim {
-inline constexpr Area kFace{0, 0, 63, 56};
 inline constexpr int32_t kWidthMm = 63;
 inline constexpr int32_t kHelpId = 43896;
 inline constexpr Spot kDisplay{3, 3};

@@ -122,13 +122,13 @@ host::GaugeElement RadioElements[] = {
     Background(bitmap::RadioBackground),
     Display("ACTIVE display", kActiveDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, ActiveDisplay),
     Display("STBY/CRS display", kStandbyDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, StandbyDisplay),
-    Icon("COM1 light", bitmap::RadioCom1Light, kCom1Key, SelectorLight<RadioChoice::Com1>, kLit),
-    Icon("COM2 light", bitmap::RadioCom2Light, kCom2Key, SelectorLight<RadioChoice::Com2>, kLit),
-    Icon("NAV1 light", bitmap::RadioNav1Light, kNav1Key, SelectorLight<RadioChoice::Nav1>, kLit),
-    Icon("NAV2 light", bitmap::RadioNav2Light, kNav2Key, SelectorLight<RadioChoice::Nav2>, kLit),
-    Icon("ADF light", bitmap::RadioAdfLight, kAdfKey, SelectorLight<RadioChoice::Adf>, kLit),
-    Icon("SEL light", bitmap::RadioSelLight, kSelKey, SelLight, kLit),
-    Icon("radio switch", bitmap::RadioSwitch, kRadioSwitch, RadioSwitch, kLit),
+    Picture("COM1 light", bitmap::RadioCom1Light, kCom1Key, SelectorLight<RadioChoice::Com1>, kLit),
+    Picture("COM2 light", bitmap::RadioCom2Light, kCom2Key, SelectorLight<RadioChoice::Com2>, kLit),
+    Picture("NAV1 light", bitmap::RadioNav1Light, kNav1Key, SelectorLight<RadioChoice::Nav1>, kLit),
+    Picture("NAV2 light", bitmap::RadioNav2Light, kNav2Key, SelectorLight<RadioChoice::Nav2>, kLit),
+    Picture("ADF light", bitmap::RadioAdfLight, kAdfKey, SelectorLight<RadioChoice::Adf>, kLit),
+    Picture("SEL light", bitmap::RadioSelLight, kSelKey, SelLight, kLit),
+    Picture("radio switch", bitmap::RadioSwitch, kRadioSwitch, RadioSwitch, kLit),
 };
 
 // Mouse handlers.
@@ -195,7 +195,7 @@ constexpr auto kKey = host::MouseLeftClick;
 constexpr auto kKnob = host::MouseKnobHalf;
 
 host::MouseArea RadioAreas[] = {
-    Face(kPanelFace),
+    WholeGauge(bitmap::RadioBackground),
     Click("COM1 key", KeyArea(kCom1Key), kHand, kKey, Select<RadioChoice::Com1>),
     Click("COM2 key", KeyArea(kCom2Key), kHand, kKey, Select<RadioChoice::Com2>),
     Click("NAV1 key", KeyArea(kNav1Key), kHand, kKey, Select<RadioChoice::Nav1>),

@@ -5,16 +5,12 @@
 #include <cstdint>
 
 #include "module/palette.h"
+#include "panels/panel_geometry.h"
 
 namespace mirl::pedestal {
 
-struct Spot {
-  int32_t x, y; // an element's top left
-};
-
-struct Area {
-  int32_t x, y, w, h; // a mouse area
-};
+using panels::Area;
+using panels::Spot;
 
 // The seven-segment displays of the three panels: amber digits on near-black glass.
 inline constexpr const char* kDisplayFont = "Quartz";
@@ -23,8 +19,6 @@ inline constexpr uint32_t kDisplayColour = colour::Amber;
 inline constexpr uint32_t kDisplayGlass = 0x080808;
 inline constexpr int32_t kDisplayWidth = 72, kDisplayHeight = 14;
 
-// The three panels' faces, 222 x 103.
-inline constexpr Area kPanelFace{0, 0, 222, 103};
 inline constexpr int32_t kPanelWidthMm = 222;
 
 namespace radio {

@@ -59,7 +59,7 @@ double Knob(host::GaugeElement*) {
 host::GaugeElement RudderTrimElements[] = {
     Background(bitmap::RudderTrimBackground),
     Display("trim display", kDisplay, kDisplayW, kDisplayH, kDisplayChars, TrimDisplay, kDisplayHighlight),
-    Icon("trim knob", bitmap::SelectorKnob, kKnob, Knob, host::FlagFollowsLighting),
+    Picture("trim knob", bitmap::SelectorKnob, kKnob, Knob, host::FlagFollowsLighting),
 };
 
 template <KnobPicture K, Event E>
@@ -81,7 +81,7 @@ int32_t Reset(host::MouseArea*, uint32_t) {
 constexpr auto kKnob = host::MouseKnobHalf;
 
 host::MouseArea RudderTrimAreas[] = {
-    Face(kFace, kHelpId),
+    WholeGauge(bitmap::RudderTrimBackground, kHelpId),
     Click("trim knob left", kKnobLeft, host::CursorDown, kKnob, TurnKnob<KnobPicture::Left, Event::RudderTrimLeft>),
     Click("trim knob right", kKnobRight, host::CursorUp, kKnob, TurnKnob<KnobPicture::Right, Event::RudderTrimRight>),
     Click("RESET", kReset, host::CursorHand, host::MouseLeftClick, Reset),

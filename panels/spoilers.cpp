@@ -41,15 +41,7 @@ double Handle(host::GaugeElement*) { return Armed() ? kArmedValue : Real(Var::Sp
 
 host::GaugeElement SpoilersElements[] = {
     Background(bitmap::SpoilersBackground),
-    {.name = "speed brake handle",
-     .kind = host::ElementKind::Slider,
-     .bitmap = bitmap::SpoilerHandle,
-     .x = kHandle.x,
-     .y = kHandle.y,
-     .parent = kRoot,
-     .flags = host::FlagFollowsLighting,
-     .sources = {{}, {.update = Handle}},
-     .detail = {.slider = {.px_per_unit_x = 0.0, .px_per_unit_y = kPxPerUnit}}},
+    Lever("speed brake handle", bitmap::SpoilerHandle, kHandle, kPxPerUnit, Handle),
 };
 
 // A new handle position, never beyond the lever's travel.
@@ -66,7 +58,7 @@ int32_t Down(host::MouseArea*, uint32_t) {
 }
 
 host::MouseArea SpoilersAreas[] = {
-    Face(kFace, kHelpId),
+    WholeGauge(bitmap::SpoilersBackground, kHelpId),
     Click("lever up", kLeverUpArea, host::CursorDown, host::MouseLeftClick, Up),
     Click("lever down", kLeverDownArea, host::CursorUp, host::MouseLeftClick, Down),
     kEndParent,

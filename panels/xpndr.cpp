@@ -78,8 +78,8 @@ double IdentLight(host::GaugeElement* e) {
 host::GaugeElement XpndrElements[] = {
     Background(bitmap::XpndrBackground),
     Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, CodeDisplay),
-    Icon("mode knob", bitmap::SelectorKnob, kModeKnob, ModeKnob, host::FlagFollowsLighting),
-    Icon("IDENT light", bitmap::XpndrIdentLight, kIdentLight, IdentLight),
+    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, ModeKnob, host::FlagFollowsLighting),
+    Picture("IDENT light", bitmap::XpndrIdentLight, kIdentLight, IdentLight),
 };
 
 // Mouse handlers.
@@ -148,7 +148,7 @@ constexpr host::MouseArea Key() {
 static_assert(std::size(kKeys) == 9, "the table below has one row per key");
 
 host::MouseArea XpndrAreas[] = {
-    Face(kPanelFace),
+    WholeGauge(bitmap::XpndrBackground),
     Click("mode knob left", kModeKnobLeft, host::CursorDown, kLeft, ModeKnobLeft),
     Click("mode knob right", kModeKnobRight, host::CursorUp, kLeft, ModeKnobRight),
     Click("IDENT", kIdentKey, kHand, kLeft, Ident),
