@@ -8,8 +8,10 @@
 // Com2StandbyFrequency_bcd, Nav1ActiveFrequency_bcd, Nav1StandbyFrequency_bcd, Nav2ActiveFrequency_bcd,
 // Nav2StandbyFrequency_bcd, AdfFrequency_bcd, AdfFrequencyExtension_bcd, RadioSwitch_enum.
 // Events sent: Com1WholeDecrease, Com1WholeIncrease, Com1FractionDecrease, Com1FractionIncrease, Com1Swap,
-// the same five for Com2, Nav1 and Nav2, SetAdfFrequency, SetAdfFrequencyHigh, SetNav1Ident,
-// SetNav2Ident, SetAdfIdent, RadioSwitchToggle.
+// Com2WholeDecrease, Com2WholeIncrease, Com2FractionDecrease, Com2FractionIncrease, Com2Swap,
+// Nav1WholeDecrease, Nav1WholeIncrease, Nav1FractionDecrease, Nav1FractionIncrease, Nav1Swap,
+// Nav2WholeDecrease, Nav2WholeIncrease, Nav2FractionDecrease, Nav2FractionIncrease, Nav2Swap,
+// SetAdfFrequency, SetAdfFrequencyHigh, SetNav1Ident, SetNav2Ident, SetAdfIdent, RadioSwitchToggle.
 // Sounds: Button_Press (keys and knobs), CLICK (radio switch).
 // State written: none shared; the selection, the ADF standby and the ident flags are the panel's own.
 #include <algorithm>

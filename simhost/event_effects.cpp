@@ -42,7 +42,6 @@ constexpr double kSixteenthsPerHectopascal = 16.0;
 constexpr double kBrakeSet = 32767.0;
 constexpr double kBrakeHalf = 16384.0;
 constexpr double kHandleFull = 16383.0;
-constexpr double kFlapNotch = 16384.0 / 5.0, kFlapTravel = 16384.0;
 constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
 constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;
 constexpr double kAutobrakeRto = 0.0, kAutobrakeMax = 5.0;
@@ -139,7 +138,7 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::Engine1AntiIceToggle, .var = Var::Engine1AntiIce_bool, .effect = Effect::Toggle},
     {.event = Event::Engine2AntiIceToggle, .var = Var::Engine2AntiIce_bool, .effect = Effect::Toggle},
 
-    // Radio management, transponder and pedestal controls (the radios, gear, surfaces and autobrake
+    // Radio management, transponder and pedestal controls (the radios, gear, spoilers and autobrake
     // that move by themselves are systems: simhost/systems/).
     {.event = Event::SelectCom1Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
     {.event = Event::SelectCom1Receive, .var = Var::Com2Receive_bool, .effect = Effect::SetFixed, .amount = 0.0},
@@ -158,8 +157,6 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::AutobrakeIncrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = 1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
     {.event = Event::AutobrakeDecrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = -1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
     {.event = Event::DeployGroundSpoilers, .var = Var::SpoilerHandle_pos16k, .effect = Effect::SetFixed, .amount = kHandleFull},
-    {.event = Event::FlapsIncrease, .var = Var::FlapHandle_pos16k, .effect = Effect::Step, .amount = kFlapNotch, .low = 0.0, .high = kFlapTravel},
-    {.event = Event::FlapsDecrease, .var = Var::FlapHandle_pos16k, .effect = Effect::Step, .amount = -kFlapNotch, .low = 0.0, .high = kFlapTravel},
     {.event = Event::RudderTrimLeft, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = -kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
     {.event = Event::RudderTrimRight, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
 };

@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "simhost/host.h"
+#include "simhost/systems/engines.h"
 
 namespace simhost {
 namespace {
@@ -36,7 +37,6 @@ constexpr double kMinTurnSpeedKt = 60.0;
 constexpr double kParkingBrakeSet = 32767.0;
 constexpr double kFullBrake = 32767.0;
 constexpr double kFullTravel = 16384.0; // flap and spoiler surfaces
-constexpr double kThrottleTakeoff = 0.5;          // levers above this accelerate a rolling aircraft
 constexpr double kPitchRateDegPerS = 3.0;
 constexpr double kCruiseAlphaDeg = 2.0, kAlphaGainDeg = 6.0, kAlphaReferenceKt = 140.0, kMaxAlphaDeg = 12.0;
 constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
@@ -107,15 +107,16 @@ void StepFlightModel(Host& h, double dt) {
   if (on_ground && brake_set) {
     ias = 0.0;
   } else if (on_ground && brakes > 0.0) {
-    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag + brakes * R::kBrakingKtPerS) * dt);
+    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag + R::kGroundDragPerKt * ias +
+                               brakes * R::kBrakingKtPerS) * dt);
   } else if (mach_hold || airspeed_hold) {
     const double target = mach_hold ? SpeedForMachKt(Read(h, Var::AutopilotMachTarget_mach), altitude)
                                     : std::max(0.0, Read(h, Var::AutopilotAirspeedTarget_kt));
     ias = Toward(ias, target, (target > ias ? R::kAccelerationKtPerS : R::kDecelerationKtPerS) * dt);
   } else if (on_ground) {
-    const double lever = std::max(Read(h, Var::Engine1ThrottleLever_ratio), Read(h, Var::Engine2ThrottleLever_ratio));
-    ias = lever > kThrottleTakeoff ? ias + R::kAccelerationKtPerS * dt
-                                   : std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag) * dt);
+    // The engines push; the wheels, the air and the spoilers hold back, more the faster it rolls.
+    const double push = R::kFullThrustKtPerS * EngineThrust(h);
+    ias = std::max(0.0, ias + (push - R::kRollingDragKtPerS - spoiler_drag - R::kGroundDragPerKt * ias) * dt);
   } else {
     ias = std::max(0.0, ias - spoiler_drag * dt);
   }

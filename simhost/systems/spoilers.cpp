@@ -1,5 +1,6 @@
-// The flaps and spoilers as the simulator moves them: each surface travels toward its handle at its
-// own rate. The handles move with the lever events (rows of the event effects table).
+// The spoilers as the simulator moves them: both surfaces travel toward the speed brake handle in
+// a second and a half. The handle moves with the lever and ground spoiler events (rows of the event
+// effects table).
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +20,6 @@ struct Surface {
   double full_travel_s;
 };
 constexpr Surface kSurfaces[] = {
-    {Var::FlapSurface_pos16k, Var::FlapHandle_pos16k, 20.0},
     {Var::LeftSpoiler_pos16k, Var::SpoilerHandle_pos16k, 1.5},
     {Var::RightSpoiler_pos16k, Var::SpoilerHandle_pos16k, 1.5},
 };
@@ -31,7 +31,7 @@ double Read(const Host& h, Var var) {
 
 } // namespace
 
-void StepSurfaces(Host& h, double dt_s) {
+void StepSpoilers(Host& h, double dt_s) {
   for (const Surface& s : kSurfaces) {
     const double now = Read(h, s.position), target = Read(h, s.handle);
     const double step = kFullTravel / s.full_travel_s * dt_s;
@@ -39,6 +39,6 @@ void StepSurfaces(Host& h, double dt_s) {
   }
 }
 
-bool SurfacesEvent(Host&, int32_t, int32_t) { return false; }
+bool SpoilersEvent(Host&, int32_t, int32_t) { return false; }
 
 } // namespace simhost
