@@ -6,6 +6,14 @@
 // Host variables read by the drawing pass: Latitude_raw, Longitude_raw, Altitude_m, TrueHeading_deg,
 // GpsDrivesNav_bool, OnGround_bool, MagneticHeading_deg, MagneticVariation_deg,
 // Nav1ActiveFrequency_bcd, GpsWaypointIdent_text; and the host's GPS data block.
+// Host variables read by the elements (nd_elements.cpp): MagneticHeading_deg, GroundSpeed_fps,
+// WindDirection_deg, WindSpeed_kt, AutopilotHeadingHold_bool, AutopilotHeadingTarget_deg,
+// GpsDesiredTrack_rad, GpsWaypointDistance_m, ClockHours_count, ClockMinutes_count, Nav1Course_deg,
+// Nav1ToFrom_enum, Nav1IsLandingSystem_bool, Nav1Ident_text, Nav1LandingSystemIdent_text,
+// Nav1DmeDistance_nm, Nav1RelativeBearing_deg, Nav2ActiveFrequency_bcd, Nav2Ident_text,
+// Nav2DmeDistance_nm, Nav2RelativeBearing_deg, AdfFrequency_bcd, AdfFrequencyExtension_bcd,
+// AdfIdent_text, AdfRelativeBearing_deg, GlideslopeValid_bool, GlideslopeDeviation_raw,
+// LocaliserDeviation_raw.
 // Events sent: none. Sounds: none.
 // State written: FlightPlanTable, FlightPlanCount, FlightPlanLoaded, TrafficAlert.
 // State read: NDmode, NDmapStyle, NDrangeNm, VOR, NDB, ARPT, WPT, CSTR, NavaidNames, NavaidFreqs,
