@@ -153,8 +153,9 @@ void DrawEwdFlapSymbol(cairo_t* cr, const Picture& p) {
 struct TrackMark {
   double x, y;
 };
-constexpr TrackMark kSlats[] = {{24, 4}, {17, 8}, {10, 12}, {3, 16}};
-constexpr TrackMark kFlaps[] = {{33, 4}, {42, 7}, {51, 10}, {60, 13}, {69, 16}};
+// The indicator is 75 px wide but the display ends 4 px before its right edge: the marks stay inside.
+constexpr TrackMark kSlats[] = {{26, 4}, {19, 8}, {13, 12}, {7, 16}};
+constexpr TrackMark kFlaps[] = {{35, 4}, {42, 7}, {49, 10}, {56, 13}, {63, 16}};
 struct FlapConfiguration {
   int slat, flap;
   const char* name;
@@ -163,12 +164,12 @@ constexpr FlapConfiguration kConfigurations[g::kFlapPictures] = {
     {0, 0, ""}, {1, 0, "1"}, {1, 1, "1+F"}, {2, 2, "2"}, {2, 3, "3"}, {3, 4, "FULL"},
 };
 
-void Triangle(cairo_t* cr, TrackMark m, bool left, uint32_t c, bool filled) {
-  const double dx = left ? -1.0 : 1.0;
+void Triangle(cairo_t* cr, TrackMark m, bool left, uint32_t c, bool filled, double scale = 1.0) {
+  const double dx = left ? -scale : scale;
   cairo_new_path(cr);
   cairo_move_to(cr, m.x, m.y);
-  cairo_line_to(cr, m.x + 4.0 * dx, m.y + 2.0);
-  cairo_line_to(cr, m.x + 1.0 * dx, m.y + 5.0);
+  cairo_line_to(cr, m.x + 4.0 * dx, m.y + 2.0 * scale);
+  cairo_line_to(cr, m.x + 1.0 * dx, m.y + 5.0 * scale);
   cairo_close_path(cr);
   SetColour(cr, c);
   if (filled) {
@@ -188,12 +189,14 @@ void DrawEwdFlapConfig(cairo_t* cr, const Picture& p) {
   DrawText(cr, 30.0, p.height - 5.0, f.name, kFlapLabel, Anchor::Centre);
 }
 
-// Where the handle asks the flaps to go: hollow cyan marks (none with the handle up).
+// Where the handle asks the flaps to go: hollow cyan marks round the green ones once they are there
+// (none with the handle up).
 void DrawEwdFlapHandle(cairo_t* cr, const Picture& p) {
   if (p.index == 0) return;
   const FlapConfiguration& f = kConfigurations[p.index];
-  Triangle(cr, {kSlats[f.slat].x - 1.0, kSlats[f.slat].y - 1.0}, true, colour::Cyan, false);
-  Triangle(cr, {kFlaps[f.flap].x + 1.0, kFlaps[f.flap].y - 1.0}, false, colour::Cyan, false);
+  constexpr double kRound = 1.6;
+  Triangle(cr, {kSlats[f.slat].x + 1.0, kSlats[f.slat].y - 1.5}, true, colour::Cyan, false, kRound);
+  Triangle(cr, {kFlaps[f.flap].x - 1.0, kFlaps[f.flap].y - 1.5}, false, colour::Cyan, false, kRound);
 }
 
 // The face: dark glass in its bezel, the legends of the engine columns between them, FOB, and the
