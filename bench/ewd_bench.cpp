@@ -3,7 +3,7 @@
 // no-smoking memos listed, and in the takeoff roll with its checklist.
 //
 // Under callgrind, the module's share of a frame is the E/WD's work:
-//   bash bench/frame_callgrind.sh build/bin/mirl-bench "EwdCruiseFixedFrames EwdTakeoffFixedFrames"
+//   bash bench/frame_callgrind.sh build/bin/mirl-bench EwdCruiseFixedFrames EwdTakeoffFixedFrames
 #include <benchmark/benchmark.h>
 
 #include "host/fsuipc_offsets.h"

@@ -22,7 +22,7 @@ enum class Effect {
 };
 
 // What else changes with the variable, so the cockpit never reads two settings that disagree.
-enum class Follow { Nothing, InchesFromHectopascals };
+enum class Follow { Nothing, InchesFromHectopascals, WrappedBankFromBank };
 
 struct EventEffect {
   Event event;
@@ -41,13 +41,20 @@ constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kSixteenthsPerHectopascal = 16.0;
 constexpr double kBrakeSet = 32767.0;
 constexpr double kBrakeHalf = 16384.0;
-constexpr double kGearDown = 16383.0;
+constexpr double kHandleFull = 16383.0;
+constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
+constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;
+constexpr double kAutobrakeRto = 0.0, kAutobrakeMax = 5.0;
 constexpr double kMaxVerticalSpeedFpm = 6000.0;
 constexpr double kVerticalSpeedStepFpm = 100.0;
 constexpr double kMaxSpeedTargetKt = 999.0;
 constexpr double kMachStep = 0.01;
 constexpr double kMaxMachTarget = 0.99;
 constexpr double kLowestSettingHpa = 940.0, kHighestSettingHpa = 1050.0;
+constexpr double kFullThrottle = 1.0, kThrottlePulse = 0.05;
+constexpr double kBankCorrectionDeg = 0.3; // one call of the protection: about 5 degrees a second
+constexpr double kInvertedDeg = 180.0, kFullCircleDeg = 360.0;
+constexpr double kCorrectingAileron = 0.2;
 
 // The simulator's answer to each event the gauges send, as far as the cockpit can see it. One row per
 // variable an event changes; an event may have several rows, applied in order.
@@ -99,9 +106,6 @@ constexpr EventEffect kEffects[] = {
     // Panel switches whose variable the event names.
     {.event = Event::StrobeLightsToggle, .var = Var::StrobeLights_bool, .effect = Effect::Toggle},
     {.event = Event::GearToggle, .var = Var::GearHandleDown_bool, .effect = Effect::Toggle},
-    {.event = Event::GearToggle, .var = Var::NoseGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
-    {.event = Event::GearToggle, .var = Var::LeftGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
-    {.event = Event::GearToggle, .var = Var::RightGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
     {.event = Event::SetNav1Frequency, .var = Var::Nav1ActiveFrequency_bcd, .effect = Effect::SetValue},
     {.event = Event::SetTransponderCode, .var = Var::TransponderCode_bcd, .effect = Effect::SetValue},
     {.event = Event::SetNav1Course, .var = Var::Nav1Course_deg, .effect = Effect::SetValue},
@@ -134,8 +138,51 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::Com2Swap, .var = Var::Com2ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Com2StandbyFrequency_bcd},
     {.event = Event::Nav1Swap, .var = Var::Nav1ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Nav1StandbyFrequency_bcd},
     {.event = Event::Nav2Swap, .var = Var::Nav2ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Nav2StandbyFrequency_bcd},
+
     {.event = Event::Engine1AntiIceToggle, .var = Var::Engine1AntiIce_bool, .effect = Effect::Toggle},
     {.event = Event::Engine2AntiIceToggle, .var = Var::Engine2AntiIce_bool, .effect = Effect::Toggle},
+
+    // Overhead panels. The NAV-LOGO switch sends the logo event and then the navigation lights event:
+    // both lights are one circuit on the one variable, which the first event toggles.
+    {.event = Event::LogoLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
+    {.event = Event::CrossFeedClose, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::CrossFeedOpenFromLeft, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::CrossFeedOpenFromRight, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
+
+    // Flight envelope protections: alpha floor pushes both thrust levers to full, each pulse a step
+    // up; the bank angle protection rolls back toward level (a step of bank and aileron per call),
+    // and its neutral command centres the ailerons.
+    {.event = Event::ApplyAlphaFloorThrust, .var = Var::Engine1ThrottleLever_ratio, .effect = Effect::SetFixed, .amount = kFullThrottle},
+    {.event = Event::ApplyAlphaFloorThrust, .var = Var::Engine2ThrottleLever_ratio, .effect = Effect::SetFixed, .amount = kFullThrottle},
+    {.event = Event::PulseAlphaFloorThrust, .var = Var::Engine1ThrottleLever_ratio, .effect = Effect::Step, .amount = kThrottlePulse, .low = -kFullThrottle, .high = kFullThrottle},
+    {.event = Event::PulseAlphaFloorThrust, .var = Var::Engine2ThrottleLever_ratio, .effect = Effect::Step, .amount = kThrottlePulse, .low = -kFullThrottle, .high = kFullThrottle},
+    {.event = Event::BankCorrectionLow, .var = Var::Bank_deg, .effect = Effect::Step, .amount = -kBankCorrectionDeg, .low = 0.0, .high = kInvertedDeg, .follow = Follow::WrappedBankFromBank},
+    {.event = Event::BankCorrectionLow, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = kCorrectingAileron},
+    {.event = Event::BankCorrectionHigh, .var = Var::Bank_deg, .effect = Effect::Step, .amount = kBankCorrectionDeg, .low = -kInvertedDeg, .high = 0.0, .follow = Follow::WrappedBankFromBank},
+    {.event = Event::BankCorrectionHigh, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = -kCorrectingAileron},
+    {.event = Event::BankCorrectionNeutral, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = 0.0},
+
+    // Radio management, transponder and pedestal controls (the radios, gear, spoilers and autobrake
+    // that move by themselves are systems: simhost/systems/).
+    {.event = Event::SelectCom1Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::SelectCom1Receive, .var = Var::Com2Receive_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::SelectCom2Receive, .var = Var::Com2Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::SelectCom2Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::SetComBothReceive, .var = Var::ComBothReceive_bool, .effect = Effect::SetValue},
+    {.event = Event::Nav1AudioToggle, .var = Var::Nav1Audio_bool, .effect = Effect::Toggle},
+    {.event = Event::Nav2AudioToggle, .var = Var::Nav2Audio_bool, .effect = Effect::Toggle},
+    {.event = Event::AdfAudioToggle, .var = Var::AdfAudio_bool, .effect = Effect::Toggle},
+    {.event = Event::MarkerAudioToggle, .var = Var::MarkerAudio_bool, .effect = Effect::Toggle},
+    {.event = Event::Nav1AudioOff, .var = Var::Nav1Audio_bool, .effect = Effect::SetValue},
+    {.event = Event::Nav2AudioOff, .var = Var::Nav2Audio_bool, .effect = Effect::SetValue},
+    {.event = Event::AdfAudioOff, .var = Var::AdfAudio_bool, .effect = Effect::SetValue},
+    {.event = Event::SetMarkerAudio, .var = Var::MarkerAudio_bool, .effect = Effect::SetValue},
+    {.event = Event::RadioSwitchToggle, .var = Var::RadioSwitch_enum, .effect = Effect::Toggle},
+    {.event = Event::AutobrakeIncrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = 1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
+    {.event = Event::AutobrakeDecrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = -1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
+    {.event = Event::DeployGroundSpoilers, .var = Var::SpoilerHandle_pos16k, .effect = Effect::SetFixed, .amount = kHandleFull},
+    {.event = Event::RudderTrimLeft, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = -kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
+    {.event = Event::RudderTrimRight, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
 };
 
 double Stepped(const EventEffect& e, double now) {
@@ -174,6 +221,11 @@ void ApplyEventEffect(Host& h, int32_t event, int32_t value) {
       case Follow::InchesFromHectopascals:
         h.Set(Var::AltimeterSetting_inhg, h.Get(Var::AltimeterSetting_hpa) / kHectopascalsPerInch);
         break;
+      case Follow::WrappedBankFromBank: {
+        const double wrapped = std::fmod(h.Get(Var::Bank_deg), kFullCircleDeg);
+        h.Set(Var::BankAngleWrapped_deg, wrapped < 0.0 ? wrapped + kFullCircleDeg : wrapped);
+        break;
+      }
     }
   }
 }

@@ -89,7 +89,8 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     need(3, "state NAME VALUE");
     number(2, "the value");
   } else if (verb == "probe") {
-    need(2, "probe NAME");
+    need(2, "probe NAME | probe text GAUGE ELEMENT");
+    if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
   } else if (verb == "fsuipc") {
     need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
     uint32_t offset = 0;
@@ -310,6 +311,10 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
           throw Error("the module has no number in its state called \"" + w[1] + "\"");
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
+      } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
+        const std::string text = host.TextOf(w[2], w[3]);
+        flush();
+        trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error("the module has no state value \"" + w[1] + "\"");

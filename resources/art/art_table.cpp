@@ -75,14 +75,6 @@ constexpr Recipe kRecipes[] = {
     {.first = GlideSlopeScale, .pictures = 1, .surface = T, .draw = DrawGlideSlopeScale},
     {.first = LocaliserScale, .pictures = 1, .surface = T, .draw = DrawLocaliserScale},
     {.first = DeviationDiamond, .pictures = 1, .surface = T, .draw = DrawDeviationDiamond},
-    {.first = NdDeviationBarWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdArcCompassCardWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdHeadingTargetArcPresetWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdHeadingTargetArcSelectedWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdTrackArcWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdAdfPointerArcWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdVor1PointerArcWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NdVor2PointerArcWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = FcuBackground, .pictures = 1, .surface = O, .draw = DrawFcuFace},
     {.first = FcuHdgLabel, .pictures = 2, .surface = O, .draw = DrawFcuHdgLabel},
     {.first = FcuSpdLabel, .pictures = 2, .surface = O, .draw = DrawFcuSpdLabel},
@@ -113,10 +105,6 @@ constexpr Recipe kRecipes[] = {
     {.first = SdLeftSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = SdRightSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = NavDataImage, .pictures = 1, .surface = O, .draw = DrawBlack},
-    {.first = PitchTrimScaleLeftWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = PitchTrimScaleRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = TrimWheelLeftWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = TrimWheelRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
 };
 
 } // namespace
