@@ -41,7 +41,7 @@ split() {
     }' "$1"
 }
 
-for bench_name in FixedFrames ClimbingTurnFixedFrames; do
+for bench_name in FixedFrames ClimbingTurnFixedFrames ClimbingTurnFirstGaugesFixedFrames; do
   valgrind --tool=callgrind --callgrind-out-file="$work/$bench_name" --compress-strings=yes --toggle-collect='*MeasuredFrame*' \
     "$bench" --benchmark_filter="^$bench_name/" >/dev/null 2>&1
   echo "$bench_name: instructions per frame"

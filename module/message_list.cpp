@@ -1,6 +1,5 @@
 #include "module/message_list.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "module/cockpit_state.h"
@@ -8,7 +7,14 @@
 namespace mirl {
 namespace {
 
-void Copy(char* to, std::size_t size, const char* text) { std::snprintf(to, size, "%s", text ? text : ""); }
+// Cut to `size` and terminated. Memo slots are written on every frame, so no formatting here.
+void Copy(char* to, std::size_t size, const char* text) {
+  if (size == 0) return;
+  std::size_t n = 0;
+  if (text != nullptr)
+    for (; n + 1 < size && text[n] != '\0'; ++n) to[n] = text[n];
+  to[n] = '\0';
+}
 
 bool Listed(const char (&cut)[kMessageTextSize]) {
   for (const MessageEntry& e : State.MessageList.entries) {
