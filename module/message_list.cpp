@@ -3,18 +3,13 @@
 #include <cstring>
 
 #include "module/cockpit_state.h"
+#include "module/text.h"
 
 namespace mirl {
 namespace {
 
-// Cut to `size` and terminated. Memo slots are written on every frame, so no formatting here.
-void Copy(char* to, std::size_t size, const char* text) {
-  if (size == 0) return;
-  std::size_t n = 0;
-  if (text != nullptr)
-    for (; n + 1 < size && text[n] != '\0'; ++n) to[n] = text[n];
-  to[n] = '\0';
-}
+// Memo slots are written on every frame, so texts are copied, not formatted.
+void Copy(char* to, std::size_t size, const char* text) { CopyText(to, size, text); }
 
 bool Listed(const char (&cut)[kMessageTextSize]) {
   for (const MessageEntry& e : State.MessageList.entries) {
