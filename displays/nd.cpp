@@ -1,19 +1,133 @@
-// ND: the navigation display with its moving map.
-// ND for VC: the virtual-cockpit copy of the navigation display.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// ND: the navigation display with its moving map. Its map layer is a drawing surface on which the
+// gauge callback draws traffic, navaids and the flight plan each frame (nd_map.cpp); over it the
+// host draws the compass cards, pointers and texts of the element table below (nd_elements.cpp).
+// ND for VC: the virtual-cockpit copy, with the same elements and no map drawing.
+//
+// Host variables read by the drawing pass: Latitude_raw, Longitude_raw, Altitude_m, TrueHeading_deg,
+// GpsDrivesNav_bool, OnGround_bool, MagneticHeading_deg, MagneticVariation_deg,
+// Nav1ActiveFrequency_bcd, GpsWaypointIdent_text; and the host's GPS data block.
+// Host variables read by the elements (nd_elements.cpp): MagneticHeading_deg, GroundSpeed_fps,
+// WindDirection_deg, WindSpeed_kt, AutopilotHeadingHold_bool, AutopilotHeadingTarget_deg,
+// GpsDesiredTrack_rad, GpsWaypointDistance_m, ClockHours_count, ClockMinutes_count, Nav1Course_deg,
+// Nav1ToFrom_enum, Nav1IsLandingSystem_bool, Nav1Ident_text, Nav1LandingSystemIdent_text,
+// Nav1DmeDistance_nm, Nav1RelativeBearing_deg, Nav2ActiveFrequency_bcd, Nav2Ident_text,
+// Nav2DmeDistance_nm, Nav2RelativeBearing_deg, AdfFrequency_bcd, AdfFrequencyExtension_bcd,
+// AdfIdent_text, AdfRelativeBearing_deg, GlideslopeValid_bool, GlideslopeDeviation_raw,
+// LocaliserDeviation_raw.
+// Events sent: none. Sounds: none.
+// State written: FlightPlanTable, FlightPlanCount, FlightPlanLoaded, TrafficAlert.
+// State read: NDmode, NDmapStyle, NDrangeNm, VOR, NDB, ARPT, WPT, CSTR, NavaidNames, NavaidFreqs,
+// PlanCentreWaypoint, TrafficTable, TrafficSlotCount, NearbyNavaids, NearbyNavaidCount.
 #include "displays/gauges.h"
+#include "displays/nd_elements.h"
+#include "displays/nd_geometry.h"
+#include "displays/nd_map.h"
+#include "host/gps_data.h"
+#include "host/position.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+#include "module/host_access.h"
+#include "module/palette.h"
+#include "module/units.h"
 
 namespace mirl::displays {
 namespace {
 
-host::GaugeElement NdElements[] = {
-    Background(bitmap::None),
-};
+using host::Var;
+using namespace nd;
 
-void ReleaseDrawingObjects() {}
-void DrawMap(host::GaugeDefinition*) {}
+// The host's GPS data block, asked for until it is found and kept from then on.
+const void* GpsDataBlock = nullptr;
+// Made at the first drawing pass that finds them missing; deleted when the gauge is released.
+DrawingObjects Objects{};
+bool ObjectsMade = false;
+
+void MakeDrawingObjects() {
+  if (ObjectsMade) return;
+  Objects = DrawingObjects{
+      .green = platform::CreatePen(platform::PS_SOLID, 1, colour::Green),
+      .magenta = platform::CreatePen(platform::PS_SOLID, 1, colour::Magenta),
+      .white_dotted = platform::CreatePen(platform::PS_DOT, 1, colour::White),
+      .yellow = platform::CreatePen(platform::PS_SOLID, 1, colour::Yellow),
+      .grey = platform::CreatePen(platform::PS_SOLID, 1, colour::Grey),
+      .label_font = platform::CreateFontA(kLabelFontHeight, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
+                                          kLabelFace),
+      .navaid_font = platform::CreateFontA(kNavaidFontHeight, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           kNavaidFace),
+  };
+  ObjectsMade = true;
+}
+
+void ReleaseDrawingObjects() {
+  if (!ObjectsMade) return;
+  for (platform::HGDIOBJ o : {Objects.green, Objects.magenta, Objects.white_dotted, Objects.yellow, Objects.grey,
+                              Objects.label_font, Objects.navaid_font}) {
+    if (o != nullptr) platform::DeleteObject(o);
+  }
+  Objects = {};
+  ObjectsMade = false;
+}
+
+void FindGpsDataBlock() {
+  if (GpsDataBlock != nullptr) return;
+  host::HostServices* s = Services();
+  if (s == nullptr || s->lookup_named_data == nullptr) return;
+  host::NamedData record{};
+  s->lookup_named_data(host::gps::kBlockName, &record);
+  GpsDataBlock = record.second;
+}
+
+MapInputs ReadInputs(const host::DrawingSurface& surface) {
+  const auto style = static_cast<NdMapStyle>(State.NDmapStyle);
+  MapInputs in;
+  in.frame = MakeMapFrame(surface.width, surface.height, style, State.NDrangeNm, Real(Var::TrueHeading_deg));
+  in.aircraft = {.latitude_deg = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree,
+                 .longitude_deg = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree};
+  in.altitude_ft = Real(Var::Altitude_m) * units::kFeetPerMetre;
+  in.mode = static_cast<NdMode>(State.NDmode);
+  in.style = style;
+  in.on_ground = OnGround();
+  in.gps_guides = Integer(Var::GpsDrivesNav_bool) != 0;
+  in.active_waypoint = Text(Var::GpsWaypointIdent_text);
+  in.nav1_frequency_bcd = Integer(Var::Nav1ActiveFrequency_bcd);
+  in.heading_deg = Real(Var::MagneticHeading_deg);
+  in.magnetic_variation_deg = Real(Var::MagneticVariation_deg);
+  in.show_vor = State.VOR != 0;
+  in.show_ndb = State.NDB != 0;
+  in.show_airports = State.ARPT != 0;
+  in.show_waypoints = State.WPT != 0;
+  in.show_plan = State.CSTR != 0;
+  in.navaid_names = State.NavaidNames != 0;
+  in.navaid_frequencies = State.NavaidFreqs != 0;
+  in.plan_centre = State.PlanCentreWaypoint;
+  return in;
+}
+
+void DrawMap(host::GaugeDefinition* gauge) {
+  if (gauge->elements == nullptr || gauge->element_count <= kMapLayerIndex) return;
+  host::GaugeElement& layer = gauge->elements[kMapLayerIndex];
+  const host::DrawingSurface surface = layer.detail.surface;
+  MakeDrawingObjects();
+  FindGpsDataBlock();
+  if (surface.dc == nullptr || surface.width <= 0 || surface.height <= 0) return;
+  const auto dc = static_cast<platform::HDC>(surface.dc);
+  const MapInputs in = ReadInputs(surface);
+
+  const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects};
+  platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_BRUSH));
+  platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_PEN));
+  platform::Rectangle(dc, 0, 0, surface.width, surface.height);
+  platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
+  platform::SetBkMode(dc, platform::TRANSPARENT);
+  platform::SelectObject(dc, Objects.label_font);
+
+  RefreshFlightPlan(GpsDataBlock, in, {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,
+                                       .loaded = &State.FlightPlanLoaded});
+  State.TrafficAlert = DrawTraffic(canvas, in, State.TrafficTable, State.TrafficSlotCount);
+  DrawNavaids(canvas, in, State.NearbyNavaids, State.NearbyNavaidCount);
+  DrawFlightPlan(canvas, in, State.FlightPlanTable, State.FlightPlanCount);
+  layer.flags &= ~host::FlagRedraw;
+}
 
 void NdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
@@ -23,13 +137,15 @@ void NdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintp
   }
 }
 
-host::GaugeElement NdForVcElements[] = {
-    Background(bitmap::None),
-};
+auto NdElements = NdElementTable(NdVariant::Nd);
+auto NdForVcElements = NdElementTable(NdVariant::NdForVc);
 
 } // namespace
 
-host::GaugeDefinition NdGauge = MakeGauge("ND", 212, NdElements, NdCallback);
-host::GaugeDefinition NdForVcGauge = MakeGauge("ND for VC", 212, NdForVcElements, NoWorkCallback);
+host::GaugeDefinition NdGauge =
+    MakeGauge("ND", kBackgroundWidth, NdElements.data(), NdElements.size(), nullptr, 0, NdCallback);
+host::GaugeDefinition NdForVcGauge =
+    MakeGauge("ND for VC", kBackgroundWidth, NdForVcElements.data(), NdForVcElements.size(), nullptr, 0,
+              NoWorkCallback);
 
 } // namespace mirl::displays

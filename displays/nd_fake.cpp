@@ -1,18 +1,85 @@
-// ND Fake: a navigation display with fixed compass artwork and no map.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// ND Fake: a navigation display with fixed compass artwork and no map: the rose or the arc as one
+// picture, the range labels, the landing system's glide slope, and the bearing sources with their
+// stations along the bottom. No gauge callback, no mouse areas.
+//
+// Host variables read: Nav1IsLandingSystem_bool, GlideslopeValid_bool, GlideslopeDeviation_raw,
+// Nav1Ident_text, Nav2Ident_text, AdfIdent_text, Nav1ActiveFrequency_bcd, Nav2ActiveFrequency_bcd,
+// AdfFrequency_bcd, AdfFrequencyExtension_bcd, Nav1DmeDistance_nm, Nav2DmeDistance_nm.
+// State read: NDmapStyle, NDrange, NAV1, NAV2.
 #include "displays/gauges.h"
+#include "displays/nd_elements.h"
+#include "displays/nd_geometry.h"
+#include "module/nd_selections.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
+#include "module/palette.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::displays {
 namespace {
 
+using mirl::NdMapStyle;
+using host::ElementKind;
+using namespace nd;
+
+constexpr uint32_t kLit = host::FlagLuminous;
+
+NdMapStyle Style() { return static_cast<NdMapStyle>(State.NDmapStyle); }
+
+// Picture 0 the rose, picture 1 the arc.
+double CompassArtwork(host::GaugeElement*) { return Style() == NdMapStyle::Rose ? 0.0 : 1.0; }
+double RoseRangeLabels(host::GaugeElement* e) {
+  return ShowWhile(e, Style() == NdMapStyle::Rose,
+                   State.NDrange < kNdRangeFirst || State.NDrange > kNdRangeLast
+                       ? 0.0
+                       : State.NDrange - kNdRangeFirst);
+}
+
+constexpr host::GaugeElement Text(const char* name, int32_t x, int32_t y, int32_t chars, uint32_t colour,
+                                  host::UpdateCallback update) {
+  return {.name = name, .kind = ElementKind::String, .x = x, .y = y, .parent = 0, .flags = kLit,
+          .sources = {{.update = update}},
+          .detail = {.string = {.height = 10, .font = "Zedoz Ireru", .weight = 400, .text_colour = colour,
+                                .char_count = chars}}};
+}
+
 host::GaugeElement NdFakeElements[] = {
     Background(bitmap::NdFakeBackground),
+    {.name = "glide slope scale", .kind = ElementKind::StaticImage, .bitmap = bitmap::GlideSlopeScale,
+     .x = kGlideSlopeScaleX, .y = kGlideSlopeScaleY, .parent = 0, .flags = kLit,
+     .sources = {{.update = nd::GlideSlopeScale}}},
+    {.name = "glide slope diamond", .kind = ElementKind::Slider, .bitmap = bitmap::DeviationDiamond,
+     .x = kGlideSlopeDiamondX, .y = kGlideSlopeDiamondY, .parent = 0, .flags = kLit,
+     .sources = {{}, {.update = nd::GlideSlopeDiamond}},
+     .detail = {.slider = {.px_per_unit_y = kGlideSlopePixelsPerUnit}}},
+    {.name = "compass artwork", .kind = ElementKind::Icon, .bitmap = bitmap::NdFakeCompass, .parent = 0,
+     .flags = kLit, .sources = {{.update = CompassArtwork}}},
+    {.name = "arc range labels", .kind = ElementKind::Icon, .bitmap = bitmap::NdArcRangeLabels,
+     .x = kArcRangeLabelsX, .y = kArcRangeLabelsY, .parent = 0, .flags = kLit,
+     .sources = {{.update = nd::ArcRangeLabels}}},
+    {.name = "rose range labels", .kind = ElementKind::Icon, .bitmap = bitmap::NdRoseRangeLabels,
+     .x = kRoseRangeLabelsX, .y = kRoseRangeLabelsY, .parent = 0, .flags = kLit,
+     .sources = {{.update = RoseRangeLabels}}},
+    {.name = "left pointer symbol", .kind = ElementKind::Icon, .bitmap = bitmap::NdPointerSymbolVor1,
+     .x = kPointerSymbolLeftX, .y = kPointerSymbolY, .parent = 0, .flags = kLit,
+     .sources = {{.update = LeftPointerSymbol}}},
+    {.name = "right pointer symbol", .kind = ElementKind::Icon, .bitmap = bitmap::NdPointerSymbolVor1,
+     .x = kPointerSymbolRightX, .y = kPointerSymbolY, .parent = 0, .flags = kLit,
+     .sources = {{.update = RightPointerSymbol}}},
+    Text("left source", 10, 180, 4, colour::White, LeftSource),
+    Text("right source", 172, 180, 4, colour::White, RightSource),
+    Text("left station", 10, 188, 6, colour::White, LeftStation),
+    Text("right station", 162, 188, 6, colour::White, RightStation),
+    Text("left distance", 10, 196, 6, colour::Green, LeftDistance),
+    Text("right distance", 162, 196, 6, colour::Green, RightDistance),
+    {.name = "arc overlay", .kind = ElementKind::Icon, .bitmap = bitmap::NdArcOverlay, .parent = 0, .flags = kLit,
+     .sources = {{.update = ArcOverlay}}},
+    {.name = "rose overlay", .kind = ElementKind::Icon, .bitmap = bitmap::NdRoseOverlay, .parent = 0,
+     .flags = kLit, .sources = {{.update = RoseOverlay}}},
 };
 
 } // namespace
 
-host::GaugeDefinition NdFakeGauge = MakeGauge("ND Fake", 212, NdFakeElements, nullptr);
+host::GaugeDefinition NdFakeGauge = MakeGauge("ND Fake", kBackgroundWidth, NdFakeElements, nullptr);
 
 } // namespace mirl::displays

@@ -3,13 +3,17 @@
 // sphere, flight director, landing system scales, sidestick position, radio and decision height,
 // landing system lines, heading scale; the flight mode annunciator across the top. No mouse areas.
 //
-// Host variables read: IndicatedAirspeed, MaxOperatingSpeed, MachNumber, FlapSurface; the autopilot's
-// airspeed, Mach, altitude and heading holds and targets, its engagement, wing leveller, navigation,
-// glide slope and localiser holds, AutothrustArmed, GpsDrivesNav; IndicatedAltitude,
-// GroundElevation, VerticalSpeed, AltimeterSetting (hPa and inHg); Pitch, Bank, FlightDirectorPitch
-// and FlightDirectorBank; the NAV 1 landing system (tuned, signals, deviations, frequency,
-// identifier, distance); RadioAltitude, DecisionHeight; MagneticHeading, SelectedCourse,
-// GroundSpeed, LateralSpeed; OnGround, SimulationTime.
+// Host variables read: IndicatedAirspeed_kt, MaxOperatingSpeed_raw, MachNumber_raw, FlapSurface_pos16k;
+// AutopilotAirspeedHold_bool, AutopilotAirspeedTarget_kt, AutopilotMachHold_bool, AutopilotMachTarget_mach,
+// AutopilotAltitudeHold_bool, AutopilotAltitudeTarget_ft, AutopilotHeadingHold_bool,
+// AutopilotHeadingTarget_deg, AutopilotEngaged_bool, AutopilotWingLeveller_bool, AutopilotNavHold_bool,
+// AutopilotGlideslopeHold_bool, AutopilotLocaliserHold_bool, AutothrustArmed_bool, GpsDrivesNav_bool;
+// IndicatedAltitude_ft, GroundElevation_raw, VerticalSpeed_raw, AltimeterSetting_hpa,
+// AltimeterSetting_inhg; Pitch_deg, Bank_deg, FlightDirectorPitch_deg, FlightDirectorBank_deg;
+// Nav1IsLandingSystem_bool, GlideslopeValid_bool, GlideslopeDeviation_raw, LocaliserValid_bool,
+// LocaliserDeviation_raw, Nav1ActiveFrequency_bcd, Nav1LandingSystemIdent_text, Nav1LandingSystemDme_nm;
+// RadioAltitude_m, DecisionHeight_m; MagneticHeading_deg, SelectedCourse_deg, GroundSpeed_fps,
+// LateralSpeed_fps; OnGround and SimulationTime through their helpers.
 // Events sent: none.
 // Sounds: notch, when the thrust levers click into a detent.
 // State written: RadioAltOffset (from the parameter text), MaxSpeed, DriftAngle; and the PFD's own

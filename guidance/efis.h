@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
+#include "module/nd_selections.h"
+
 namespace mirl::guidance {
 
-// Positions of the navigation display mode knob (NDmode) and the map style each draws (NDmapStyle).
-enum class NdMode : int32_t { Ls = 0, Vor = 1, Nav = 2, Arc = 3, Plan = 4 };
-enum class NdMapStyle : int32_t { Rose = 0, Arc = 1, Plan = 2 };
-// The range knob (NDrange) runs from 10 NM to 320 NM.
-inline constexpr int32_t kNdRangeFirst = 1;
-inline constexpr int32_t kNdRangeLast = 6;
+// The navigation display's selections, shared with the displays.
+using mirl::kNdRangeFirst;
+using mirl::kNdRangeLast;
+using mirl::NdMapStyle;
+using mirl::NdMode;
 // MainAltiMode.
 enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
 

@@ -1,18 +1,84 @@
-// Debugger: a developer's read-out of raw values.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "module/gauges.h"
+// Debugger: a developer's read-out of raw values. One line shows the flap surface position and
+// whether it counts as extended, one the longitude; a switch makes the navigation database beep after
+// each nearby-navaid search.
+//
+// Host variables read: FlapSurface_pos16k, Longitude_raw.
+// Events sent, sounds played: none.
+// State written: DebugBeep. State read: FlapThreshold.
+#include "module/cockpit_state.h"
+#include "module/debugger_geometry.h"
 #include "module/gauge_support.h"
+#include "module/gauges.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/palette.h"
+#include "module/readout.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::module {
 namespace {
 
+using host::Var;
+using namespace debugger;
+
+constexpr int32_t kRoot = 0;
+// Beyond this configuration's threshold the flaps read as deployed.
+constexpr int kDeployedFrom = 4;
+// Longitude_raw is degrees x 2^48 / 360.
+constexpr double kRawPerTurn = 281474976710656.0;
+constexpr double kDegreesPerTurn = 360.0;
+
+constexpr host::StringGeometry LineText(const Line& line) {
+  return {.width = line.w,
+          .height = line.h,
+          .font = kLineFont,
+          .weight = kLineWeight,
+          .text_colour = colour::White,
+          .char_count = kLineCharacters};
+}
+
+double FlapsLine(host::GaugeElement* e) {
+  const double flaps = Real(Var::FlapSurface_pos16k);
+  const char* position = flaps > State.FlapThreshold[kDeployedFrom] ? "DEPL" : "RETR";
+  SHOW(e, "Flaps:%4.2f - %s", flaps, position);
+  return 0.0;
+}
+
+double LongitudeLine(host::GaugeElement* e) {
+  SHOW(e, "lon=%f", Real(Var::Longitude_raw) * kDegreesPerTurn / kRawPerTurn);
+  return 0.0;
+}
+
+double BeepLamp(host::GaugeElement*) { return Lamp(State.DebugBeep); }
+
 host::GaugeElement DebuggerElements[] = {
     Background(bitmap::DebuggerBackground),
+    {.name = "flaps line", .kind = host::ElementKind::String, .x = kFlapsLine.x, .y = kFlapsLine.y, .parent = kRoot,
+     .sources = {{.update = FlapsLine}}, .detail = {.string = LineText(kFlapsLine)}},
+    {.name = "longitude line", .kind = host::ElementKind::String, .x = kLongitudeLine.x, .y = kLongitudeLine.y,
+     .parent = kRoot, .sources = {{.update = LongitudeLine}}, .detail = {.string = LineText(kLongitudeLine)}},
+    {.name = "beep switch lamp", .kind = host::ElementKind::Icon, .bitmap = bitmap::DebuggerBeepLamp,
+     .x = kBeepLampX, .y = kBeepLampY, .parent = kRoot, .sources = {{.update = BeepLamp}}},
+};
+
+int32_t BeepSwitch(host::MouseArea*, uint32_t) {
+  State.DebugBeep = Toggled(State.DebugBeep);
+  return 1;
+}
+
+host::MouseArea DebuggerAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0,
+     .w = bitmap::SizeOf(bitmap::DebuggerBackground).width, .h = bitmap::SizeOf(bitmap::DebuggerBackground).height,
+     .cursor = host::CursorNone},
+    {.name = "beep switch", .kind = host::MouseAreaKind::Child, .x = kBeepSwitchArea.x, .y = kBeepSwitchArea.y,
+     .w = kBeepSwitchArea.w, .h = kBeepSwitchArea.h, .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick,
+     .handler = BeepSwitch},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition DebuggerGauge = MakeGauge("Debugger", 200, DebuggerElements, NoWorkCallback);
+host::GaugeDefinition DebuggerGauge = MakeGauge("Debugger", 200, DebuggerElements, DebuggerAreas, NoWorkCallback);
 
 } // namespace mirl::module

@@ -150,13 +150,20 @@ void StepFlightModel(Host& h, double dt) {
     bank = 0.0;
   } else {
     double wanted_bank = bank;
-    const bool heading_hold = autopilot && Read(h, Var::AutopilotHeadingHold_bool) != 0.0;
+    bool heading_hold = autopilot && Read(h, Var::AutopilotHeadingHold_bool) != 0.0;
+    double heading_target = Read(h, Var::AutopilotHeadingTarget_deg);
+    // The navigation hold following the GPS flies the course to its active waypoint.
+    if (autopilot && Read(h, Var::AutopilotNavHold_bool) != 0.0 && Read(h, Var::GpsDrivesNav_bool) != 0.0 &&
+        !h.Gps().Plan().empty()) {
+      heading_hold = true;
+      heading_target = Wrap360(Degrees(Read(h, Var::GpsDesiredTrack_rad)) - Read(h, Var::MagneticVariation_deg));
+    }
     if (heading_hold) {
-      const double off = Wrap180(Read(h, Var::AutopilotHeadingTarget_deg) - heading);
+      const double off = Wrap180(heading_target - heading);
       // A right turn (heading growing) banks right: negative.
       wanted_bank = std::clamp(-off * R::kBankPerDegreeOff, -R::kMaxBankDeg, R::kMaxBankDeg);
       if (std::fabs(off) < kHeadingSnapDeg) {
-        heading = Wrap360(Read(h, Var::AutopilotHeadingTarget_deg));
+        heading = Wrap360(heading_target);
         wanted_bank = 0.0;
       }
     } else if (autopilot) {

@@ -11,7 +11,7 @@ constexpr uint32_t kDoubleFsuipcVersion = 0x36300000;
 constexpr uint32_t kDoubleSimulatorVersion = host::kSimulatorVersionMark | 8u;
 constexpr uint32_t kNoPushback = 3;
 constexpr uint32_t kTrafficStep = 40;
-constexpr uint32_t kTrafficSlots = 96;
+constexpr uint32_t kTrafficSlots = FsuipcDouble::kTrafficSlotCount;
 
 uint32_t Get32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -26,6 +26,16 @@ FsuipcDouble::FsuipcDouble() : memory_(kMemorySize, 0) {
   SetUnsigned(host::Number(host::Offset::PushbackState), kNoPushback, 4);
   SetUnsigned(host::Number(host::Offset::TrafficSlotStep), kTrafficStep, 2);
   SetUnsigned(host::Number(host::Offset::TrafficSlotCount), kTrafficSlots, 2);
+}
+
+bool FsuipcDouble::SetTrafficSlot(int slot, uint32_t identifier, float latitude_deg, float longitude_deg,
+                                  float altitude_ft) {
+  if (slot < 0 || static_cast<uint32_t>(slot) >= kTrafficSlots) return false;
+  const uint32_t at = host::Number(host::Offset::TrafficSlots) + static_cast<uint32_t>(slot) * kTrafficStep;
+  const float position[] = {latitude_deg, longitude_deg, altitude_ft};
+  SetUnsigned(at, identifier, 4);
+  SetBytes(at + 4, position, sizeof position);
+  return true;
 }
 
 FsuipcDouble::~FsuipcDouble() { SetPresent(false); }

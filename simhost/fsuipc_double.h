@@ -24,6 +24,8 @@ class FsuipcDouble {
  public:
   // The offsets span 16 bits, and a slot block may run past the last one.
   static constexpr std::size_t kMemorySize = 0x10000 + 0x1000;
+  // The traffic block it offers: this many slots, one TrafficSlotStep apart.
+  static constexpr int kTrafficSlotCount = 96;
 
   FsuipcDouble();
   ~FsuipcDouble();
@@ -42,6 +44,10 @@ class FsuipcDouble {
   void SetUnsigned(uint32_t offset, uint64_t value, int size); // little-endian, 1 to 8 bytes
   void SetText(uint32_t offset, const std::string& text, int size); // zero-padded to size
   uint64_t Unsigned(uint32_t offset, int size) const;
+  // One slot of the traffic block (TrafficSlots, one TrafficSlotStep apart): an aircraft's
+  // identifier (0 = an empty slot), latitude and longitude in degrees and altitude in feet, as the
+  // interface module packs them. False for a slot past the block.
+  bool SetTrafficSlot(int slot, uint32_t identifier, float latitude_deg, float longitude_deg, float altitude_ft);
   std::string Text(uint32_t offset, int size) const;
 
   // The value the last open wrote as its handshake (0 before any).

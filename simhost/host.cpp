@@ -1,5 +1,7 @@
 #include "simhost/host.h"
 
+#include "host/gps_data.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -336,9 +338,12 @@ void Host::ServiceTrigger(int32_t event, int32_t value) {
   if (current != nullptr) current->Trigger(event, value);
 }
 
-int32_t Host::ServiceNamedData(const char*, host::NamedData* result) {
-  if (result != nullptr) *result = {nullptr, nullptr};
-  return 0;
+int32_t Host::ServiceNamedData(const char* name, host::NamedData* result) {
+  if (result == nullptr) return 0;
+  *result = {nullptr, nullptr};
+  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return 0;
+  result->second = current->gps_.Block();
+  return 1;
 }
 
 Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) {
@@ -544,6 +549,20 @@ std::optional<std::string> Host::ProbeState(std::string_view name) const {
     }
   }
   return std::nullopt;
+}
+
+void* Host::StateArray(std::string_view name, uint32_t* stride, int32_t* count) const {
+  if (probes_ == nullptr) return nullptr;
+  int32_t n = 0;
+  const host::StateProbe* probes = probes_(&n);
+  for (int32_t i = 0; i < n; ++i) {
+    const host::StateProbe& p = probes[i];
+    if (name != p.name) continue;
+    if (stride != nullptr) *stride = p.stride;
+    if (count != nullptr) *count = p.count;
+    return p.address;
+  }
+  return nullptr;
 }
 
 bool Host::SetState(std::string_view name, double value) {

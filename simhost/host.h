@@ -18,6 +18,7 @@
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
 #include "simhost/fsuipc_double.h"
+#include "simhost/gps_data.h"
 #include "simhost/render/drawing_surfaces.h"
 #include "simhost/sound_backend.h"
 
@@ -164,6 +165,11 @@ class Host {
   FsuipcDouble& Fsuipc() { return fsuipc_; }
   const FsuipcDouble& Fsuipc() const { return fsuipc_; }
   const std::filesystem::path& SimulatorFolder() const { return simulator_folder_; }
+  // The GPS and its flight plan, which the host hands to gauges as its GPS data block.
+  GpsData& Gps() { return gps_; }
+  const GpsData& Gps() const { return gps_; }
+  // The simulator folder's navigation data.
+  std::filesystem::path NavDataFolder() const { return simulator_folder_ / "NavData"; }
   // The module's settings file in the simulator folder, and one key of it (null when missing).
   std::filesystem::path SettingsFile() const;
   std::optional<std::string> Setting(const std::string& key) const;
@@ -177,6 +183,10 @@ class Host {
   // The module's read-out of its cockpit state. `name` may index an array: "MemoSlots[1]".
   std::optional<std::string> ProbeState(std::string_view name) const;
   std::vector<std::string> StateNames() const;
+  // A cockpit state value in the module's memory, records and arrays included, to read or write as a
+  // developer's tool would: its address, the bytes from one element to the next and the element
+  // count. Null when the module has none by that name.
+  void* StateArray(std::string_view name, uint32_t* stride = nullptr, int32_t* count = nullptr) const;
   // Writes a number into a cockpit state value, as a developer's tool would; false if it has none.
   bool SetState(std::string_view name, double value);
 
@@ -246,6 +256,7 @@ class Host {
   std::filesystem::path folder_; // this instance's copy of the module and its sound library
   std::filesystem::path simulator_folder_;
   FsuipcDouble fsuipc_;
+  GpsData gps_;
   std::vector<SettingWrite> setting_writes_;
   std::vector<JournalEntry> journal_;
   bool recording_settings_ = true;

@@ -3,7 +3,7 @@
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
 //   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
 //                                                    writes every panel window as PNG at those times
-//   mirl-sim run [--panel FILE] [--scenario FILE] [--script FILE]   the panel in a window, in real time
+//   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   auto* run = app.add_subcommand("run", "Show the panel in a window with mouse, keyboard and sound, in real time");
   run->add_option("--panel", run_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
   run->add_option("--scenario", run_request.scenario, "A scenario to run first");
+  run->add_option("--flightplan", run_request.flight_plan, "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LAT LON");
   run->add_option("--script", run_request.script, "Window commands to carry out (clicks, keys, pictures, exit)");
   run->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
   run->add_option("--scale", run_request.zoom, "Window size as a multiple of the panel's pixels");

@@ -138,6 +138,21 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     } else {
       Fail(file, c.line, "nothing to expect called \"" + what + "\"");
     }
+  } else if (verb == "flightplan") {
+  } else if (verb == "waypoint") {
+    need(4, "waypoint IDENT LATITUDE LONGITUDE");
+    number(2, "the latitude");
+    number(3, "the longitude");
+  } else if (verb == "traffic") {
+    need(6, "traffic SLOT IDENTIFIER LATITUDE LONGITUDE ALTITUDE_FT");
+    const double slot = number(1, "the slot");
+    if (slot < 0 || slot >= FsuipcDouble::kTrafficSlotCount || slot != std::floor(slot))
+      Fail(file, c.line, "the slot must be a whole number from 0 to " + std::to_string(FsuipcDouble::kTrafficSlotCount - 1));
+    const double id = number(2, "the identifier");
+    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must fit 32 bits");
+    number(3, "the latitude");
+    number(4, "the longitude");
+    number(5, "the altitude");
   } else {
     Fail(file, c.line, "unknown command \"" + verb + "\"");
   }
@@ -277,6 +292,19 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
             f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
           }
         }
+      } else if (verb == "flightplan") {
+        std::vector<GpsWaypoint> plan;
+        for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host.NavDataFolder(), {w[i]}));
+        host.Gps().SetPlan(std::move(plan));
+        UpdateGpsVariables(host);
+      } else if (verb == "waypoint") {
+        host.Gps().Append(ParseWaypoint(host.NavDataFolder(), {w[1], w[2], w[3]}));
+        UpdateGpsVariables(host);
+      } else if (verb == "traffic") {
+        const auto real = [&](std::size_t i) { return static_cast<float>(std::strtod(w[i].c_str(), nullptr)); };
+        host.Fsuipc().SetTrafficSlot(static_cast<int>(std::strtod(w[1].c_str(), nullptr)),
+                                     static_cast<uint32_t>(std::strtod(w[2].c_str(), nullptr)), real(3), real(4),
+                                     real(5));
       } else if (verb == "state") {
         if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
           throw Error("the module has no number in its state called \"" + w[1] + "\"");

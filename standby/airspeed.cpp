@@ -1,18 +1,51 @@
-// Airspeed: the standby airspeed indicator.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// Airspeed: the standby airspeed indicator. A white needle shows the indicated airspeed over a
+// 60-400 kt dial and a red and white pointer the maximum operating speed, both on one calibration.
+//
+// Host variables read: IndicatedAirspeed_kt, MaxOperatingSpeed_raw.
+// Events sent, sounds played, state written: none.
 #include "standby/gauges.h"
+
 #include "module/gauge_support.h"
+#include "module/host_access.h"
 #include "resources/bitmaps.h"
+#include "standby/standby_geometry.h"
+#include "standby/standby_support.h"
 
 namespace mirl::standby {
 namespace {
 
+using host::Var;
+
+constexpr int32_t kHelpId = 43778;
+constexpr double kMaxSpeedScale = 128.0; // MaxOperatingSpeed_raw is knots x 128
+
+double Dial(double knots) { return Limit(knots, kAirspeedLowest_kt, kAirspeedHighest_kt); }
+
+double MaxSpeedPointer(host::GaugeElement*) { return Dial(Real(Var::MaxOperatingSpeed_raw) / kMaxSpeedScale); }
+double AirspeedNeedle(host::GaugeElement*) { return Dial(Real(Var::IndicatedAirspeed_kt)); }
+
 host::GaugeElement AirspeedElements[] = {
     Background(bitmap::AirspeedBackground),
+    {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::AirspeedDial, .x = kDialX,
+     .y = kDialY, .parent = kRoot},
+    {.name = "maximum speed pointer", .kind = host::ElementKind::Needle, .bitmap = bitmap::MaxSpeedPointer,
+     .x = DialX(), .y = DialY(), .parent = kRoot, .sources = {{.update = MaxSpeedPointer}},
+     .detail = {.needle = AimedNeedle(kMaxSpeedPointerPivotX, kMaxSpeedPointerPivotY, kDialCentre,
+                                      kAirspeedCalibration)}},
+    {.name = "airspeed needle", .kind = host::ElementKind::Needle, .bitmap = bitmap::StandbyNeedle, .x = DialX(),
+     .y = DialY(), .parent = kRoot, .sources = {{.update = AirspeedNeedle}},
+     .detail = {.needle = AimedNeedle(kStandbyNeedlePivotX, kStandbyNeedlePivotY, kDialCentre,
+                                      kAirspeedCalibration)}},
+};
+
+host::MouseArea AirspeedAreas[] = {
+    WholeGauge(bitmap::AirspeedBackground, kHelpId),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition AirspeedGauge = MakeGauge("Airspeed", 69, AirspeedElements, NoWorkCallback);
+host::GaugeDefinition AirspeedGauge = MakeGauge("Airspeed", 69, AirspeedElements, AirspeedAreas, NoWorkCallback);
 
 } // namespace mirl::standby

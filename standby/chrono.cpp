@@ -1,18 +1,58 @@
-// Chrono: the glareshield chronometer.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "standby/gauges.h"
+// Chrono: the CHRONO pushbutton of the glareshield. It starts, stops and resets the chronometer that
+// the navigation display shows; the settings file keeps its mode, so a running chronometer carries on
+// across a reload of the panel.
+//
+// Host variables read: SimulationTime_s.
+// Events sent: none.
+// Sounds: Button_Press.
+// State written: ChronoMode (with its settings key), ChronoStart.
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/settings.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
+#include "standby/gauges.h"
+#include "standby/standby_geometry.h"
+#include "standby/standby_support.h"
 
 namespace mirl::standby {
 namespace {
+
+constexpr int32_t kNoHelp = 0;
+
+// ChronoMode.
+enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
 
 host::GaugeElement ChronoElements[] = {
     Background(bitmap::ChronoBackground),
 };
 
+// Reset, running, stopped and round again. A mode the settings file brought in that is none of the
+// three resets, so the button always leads back to a chronometer that can be started.
+int32_t ChronoButton(host::MouseArea*, uint32_t) {
+  switch (static_cast<Chronometer>(State.ChronoMode)) {
+    case Chronometer::Reset:
+      State.ChronoMode = static_cast<int32_t>(Chronometer::Running);
+      State.ChronoStart = SimulationTime();
+      break;
+    case Chronometer::Running: State.ChronoMode = static_cast<int32_t>(Chronometer::Stopped); break;
+    default: State.ChronoMode = static_cast<int32_t>(Chronometer::Reset); break;
+  }
+  PlaySound(Sound::Button_Press);
+  WriteSettingInt("ChronoMode", State.ChronoMode);
+  return 1;
+}
+
+host::MouseArea ChronoAreas[] = {
+    WholeGauge(bitmap::ChronoBackground, kNoHelp),
+    ClickArea("CHRONO", kChronoButtonArea, host::CursorHand, ChronoButton),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
+};
+
 } // namespace
 
-host::GaugeDefinition ChronoGauge = MakeGauge("Chrono", 65, ChronoElements, LightingCallback);
+host::GaugeDefinition ChronoGauge = MakeGauge("Chrono", 65, ChronoElements, ChronoAreas, LightingCallback);
 
 } // namespace mirl::standby

@@ -1,18 +1,120 @@
-// Clock: the cockpit clock with its stopwatch.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "standby/gauges.h"
+// Clock: the cockpit clock. Its window shows the simulator's time of day, or a second value by the
+// mode switch; its seconds hand is a stopwatch run by the push button at the top left; the setting
+// knob at the bottom left sends its turns to the host.
+//
+// Host variables read: ClockHours_count, ClockMinutes_count, ClockAlternateValue_raw, SimulationTime_s.
+// Events sent: ClockKnobLeftTimeMode, ClockKnobRightTimeMode, ClockKnobLeftAltMode, ClockKnobRightAltMode.
+// Sounds: Button_Press (stopwatch, setting knob), CLICK (mode switch).
+// State written: the window mode and the stopwatch, its own and not stored.
+#include <cmath>
+
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/numeric.h"
+#include "module/readout.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
+#include "standby/gauges.h"
+#include "standby/standby_geometry.h"
+#include "standby/standby_support.h"
 
 namespace mirl::standby {
 namespace {
 
+using host::Event;
+using host::Var;
+
+constexpr int32_t kHelpId = 43798;
+
+// ClockDisplayMode: what the window shows.
+enum class ClockWindow : int32_t { TimeOfDay = 0, Alternate = 1 };
+// ClockStopwatchState.
+enum class Stopwatch : int32_t { Reset = 0, Running = 1, Stopped = 2 };
+
+ClockWindow ClockDisplayMode = ClockWindow::TimeOfDay;
+Stopwatch ClockStopwatchState = Stopwatch::Reset;
+int32_t ClockStopwatchStart = 0;     // whole seconds of simulation time
+double ClockStopwatchElapsed = 0.0;  // seconds, kept while stopped
+
+double Window(host::GaugeElement* e) {
+  if (ClockDisplayMode == ClockWindow::TimeOfDay)
+    SHOW(e, "%02d:%02d", Integer(Var::ClockHours_count), Integer(Var::ClockMinutes_count));
+  else
+    SHOW(e, "%5.2f", Real(Var::ClockAlternateValue_raw));
+  return 0.0;
+}
+
+// Whole seconds on the dial; time that ran backwards (a reloaded flight) still lands on it.
+double SecondsHand(host::GaugeElement*) {
+  if (ClockStopwatchState == Stopwatch::Running) ClockStopwatchElapsed = SimulationTime() - ClockStopwatchStart;
+  else if (ClockStopwatchState == Stopwatch::Reset) ClockStopwatchElapsed = 0.0;
+  const int32_t turn = static_cast<int32_t>(kSecondsPerTurn);
+  const int32_t seconds = TruncateToInt(ClockStopwatchElapsed) % turn;
+  return seconds < 0 ? seconds + turn : seconds;
+}
+
+double ModeSwitch(host::GaugeElement*) { return static_cast<double>(ClockDisplayMode); }
+
 host::GaugeElement ClockElements[] = {
     Background(bitmap::ClockBackground),
+    {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::ClockDial, .x = kDialX, .y = kDialY,
+     .parent = kRoot},
+    {.name = "window", .kind = host::ElementKind::String, .x = kClockWindow.x, .y = kClockWindow.y, .parent = kRoot,
+     .sources = {{.update = Window}},
+     .detail = {.string = Digits(kClockWindow, kClockDigitCount, kDigitColour, kClockHighlight)}},
+    {.name = "seconds hand", .kind = host::ElementKind::Needle, .bitmap = bitmap::ClockSecondsHand, .x = DialX(),
+     .y = DialY(), .parent = kRoot, .sources = {{.update = SecondsHand}},
+     .detail = {.needle = AimedNeedle(kSecondsHandPivotX, kSecondsHandPivotY, kDialCentre, kSecondsCalibration)}},
+    {.name = "mode switch", .kind = host::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
+     .y = kSwitchArea.y, .parent = kRoot, .sources = {{.update = ModeSwitch}}},
+};
+
+int32_t StopwatchButton(host::MouseArea*, uint32_t) {
+  switch (ClockStopwatchState) {
+    case Stopwatch::Reset:
+      ClockStopwatchState = Stopwatch::Running;
+      ClockStopwatchStart = TruncateToInt(SimulationTime());
+      break;
+    case Stopwatch::Running: ClockStopwatchState = Stopwatch::Stopped; break;
+    case Stopwatch::Stopped: ClockStopwatchState = Stopwatch::Reset; break;
+  }
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+int32_t ModeButton(host::MouseArea*, uint32_t) {
+  ClockDisplayMode = ClockDisplayMode == ClockWindow::TimeOfDay ? ClockWindow::Alternate : ClockWindow::TimeOfDay;
+  PlaySound(Sound::CLICK);
+  return 1;
+}
+
+void TurnKnob(Event time_mode, Event alternate_mode) {
+  Send(ClockDisplayMode == ClockWindow::TimeOfDay ? time_mode : alternate_mode);
+  PlaySound(Sound::Button_Press);
+}
+
+int32_t KnobLeft(host::MouseArea*, uint32_t) {
+  TurnKnob(Event::ClockKnobLeftTimeMode, Event::ClockKnobLeftAltMode);
+  return 1;
+}
+
+int32_t KnobRight(host::MouseArea*, uint32_t) {
+  TurnKnob(Event::ClockKnobRightTimeMode, Event::ClockKnobRightAltMode);
+  return 1;
+}
+
+host::MouseArea ClockAreas[] = {
+    WholeGauge(bitmap::ClockBackground, kHelpId),
+    ClickArea("stopwatch button", kStopwatchArea, host::CursorHand, StopwatchButton),
+    ClickArea("mode switch", kSwitchArea, host::CursorHand, ModeButton),
+    ClickArea("setting knob left", kClockKnobLeftArea, host::CursorDown, KnobLeft),
+    ClickArea("setting knob right", kClockKnobRightArea, host::CursorUp, KnobRight),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition ClockGauge = MakeGauge("Clock", 69, ClockElements, NoWorkCallback);
+host::GaugeDefinition ClockGauge = MakeGauge("Clock", 69, ClockElements, ClockAreas, NoWorkCallback);
 
 } // namespace mirl::standby

@@ -1,18 +1,118 @@
-// DDRMI: the distance and bearing indicator.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "standby/gauges.h"
+// DDRMI: the distance and bearing indicator. Two DME windows above a heading-up compass card, over
+// which a single white needle points to VOR 1 or the ADF and a double green needle to VOR 2 or the
+// ADF, as the two selectors below choose.
+//
+// Host variables read: Nav1DmeDistance_nm, Nav2DmeDistance_nm, MagneticHeading_deg,
+// Nav1RelativeBearing_deg, Nav2RelativeBearing_deg, AdfRelativeBearing_deg.
+// Events sent: none.
+// Sounds: CLICK (selectors).
+// State written: the two selectors, its own and not stored.
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/palette.h"
+#include "module/readout.h"
+#include "module/sound_bank.h"
 #include "resources/bitmaps.h"
+#include "standby/gauges.h"
+#include "standby/standby_geometry.h"
+#include "standby/standby_support.h"
 
 namespace mirl::standby {
 namespace {
 
+using host::Var;
+
+constexpr int32_t kHelpId = 43866;
+
+// What each needle points to: the selector's picture, 0 or 1.
+enum class LeftSource : int32_t { Vor1 = 0, Adf = 1 };
+enum class RightSource : int32_t { Vor2 = 0, Adf = 1 };
+
+LeftSource DdrmiLeftSelector = LeftSource::Vor1;
+RightSource DdrmiRightSelector = RightSource::Adf;
+
+double Needle(Var bearing) { return Finite(Real(bearing)) + kBearingToNeedle_deg; }
+
+void Distance(host::GaugeElement* e, Var dme) {
+  const double nm = Real(dme);
+  // Negative when no distance is received; not a number is no distance either.
+  if (nm >= 0.0) SHOW(e, "%5.1f", nm);
+  else SHOW(e, " --.-");
+}
+
+double Dme1(host::GaugeElement* e) {
+  Distance(e, Var::Nav1DmeDistance_nm);
+  return 0.0;
+}
+
+double Dme2(host::GaugeElement* e) {
+  Distance(e, Var::Nav2DmeDistance_nm);
+  return 0.0;
+}
+
+double CompassCard(host::GaugeElement*) { return -Finite(Real(Var::MagneticHeading_deg)); }
+
+double Needle2(host::GaugeElement*) {
+  return Needle(DdrmiRightSelector == RightSource::Vor2 ? Var::Nav2RelativeBearing_deg : Var::AdfRelativeBearing_deg);
+}
+
+double Needle1(host::GaugeElement*) {
+  return Needle(DdrmiLeftSelector == LeftSource::Vor1 ? Var::Nav1RelativeBearing_deg : Var::AdfRelativeBearing_deg);
+}
+
+double LeftSelector(host::GaugeElement*) { return static_cast<double>(DdrmiLeftSelector); }
+double RightSelector(host::GaugeElement*) { return static_cast<double>(DdrmiRightSelector); }
+
+constexpr host::GaugeElement Pointer(const char* name, int32_t bitmap, int32_t pivot_x, int32_t pivot_y,
+                                     host::UpdateCallback update) {
+  return {.name = name, .kind = host::ElementKind::Needle, .bitmap = bitmap,
+          .x = static_cast<int32_t>(kDdrmiCentre.x), .y = static_cast<int32_t>(kDdrmiCentre.y), .parent = kRoot,
+          .sources = {{.update = update}}, .detail = {.needle = {.pivot_x = pivot_x, .pivot_y = pivot_y}}};
+}
+
 host::GaugeElement DdrmiElements[] = {
     Background(bitmap::DdrmiBackground),
+    {.name = "frame", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::DdrmiFrame, .x = kDdrmiFrameX,
+     .y = kDdrmiFrameY, .parent = kRoot},
+    {.name = "DME 1 distance", .kind = host::ElementKind::String, .x = kDme1Window.x, .y = kDme1Window.y,
+     .parent = kRoot, .sources = {{.update = Dme1}},
+     .detail = {.string = Digits(kDme1Window, kDmeDigitCount, colour::White)}},
+    {.name = "DME 2 distance", .kind = host::ElementKind::String, .x = kDme2Window.x, .y = kDme2Window.y,
+     .parent = kRoot, .sources = {{.update = Dme2}},
+     .detail = {.string = Digits(kDme2Window, kDmeDigitCount, colour::White)}},
+    Pointer("compass card", bitmap::DdrmiCompassCard, kCompassCardPivot, kCompassCardPivot, CompassCard),
+    {.name = "index marks", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::DdrmiIndexMarks,
+     .x = kIndexMarksX, .y = kIndexMarksY, .parent = kRoot},
+    Pointer("needle 2", bitmap::DdrmiNeedle2, kNeedle2PivotX, kNeedle2PivotY, Needle2),
+    Pointer("needle 1", bitmap::DdrmiNeedle1, kNeedle1PivotX, kNeedle1PivotY, Needle1),
+    {.name = "left selector", .kind = host::ElementKind::Icon, .bitmap = bitmap::DdrmiLeftSelector,
+     .x = kLeftSelectorX, .y = kLeftSelectorY, .parent = kRoot, .sources = {{.update = LeftSelector}}},
+    {.name = "right selector", .kind = host::ElementKind::Icon, .bitmap = bitmap::DdrmiRightSelector,
+     .x = kRightSelectorX, .y = kRightSelectorY, .parent = kRoot, .sources = {{.update = RightSelector}}},
+};
+
+int32_t ToggleLeft(host::MouseArea*, uint32_t) {
+  DdrmiLeftSelector = DdrmiLeftSelector == LeftSource::Vor1 ? LeftSource::Adf : LeftSource::Vor1;
+  PlaySound(Sound::CLICK);
+  return 1;
+}
+
+int32_t ToggleRight(host::MouseArea*, uint32_t) {
+  DdrmiRightSelector = DdrmiRightSelector == RightSource::Vor2 ? RightSource::Adf : RightSource::Vor2;
+  PlaySound(Sound::CLICK);
+  return 1;
+}
+
+host::MouseArea DdrmiAreas[] = {
+    WholeGauge(bitmap::DdrmiBackground, kHelpId),
+    ClickArea("left selector", kLeftSelectorArea, host::CursorHand, ToggleLeft),
+    ClickArea("right selector", kRightSelectorArea, host::CursorHand, ToggleRight),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition DdrmiGauge = MakeGauge("DDRMI", 99, DdrmiElements, NoWorkCallback);
+host::GaugeDefinition DdrmiGauge = MakeGauge("DDRMI", 99, DdrmiElements, DdrmiAreas, NoWorkCallback);
 
 } // namespace mirl::standby

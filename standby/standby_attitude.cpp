@@ -1,18 +1,50 @@
-// Standby Attitude: the standby attitude indicator.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "standby/gauges.h"
+// Standby Attitude: the standby attitude indicator, a sphere that moves with the pitch and turns with
+// the bank behind a fixed aircraft symbol. Pitch beyond the sphere's printed range holds at its end.
+//
+// Host variables read: Pitch_deg, Bank_deg.
+// Events sent, sounds played, state written: none.
 #include "module/gauge_support.h"
+#include "module/host_access.h"
 #include "resources/bitmaps.h"
+#include "standby/gauges.h"
+#include "standby/standby_geometry.h"
+#include "standby/standby_support.h"
 
 namespace mirl::standby {
 namespace {
 
+using host::Var;
+
+constexpr int32_t kHelpId = 43789;
+constexpr double kBankTurnsSphere = -1.0; // degrees of sphere rotation per degree of bank
+
+double SpherePitch(host::GaugeElement*) {
+  return Limit(Finite(Real(Var::Pitch_deg)), -kAttitudePitchLimit_deg, kAttitudePitchLimit_deg);
+}
+
+double SphereBank(host::GaugeElement*) { return Finite(Real(Var::Bank_deg)); }
+
 host::GaugeElement StandbyAttitudeElements[] = {
     Background(bitmap::StandbyAttitudeBackground),
+    {.name = "attitude sphere", .kind = host::ElementKind::Sprite, .bitmap = bitmap::StandbyAttitudeSphere, .x = 0,
+     .y = 0, .parent = kRoot, .sources = {{}, {.update = SpherePitch}, {.update = SphereBank}},
+     .detail = {.sprite = {.window_bitmap = bitmap::StandbyAttitudeSphereWindow,
+                           .centre_x = static_cast<int32_t>(kAttitudeCentre.x),
+                           .centre_y = static_cast<int32_t>(kAttitudeCentre.y),
+                           .factor_x = 0.0,
+                           .factor_y = kAttitudePxPerDegree,
+                           .factor_rotation = kBankTurnsSphere}}},
+};
+
+host::MouseArea StandbyAttitudeAreas[] = {
+    WholeGauge(bitmap::StandbyAttitudeBackground, kHelpId),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition StandbyAttitudeGauge = MakeGauge("Standby Attitude", 73, StandbyAttitudeElements, NoWorkCallback);
+host::GaugeDefinition StandbyAttitudeGauge =
+    MakeGauge("Standby Attitude", 73, StandbyAttitudeElements, StandbyAttitudeAreas, NoWorkCallback);
 
 } // namespace mirl::standby

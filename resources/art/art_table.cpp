@@ -107,7 +107,6 @@ constexpr Recipe kRecipes[] = {
     {.first = McpNdbLamp, .pictures = 2, .surface = O, .draw = DrawLampPushbutton, .label = "NDB"},
     {.first = McpArptLamp, .pictures = 2, .surface = O, .draw = DrawLampPushbutton, .label = "ARPT"},
     {.first = McpNeedleSelectorAdf, .pictures = 3, .surface = O, .draw = DrawMcpNeedleSelector},
-    {.first = StandbyAttitudeSphereWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = FdBackground, .pictures = 1, .surface = O, .draw = DrawFdFace},
     {.first = FdLamp, .pictures = 2, .surface = O, .draw = DrawLampPushbutton, .label = "FD"},
     {.first = LsLamp, .pictures = 2, .surface = O, .draw = DrawLampPushbutton, .label = "LS"},
@@ -118,8 +117,6 @@ constexpr Recipe kRecipes[] = {
     {.first = PitchTrimScaleRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = TrimWheelLeftWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = TrimWheelRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = DebuggerBackground, .pictures = 1, .surface = O, .draw = DrawDebuggerFace},
-    {.first = DebuggerBeepLamp, .pictures = 2, .surface = O, .draw = DrawDebuggerLamp},
 };
 
 } // namespace

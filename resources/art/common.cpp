@@ -1,4 +1,4 @@
-// Recipes shared by many ids: the placeholder, clear windows, the black service image, the Debugger.
+// Recipes shared by many ids: the placeholder, clear windows, the black service image.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,11 +13,6 @@ namespace {
 constexpr double kSmallestLegibleDigits = 5.0;
 // Monospaced digits are about this wide for each pixel of font size.
 constexpr double kDigitWidthPerSize = 0.62;
-
-// Debugger face, as its element table places the read-out lines and the beep switch.
-constexpr Box kFlapsLine{.x = 8, .y = 44, .w = 184, .h = 20};
-constexpr Box kLongitudeLine{.x = 8, .y = 70, .w = 184, .h = 20};
-constexpr Box kBeepSwitch{.x = 185, .y = 0, .w = 11, .h = 16};
 
 } // namespace
 
@@ -50,26 +45,6 @@ void DrawPlaceholder(cairo_t* cr, const Picture& p) {
 void DrawWindow(cairo_t* cr, const Picture& p) { FillRect(cr, 0, 0, p.width, p.height, colour::White); }
 
 void DrawBlack(cairo_t* cr, const Picture& p) { FillRect(cr, 0, 0, p.width, p.height, colour::Black); }
-
-void DrawDebuggerFace(cairo_t* cr, const Picture& p) {
-  FillRect(cr, 0, 0, p.width, p.height, 0x2A2A2A);
-  OutlineRect(cr, 0, 0, p.width, p.height, colour::Grey);
-  const TextStyle title{HostFont::CourierNew, 11, true, colour::Legend};
-  const TextStyle label{HostFont::CourierNew, 9, false, colour::Grey};
-  DrawText(cr, 8, 12, "DEBUGGER", title, Anchor::Left);
-  DrawText(cr, kBeepSwitch.x - 3, kBeepSwitch.cy(), "NAV BEEP", label, Anchor::Right);
-  for (const Box& line : {kFlapsLine, kLongitudeLine}) FillRect(cr, line.x, line.y, line.w, line.h, colour::Black);
-  DrawText(cr, kFlapsLine.x, kFlapsLine.y - 5, "FLAPS", label, Anchor::Left);
-  DrawText(cr, kLongitudeLine.x, kLongitudeLine.y - 5, "LONGITUDE", label, Anchor::Left);
-  Well(cr, kBeepSwitch.x, kBeepSwitch.y + 1, kBeepSwitch.w, kBeepSwitch.h - 1);
-}
-
-void DrawDebuggerLamp(cairo_t* cr, const Picture& p) {
-  const bool lit = p.index == 1;
-  FillRect(cr, 0, 0, p.width, p.height, colour::ButtonEdge);
-  FillRect(cr, 1, 1, p.width - 2, p.height - 2, lit ? colour::Green : colour::LampOff);
-  if (lit) FillRect(cr, 2, 2, p.width - 4, 2, 0xC0FFC0);
-}
 
 void DrawLampPushbutton(cairo_t* cr, const Picture& p) {
   Pushbutton(cr, p.width, p.height, p.label ? p.label : "", p.index == 1, colour::Green);

@@ -47,8 +47,6 @@ void DrawLampPushbutton(cairo_t* cr, const Picture& p);
 void DrawPlaceholder(cairo_t* cr, const Picture& p);
 void DrawWindow(cairo_t* cr, const Picture& p);
 void DrawBlack(cairo_t* cr, const Picture& p);
-void DrawDebuggerFace(cairo_t* cr, const Picture& p);
-void DrawDebuggerLamp(cairo_t* cr, const Picture& p);
 
 // FCU (fcu.cpp).
 void DrawFcuFace(cairo_t* cr, const Picture& p);

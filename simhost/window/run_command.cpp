@@ -390,6 +390,10 @@ int App::Run() {
   panel_ = ReadPanel(request_.panel, GaugeNames(*host_));
   for (const std::string& warning : panel_.warnings) err_ << warning << "\n";
   host_->Place(panel_.Gauges());
+  if (!request_.flight_plan.empty()) {
+    host_->Gps().SetPlan(ReadFlightPlan(request_.flight_plan, host_->NavDataFolder()));
+    UpdateGpsVariables(*host_);
+  }
   if (!request_.scenario.empty()) {
     const ScenarioResult result = RunScenario(scenario, *host_, [](const std::string&) {});
     for (const std::string& f : result.failures) err_ << f << "\n";

@@ -16,6 +16,7 @@ namespace simhost::window {
 struct RunRequest {
   std::filesystem::path panel;
   std::filesystem::path scenario; // run first, as fast as it goes; then the window runs in real time
+  std::filesystem::path flight_plan; // the GPS flight plan (simhost/gps_data.h); empty: none
   std::string script;             // a window script (simhost/window/script.h); empty: a person drives
   double light_level = 1.0;
   double zoom = 1.0;              // window pixels per panel pixel

@@ -80,7 +80,7 @@ TEST(PfdTable, TheRangesGiveTheTapesTheirScales) {
                                    : e.detail.moving.max_y - e.detail.moving.min_y;
     return std::abs(travel / range);
   };
-  if (c.Host().BitmapSize(bitmap::PfdSpeedTape).height == 0) GTEST_SKIP() << "the module carries no art yet";
+  ASSERT_NE(c.Host().BitmapSize(bitmap::PfdSpeedTape).height, 0) << "the module carries no speed tape picture";
   EXPECT_NEAR(scale("airspeed tape", 1), 1.3, 0.01);
   EXPECT_NEAR(scale("maximum speed strip", 1), 1.3, 0.01);
   EXPECT_NEAR(scale("altitude tape", 1), 0.1, 0.001);

@@ -3,7 +3,7 @@
 //   Cockpit c{Panel{"FCU", "PFD"}};          // loads a fresh module, services 2 and 14
 //   c.Set(Var::IndicatedAirspeed_kt, 250.0);
 //   c.Advance(0.5);                          // simulation time moves, frames run
-//   c.Click("FCU", "speed knob pull", Button::Right);
+//   c.Click("FCU", "speed knob push/pull", Button::Right);
 //   EXPECT_EQ(c.Events(), (EventLog{{Event::SetAirspeedTarget, 240}}));
 //   EXPECT_EQ(c.Sounds(), (SoundLog{"Button_Pull"}));
 #pragma once

@@ -106,7 +106,7 @@ TEST_F(PlacedPanel, APointLandsOnTheTopmostGaugeInItsDesignPixels) {
   Load("[Window00]\nsize_mm=600,300\ngauge00=Mirl!FCU, 100, 50, 758, 198\ngauge01=Mirl!Warnings, 120, 60, 31, 65\n");
   const simhost::PanelWindow& w = panel.windows[0];
   const simhost::render::Size fcu = bitmaps.SizeOf(host.FindGauge("FCU")->elements[0].bitmap);
-  if (fcu.Empty()) GTEST_SKIP() << "the module carries no FCU picture yet";
+  ASSERT_FALSE(fcu.Empty()) << "the module carries no FCU picture";
   auto at = simhost::render::GaugeAt(w, host, bitmaps, 100 + 2 * 30 + 1, 50 + 2 * 20 + 1);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->gauge, "FCU");

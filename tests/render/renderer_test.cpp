@@ -3,9 +3,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -355,10 +356,22 @@ INSTANTIATE_TEST_SUITE_P(Alignments, StringAlignment,
                                            AlignCase{host::TextAlign::Centre}));
 
 TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
-  GaugeElement full = Text("", 0);
+  // A buffer full to its last byte draws as its first cells would; reading on would be caught by the
+  // sanitizer build.
+  GaugeElement full = Text("", 4);
   std::memset(full.detail.string.text, '8', sizeof full.detail.string.text);
-  Add(full);
+  const int at = Add(full);
   Draw();
+  std::vector<uint32_t> unterminated;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) unterminated.push_back(At(x, y));
+  elements[at] = Text("8888", 4);
+  Draw();
+  std::vector<uint32_t> cut;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) cut.push_back(At(x, y));
+  EXPECT_EQ(unterminated, cut);
+  EXPECT_GT(std::count(cut.begin(), cut.end(), kBlack), 0);
 }
 
 TEST_F(Gauge, HiddenElementsAndTheirChildrenAreNotDrawn) {

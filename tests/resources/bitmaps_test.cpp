@@ -124,7 +124,9 @@ TEST(BitmapTable, IdsNotInTheTableGiveNothing) {
 // A window is a mask: the image behind it shows only where it is opaque.
 TEST(BitmapTable, WindowsAreOpaqueAllOver) {
   for (const Row& row : kRows) {
-    if (!std::string_view(row.name).ends_with("Window") || row.id == bitmap::PfdAttitudeSphereWindow) continue;
+    if (!std::string_view(row.name).ends_with("Window") || row.id == bitmap::PfdAttitudeSphereWindow ||
+        row.id == bitmap::StandbyAttitudeSphereWindow)
+      continue;
     SCOPED_TRACE(row.name);
     Image w(row.id);
     ASSERT_TRUE(w.ok());
@@ -141,6 +143,18 @@ TEST(BitmapTable, SphereWindowHasAHoleForTheAircraftSymbol) {
   constexpr int kCentreX = 94 - 47, kCentreY = 100 - 45; // display centre less the window's place
   EXPECT_EQ(w.At(kCentreX, kCentreY).a, 0);
   EXPECT_EQ(w.At(2, w.height() - 3).a, 255);
+}
+
+// The standby sphere shows through a disc, except where the aircraft symbol of the face lies on it.
+TEST(BitmapTable, StandbySphereWindowIsADiscWithAHoleForTheAircraftSymbol) {
+  Image w(bitmap::StandbyAttitudeSphereWindow);
+  ASSERT_TRUE(w.ok());
+  constexpr int kCentre = 41;
+  EXPECT_EQ(w.At(kCentre, kCentre).a, 0) << "the symbol's centre";
+  EXPECT_EQ(w.At(kCentre - 15, kCentre).a, 0) << "a wing";
+  EXPECT_EQ(w.At(kCentre, kCentre - 20).a, 255) << "sky above the symbol";
+  EXPECT_EQ(w.At(kCentre, kCentre + 30).a, 255) << "earth below";
+  EXPECT_EQ(w.At(1, 1).a, 0) << "the corner, outside the sphere";
 }
 
 struct LampCase {

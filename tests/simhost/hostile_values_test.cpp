@@ -1,9 +1,11 @@
 // Whatever the simulator hands over, the module must not step into undefined behaviour: every host
-// variable at once at each extreme, frames, and every click of every gauge. Run under the sanitizer
-// preset, where a bad conversion or an overrun stops the test.
+// variable at once at each extreme, frames, and every click of every gauge. Under the sanitizer
+// preset a bad conversion or an overrun stops the test; in every build what the host would draw must
+// stay drawable: each text terminated inside its buffer.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -42,6 +44,19 @@ void ClickEverything(harness::Cockpit& c) {
   }
 }
 
+void ExpectDrawable(harness::Cockpit& c) {
+  for (const std::string& gauge : c.Host().PlacedGauges()) {
+    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    for (int32_t i = 0; i < g->element_count; ++i) {
+      const host::GaugeElement& e = g->elements[i];
+      if (e.kind == host::ElementKind::String) {
+        EXPECT_NE(std::memchr(e.detail.string.text, '\0', sizeof e.detail.string.text), nullptr)
+            << gauge << " / " << e.name << ": a text without its end";
+      }
+    }
+  }
+}
+
 TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
   const std::string long_text(300, 'Z');
   for (const Hostile& h : kHostile) {
@@ -54,8 +69,10 @@ TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
       else c.Set(v.var, h.value);
     }
     c.Advance(1.0);
+    ExpectDrawable(c);
     ClickEverything(c);
     c.Advance(30.0); // past a periodic save and a navaid search
+    ExpectDrawable(c);
   }
 }
 

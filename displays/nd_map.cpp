@@ -1,0 +1,345 @@
+// The moving map: frame, projection, the flight-plan copy and the drawn overlays.
+#include "displays/nd_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "displays/nd_geometry.h"
+#include "host/gps_data.h"
+#include "module/great_circle.h"
+#include "module/numeric.h"
+#include "module/palette.h"
+
+namespace mirl::displays::nd {
+namespace {
+
+constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Text in a rectangle: centred across, from the rectangle's top.
+constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
+// Projected places stay well inside the drawing calls' whole numbers, so that every symbol's
+// coordinates can be computed without overflow. No surface the platform makes comes near it.
+constexpr double kPlaceLimit = 1 << 24;
+
+int32_t Trunc(double v) { return TruncateToInt(v); }
+
+int32_t Place(int32_t centre, double offset) {
+  return Trunc(std::clamp(static_cast<double>(centre) + std::trunc(std::isnan(offset) ? 0.0 : offset), -kPlaceLimit,
+                          kPlaceLimit));
+}
+
+// The pixels an item covers, to leave out items wholly off the surface.
+struct Box {
+  int32_t left, top, right, bottom; // right and bottom excluded
+  void Add(int32_t l, int32_t t, int32_t r, int32_t b) {
+    left = std::min(left, l);
+    top = std::min(top, t);
+    right = std::max(right, r);
+    bottom = std::max(bottom, b);
+  }
+};
+
+bool Visible(const Canvas& c, const MapFrame& f, const Box& b) {
+  return !c.cull || (b.right > 0 && b.bottom > 0 && b.left < f.width && b.top < f.height);
+}
+
+void Line(const Canvas& c, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  c.calls->move_to(c.dc, x0, y0, nullptr);
+  c.calls->line_to(c.dc, x1, y1);
+}
+
+void Diamond(const Canvas& c, int32_t x, int32_t y, int32_t s) {
+  c.calls->move_to(c.dc, x, y - s, nullptr);
+  c.calls->line_to(c.dc, x + s, y);
+  c.calls->line_to(c.dc, x, y + s);
+  c.calls->line_to(c.dc, x - s, y);
+  c.calls->line_to(c.dc, x, y - s);
+}
+
+void Label(const Canvas& c, const char* text, int32_t length, platform::RECT rect) {
+  c.calls->draw_text(c.dc, text, length, &rect, kLabelFormat);
+}
+
+int32_t Length(const char* text, std::size_t capacity) { return static_cast<int32_t>(strnlen(text, capacity)); }
+
+uint32_t ReadU32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// A fixed-point field of a GPS entry, in whole units.
+double ReadFixedPoint(const uint8_t* p) {
+  const uint32_t low = ReadU32(p) & ~host::gps::kDroppedFractionBits;
+  int32_t high;
+  std::memcpy(&high, p + sizeof low, sizeof high);
+  return (static_cast<double>(high) * host::gps::kFixedPointOne + static_cast<double>(low)) / host::gps::kFixedPointOne;
+}
+
+} // namespace
+
+const DrawingCalls kPlatformCalls = {
+    .select_object = platform::SelectObject,
+    .stock_object = platform::GetStockObject,
+    .move_to = platform::MoveToEx,
+    .line_to = platform::LineTo,
+    .rectangle = platform::Rectangle,
+    .ellipse = platform::Ellipse,
+    .draw_text = platform::DrawTextA,
+    .text_colour = platform::SetTextColor,
+    .background_mode = platform::SetBkMode,
+};
+
+MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t range_nm, double true_heading_deg) {
+  MapFrame f;
+  f.width = width;
+  f.height = height;
+  f.sx = static_cast<double>(width) / kMapWidth;
+  f.sy = static_cast<double>(height) / kMapHeight;
+  f.s = Trunc(kSymbolSize * f.sx);
+  const bool arc = style == NdMapStyle::Arc;
+  const double radius = arc ? kArcRadius : kRoseRadius;
+  f.rx = Trunc(radius * f.sx);
+  f.ry = Trunc(radius * f.sy);
+  f.cx = Trunc((arc ? kArcCentreX : kRoseCentreX) * f.sx);
+  f.cy = Trunc((arc ? kArcCentreY : kRoseCentreY) * f.sy);
+  // A range the knob cannot give draws everything at the centre rather than dividing by nothing.
+  f.ppx = range_nm > 0 ? f.rx / static_cast<double>(range_nm) : 0.0;
+  f.ppy = range_nm > 0 ? f.ry / static_cast<double>(range_nm) : 0.0;
+  f.heading_rad = std::isfinite(true_heading_deg) ? true_heading_deg * kRadPerDeg : 0.0;
+  return f;
+}
+
+MapPoint Project(const MapFrame& f, Position from, Position to, Orientation orientation) {
+  const GreatCircleResult gc = GreatCircle(from.latitude_deg, from.longitude_deg, to.latitude_deg, to.longitude_deg);
+  double a = gc.course_rad;
+  if (orientation == Orientation::HeadingUp) {
+    a = std::fmod(a - f.heading_rad, kTwoPi);
+    if (a < 0.0) a += kTwoPi;
+  }
+  const double d = gc.distance_nm;
+  return {.x = Place(f.cx, std::sin(a) * d * f.ppx), .y = Place(f.cy, -(std::cos(a) * d * f.ppy)), .distance_nm = d};
+}
+
+void FormatNavFrequency(char* text, std::size_t size, int32_t bcd) {
+  const auto digit = [bcd](int nibble) { return static_cast<int>((static_cast<uint32_t>(bcd) >> (4 * nibble)) & 0xFu); };
+  std::snprintf(text, size, "1%d%d.%d%d", digit(3), digit(2), digit(1), digit(0));
+}
+
+bool RefreshFlightPlan(const void* gps_block, const MapInputs& in, FlightPlan plan) {
+  namespace gps = host::gps;
+  if (gps_block == nullptr) return false;
+  const auto* block = static_cast<const uint8_t*>(gps_block);
+  if (ReadU32(block + gps::kBlockSizeOffset) < gps::kMinimumBlockSize) return false;
+  const uint32_t declared = ReadU32(block + gps::kEntryCountOffset);
+  const uint8_t* first = nullptr;
+  std::memcpy(&first, block + gps::kEntriesOffset, sizeof first);
+
+  const int32_t count = static_cast<int32_t>(std::min<uint64_t>(declared, plan.entries.size()));
+  for (int32_t i = 0; i < count && first != nullptr; ++i) {
+    const uint8_t* entry = first + static_cast<std::size_t>(i) * gps::kEntrySize;
+    if (ReadU32(entry + gps::kEntrySizeOffset) != gps::kEntrySize) continue;
+    FlightPlanEntry& e = plan.entries[static_cast<std::size_t>(i)];
+    e.latitude_deg = ReadFixedPoint(entry + gps::kLatitudeOffset) / gps::kLatitudeUnitsPerDegree;
+    e.longitude_deg = ReadFixedPoint(entry + gps::kLongitudeOffset) / gps::kLongitudeUnitsPerDegree;
+    const char* ident = reinterpret_cast<const char*>(entry + gps::kIdentifierOffset);
+    const std::size_t length = strnlen(ident, gps::kIdentifierChars);
+    std::memcpy(e.identifier, ident, length);
+    e.identifier[length] = '\0';
+  }
+  *plan.count = count;
+  *plan.loaded = count != 0;
+
+  // Every entry in the plan is placed from the coordinates it holds now, a kept one included, so
+  // none stays where the map stood when it was last read.
+  const bool plan_layout = in.mode == NdMode::Plan;
+  Position reference = in.aircraft;
+  if (plan_layout && count > 0) {
+    const FlightPlanEntry& centre = plan.entries[static_cast<std::size_t>(std::clamp(in.plan_centre, 0, count - 1))];
+    reference = {centre.latitude_deg, centre.longitude_deg};
+  }
+  double total = 0.0;
+  for (int32_t i = 0; i < count; ++i) {
+    FlightPlanEntry& e = plan.entries[static_cast<std::size_t>(i)];
+    const MapPoint p = Project(in.frame, reference, {e.latitude_deg, e.longitude_deg},
+                               plan_layout ? Orientation::NorthUp : Orientation::HeadingUp);
+    e.x = p.x;
+    e.y = p.y;
+    if (i + 1 < count) {
+      const FlightPlanEntry& next = plan.entries[static_cast<std::size_t>(i) + 1];
+      const GreatCircleResult leg = GreatCircle(e.latitude_deg, e.longitude_deg, next.latitude_deg, next.longitude_deg);
+      e.leg_distance_nm = leg.distance_nm;
+      e.leg_course_deg = Trunc(leg.course_rad / kRadPerDeg);
+      total += leg.distance_nm;
+    }
+  }
+  FlightPlanEntry& last = plan.entries[static_cast<std::size_t>(std::max(count - 1, 0))];
+  last.leg_distance_nm = total;
+  last.leg_course_deg = 0;
+  return true;
+}
+
+bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRecord> traffic, int32_t slot_count) {
+  const MapFrame& f = in.frame;
+  const int32_t s = f.s;
+  const Orientation orientation = in.mode == NdMode::Plan ? Orientation::NorthUp : Orientation::HeadingUp;
+  const bool drawn = in.style != NdMapStyle::Plan;
+  const int32_t slots = std::clamp(slot_count, 0, static_cast<int32_t>(traffic.size()));
+  bool alert = false;
+  for (int32_t i = 0; i < slots; ++i) {
+    const TrafficRecord& t = traffic[static_cast<std::size_t>(i)];
+    if (t.identifier == 0) continue;
+    const MapPoint p = Project(f, in.aircraft, {t.latitude_deg, t.longitude_deg}, orientation);
+    const double delta = static_cast<double>(t.altitude_ft) - in.altitude_ft;
+    bool near = false;
+    if (std::fabs(delta) < kTrafficBandFt) {
+      near = p.distance_nm < kTrafficNearNm;
+      if (p.distance_nm < kTrafficAlertNm && !in.on_ground) alert = true;
+    }
+    if (!drawn) continue;
+    char text[16];
+    const int32_t length = std::max(0, std::snprintf(text, sizeof text, "%+02d", Trunc(delta / 100.0)));
+    const platform::RECT rect = {.left = p.x + s,
+                                 .top = p.y - 2 * s,
+                                 .right = p.x + s + Trunc(kTrafficLabelCharWidth * length * f.sx),
+                                 .bottom = p.y - 2 * s + Trunc(kTrafficLabelHeight * f.sy)};
+    Box box = {p.x - s, p.y - s, p.x + s + 1, p.y + s + 1};
+    box.Add(rect.left, rect.top, rect.right, rect.bottom);
+    if (!Visible(c, f, box)) continue;
+    c.calls->select_object(c.dc, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey);
+    c.calls->text_colour(c.dc, near ? colour::Amber : colour::Grey);
+    Diamond(c, p.x, p.y, s);
+    Label(c, text, length, rect);
+  }
+  return alert;
+}
+
+void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRecord> navaids, int32_t navaid_count) {
+  if (in.style == NdMapStyle::Plan) return;
+  const MapFrame& f = in.frame;
+  const int32_t s = f.s;
+  const int32_t k = Trunc(kAirportDiagonal * s);
+  char tuned[kNavFrequencySize];
+  FormatNavFrequency(tuned, sizeof tuned, in.nav1_frequency_bcd);
+  c.calls->select_object(c.dc, c.objects->magenta);
+  c.calls->select_object(c.dc, c.objects->navaid_font);
+  c.calls->text_colour(c.dc, colour::Magenta);
+  bool ils_drawn = false;
+  const int32_t count = std::clamp(navaid_count, 0, static_cast<int32_t>(navaids.size()));
+  for (int32_t i = 0; i < count; ++i) {
+    const NavDataRecord& n = navaids[static_cast<std::size_t>(i)];
+    const auto kind = static_cast<NavDataKind>(n.kind);
+    bool wanted = false;
+    switch (kind) {
+      case NavDataKind::Vor: wanted = in.show_vor; break;
+      case NavDataKind::Ils: wanted = !ils_drawn && strncmp(n.frequency, tuned, sizeof n.frequency) == 0; break;
+      case NavDataKind::Ndb: wanted = in.show_ndb; break;
+      case NavDataKind::Airport: wanted = in.show_airports; break;
+      case NavDataKind::Intersection: wanted = in.show_waypoints; break;
+    }
+    if (!wanted) continue;
+    const MapPoint p = Project(f, in.aircraft, {n.latitude_deg, n.longitude_deg}, Orientation::HeadingUp);
+    const int32_t x = p.x, y = p.y;
+
+    if (kind == NavDataKind::Ils) {
+      // The course line crosses the whole map, whatever the localiser's place.
+      const double r = n.course_deg - Trunc(in.heading_deg + in.magnetic_variation_deg);
+      const double b = (90.0 - r) * kRadPerDeg;
+      const int32_t dx = Trunc(std::cos(b) * f.width), dy = Trunc(std::sin(b) * f.height);
+      c.calls->select_object(c.dc, c.objects->white_dotted);
+      Line(c, x, y, x + dx, y - dy);
+      Line(c, x, y, x - dx, y + dy);
+      c.calls->select_object(c.dc, c.objects->magenta);
+      ils_drawn = true;
+      continue;
+    }
+
+    const int32_t ident_length = Length(n.identifier, sizeof n.identifier);
+    const int32_t freq_length = Length(n.frequency, sizeof n.frequency);
+    const bool name_label = in.navaid_names;
+    const bool freq_label = in.navaid_frequencies && kind != NavDataKind::Intersection;
+    const int32_t label_x = x + s + kNavaidLabelGap;
+    const platform::RECT name_rect = {label_x, y - s, label_x + kNavaidLabelCharWidth * ident_length,
+                                      y - s + kNavaidLabelHeight};
+    const platform::RECT freq_rect = {label_x, y - s + kNavaidFrequencyDrop,
+                                      label_x + kNavaidLabelCharWidth * freq_length,
+                                      y - s + kNavaidFrequencyDrop + kNavaidLabelHeight};
+    if (c.cull) {
+      const int32_t reach = kind == NavDataKind::Airport ? 2 * s + 1 : kind == NavDataKind::Vor ? 2 * s + 1 : s + 1;
+      Box box = {x - reach, y - reach, x + reach + 1, y + reach + 1};
+      if (name_label) box.Add(name_rect.left, name_rect.top, name_rect.right, name_rect.bottom);
+      if (freq_label) box.Add(freq_rect.left, freq_rect.top, freq_rect.right, freq_rect.bottom);
+      if (!Visible(c, f, box)) continue;
+    }
+
+    switch (kind) {
+      case NavDataKind::Vor:
+        c.calls->ellipse(c.dc, x - s, y - s, x + s + 1, y + s + 1);
+        Line(c, x + s, y, x + 2 * s + 1, y);
+        Line(c, x - s, y, x - 2 * s - 1, y);
+        Line(c, x, y - s, x, y - 2 * s - 1);
+        Line(c, x, y + s, x, y + 2 * s + 1);
+        break;
+      case NavDataKind::Ndb: c.calls->ellipse(c.dc, x - s, y - s, x + s, y + s); break;
+      case NavDataKind::Airport:
+        Line(c, x, y - 2 * s, x, y + 2 * s + 1);
+        Line(c, x - 2 * s, y, x + 2 * s + 1, y);
+        Line(c, x - k, y - k, x + k + 1, y + k + 1);
+        Line(c, x + k, y - k, x - k - 1, y + k + 1);
+        break;
+      case NavDataKind::Intersection:
+        c.calls->move_to(c.dc, x, y - s, nullptr);
+        c.calls->line_to(c.dc, x + s, y);
+        c.calls->line_to(c.dc, x - s, y);
+        c.calls->line_to(c.dc, x, y - s);
+        break;
+      case NavDataKind::Ils: break;
+    }
+    if (name_label) Label(c, n.identifier, ident_length, name_rect);
+    if (freq_label) Label(c, n.frequency, freq_length, freq_rect);
+  }
+}
+
+void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const FlightPlanEntry> entries, int32_t count_in) {
+  const bool shown = in.mode == NdMode::Plan || ((in.mode == NdMode::Nav || in.mode == NdMode::Arc) && in.show_plan);
+  if (!shown) return;
+  const MapFrame& f = in.frame;
+  const int32_t s = f.s;
+  const int32_t count = std::clamp(count_in, 0, static_cast<int32_t>(entries.size()));
+  c.calls->select_object(c.dc, c.objects->label_font);
+  c.calls->select_object(c.dc, in.gps_guides ? c.objects->green : c.objects->yellow);
+  for (int32_t i = 1; i < count; ++i) {
+    const FlightPlanEntry& a = entries[static_cast<std::size_t>(i) - 1];
+    const FlightPlanEntry& b = entries[static_cast<std::size_t>(i)];
+    // Both ends beyond the same edge: nothing of the leg can show.
+    if (c.cull && (std::max(a.x, b.x) < 0 || std::min(a.x, b.x) >= f.width || std::max(a.y, b.y) < 0 ||
+                   std::min(a.y, b.y) >= f.height))
+      continue;
+    Line(c, a.x, a.y, b.x, b.y);
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    const FlightPlanEntry& e = entries[static_cast<std::size_t>(i)];
+    const int32_t x = e.x, y = e.y;
+    const int32_t length = Length(e.identifier, sizeof e.identifier);
+    const int32_t label_x = Trunc(x + s + kWaypointLabelGap * f.sx);
+    const platform::RECT rect = {label_x, y - 2 * s, label_x + Trunc(kTrafficLabelCharWidth * length * f.sx),
+                                 y - 2 * s + Trunc(kTrafficLabelHeight * f.sy)};
+    Box box = {x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s};
+    box.Add(x - s, y - s, x + s + 1, y + s + 1);
+    box.Add(rect.left, rect.top, rect.right, rect.bottom);
+    if (!Visible(c, f, box)) continue;
+    if (i == 0 || i == count - 1) c.calls->select_object(c.dc, c.objects->magenta);
+    if (i == 0) c.calls->rectangle(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
+    if (i == count - 1) c.calls->ellipse(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
+    const bool active = strncmp(e.identifier, in.active_waypoint, sizeof e.identifier) == 0;
+    c.calls->select_object(c.dc, active ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->green);
+    c.calls->text_colour(c.dc, active ? colour::White : colour::Green);
+    Diamond(c, x, y, s);
+    Label(c, e.identifier, length, rect);
+  }
+}
+
+} // namespace mirl::displays::nd

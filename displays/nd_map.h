@@ -1,0 +1,117 @@
+// The navigation display's moving map as plain functions: the map frame and projection, the copy of
+// the host's GPS flight plan, and the drawing of traffic, navaids and the flight plan through a
+// table of drawing calls. The gauge passes the platform's calls; a test passes a recorder, so the
+// map can be checked call by call without a host.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "module/nd_selections.h"
+#include "module/shared_types.h"
+#include "platform/gdi.h"
+
+namespace mirl::displays::nd {
+
+using mirl::NdMapStyle;
+using mirl::NdMode;
+
+// Where the map stands on its surface, recomputed at every drawing pass from the surface's size.
+struct MapFrame {
+  int32_t width = 0, height = 0; // the surface, pixels
+  double sx = 0.0, sy = 0.0;     // pixels per design pixel
+  int32_t s = 0;                 // symbol size
+  int32_t rx = 0, ry = 0;        // map radius
+  int32_t cx = 0, cy = 0;        // map centre
+  double ppx = 0.0, ppy = 0.0;   // pixels per nautical mile
+  double heading_rad = 0.0;      // true heading: the map turns with it
+};
+
+MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t range_nm, double true_heading_deg);
+
+struct Position {
+  double latitude_deg = 0.0, longitude_deg = 0.0;
+};
+
+struct MapPoint {
+  int32_t x = 0, y = 0;
+  double distance_nm = 0.0;
+};
+
+enum class Orientation { HeadingUp, NorthUp };
+
+// The point at `to` as seen from `from` on the map.
+MapPoint Project(const MapFrame& frame, Position from, Position to, Orientation orientation);
+
+// The drawing calls the map makes, with the platform's signatures.
+struct DrawingCalls {
+  decltype(&platform::SelectObject) select_object;
+  decltype(&platform::GetStockObject) stock_object;
+  decltype(&platform::MoveToEx) move_to;
+  decltype(&platform::LineTo) line_to;
+  decltype(&platform::Rectangle) rectangle;
+  decltype(&platform::Ellipse) ellipse;
+  decltype(&platform::DrawTextA) draw_text;
+  decltype(&platform::SetTextColor) text_colour;
+  decltype(&platform::SetBkMode) background_mode;
+};
+extern const DrawingCalls kPlatformCalls;
+
+// The seven drawing objects of the map, made once and kept until the gauge is released.
+struct DrawingObjects {
+  platform::HPEN green, magenta, white_dotted, yellow, grey;
+  platform::HFONT label_font, navaid_font;
+};
+
+struct Canvas {
+  const DrawingCalls* calls;
+  platform::HDC dc;
+  const DrawingObjects* objects;
+  // Leave out items whose symbol and labels lie wholly off the surface (the picture is the same).
+  bool cull = true;
+};
+
+// What the map is drawn from besides its tables.
+struct MapInputs {
+  MapFrame frame;
+  Position aircraft;
+  double altitude_ft = 0.0;
+  NdMode mode = NdMode::Nav;
+  NdMapStyle style = NdMapStyle::Rose;
+  bool on_ground = false;
+  bool gps_guides = false;             // navigation guided by the host's GPS
+  const char* active_waypoint = "";    // GPS active waypoint identifier
+  int32_t nav1_frequency_bcd = 0;      // picks the tuned ILS
+  double heading_deg = 0.0;            // magnetic, for the ILS course line
+  double magnetic_variation_deg = 0.0;
+  bool show_vor = true, show_ndb = true, show_airports = true, show_waypoints = true, show_plan = true;
+  bool navaid_names = true, navaid_frequencies = true;
+  int32_t plan_centre = 0; // the flight-plan entry the plan layout is centred on
+};
+
+// The module's copy of the host's flight plan.
+struct FlightPlan {
+  std::span<FlightPlanEntry> entries; // the whole table
+  int32_t* count;
+  int32_t* loaded;
+};
+
+// Copies the flight plan from the host's GPS data block (null: none) and places every entry on the
+// map. Reads nothing past the size the block declares, at most the table's capacity of entries, and
+// only entries of the declared entry size; a missing or too small block leaves the copy as it was.
+// False when it did so.
+bool RefreshFlightPlan(const void* gps_block, const MapInputs& in, FlightPlan plan);
+
+// Draws the traffic of the first `slot_count` records and returns the traffic alert.
+bool DrawTraffic(const Canvas& canvas, const MapInputs& in, std::span<const TrafficRecord> traffic,
+                 int32_t slot_count);
+void DrawNavaids(const Canvas& canvas, const MapInputs& in, std::span<const NavDataRecord> navaids,
+                 int32_t navaid_count);
+void DrawFlightPlan(const Canvas& canvas, const MapInputs& in, std::span<const FlightPlanEntry> entries,
+                    int32_t count);
+
+// "1%d%d.%d%d" of a NAV frequency's four binary-coded decimal digits, into `text` of `size` bytes.
+void FormatNavFrequency(char* text, std::size_t size, int32_t bcd);
+
+} // namespace mirl::displays::nd

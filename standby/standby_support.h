@@ -1,0 +1,57 @@
+// Small pieces the standby gauges share: the dial pivot as an element position, the parent mouse area
+// of a face, the digit windows, and holding a host value inside a dial's range.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "host/gauge_interface.h"
+#include "resources/bitmaps.h"
+#include "standby/standby_geometry.h"
+
+namespace mirl::standby {
+
+inline constexpr int32_t kRoot = 0;
+
+// Inside [low, high]; a value that is not a number at all shows as the low end.
+inline double Limit(double v, double low, double high) {
+  if (std::isnan(v)) return low;
+  return v < low ? low : (v > high ? high : v);
+}
+
+// A value that is not a number shows as 0.
+inline double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// Elements stand on their pivot; the dial's is on whole pixels.
+constexpr int32_t DialX() { return static_cast<int32_t>(kDialCentre.x); }
+constexpr int32_t DialY() { return static_cast<int32_t>(kDialCentre.y); }
+
+// The parent area over the whole face, carrying the face's help id.
+constexpr host::MouseArea WholeGauge(int32_t background, int32_t help_id) {
+  const bitmap::Size face = bitmap::SizeOf(background);
+  return {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = face.width, .h = face.height,
+          .cursor = host::CursorNone, .help_id = help_id};
+}
+
+// A left-click child area over `box`.
+constexpr host::MouseArea ClickArea(const char* name, const Rect& box, int32_t cursor, host::MouseHandler handler,
+                                    uint32_t flags = host::MouseLeftClick) {
+  return {.name = name, .kind = host::MouseAreaKind::Child, .x = box.x, .y = box.y, .w = box.w, .h = box.h,
+          .cursor = cursor, .mouse_flags = flags, .handler = handler};
+}
+
+// A window of seven-segment digits.
+constexpr host::StringGeometry Digits(const Rect& box, int32_t characters, uint32_t colour = kDigitColour,
+                                      uint32_t highlight = 0) {
+  return {.width = box.w,
+          .height = box.h,
+          .font = kDigitFont,
+          .weight = kDigitWeight,
+          .text_colour = colour,
+          .background_colour = kDigitBackground,
+          .highlight_colour = highlight,
+          .char_count = characters,
+          .opaque = 1};
+}
+
+} // namespace mirl::standby
