@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/gauge_interface.h"
+#include "module/cockpit_state.h"
 #include "module/readout.h"
 
 namespace mirl::displays::pfd {
@@ -21,9 +22,8 @@ inline constexpr uint32_t Amber = 0x3287FF;
 inline constexpr uint32_t Yellow = 0x00FFFF;
 } // namespace colour
 
-// Thrust lever detents as the E/WD reports them in `ThrustDetent`; between idle and climb the
-// levers are in the manual range, where no detent clicks.
-enum class LeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
+// Thrust lever detents as the E/WD reports them in `ThrustDetent`.
+using LeverDetent = ThrustLeverDetent;
 
 // The main altimeter's unit as the EFIS control panel selects it in `MainAltiMode`.
 enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };

@@ -12,6 +12,9 @@ namespace mirl {
 enum class FlightPhase : int32_t { Ground = 0, Climb = 1, Cruise = 2, Descent = 3 };
 enum class NeedleSource : int32_t { Off = 0, Adf = 1, Vor = 2 };
 enum class ChecklistKind : int32_t { None = 0, Takeoff = 1, Landing = 2 };
+// The thrust lever detent the E/WD reports in `ThrustDetent`; between idle and climb the levers are
+// in the manual range, where no detent clicks.
+enum class ThrustLeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
 // Which engine the start sequence of the Engine Starters panel is starting (EngineStartSequence).
 enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };
 

@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "simhost/host.h"
+#include "simhost/systems/engines.h"
 
 namespace simhost {
 namespace {
@@ -35,7 +36,6 @@ constexpr double kFpmPerKnotOfPath = 101.27;      // feet per minute in one knot
 constexpr double kMinTurnSpeedKt = 60.0;
 constexpr double kParkingBrakeSet = 32767.0;
 constexpr double kFullBrake = 32767.0;
-constexpr double kThrottleTakeoff = 0.5;          // levers above this accelerate a rolling aircraft
 constexpr double kPitchRateDegPerS = 3.0;
 constexpr double kCruiseAlphaDeg = 2.0, kAlphaGainDeg = 6.0, kAlphaReferenceKt = 140.0, kMaxAlphaDeg = 12.0;
 constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
@@ -109,8 +109,9 @@ void StepFlightModel(Host& h, double dt) {
                                     : std::max(0.0, Read(h, Var::AutopilotAirspeedTarget_kt));
     ias = Toward(ias, target, (target > ias ? R::kAccelerationKtPerS : R::kDecelerationKtPerS) * dt);
   } else if (on_ground) {
-    const double lever = std::max(Read(h, Var::Engine1ThrottleLever_ratio), Read(h, Var::Engine2ThrottleLever_ratio));
-    ias = lever > kThrottleTakeoff ? ias + R::kAccelerationKtPerS * dt : std::max(0.0, ias - R::kRollingDragKtPerS * dt);
+    // The engines push; the wheels and the air hold back, more the faster it rolls.
+    const double push = R::kFullThrustKtPerS * EngineThrust(h);
+    ias = std::max(0.0, ias + (push - R::kRollingDragKtPerS - R::kGroundDragPerKt * ias) * dt);
   }
 
   // Vertical path.

@@ -7,7 +7,8 @@
 //   heading hold (106), autopilot on         a banked turn toward 107, the shorter way
 // Without a hold the aircraft keeps what it has: its speed, its vertical speed, its bank. On the
 // ground it rolls along its heading once the parking brake is off, brakes slow it, and it lifts off
-// at the rotation speed; airborne it lands when it sinks to the ground.
+// at the rotation speed; airborne it lands when it sinks to the ground. Without a speed hold, a
+// rolling aircraft feels the engines' thrust (simhost/systems/engines.h).
 //
 // The state is the host's variables themselves, so a scenario may set any of them at any time. Each
 // step also writes what follows from them: true and radio altitude, vertical speed, Mach, true
@@ -24,6 +25,8 @@ struct FlightModelRates {
   static constexpr double kDecelerationKtPerS = 1.5;
   static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
   static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
+  static constexpr double kFullThrustKtPerS = 4.5;   // on the ground with both engines at takeoff thrust
+  static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
   static constexpr double kRotationSpeedKt = 145.0;
   static constexpr double kLiftOffClimbFpm = 1500.0;
   static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target

@@ -12,6 +12,9 @@ constexpr uint32_t kDoubleSimulatorVersion = host::kSimulatorVersionMark | 8u;
 constexpr uint32_t kNoPushback = 3;
 constexpr uint32_t kTrafficStep = 40;
 constexpr uint32_t kTrafficSlots = FsuipcDouble::kTrafficSlotCount;
+// The throttle at idle, and an airliner's zero fuel weight (62 t) in pounds x 256.
+constexpr int16_t kThrottleIdle = -16193;
+constexpr uint32_t kZeroFuelWeight = 34991181;
 
 uint32_t Get32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -26,6 +29,8 @@ FsuipcDouble::FsuipcDouble() : memory_(kMemorySize, 0) {
   SetUnsigned(host::Number(host::Offset::PushbackState), kNoPushback, 4);
   SetUnsigned(host::Number(host::Offset::TrafficSlotStep), kTrafficStep, 2);
   SetUnsigned(host::Number(host::Offset::TrafficSlotCount), kTrafficSlots, 2);
+  SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(kThrottleIdle), 2);
+  SetUnsigned(host::Number(host::Offset::ZeroFuelWeight), kZeroFuelWeight, 4);
 }
 
 bool FsuipcDouble::SetTrafficSlot(int slot, uint32_t identifier, float latitude_deg, float longitude_deg,

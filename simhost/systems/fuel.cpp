@@ -1,0 +1,83 @@
+// The host's fuel: each engine burns its fuel flow from the tank the selector feeds it from, and
+// each tank's fill level follows its quantity.
+#include "simhost/systems/fuel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/catalogue.h"
+#include "simhost/host.h"
+#include "simhost/systems.h"
+
+namespace simhost {
+namespace {
+
+using host::Var;
+
+// The tank selector's codes.
+enum Selector : int { All = 1, Left = 2, Right = 3, Centre = 6, CrossFeedFromLeft = 14, CrossFeedFromRight = 15,
+                      LeftAndRight = 16 };
+
+constexpr double kKilogramsPerPound = 0.4536;
+constexpr double kKilogramsPerGallon = 3.04;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kFullLevel = 8388607.0;
+
+struct Tank {
+  Var quantity, level, capacity;
+};
+constexpr Tank kTanks[] = {
+    {Var::LeftTankQuantity_gal, Var::LeftMainTankLevel_raw, Var::LeftMainTankCapacity_gal},
+    {Var::RightTankQuantity_gal, Var::RightMainTankLevel_raw, Var::RightMainTankCapacity_gal},
+    {Var::CentreTankQuantity_gal, Var::CentreTankLevel_raw, Var::CentreTankCapacity_gal},
+};
+
+double Quantity(const Host& h, Var tank) {
+  const double q = h.Get(tank);
+  return std::isfinite(q) ? q : 0.0;
+}
+
+std::optional<Var> IfNotEmpty(const Host& h, Var tank) {
+  if (Quantity(h, tank) > 0.0) return tank;
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Var> FeedingTank(const Host& h, int engine) {
+  const Var own = engine == 0 ? Var::LeftTankQuantity_gal : Var::RightTankQuantity_gal;
+  const double selector = h.Get(Var::FuelTankSelector_enum);
+  switch (std::isfinite(selector) ? static_cast<int>(selector) : 0) {
+    case All:
+      // The centre tank first, then each wing its own engine.
+      if (Quantity(h, Var::CentreTankQuantity_gal) > 0.0) return Var::CentreTankQuantity_gal;
+      return IfNotEmpty(h, own);
+    case Left:
+    case CrossFeedFromLeft: return IfNotEmpty(h, Var::LeftTankQuantity_gal);
+    case Right:
+    case CrossFeedFromRight: return IfNotEmpty(h, Var::RightTankQuantity_gal);
+    case Centre: return IfNotEmpty(h, Var::CentreTankQuantity_gal);
+    case LeftAndRight: return IfNotEmpty(h, own);
+    default: return std::nullopt; // off
+  }
+}
+
+void StepFuel(Host& h, double dt_s) {
+  const Var flows[2] = {Var::Engine1FuelFlow_pph, Var::Engine2FuelFlow_pph};
+  for (int engine = 0; engine < 2; ++engine) {
+    const std::optional<Var> tank = FeedingTank(h, engine);
+    const double flow = h.Get(flows[engine]);
+    if (!tank || !std::isfinite(flow) || flow <= 0.0) continue;
+    const double gallons = flow * kKilogramsPerPound / kKilogramsPerGallon * dt_s / kSecondsPerHour;
+    h.Set(*tank, std::max(0.0, Quantity(h, *tank) - gallons));
+  }
+  for (const Tank& t : kTanks) {
+    const double capacity = h.Get(t.capacity);
+    if (std::isfinite(capacity) && capacity > 0.0)
+      h.Set(t.level, std::round(std::clamp(Quantity(h, t.quantity) / capacity, 0.0, 1.0) * kFullLevel));
+  }
+}
+
+bool FuelEvent(Host&, int32_t, int32_t) { return false; }
+
+} // namespace simhost
