@@ -58,10 +58,10 @@ inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, 
 
 // A text by its characters, after a mark, so that no text packs like a null one, which formats
 // otherwise.
-inline bool PackText(unsigned char* buffer, std::size_t& size, const char* text) {
+inline bool PackText(unsigned char* buffer, std::size_t& size, const char* text, std::size_t limit) {
   constexpr unsigned char kNull = 0, kText = 1;
   if (text == nullptr) return Append(buffer, size, &kNull, 1);
-  const std::size_t length = strnlen(text, kReadoutInputBytes);
+  const std::size_t length = strnlen(text, limit < kReadoutInputBytes ? limit : kReadoutInputBytes);
   return Append(buffer, size, &kText, 1) && Append(buffer, size, text, length) && Append(buffer, size, "", 1);
 }
 
@@ -69,7 +69,9 @@ template <typename T>
 bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
   using D = std::decay_t<T>;
   if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
-    return PackText(buffer, size, value);
+    // A text buffer is never null, and is read no further than its end.
+    if constexpr (std::is_array_v<T>) return PackText(buffer, size, value, sizeof value);
+    else return PackText(buffer, size, value, kReadoutInputBytes);
   } else {
     // A long double's padding bytes are not part of its value, so its bytes cannot tell a change.
     static_assert(!std::is_same_v<D, long double>, "SHOW takes double, not long double");
