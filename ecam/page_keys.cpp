@@ -95,7 +95,7 @@ int32_t IntegLt(host::MouseArea*, uint32_t) {
 }
 
 int32_t ToConfig(host::MouseArea*, uint32_t) {
-  if (OnGround()) State.ChecklistState = static_cast<int32_t>(ChecklistKind::Takeoff);
+  if (OnGround()) State.ChecklistState = ChecklistKind::Takeoff;
   PlaySound(Sound::Button_Press);
   return 1;
 }
@@ -125,7 +125,7 @@ int32_t All(host::MouseArea*, uint32_t) {
 }
 
 int32_t Clr(host::MouseArea*, uint32_t) {
-  State.ChecklistState = static_cast<int32_t>(ChecklistKind::None);
+  State.ChecklistState = ChecklistKind::None;
   State.SdAutoPage = static_cast<int32_t>(AutoPageCode::None);
   CommonPageKeyStep();
   State.SdManualHold = 0;

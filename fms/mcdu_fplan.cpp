@@ -243,7 +243,7 @@ void FormatStatus(McduPageRecord& page, const McduHostValues& host) {
   SetColour(page, 1, mcdu::kOrdinary);
   SetColour(page, 2, mcdu::kOrdinary);
   for (const StatusRow& r : kStatusRows) {
-    if (State.FlightPhase != static_cast<int32_t>(r.phase)) continue;
+    if (State.FlightPhase != r.phase) continue;
     SetData(page, 0, "%s", r.data0);
     SetLabel(page, 1, "%s", r.label1);
     r.data1(page, 1, host);

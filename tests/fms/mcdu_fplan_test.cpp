@@ -362,7 +362,7 @@ TEST_F(WindPage, WindAndItsHeadAndCrossComponents) {
 struct StatusPage : mcdutest::Pages {
   McduPageRecord& page = Page(McduPage::Status);
   void Format(mirl::FlightPhase phase) {
-    State.FlightPhase = static_cast<int32_t>(phase);
+    State.FlightPhase = phase;
     mirl::fms::FormatStatus(page, host);
   }
 };
@@ -430,7 +430,7 @@ TEST_F(StatusPage, CruiseShowsMachWhileTheTargetIsTheMachSpeedElseKnots) {
 TEST_F(StatusPage, AnUnknownPhaseOnlyTurnsTheLinesGreen) {
   Format(mirl::FlightPhase::Ground);
   const McduPageRecord before = page;
-  State.FlightPhase = 7;
+  State.FlightPhase = static_cast<mirl::FlightPhase>(7);
   mirl::fms::FormatStatus(page, host);
   EXPECT_EQ(std::memcmp(page.data, before.data, sizeof page.data), 0);
   EXPECT_EQ(std::memcmp(page.label, before.label, sizeof page.label), 0);
