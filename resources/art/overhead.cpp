@@ -120,18 +120,19 @@ void ToggleLever(cairo_t* cr, double cx, double cy, double nut_r, double lever, 
   cairo_pattern_destroy(nut);
   const double tip = up ? cy - lever : cy + lever;
   SetColour(cr, colour::ButtonEdge);
-  cairo_set_line_width(cr, 3.6);
+  cairo_set_line_width(cr, 4.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   SetColour(cr, kMetal);
-  cairo_set_line_width(cr, 2.4);
+  cairo_set_line_width(cr, 3.0);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  FillDisc(cr, cx, tip, 2.0, colour::White);
+  FillDisc(cr, cx, tip, 2.4, colour::ButtonEdge);
+  FillDisc(cr, cx, tip, 1.8, colour::White);
 }
 
 // Lights.
@@ -149,7 +150,7 @@ constexpr Box kDome = At(lt::kDome, ToggleSwitch);
 constexpr Box kSeatBelts = At(lt::kSeatBelts.picture, ToggleSwitch);
 constexpr Box kNoSmoking = At(lt::kNoSmoking.picture, ToggleSwitch);
 // The toggle's lever turns about this point of its picture; the lever reaches this far.
-constexpr double kToggleNutY = 8.0, kToggleNutR = 4.0, kToggleLever = 6.5;
+constexpr double kToggleNutY = 8.0, kToggleNutR = 3.5, kToggleLever = 7.0;
 
 // The ON and OFF marks either side of a toggle switch's lever.
 void OnOffMarks(cairo_t* cr, const Box& sw, std::string_view on, std::string_view off) {
