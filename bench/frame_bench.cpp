@@ -5,7 +5,10 @@
 //   bash bench/frame_callgrind.sh [build/bin/mirl-bench]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "simhost/host.h"
 #include "simhost/panel.h"
@@ -59,20 +62,31 @@ simhost::Scenario Until(simhost::Scenario scenario, double until_s) {
   return scenario;
 }
 
-void ClimbingTurnFrame(benchmark::State& state) {
+// The gauges of the module's first working panel; the other 34 have come since.
+const std::vector<std::string> kFirstGauges = {"Baro", "FCU", "MCP", "FD", "PFD", "NavData", "KB", "Debugger"};
+
+// `only` empty: every gauge of the default panel; else those of them it names.
+void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& only) {
   const std::filesystem::path data(MIRL_DATA_DIR);
   const simhost::Scenario scenario =
       Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), kClimbingTurn_s);
   simhost::HostOptions options;
   options.flight_model = scenario.flight_model.value_or(false);
   simhost::Host h(options);
-  h.Place(simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges());
+  std::vector<simhost::GaugePlacement> gauges =
+      simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges();
+  if (!only.empty())
+    std::erase_if(gauges, [&](const simhost::GaugePlacement& g) { return std::find(only.begin(), only.end(), g.name) == only.end(); });
+  h.Place(gauges);
   simhost::RunScenario(scenario, h, [](const std::string&) {});
   for (auto _ : state) MeasuredFrame(h);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ClimbingTurnFrame);
-BENCHMARK(ClimbingTurnFrame)->Name("ClimbingTurnFixedFrames")->Iterations(1000);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, DefaultPanel, std::vector<std::string>{});
+BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, DefaultPanel, std::vector<std::string>{})
+    ->Name("ClimbingTurnFixedFrames")->Iterations(1000);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges)->Name("ClimbingTurnFirstGaugesFixedFrames")->Iterations(1000);
 
 } // namespace
 
