@@ -9,6 +9,7 @@
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
 #include "module/palette.h"
+#include "module/readout.h"
 #include "module/units.h"
 
 namespace mirl::displays::pfd {
@@ -21,11 +22,9 @@ using LeverDetent = ThrustLeverDetent;
 using mirl::AltimeterUnit;
 using units::kFeetPerMetre;
 
-// Element helpers: the hidden bit, the text buffer (always bounded and terminated) and its colour.
+// Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
 double Hide(host::GaugeElement* e);                // hides and returns 0
 double Show(host::GaugeElement* e, double value = 0.0); // shows and returns the value
-[[gnu::format(printf, 2, 3)]] void SetText(host::GaugeElement* e, const char* format, ...);
-void ClearText(host::GaugeElement* e);
 void SetColour(host::GaugeElement* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
 double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text);

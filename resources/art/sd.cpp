@@ -130,7 +130,7 @@ void DrawEnginePage(cairo_t* cr, const Picture& p) {
   // The vibration column on the right.
   const Box v1 = Of(sd::kVibrationText[0]), v2 = Of(sd::kVibrationText[1]);
   Title(cr, (v1.x + v2.x + v2.w) / 2.0, 6, "ENGINE", Anchor::Centre);
-  DrawText(cr, (v1.x + v2.x + v2.w) / 2.0, v1.y - 4, "VIB", kLabel, Anchor::Centre);
+  DrawText(cr, (v1.x + v2.x + v2.w) / 2.0, v1.y - 6, "VIB", kLabel, Anchor::Centre);
   DrawText(cr, v1.cx(), v1.y + v1.h + 5, "1", kUnit, Anchor::Centre);
   DrawText(cr, v2.cx(), v2.y + v2.h + 5, "2", kUnit, Anchor::Centre);
   VLine(cr, static_cast<int>(v1.x - 6), 2, p.height - 2, kDimLine);
@@ -508,7 +508,7 @@ void DrawCruisePage(cairo_t* cr, const Picture& p) {
   DrawText(cr, (o1.x + o1.w + o2.x) / 2.0, o1.cy() - 4, "OIL", kLabel, Anchor::Centre);
   DrawText(cr, (o1.x + o1.w + o2.x) / 2.0, o1.cy() + 5, "QT", kUnit, Anchor::Centre);
   const Box v1 = Of(sd::kVibrationText[0]), v2 = Of(sd::kVibrationText[1]);
-  DrawText(cr, (v1.x + v2.x + v2.w) / 2.0, v1.y - 4, "VIB", kLabel, Anchor::Centre);
+  DrawText(cr, (v1.x + v2.x + v2.w) / 2.0, v1.y - 6, "VIB", kLabel, Anchor::Centre);
   for (const sd::TextBox& t : sd::kVibrationText) ReadoutFrame(cr, t);
   DrawText(cr, v1.cx(), v1.y + v1.h + 5, "1", kUnit, Anchor::Centre);
   DrawText(cr, v2.cx(), v2.y + v2.h + 5, "2", kUnit, Anchor::Centre);
