@@ -93,6 +93,29 @@ const DrawingCalls kPlatformCalls = {
     .background_mode = platform::SetBkMode,
 };
 
+DrawingObjects CreateDrawingObjects() {
+  const auto font = [](int32_t height, const char* face) {
+    return platform::CreateFontA(height, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, face);
+  };
+  return {
+      .green = platform::CreatePen(platform::PS_SOLID, 1, colour::Green),
+      .magenta = platform::CreatePen(platform::PS_SOLID, 1, colour::Magenta),
+      .white_dotted = platform::CreatePen(platform::PS_DOT, 1, colour::White),
+      .yellow = platform::CreatePen(platform::PS_SOLID, 1, colour::Yellow),
+      .grey = platform::CreatePen(platform::PS_SOLID, 1, colour::Grey),
+      .label_font = font(kLabelFontHeight, kLabelFace),
+      .navaid_font = font(kNavaidFontHeight, kNavaidFace),
+  };
+}
+
+void DeleteDrawingObjects(DrawingObjects& objects) {
+  for (platform::HGDIOBJ o : {objects.green, objects.magenta, objects.white_dotted, objects.yellow, objects.grey,
+                              objects.label_font, objects.navaid_font}) {
+    if (o != nullptr) platform::DeleteObject(o);
+  }
+  objects = {};
+}
+
 MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t range_nm, double true_heading_deg) {
   MapFrame f;
   f.width = width;
@@ -340,6 +363,22 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
     Diamond(c, x, y, s);
     Label(c, e.identifier, length, rect);
   }
+}
+
+bool DrawMapPass(const Canvas& c, const MapInputs& in, const MapData& data) {
+  const DrawingCalls& k = *c.calls;
+  k.select_object(c.dc, k.stock_object(platform::BLACK_BRUSH));
+  k.select_object(c.dc, k.stock_object(platform::BLACK_PEN));
+  k.rectangle(c.dc, 0, 0, in.frame.width, in.frame.height);
+  k.select_object(c.dc, k.stock_object(platform::HOLLOW_BRUSH));
+  k.background_mode(c.dc, platform::TRANSPARENT);
+  k.select_object(c.dc, c.objects->label_font);
+
+  RefreshFlightPlan(data.gps_block, in, data.plan);
+  const bool alert = DrawTraffic(c, in, data.traffic, data.traffic_count);
+  DrawNavaids(c, in, data.navaids, data.navaid_count);
+  DrawFlightPlan(c, in, data.plan.entries, *data.plan.count);
+  return alert;
 }
 
 } // namespace mirl::displays::nd
