@@ -1,7 +1,7 @@
 // The ND's densest drawing pass: 5000 navaids around Frankfurt at 320 NM with names and
 // frequencies, a 100-waypoint flight plan copied from a GPS block, and 96 traffic, on a surface of
-// the default panel's ND size, with and without leaving out the items that lie wholly off the
-// surface. Text goes through the platform's DrawTextA with no rasteriser registered, so the figure
+// the default panel's ND size, in the rose and the arc, with and without leaving out the items that
+// lie wholly off the surface. Text goes through the platform's DrawTextA with no rasteriser registered, so the figure
 // is the module's own work (the host's glyph drawing is not the module's cost).
 //
 // The navaids come from the simulator folder MIRL_ND_BENCH_FOLDER names (bench/nd_callgrind.sh
@@ -113,11 +113,12 @@ struct Scene {
   DrawingObjects objects = CreateDrawingObjects();
   MapInputs in;
 
-  Scene() {
-    in.frame = MakeMapFrame(kSurfaceWidth, kSurfaceHeight, NdMapStyle::Rose, kRangeNm, 20.0);
+  explicit Scene(NdMapStyle style) {
+    in.frame = MakeMapFrame(kSurfaceWidth, kSurfaceHeight, style, kRangeNm, 20.0);
+    in.style = style;
     in.aircraft = {kCentreLatitude, kCentreLongitude};
     in.altitude_ft = 31000.0;
-    in.mode = NdMode::Nav;
+    in.mode = style == NdMapStyle::Arc ? NdMode::Arc : NdMode::Nav;
     in.nav1_frequency_bcd = 0x1110;
   }
   ~Scene() {
@@ -157,7 +158,7 @@ const DrawingCalls kCounting = {
 };
 
 void NdDensestPass(benchmark::State& state) {
-  Scene scene;
+  Scene scene(state.range(1) != 0 ? NdMapStyle::Arc : NdMapStyle::Rose);
   const bool cull = state.range(0) != 0;
   const MapData data = scene.Data();
   counted = {};
@@ -173,8 +174,9 @@ void NdDensestPass(benchmark::State& state) {
   state.counters["drawing_calls"] =
       static_cast<double>(counted.lines + counted.ellipses + counted.rectangles + counted.texts);
 }
-BENCHMARK(NdDensestPass)->ArgName("cull")->Arg(0)->Arg(1);
+// The rose, NAV mode, and the arc, whose map reaches far ahead and hardly behind.
+BENCHMARK(NdDensestPass)->ArgNames({"cull", "arc"})->ArgsProduct({{0, 1}, {0, 1}});
 // A fixed count, so that an instruction count divides into a per-pass figure.
-BENCHMARK(NdDensestPass)->Name("NdDensestPassFixed")->ArgName("cull")->Arg(0)->Arg(1)->Iterations(20);
+BENCHMARK(NdDensestPass)->Name("NdDensestPassFixed")->ArgNames({"cull", "arc"})->ArgsProduct({{0, 1}, {0, 1}})->Iterations(20);
 
 } // namespace

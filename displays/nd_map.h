@@ -41,6 +41,21 @@ struct MapPoint {
 
 enum class Orientation { HeadingUp, NorthUp };
 
+// Points as seen from one reference point on the map: the great circle from the reference, turned
+// with the map heading when heading up. What belongs to the reference and the heading is worked
+// out once, for the thousands of points a pass places.
+class Projector {
+ public:
+  Projector(const MapFrame& frame, Position from, Orientation orientation);
+  MapPoint operator()(Position to) const;
+
+ private:
+  const MapFrame* frame_;
+  double from_longitude_deg_;
+  double sin_from_, cos_from_;       // of the reference's latitude
+  double sin_turn_, cos_turn_;       // of the angle the map is turned by
+};
+
 // The point at `to` as seen from `from` on the map.
 MapPoint Project(const MapFrame& frame, Position from, Position to, Orientation orientation);
 
