@@ -82,7 +82,7 @@ double MessageLine(host::GaugeElement* e) {
     return 0.0;
   }
   // A warning takes the lines back from a checklist until it clears.
-  const auto c = State.WarningActive ? ChecklistKind::None : static_cast<ChecklistKind>(State.ChecklistState);
+  const auto c = State.WarningActive ? ChecklistKind::None : State.ChecklistState;
   const char* text = State.MessageList.entries[Line].text;
   uint32_t colour = LevelColour(State.MessageList.entries[Line].level);
   if (c == ChecklistKind::Takeoff || c == ChecklistKind::Landing) {

@@ -515,21 +515,21 @@ void Checklists(const Aircraft& a) {
   const bool takeoff_power = a.lever1_pct > kTakeoffLeverPercent || a.lever2_pct > kTakeoffLeverPercent;
   if (a.ground_speed_mps > k60KnotsMps && a.on_ground && takeoff_power) {
     State.TakeoffRoll = 1;
-    State.ChecklistState = static_cast<int32_t>(ChecklistKind::Takeoff);
+    State.ChecklistState = ChecklistKind::Takeoff;
   }
-  if (State.ChecklistState == static_cast<int32_t>(ChecklistKind::Takeoff) &&
+  if (State.ChecklistState == ChecklistKind::Takeoff &&
       a.radio_altitude_m > kChecklistClearRadioAltitudeM)
-    State.ChecklistState = static_cast<int32_t>(ChecklistKind::None);
+    State.ChecklistState = ChecklistKind::None;
   if (a.radio_altitude_m < kApproachRadioAltitudeM && a.vertical_speed < 0 &&
       (a.flap_surface > State.FlapThreshold[4] || a.gear[0] > 0) && a.lever1_pct < kTakeoffLeverPercent &&
       a.lever2_pct < kTakeoffLeverPercent) {
     State.LandingArmed = 1;
-    State.ChecklistState = static_cast<int32_t>(ChecklistKind::Landing);
+    State.ChecklistState = ChecklistKind::Landing;
   }
-  if (State.ChecklistState == static_cast<int32_t>(ChecklistKind::Landing) &&
+  if (State.ChecklistState == ChecklistKind::Landing &&
       ((a.on_ground && a.ground_speed_mps < k60KnotsMps) ||
        (a.vertical_speed > 0 && a.lever1_pct > kTakeoffLeverPercent && a.lever2_pct >= kTakeoffLeverPercent))) {
-    State.ChecklistState = static_cast<int32_t>(ChecklistKind::None);
+    State.ChecklistState = ChecklistKind::None;
     State.LandingArmed = 0;
   }
 }
@@ -554,7 +554,7 @@ int16_t ThrottleAxisPercent(int16_t raw) {
 }
 
 void WarningLogicSetUp(const char* parameters) {
-  State.ChecklistState = static_cast<int32_t>(ChecklistKind::None);
+  State.ChecklistState = ChecklistKind::None;
   State.ThrustLeverPercent = 0;
   BuildFlapTable(parameters);
 }

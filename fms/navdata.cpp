@@ -15,17 +15,13 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/sound_bank.h"
+#include "module/units.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::fms {
 namespace {
 
 using host::Var;
-
-// The host's raw position: latitude in units of 40007000 per full circle, longitude in 2^48.
-constexpr double kLatitudeUnitsPerCircle = 40007000.0;
-constexpr double kLongitudeUnitsPerCircle = 281474976710656.0; // 2^48
-constexpr double kDegreesPerCircle = 360.0;
 
 constexpr double kSearchPeriod_s = 25.0;
 
@@ -40,8 +36,8 @@ void OpenDatabase() {
 }
 
 void NearbyNavaidSearch() {
-  const double latitude = Real(Var::Latitude_raw) * kDegreesPerCircle / kLatitudeUnitsPerCircle;
-  const double longitude = Real(Var::Longitude_raw) * kDegreesPerCircle / kLongitudeUnitsPerCircle;
+  const double latitude = Real(Var::Latitude_raw) / units::kLatitudeUnitsPerDegree;
+  const double longitude = Real(Var::Longitude_raw) / units::kLongitudeUnitsPerDegree;
   const double t = SimulationTime();
   if (Database.last_search_time == 0.0) Database.last_search_time = t;
   if (!(t >= Database.last_search_time + kSearchPeriod_s || State.NavaidRefreshRequest)) return;

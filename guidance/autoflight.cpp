@@ -144,34 +144,34 @@ void Rollout(bool on_ground) {
 
 void AdvanceFlightPhase(bool on_ground) {
   if (on_ground) {
-    State.FlightPhase = static_cast<int32_t>(FlightPhase::Ground);
+    State.FlightPhase = FlightPhase::Ground;
     return;
   }
-  switch (static_cast<FlightPhase>(State.FlightPhase)) {
+  switch (State.FlightPhase) {
     case FlightPhase::Climb:
       if (State.CruiseAltStatus &&
           std::fabs(Real(Var::IndicatedAltitude_ft) - State.CruiseAltValue) < kCruiseCaptureFt) {
-        State.FlightPhase = static_cast<int32_t>(FlightPhase::Cruise);
+        State.FlightPhase = FlightPhase::Cruise;
         PlaySound(Sound::CHIME);
       }
       break;
     case FlightPhase::Cruise:
       if (State.CruiseAltStatus && State.CruiseAltValue > Real(Var::AutopilotAltitudeTarget_ft)) {
-        State.FlightPhase = static_cast<int32_t>(FlightPhase::Descent);
+        State.FlightPhase = FlightPhase::Descent;
         PlaySound(Sound::CHIME);
       }
       break;
     case FlightPhase::Descent: break; // until the ground
     case FlightPhase::Ground:
     default: // a phase the settings file cannot mean counts as just airborne
-      State.FlightPhase = static_cast<int32_t>(FlightPhase::Climb);
+      State.FlightPhase = FlightPhase::Climb;
       break;
   }
 }
 
 double PhaseSpeedTarget() {
   const double altitude_ft = Real(Var::IndicatedAltitude_ft);
-  switch (static_cast<FlightPhase>(State.FlightPhase)) {
+  switch (State.FlightPhase) {
     case FlightPhase::Climb:
       if (altitude_ft < kClimbCruiseLimitFt) return kLowSpeedKt;
       return std::min(kHighSpeedKt, SpeedForMach(kManagedMach));

@@ -84,7 +84,7 @@ double Lamp(Var var) { return On(var) ? kLit : kDark; }
 double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
 bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
 bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
-bool Airborne() { return State.FlightPhase != static_cast<int32_t>(FlightPhase::Ground); }
+bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
 
 constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
   return {.width = width,

@@ -18,7 +18,7 @@ template <typename T, typename V>
 void SetInitial(T& field, V initial) {
   if constexpr (std::is_array_v<T>) std::memset(&field, 0, sizeof field);
   else if constexpr (std::is_class_v<T>) field = T{};
-  else field = static_cast<T>(initial);
+  else field = static_cast<T>(initial); // enums too
 }
 } // namespace
 
@@ -40,9 +40,13 @@ const bool stateReset = (ResetCockpitState(), true);
 
 namespace {
 
+// Enums read out as the integers they hold.
+template <typename E>
+using ReadOut = std::conditional_t<std::is_enum_v<E>, std::underlying_type<E>, std::type_identity<E>>::type;
+
 template <typename T>
 constexpr host::StateProbe Probe(const char* name, T& value) {
-  using E = std::remove_all_extents_t<T>;
+  using E = ReadOut<std::remove_all_extents_t<T>>;
   constexpr int32_t count = std::is_array_v<T> ? static_cast<int32_t>(sizeof(T) / sizeof(E)) : 1;
   if constexpr (std::is_same_v<E, double>) return {name, host::StateType::Double, &value, count, sizeof(E)};
   else if constexpr (std::is_same_v<E, int16_t>) return {name, host::StateType::Int16, &value, count, sizeof(E)};

@@ -20,6 +20,42 @@ enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };
 
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
+// The system display's pages, as `SdPage` holds them.
+enum class SystemPage : int32_t {
+  None = 0,
+  Engine = 1,
+  CabinPressure = 2,
+  Electrical = 3,
+  Hydraulics = 4,
+  Fuel = 5,
+  Doors = 6,
+  Wheels = 7,
+  FlightControls = 8,
+  Cruise = 9,
+};
+inline constexpr int32_t kSystemPageCount = 10; // with None
+
+// A system page call (`ElecPageCall`, `FuelPageCall1` ...): raised by a failure, seen by a page key.
+enum class PageCall : int32_t { None = 0, Pending = 1, Seen = 2 };
+
+// Why the system display chose its page automatically, as `SdAutoPage` holds it; 0 = not yet chosen.
+enum class AutoPageCode : int32_t {
+  None = 0,
+  ColdAndDark = 1,
+  EngineStart = 2,
+  Taxi = 3,
+  TakeoffRoll = 4,
+  FlapsOut = 5,
+  Clean = 6,
+  DoorOpen = 7,
+  GearMoving = 8,
+  FuelCall = 9,
+  ElecCall = 10,
+  OilCall = 11,
+  HydCall = 12,
+  EngCall = 13,
+};
+
 // One member per row of cockpit_state.def, all zero until `ResetCockpitState` (run when the module
 // loads) gives each its initial value; so the large tables cost nothing in the module file.
 struct CockpitState {

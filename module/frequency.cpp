@@ -23,6 +23,11 @@ FrequencyText Copy(const char (&text)[N]) {
   return t;
 }
 
+// The ADF uses nibbles 2, 1, 0 of its frequency and 2 and 0 of its extension.
+bool AdfDigitsValid(uint32_t frequency_bcd, uint32_t extension_bcd) {
+  return IsBcdDigits(frequency_bcd, 3) && Nibble(extension_bcd, 2) <= 9u && Nibble(extension_bcd, 0) <= 9u;
+}
+
 } // namespace
 
 bool IsBcdDigits(uint32_t value, int digits) {
@@ -47,14 +52,21 @@ FrequencyText VhfChannelText(uint32_t bcd) {
 char ChannelSpacingDigit(char hundredths) { return hundredths == '2' || hundredths == '7' ? '5' : '0'; }
 
 FrequencyText AdfFrequencyText(uint32_t frequency_bcd, uint32_t extension_bcd) {
-  if (!IsBcdDigits(frequency_bcd, 3) || Nibble(extension_bcd, 2) > 9u || Nibble(extension_bcd, 0) > 9u)
-    return Copy(kMalformedAdf);
+  if (!AdfDigitsValid(frequency_bcd, extension_bcd)) return Copy(kMalformedAdf);
   return {{Digit(Nibble(extension_bcd, 2)), Digit(Nibble(frequency_bcd, 2)), Digit(Nibble(frequency_bcd, 1)),
            Digit(Nibble(frequency_bcd, 0)), '.', Digit(Nibble(extension_bcd, 0)), '\0'}};
 }
 
+FrequencyText AdfChannelText(uint32_t frequency_bcd, uint32_t extension_bcd) {
+  if (!AdfDigitsValid(frequency_bcd, extension_bcd)) return Copy(kMalformedAdfChannel);
+  FrequencyText t = AdfFrequencyText(frequency_bcd, extension_bcd);
+  t.text[6] = '0';
+  t.text[7] = '\0';
+  return t;
+}
+
 bool AdfFrequencyTenths(uint32_t frequency_bcd, uint32_t extension_bcd, int32_t& tenths) {
-  if (!IsBcdDigits(frequency_bcd, 3) || Nibble(extension_bcd, 2) > 9u || Nibble(extension_bcd, 0) > 9u) return false;
+  if (!AdfDigitsValid(frequency_bcd, extension_bcd)) return false;
   tenths = static_cast<int32_t>(Nibble(extension_bcd, 2) * 10000u + Nibble(frequency_bcd, 2) * 1000u +
                                 Nibble(frequency_bcd, 1) * 100u + Nibble(frequency_bcd, 0) * 10u +
                                 Nibble(extension_bcd, 0));

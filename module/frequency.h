@@ -30,6 +30,7 @@ struct FrequencyText {
 inline constexpr char kMalformedVhf[] = "---.--";
 inline constexpr char kMalformedVhfChannel[] = "---.---";
 inline constexpr char kMalformedAdf[] = "----.-";
+inline constexpr char kMalformedAdfChannel[] = "----.--";
 inline constexpr char kMalformedTransponder[] = "----";
 
 // ADF standby range in tenths of kilohertz, 100.0 ... 1699.9 kHz, and the frequency above which the
@@ -53,6 +54,10 @@ char ChannelSpacingDigit(char hundredths);
 
 // "%d%d%d%d.%d" of the host's ADF digits: "0379.5".
 FrequencyText AdfFrequencyText(uint32_t frequency_bcd, uint32_t extension_bcd);
+
+// The same with a seventh character, "0", as the radio panel's seven-character display shows it:
+// "0379.50".
+FrequencyText AdfChannelText(uint32_t frequency_bcd, uint32_t extension_bcd);
 
 // The host's ADF frequency in tenths of kilohertz (379.5 kHz is 3795); false, `tenths` untouched,
 // when a digit is not decimal.

@@ -205,17 +205,21 @@ void FsuipcClose() {
 }
 
 namespace {
-uint8_t folderLinkBuffer[kFsuipcBufferSize];
+uint8_t shortLinkBuffer[kFsuipcBufferSize];
 } // namespace
+
+bool FsuipcReadOnce(uint32_t offset, int32_t size, void* destination) {
+  FsuipcError error = FsuipcError::Okay;
+  if (!FsuipcOpen(0, &error, shortLinkBuffer, kFsuipcBufferSize)) return false;
+  const bool ok = FsuipcRead(offset, size, destination, &error) && FsuipcProcess(&error);
+  FsuipcClose();
+  return ok;
+}
 
 bool ReadSimulatorFolder(char (&folder)[kSimulatorFolderSize + 1]) {
   static_assert(host::OffsetSize(host::Offset::SimulatorFolder) == kSimulatorFolderSize);
   folder[0] = '\0';
-  FsuipcError error = FsuipcError::Okay;
-  if (!FsuipcOpen(0, &error, folderLinkBuffer, kFsuipcBufferSize)) return false;
-  const bool ok = FsuipcRead(host::Number(host::Offset::SimulatorFolder), kSimulatorFolderSize, folder, &error) &&
-                  FsuipcProcess(&error);
-  FsuipcClose();
+  const bool ok = FsuipcReadOnce(host::Number(host::Offset::SimulatorFolder), kSimulatorFolderSize, folder);
   folder[kSimulatorFolderSize] = '\0';
   if (!ok) folder[0] = '\0';
   return ok;

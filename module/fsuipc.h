@@ -38,6 +38,10 @@ int32_t FsuipcWrite(uint32_t offset, int32_t size, const void* source, FsuipcErr
 int32_t FsuipcProcess(FsuipcError* error);
 void FsuipcClose();
 
+// One short transaction for a single read: open the link with its buffer of kFsuipcBufferSize bytes,
+// queue the read, process, close. True only when every step succeeded.
+bool FsuipcReadOnce(uint32_t offset, int32_t size, void* destination);
+
 // The simulator folder as the interface module gives it: at most this many bytes, terminated or not.
 inline constexpr int kSimulatorFolderSize = 256;
 

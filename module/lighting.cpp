@@ -4,16 +4,26 @@
 
 namespace mirl {
 
-void LightingFollowsIntegLight(host::GaugeElement* element) {
+namespace {
+
+void SetLuminous(host::GaugeElement* element, bool lit) {
   if (element == nullptr) return;
   const bool luminous = (element->flags & host::FlagLuminous) != 0;
-  if (State.IntegLight && !luminous) {
+  if (lit && !luminous) {
     element->flags &= ~host::FlagRedraw;
     element->flags |= host::FlagLuminous;
-  } else if (!State.IntegLight && luminous) {
+  } else if (!lit && luminous) {
     element->flags &= ~host::FlagRedraw;
     element->flags &= ~host::FlagLuminous;
   }
+}
+
+} // namespace
+
+void LightingFollowsIntegLight(host::GaugeElement* element) { SetLuminous(element, State.IntegLight != 0); }
+
+void LightingFollowsIntegLightOrLamp(host::GaugeElement* element, bool lamp_lit) {
+  SetLuminous(element, State.IntegLight != 0 || lamp_lit);
 }
 
 void LightingFollowsIntegLight(host::GaugeDefinition* gauge) {

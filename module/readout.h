@@ -56,9 +56,15 @@ bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
   if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
     // A mark first, so that no text packs like a null one, which formats otherwise.
     constexpr unsigned char kNull = 0, kText = 1;
-    if (value == nullptr) return Append(buffer, size, &kNull, 1);
-    const std::size_t length = strnlen(value, kReadoutInputBytes);
-    return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+    if constexpr (std::is_array_v<T>) {
+      // A text buffer: never null, and read no further than its end.
+      const std::size_t length = strnlen(value, sizeof value < kReadoutInputBytes ? sizeof value : kReadoutInputBytes);
+      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+    } else {
+      if (value == nullptr) return Append(buffer, size, &kNull, 1);
+      const std::size_t length = strnlen(value, kReadoutInputBytes);
+      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
+    }
   } else {
     // A long double's padding bytes are not part of its value, so its bytes cannot tell a change.
     static_assert(!std::is_same_v<D, long double>, "SHOW takes double, not long double");

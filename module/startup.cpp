@@ -18,7 +18,7 @@ namespace {
 // One key the start reads: where its value goes, its default, and what follows from it at once.
 struct LoadedKey {
   const char* key = nullptr;
-  int32_t* value = nullptr;
+  void (*assign)(int32_t) = nullptr;
   int32_t fallback = 0;
   int order = 0;
   void (*then)() = nullptr;
@@ -44,10 +44,14 @@ constexpr void (*FollowOf(std::string_view key))() {
   return nullptr;
 }
 
+// Integers, and enums that hold one, are what a settings key keeps.
+template <typename T>
+constexpr bool kKeepsInteger = std::is_same_v<T, int32_t> || (std::is_enum_v<T> && sizeof(T) == sizeof(int32_t));
+
 template <typename T, typename V>
-constexpr LoadedKey Row(const char* key, T* value, V initial, int order) {
-  if constexpr (std::is_same_v<T, int32_t>) {
-    return {.key = key, .value = value, .fallback = static_cast<int32_t>(initial), .order = order,
+constexpr LoadedKey Row(const char* key, void (*assign)(int32_t), V initial, int order) {
+  if constexpr (kKeepsInteger<T>) {
+    return {.key = key, .assign = assign, .fallback = static_cast<int32_t>(initial), .order = order,
             .then = FollowOf(key)};
   } else {
     return {}; // the table's check below keeps keys on integer rows
@@ -70,13 +74,16 @@ constexpr auto MakeLoadedKeys() {
   std::array<LoadedKey, kStateKeyCount + 1> keys{};
   std::size_t n = 0;
 #define STATE(name, type, initial, owner, key, order)                                                      \
-  static_assert(std::string_view(key).empty() || std::is_same_v<type, int32_t>, "settings keys hold integers"); \
-  if (!std::string_view(key).empty()) keys[n++] = Row(key, &State.name, initial, order);
+  static_assert(std::string_view(key).empty() || kKeepsInteger<type>, "settings keys hold integers");       \
+  if (!std::string_view(key).empty())                                                                      \
+    keys[n++] = Row<type>(                                                                                  \
+        key, [](auto v) { if constexpr (kKeepsInteger<type>) State.name = static_cast<type>(v); }, initial, order);
 #define STATE_ARRAY(name, type, extent, owner)
 #include "module/cockpit_state.def"
 #undef STATE
 #undef STATE_ARRAY
-  keys[n++] = {.key = "SoundVolume", .value = &soundVolume, .fallback = 0, .order = kSoundVolumeOrder,
+  keys[n++] = {.key = "SoundVolume", .assign = [](int32_t v) { soundVolume = v; }, .fallback = 0,
+               .order = kSoundVolumeOrder,
                .then = ApplySoundVolume};
   std::sort(keys.begin(), keys.end(), [](const LoadedKey& a, const LoadedKey& b) { return a.order < b.order; });
   return keys;
@@ -96,7 +103,7 @@ static_assert(OrdersCountFromOne(), "the load orders of the settings keys are 1,
 
 void LoadSettings() {
   for (const LoadedKey& k : kLoadedKeys) {
-    *k.value = ReadSettingInt(k.key, k.fallback);
+    k.assign(ReadSettingInt(k.key, k.fallback));
     if (k.then) k.then();
   }
 

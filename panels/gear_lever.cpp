@@ -1,18 +1,44 @@
-// Gear Lever: the landing gear lever.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// Gear Lever: the landing gear lever, drawn up or down from the host's gear handle. A click anywhere
+// on it makes the host move the handle itself, through the area's event.
+//
+// Host variables read: GearHandleDown_bool.
+// Events sent: GearToggle (by the host, from the mouse area).
+// Sounds: none. State written: none.
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "panels/gauges.h"
+#include "panels/pedestal_geometry.h"
+#include "panels/pedestal_parts.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Var;
+using namespace pedestal;
+using namespace pedestal::gear_lever;
+
+enum class LeverPicture : int32_t { Up = 0, Down = 1 };
+
+double LeverPicture(host::GaugeElement*) {
+  return static_cast<double>(On(Var::GearHandleDown_bool) ? LeverPicture::Down : LeverPicture::Up);
+}
+
 host::GaugeElement GearLeverElements[] = {
     Background(bitmap::GearLeverBackground),
+    Picture("gear lever", bitmap::GearLever, kLever, LeverPicture, host::FlagFollowsLighting),
+};
+
+host::MouseArea GearLeverAreas[] = {
+    WholeGauge(bitmap::GearLeverBackground),
+    Click("gear lever", kArea, host::CursorHand, host::MouseLeftClick, nullptr, host::Number(host::Event::GearToggle), kHelpId),
+    kEndParent,
+    kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition GearLeverGauge = MakeGauge("Gear Lever", 55, GearLeverElements, LightingCallback);
+host::GaugeDefinition GearLeverGauge = MakeGauge("Gear Lever", kWidthMm, GearLeverElements, GearLeverAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -5,15 +5,12 @@
 
 #include <cstdint>
 
+#include "panels/panel_geometry.h"
+
 namespace mirl::overhead {
 
-struct Spot {
-  int32_t x, y; // an element's top left
-};
-
-struct Area {
-  int32_t x, y, w, h; // a mouse area
-};
+using panels::Area;
+using panels::Spot;
 
 // A control the pilot clicks: where its picture is drawn and where it takes the click.
 struct Control {

@@ -1,18 +1,227 @@
-// Radio: the radio management panel.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// Radio: the radio management panel. One pair of displays and one dual knob tune COM1, COM2, NAV1,
+// NAV2 and the ADF, chosen with the selector keys; the transfer key swaps active and standby. The
+// COM and NAV radios live in the host: the knobs send its tuning events and the displays read its
+// frequencies. The ADF standby frequency is the panel's own, sent to the host on transfer. SEL
+// toggles the ident audio of the selected navaid.
+//
+// Host variables read: Com1ActiveFrequency_bcd, Com1StandbyFrequency_bcd, Com2ActiveFrequency_bcd,
+// Com2StandbyFrequency_bcd, Nav1ActiveFrequency_bcd, Nav1StandbyFrequency_bcd, Nav2ActiveFrequency_bcd,
+// Nav2StandbyFrequency_bcd, AdfFrequency_bcd, AdfFrequencyExtension_bcd, RadioSwitch_enum.
+// Events sent: Com1WholeDecrease, Com1WholeIncrease, Com1FractionDecrease, Com1FractionIncrease, Com1Swap,
+// Com2WholeDecrease, Com2WholeIncrease, Com2FractionDecrease, Com2FractionIncrease, Com2Swap,
+// Nav1WholeDecrease, Nav1WholeIncrease, Nav1FractionDecrease, Nav1FractionIncrease, Nav1Swap,
+// Nav2WholeDecrease, Nav2WholeIncrease, Nav2FractionDecrease, Nav2FractionIncrease, Nav2Swap,
+// SetAdfFrequency, SetAdfFrequencyHigh, SetNav1Ident, SetNav2Ident, SetAdfIdent, RadioSwitchToggle.
+// Sounds: Button_Press (keys and knobs), CLICK (radio switch).
+// State written: none shared; the selection, the ADF standby and the ident flags are the panel's own.
+#include <algorithm>
+
+#include "module/frequency.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/lighting.h"
+#include "module/readout.h"
+#include "module/sound_bank.h"
+#include "panels/controls.h"
+#include "panels/gauges.h"
+#include "panels/pedestal_parts.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Event;
+using host::Var;
+using namespace pedestal;
+using namespace pedestal::radio;
+
+enum class RadioChoice : int32_t { Com1 = 0, Com2 = 1, Nav1 = 2, Nav2 = 3, Adf = 4 };
+
+// What the knobs and the transfer key send for each host-tuned radio, by RadioChoice.
+struct TunedRadio {
+  Var active, standby;
+  Event outer_down, outer_up, inner_down, inner_up, transfer;
+};
+constexpr TunedRadio kTuned[] = {
+    {.active = Var::Com1ActiveFrequency_bcd, .standby = Var::Com1StandbyFrequency_bcd,
+     .outer_down = Event::Com1WholeDecrease, .outer_up = Event::Com1WholeIncrease,
+     .inner_down = Event::Com1FractionDecrease, .inner_up = Event::Com1FractionIncrease, .transfer = Event::Com1Swap},
+    {.active = Var::Com2ActiveFrequency_bcd, .standby = Var::Com2StandbyFrequency_bcd,
+     .outer_down = Event::Com2WholeDecrease, .outer_up = Event::Com2WholeIncrease,
+     .inner_down = Event::Com2FractionDecrease, .inner_up = Event::Com2FractionIncrease, .transfer = Event::Com2Swap},
+    {.active = Var::Nav1ActiveFrequency_bcd, .standby = Var::Nav1StandbyFrequency_bcd,
+     .outer_down = Event::Nav1WholeDecrease, .outer_up = Event::Nav1WholeIncrease,
+     .inner_down = Event::Nav1FractionDecrease, .inner_up = Event::Nav1FractionIncrease, .transfer = Event::Nav1Swap},
+    {.active = Var::Nav2ActiveFrequency_bcd, .standby = Var::Nav2StandbyFrequency_bcd,
+     .outer_down = Event::Nav2WholeDecrease, .outer_up = Event::Nav2WholeIncrease,
+     .inner_down = Event::Nav2FractionDecrease, .inner_up = Event::Nav2FractionIncrease, .transfer = Event::Nav2Swap},
+};
+
+// ADF standby steps, tenths of kilohertz.
+constexpr int32_t kAdfLargeStep = 100, kAdfSmallStep = 5;
+constexpr int32_t kAdfStandbyAtStart = 2000; // 200.0 kHz
+
+constexpr int32_t kSwitchPictures = 2;
+
+RadioChoice RadioSelection = RadioChoice::Com1;
+int32_t AdfStandby = kAdfStandbyAtStart;
+int32_t Nav1Ident = 0, Nav2Ident = 0, AdfIdent = 0;
+
+bool AdfSelected() { return RadioSelection == RadioChoice::Adf; }
+const TunedRadio& Tuned() { return kTuned[static_cast<int32_t>(RadioSelection)]; }
+uint32_t Bcd(Var var) { return static_cast<uint32_t>(Integer(var)); }
+
+// The ident flag of the selected navaid, with the event that tells the host; none for COM.
+struct Ident {
+  int32_t* flag;
+  Event event;
+};
+Ident SelectedIdent() {
+  switch (RadioSelection) {
+    case RadioChoice::Nav1: return {&Nav1Ident, Event::SetNav1Ident};
+    case RadioChoice::Nav2: return {&Nav2Ident, Event::SetNav2Ident};
+    case RadioChoice::Adf: return {&AdfIdent, Event::SetAdfIdent};
+    default: return {nullptr, Event::SetNav1Ident};
+  }
+}
+
+// Displays and lights.
+
+double ActiveDisplay(host::GaugeElement* e) {
+  if (AdfSelected()) {
+    SHOW(e, "%s", AdfChannelText(Bcd(Var::AdfFrequency_bcd), Bcd(Var::AdfFrequencyExtension_bcd)).text);
+  } else {
+    SHOW(e, "%s", VhfChannelText(Bcd(Tuned().active)).text);
+  }
+  return 0.0;
+}
+
+double StandbyDisplay(host::GaugeElement* e) {
+  if (AdfSelected()) {
+    SHOW(e, "%s", AdfStandbyText(AdfStandby).text);
+  } else {
+    SHOW(e, "%s", VhfChannelText(Bcd(Tuned().standby)).text);
+  }
+  return 0.0;
+}
+
+template <RadioChoice R>
+double SelectorLight(host::GaugeElement*) {
+  return Lamp(RadioSelection == R);
+}
+
+double SelLight(host::GaugeElement*) {
+  const Ident ident = SelectedIdent();
+  return Lamp(ident.flag != nullptr && *ident.flag != 0);
+}
+
+double RadioSwitch(host::GaugeElement*) { return PictureIndex(Integer(Var::RadioSwitch_enum), kSwitchPictures); }
+
+constexpr uint32_t kLit = host::FlagFollowsLighting;
+
 host::GaugeElement RadioElements[] = {
     Background(bitmap::RadioBackground),
+    Display("ACTIVE display", kActiveDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, ActiveDisplay),
+    Display("STBY/CRS display", kStandbyDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, StandbyDisplay),
+    Picture("COM1 light", bitmap::RadioCom1Light, kCom1Key, SelectorLight<RadioChoice::Com1>, kLit),
+    Picture("COM2 light", bitmap::RadioCom2Light, kCom2Key, SelectorLight<RadioChoice::Com2>, kLit),
+    Picture("NAV1 light", bitmap::RadioNav1Light, kNav1Key, SelectorLight<RadioChoice::Nav1>, kLit),
+    Picture("NAV2 light", bitmap::RadioNav2Light, kNav2Key, SelectorLight<RadioChoice::Nav2>, kLit),
+    Picture("ADF light", bitmap::RadioAdfLight, kAdfKey, SelectorLight<RadioChoice::Adf>, kLit),
+    Picture("SEL light", bitmap::RadioSelLight, kSelKey, SelLight, kLit),
+    Picture("radio switch", bitmap::RadioSwitch, kRadioSwitch, RadioSwitch, kLit),
+};
+
+// Mouse handlers.
+
+template <RadioChoice R>
+int32_t Select(host::MouseArea*, uint32_t) {
+  RadioSelection = R;
+  PlaySound(Sound::Button_Press);
+  return kHandled;
+}
+
+enum class Knob { OuterDown, OuterUp, InnerDown, InnerUp };
+
+template <Knob K>
+int32_t Turn(host::MouseArea*, uint32_t) {
+  if (AdfSelected()) {
+    constexpr int32_t step = K == Knob::OuterDown ? -kAdfLargeStep
+                             : K == Knob::OuterUp ? kAdfLargeStep
+                             : K == Knob::InnerDown ? -kAdfSmallStep
+                                                    : kAdfSmallStep;
+    AdfStandby = AdfStandbyStep(AdfStandby, step);
+  } else {
+    const TunedRadio& r = Tuned();
+    Send(K == Knob::OuterDown ? r.outer_down : K == Knob::OuterUp ? r.outer_up : K == Knob::InnerDown ? r.inner_down : r.inner_up);
+  }
+  PlaySound(Sound::Button_Press);
+  return kHandled;
+}
+
+// The old standby becomes the active frequency and the old active the standby. An active frequency
+// whose digits are not decimal leaves the standby as it was.
+void TransferAdf() {
+  const int32_t old_standby = AdfStandby;
+  int32_t active = 0;
+  if (AdfFrequencyTenths(Bcd(Var::AdfFrequency_bcd), Bcd(Var::AdfFrequencyExtension_bcd), active))
+    AdfStandby = std::clamp(active, kAdfStandbyLowest, kAdfStandbyHighest);
+  Send(old_standby < kAdfHighRangeFrom ? Event::SetAdfFrequency : Event::SetAdfFrequencyHigh,
+       static_cast<int32_t>(AdfEventBcd(old_standby)));
+}
+
+int32_t Transfer(host::MouseArea*, uint32_t) {
+  RadioTransferKey();
+  return kHandled;
+}
+
+int32_t Sel(host::MouseArea*, uint32_t) {
+  const Ident ident = SelectedIdent();
+  if (ident.flag != nullptr) {
+    *ident.flag = Toggled(*ident.flag);
+    Send(ident.event, *ident.flag);
+  }
+  PlaySound(Sound::Button_Press);
+  return kHandled;
+}
+
+int32_t SwitchRadio(host::MouseArea*, uint32_t) {
+  Send(Event::RadioSwitchToggle);
+  PlaySound(Sound::CLICK);
+  return kHandled;
+}
+
+constexpr auto kHand = host::CursorHand;
+constexpr auto kKey = host::MouseLeftClick;
+constexpr auto kKnob = host::MouseKnobHalf;
+
+host::MouseArea RadioAreas[] = {
+    WholeGauge(bitmap::RadioBackground),
+    Click("COM1 key", KeyArea(kCom1Key), kHand, kKey, Select<RadioChoice::Com1>),
+    Click("COM2 key", KeyArea(kCom2Key), kHand, kKey, Select<RadioChoice::Com2>),
+    Click("NAV1 key", KeyArea(kNav1Key), kHand, kKey, Select<RadioChoice::Nav1>),
+    Click("NAV2 key", KeyArea(kNav2Key), kHand, kKey, Select<RadioChoice::Nav2>),
+    Click("ADF key", KeyArea(kAdfKey), kHand, kKey, Select<RadioChoice::Adf>),
+    Click("outer knob left", kOuterKnobLeft, host::CursorDown, kKnob, Turn<Knob::OuterDown>),
+    Click("outer knob right", kOuterKnobRight, host::CursorUp, kKnob, Turn<Knob::OuterUp>),
+    Click("inner knob left", kInnerKnobLeft, host::CursorDown, kKnob, Turn<Knob::InnerDown>),
+    Click("inner knob right", kInnerKnobRight, host::CursorUp, kKnob, Turn<Knob::InnerUp>),
+    Click("transfer", kTransferKey, kHand, kKey, Transfer),
+    Click("SEL", kSelArea, kHand, kKey, Sel),
+    Click("radio switch", kRadioSwitchArea, kHand, kKey, SwitchRadio),
+    kEndParent,
+    kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition RadioGauge = MakeGauge("Radio", 222, RadioElements, LightingCallback);
+void RadioTransferKey() {
+  if (AdfSelected()) TransferAdf();
+  else Send(Tuned().transfer);
+  PlaySound(Sound::Button_Press);
+}
+
+host::GaugeDefinition RadioGauge = MakeGauge("Radio", kPanelWidthMm, RadioElements, RadioAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -1,27 +1,108 @@
-// Rudder Trim: the rudder trim knob and reset button.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// Rudder Trim: the rudder trim display, the trim knob that springs back to centre, and RESET, which
+// drives the trim back to zero one step a frame.
+//
+// Host variables read: RudderTrim_rad.
+// Events sent: RudderTrimLeft, RudderTrimRight.
+// Sounds: CLICK (knob), Button_Press (RESET).
+// State written: none shared; the knob picture and the reset are the gauge's own.
+#include <algorithm>
+
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+#include "module/host_access.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
+#include "module/readout.h"
+#include "module/sound_bank.h"
+#include "panels/gauges.h"
+#include "panels/pedestal_geometry.h"
+#include "panels/pedestal_parts.h"
+#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {
 
+using host::Event;
+using host::Var;
+using namespace pedestal;
+using namespace pedestal::rudder_trim;
+
+enum class KnobPicture : int32_t { Left = 0, Centre = 1, Right = 2 };
+// The knob springs back to centre after this many updates of its picture.
+constexpr int32_t kKnobReturnUpdates = 18;
+constexpr double kTenthsPerRadian = 3600.0 / 6.28;
+// The display has three digits; a trim beyond them shows the end.
+constexpr int32_t kLargestShown = 999;
+
+KnobPicture RudderTrimKnob = KnobPicture::Centre;
+int32_t KnobReturnCounter = 0;
+int32_t RudderTrimReset = 0;
+
+// The trim in tenths of a degree, positive right.
+int32_t TrimTenths() {
+  return std::clamp(TruncateToInt(Real(Var::RudderTrim_rad) * kTenthsPerRadian), -kLargestShown, kLargestShown);
+}
+
+double TrimDisplay(host::GaugeElement* e) {
+  const int32_t t = TrimTenths();
+  if (t > 0) SHOW(e, "R%03d", t);
+  else if (t < 0) SHOW(e, "L%03d", -t);
+  else SHOW(e, "CTRD");
+  return 0.0;
+}
+
+double Knob(host::GaugeElement*) {
+  if (RudderTrimKnob != KnobPicture::Centre && ++KnobReturnCounter > kKnobReturnUpdates)
+    RudderTrimKnob = KnobPicture::Centre;
+  return static_cast<double>(RudderTrimKnob);
+}
+
 host::GaugeElement RudderTrimElements[] = {
     Background(bitmap::RudderTrimBackground),
+    Display("trim display", kDisplay, kDisplayW, kDisplayH, kDisplayChars, TrimDisplay, kDisplayHighlight),
+    Picture("trim knob", bitmap::SelectorKnob, kKnob, Knob, host::FlagFollowsLighting),
 };
 
-void TrimReset() {}
+template <KnobPicture K, Event E>
+int32_t TurnKnob(host::MouseArea*, uint32_t) {
+  RudderTrimKnob = K;
+  KnobReturnCounter = 0;
+  RudderTrimReset = 0;
+  Send(E);
+  PlaySound(Sound::CLICK);
+  return kHandled;
+}
 
+int32_t Reset(host::MouseArea*, uint32_t) {
+  RudderTrimReset = 1;
+  PlaySound(Sound::Button_Press);
+  return kHandled;
+}
+
+constexpr auto kKnob = host::MouseKnobHalf;
+
+host::MouseArea RudderTrimAreas[] = {
+    WholeGauge(bitmap::RudderTrimBackground, kHelpId),
+    Click("trim knob left", kKnobLeft, host::CursorDown, kKnob, TurnKnob<KnobPicture::Left, Event::RudderTrimLeft>),
+    Click("trim knob right", kKnobRight, host::CursorUp, kKnob, TurnKnob<KnobPicture::Right, Event::RudderTrimRight>),
+    Click("RESET", kReset, host::CursorHand, host::MouseLeftClick, Reset),
+    kEndParent,
+    kEndList,
+};
+
+// One reset step a frame, toward the centre, until the display reads CTRD.
 void RudderTrimCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
-  LightingFollowsIntegLight(gauge);
-  TrimReset();
+  LightFlaggedElements(gauge);
+  if (!RudderTrimReset) return;
+  const int32_t t = TrimTenths();
+  if (t < 0) Send(Event::RudderTrimRight);
+  else if (t > 0) Send(Event::RudderTrimLeft);
+  else RudderTrimReset = 0;
 }
 
 } // namespace
 
-host::GaugeDefinition RudderTrimGauge = MakeGauge("Rudder Trim", 63, RudderTrimElements, RudderTrimCallback);
+host::GaugeDefinition RudderTrimGauge =
+    MakeGauge("Rudder Trim", kWidthMm, RudderTrimElements, RudderTrimAreas, RudderTrimCallback);
 
 } // namespace mirl::panels

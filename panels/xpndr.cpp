@@ -1,19 +1,164 @@
-// XPNDR: the transponder panel.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
-#include "panels/gauges.h"
+// XPNDR: the transponder panel. A three-position mode knob (OFF, STBY, XPDR) kept in the settings
+// file, a code display that shows the host's code or the digits being typed, an octal keypad whose
+// fourth digit sends the new code, a clear key that starts a new entry, and IDENT.
+//
+// Host variables read: TransponderCode_bcd.
+// Events sent: SetTransponderCode.
+// Sounds: CLICK (mode knob), Button_Press (keys, IDENT).
+// State written: XpndrMode (settings key XPNDR); the entry, its digits and the IDENT light are the
+// panel's own.
+#include <algorithm>
+#include <iterator>
+
+#include "module/cockpit_state.h"
+#include "module/frequency.h"
 #include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/lighting.h"
+#include "module/readout.h"
+#include "module/settings.h"
+#include "module/sound_bank.h"
+#include "panels/gauges.h"
+#include "panels/pedestal_parts.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::panels {
-
 namespace {
+
+using host::Event;
+using host::Var;
+using namespace pedestal;
+using namespace pedestal::xpndr;
+
+enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
+constexpr int32_t kModePictures = 3;
+constexpr const char* kModeKey = "XPNDR";
+
+constexpr int32_t kCodeDigits = 4;
+// IDENT stays lit for this many updates of its light.
+constexpr int32_t kIdentUpdates = 18;
+
+int32_t XpndrEntry = 0;
+char XpndrDigits[kCodeDigits] = {};
+int32_t XpndrDigitCount = 0;
+int32_t XpndrIdent = 0;
+int32_t XpndrIdentUpdates = 0;
+
+// The mode as the knob shows it: a value from the settings file outside the knob's three positions
+// counts as the nearest end.
+XpndrSetting Mode() {
+  return static_cast<XpndrSetting>(std::clamp(State.XpndrMode, static_cast<int32_t>(XpndrSetting::Off),
+                                              static_cast<int32_t>(XpndrSetting::Xpdr)));
+}
+
+double CodeDisplay(host::GaugeElement* e) {
+  if (Mode() == XpndrSetting::Off) {
+    e->flags |= host::FlagHidden;
+    return 0.0;
+  }
+  e->flags &= ~host::FlagHidden;
+  if (XpndrEntry) {
+    char typed[kCodeDigits + 1] = "    ";
+    std::copy_n(XpndrDigits, std::clamp(XpndrDigitCount, 0, kCodeDigits), typed);
+    SHOW(e, "%s", typed);
+  } else {
+    SHOW(e, "%s", TransponderText(Integer(Var::TransponderCode_bcd)).text);
+  }
+  return 0.0;
+}
+
+double ModeKnob(host::GaugeElement*) { return static_cast<double>(Mode()); }
+
+double IdentLight(host::GaugeElement* e) {
+  if (XpndrIdent && ++XpndrIdentUpdates > kIdentUpdates) XpndrIdent = 0;
+  return LampPicture(e, XpndrIdent != 0);
+}
 
 host::GaugeElement XpndrElements[] = {
     Background(bitmap::XpndrBackground),
+    Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, CodeDisplay),
+    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, ModeKnob, host::FlagFollowsLighting),
+    Picture("IDENT light", bitmap::XpndrIdentLight, kIdentLight, IdentLight),
+};
+
+// Mouse handlers.
+
+void SetMode(XpndrSetting mode) {
+  State.XpndrMode = static_cast<int32_t>(mode);
+  PlaySound(Sound::CLICK);
+  WriteSettingInt(kModeKey, State.XpndrMode);
+}
+
+int32_t ModeKnobLeft(host::MouseArea*, uint32_t) {
+  if (Mode() != XpndrSetting::Off) SetMode(static_cast<XpndrSetting>(static_cast<int32_t>(Mode()) - 1));
+  return kHandled;
+}
+
+int32_t ModeKnobRight(host::MouseArea*, uint32_t) {
+  if (Mode() != XpndrSetting::Xpdr) SetMode(static_cast<XpndrSetting>(static_cast<int32_t>(Mode()) + 1));
+  return kHandled;
+}
+
+int32_t Ident(host::MouseArea*, uint32_t) {
+  if (Mode() == XpndrSetting::Xpdr) {
+    XpndrIdent = 1;
+    XpndrIdentUpdates = 0;
+  }
+  PlaySound(Sound::Button_Press);
+  return kHandled;
+}
+
+// Four digits since the last clear (or since start) make the code; further digits wait for a clear.
+void TypeDigit(int32_t digit) {
+  PlaySound(Sound::Button_Press);
+  if (Mode() == XpndrSetting::Off || XpndrDigitCount >= kCodeDigits) return;
+  XpndrDigits[XpndrDigitCount++] = static_cast<char>('0' + digit);
+  if (XpndrDigitCount < kCodeDigits) return;
+  int32_t digits[kCodeDigits];
+  for (int i = 0; i < kCodeDigits; ++i) digits[i] = XpndrDigits[i] - '0';
+  Send(Event::SetTransponderCode, static_cast<int32_t>(TransponderBcd(digits)));
+  XpndrEntry = 0;
+}
+
+void Clear() {
+  if (Mode() != XpndrSetting::Off) {
+    XpndrEntry = 1;
+    XpndrDigitCount = 0;
+  }
+  PlaySound(Sound::Button_Press);
+}
+
+// Key I of the keypad, as its row in the geometry names it.
+template <int I>
+int32_t Keypad(host::MouseArea*, uint32_t) {
+  if (kKeys[I].digit == kClear) Clear();
+  else TypeDigit(kKeys[I].digit);
+  return kHandled;
+}
+
+constexpr auto kHand = host::CursorHand;
+constexpr auto kLeft = host::MouseLeftClick;
+
+template <int I>
+constexpr host::MouseArea Key() {
+  return Click(kKeys[I].name, KeyArea(kKeys[I].at), kHand, kLeft, Keypad<I>);
+}
+
+static_assert(std::size(kKeys) == 9, "the table below has one row per key");
+
+host::MouseArea XpndrAreas[] = {
+    WholeGauge(bitmap::XpndrBackground),
+    Click("mode knob left", kModeKnobLeft, host::CursorDown, kLeft, ModeKnobLeft),
+    Click("mode knob right", kModeKnobRight, host::CursorUp, kLeft, ModeKnobRight),
+    Click("IDENT", kIdentKey, kHand, kLeft, Ident),
+    Key<0>(), Key<1>(), Key<2>(), Key<3>(), Key<4>(), Key<5>(), Key<6>(), Key<7>(), Key<8>(),
+    kEndParent,
+    kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition XpndrGauge = MakeGauge("XPNDR", 222, XpndrElements, LightingCallback);
+host::GaugeDefinition XpndrGauge = MakeGauge("XPNDR", kPanelWidthMm, XpndrElements, XpndrAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -41,7 +41,10 @@ constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kSixteenthsPerHectopascal = 16.0;
 constexpr double kBrakeSet = 32767.0;
 constexpr double kBrakeHalf = 16384.0;
-constexpr double kGearDown = 16383.0;
+constexpr double kHandleFull = 16383.0;
+constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
+constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;
+constexpr double kAutobrakeRto = 0.0, kAutobrakeMax = 5.0;
 constexpr double kMaxVerticalSpeedFpm = 6000.0;
 constexpr double kVerticalSpeedStepFpm = 100.0;
 constexpr double kMaxSpeedTargetKt = 999.0;
@@ -99,9 +102,6 @@ constexpr EventEffect kEffects[] = {
     // Panel switches whose variable the event names.
     {.event = Event::StrobeLightsToggle, .var = Var::StrobeLights_bool, .effect = Effect::Toggle},
     {.event = Event::GearToggle, .var = Var::GearHandleDown_bool, .effect = Effect::Toggle},
-    {.event = Event::GearToggle, .var = Var::NoseGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
-    {.event = Event::GearToggle, .var = Var::LeftGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
-    {.event = Event::GearToggle, .var = Var::RightGearPosition_pos16k, .effect = Effect::Toggle, .on = kGearDown},
     {.event = Event::SetNav1Frequency, .var = Var::Nav1ActiveFrequency_bcd, .effect = Effect::SetValue},
     {.event = Event::SetTransponderCode, .var = Var::TransponderCode_bcd, .effect = Effect::SetValue},
     {.event = Event::SetNav1Course, .var = Var::Nav1Course_deg, .effect = Effect::SetValue},
@@ -134,8 +134,31 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::Com2Swap, .var = Var::Com2ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Com2StandbyFrequency_bcd},
     {.event = Event::Nav1Swap, .var = Var::Nav1ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Nav1StandbyFrequency_bcd},
     {.event = Event::Nav2Swap, .var = Var::Nav2ActiveFrequency_bcd, .effect = Effect::Swap, .from = Var::Nav2StandbyFrequency_bcd},
+
     {.event = Event::Engine1AntiIceToggle, .var = Var::Engine1AntiIce_bool, .effect = Effect::Toggle},
     {.event = Event::Engine2AntiIceToggle, .var = Var::Engine2AntiIce_bool, .effect = Effect::Toggle},
+
+    // Radio management, transponder and pedestal controls (the radios, gear, spoilers and autobrake
+    // that move by themselves are systems: simhost/systems/).
+    {.event = Event::SelectCom1Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::SelectCom1Receive, .var = Var::Com2Receive_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::SelectCom2Receive, .var = Var::Com2Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::SelectCom2Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::SetComBothReceive, .var = Var::ComBothReceive_bool, .effect = Effect::SetValue},
+    {.event = Event::Nav1AudioToggle, .var = Var::Nav1Audio_bool, .effect = Effect::Toggle},
+    {.event = Event::Nav2AudioToggle, .var = Var::Nav2Audio_bool, .effect = Effect::Toggle},
+    {.event = Event::AdfAudioToggle, .var = Var::AdfAudio_bool, .effect = Effect::Toggle},
+    {.event = Event::MarkerAudioToggle, .var = Var::MarkerAudio_bool, .effect = Effect::Toggle},
+    {.event = Event::Nav1AudioOff, .var = Var::Nav1Audio_bool, .effect = Effect::SetValue},
+    {.event = Event::Nav2AudioOff, .var = Var::Nav2Audio_bool, .effect = Effect::SetValue},
+    {.event = Event::AdfAudioOff, .var = Var::AdfAudio_bool, .effect = Effect::SetValue},
+    {.event = Event::SetMarkerAudio, .var = Var::MarkerAudio_bool, .effect = Effect::SetValue},
+    {.event = Event::RadioSwitchToggle, .var = Var::RadioSwitch_enum, .effect = Effect::Toggle},
+    {.event = Event::AutobrakeIncrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = 1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
+    {.event = Event::AutobrakeDecrease, .var = Var::AutobrakeSetting_enum, .effect = Effect::Step, .amount = -1.0, .low = kAutobrakeRto, .high = kAutobrakeMax},
+    {.event = Event::DeployGroundSpoilers, .var = Var::SpoilerHandle_pos16k, .effect = Effect::SetFixed, .amount = kHandleFull},
+    {.event = Event::RudderTrimLeft, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = -kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
+    {.event = Event::RudderTrimRight, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
 };
 
 double Stepped(const EventEffect& e, double now) {

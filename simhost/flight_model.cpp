@@ -36,6 +36,7 @@ constexpr double kFpmPerKnotOfPath = 101.27;      // feet per minute in one knot
 constexpr double kMinTurnSpeedKt = 60.0;
 constexpr double kParkingBrakeSet = 32767.0;
 constexpr double kFullBrake = 32767.0;
+constexpr double kFullTravel = 16384.0; // flap and spoiler surfaces
 constexpr double kPitchRateDegPerS = 3.0;
 constexpr double kCruiseAlphaDeg = 2.0, kAlphaGainDeg = 6.0, kAlphaReferenceKt = 140.0, kMaxAlphaDeg = 12.0;
 constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
@@ -100,25 +101,32 @@ void StepFlightModel(Host& h, double dt) {
   const bool brake_set = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
   const double brakes =
       std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
+  const double spoilers = std::clamp(
+      (Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0, 1.0);
+  const double spoiler_drag = spoilers * R::kSpoilerDragKtPerS;
   if (on_ground && brake_set) {
     ias = 0.0;
   } else if (on_ground && brakes > 0.0) {
-    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + brakes * R::kBrakingKtPerS) * dt);
+    ias = std::max(0.0, ias - (R::kRollingDragKtPerS + spoiler_drag + R::kGroundDragPerKt * ias +
+                               brakes * R::kBrakingKtPerS) * dt);
   } else if (mach_hold || airspeed_hold) {
     const double target = mach_hold ? SpeedForMachKt(Read(h, Var::AutopilotMachTarget_mach), altitude)
                                     : std::max(0.0, Read(h, Var::AutopilotAirspeedTarget_kt));
     ias = Toward(ias, target, (target > ias ? R::kAccelerationKtPerS : R::kDecelerationKtPerS) * dt);
   } else if (on_ground) {
-    // The engines push; the wheels and the air hold back, more the faster it rolls.
+    // The engines push; the wheels, the air and the spoilers hold back, more the faster it rolls.
     const double push = R::kFullThrustKtPerS * EngineThrust(h);
-    ias = std::max(0.0, ias + (push - R::kRollingDragKtPerS - R::kGroundDragPerKt * ias) * dt);
+    ias = std::max(0.0, ias + (push - R::kRollingDragKtPerS - spoiler_drag - R::kGroundDragPerKt * ias) * dt);
+  } else {
+    ias = std::max(0.0, ias - spoiler_drag * dt);
   }
 
   // Vertical path.
   if (on_ground) {
     vs = 0.0;
     altitude = ground_ft;
-    if (ias >= R::kRotationSpeedKt) {
+    const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
+    if (ias >= R::kRotationSpeedKt - flaps * R::kFlapRotationReliefKt) {
       on_ground = false;
       vs = R::kLiftOffClimbFpm;
     }
@@ -169,6 +177,9 @@ void StepFlightModel(Host& h, double dt) {
       }
     } else if (autopilot) {
       wanted_bank = 0.0;
+    } else {
+      const double trim_deg = Degrees(Read(h, Var::RudderTrim_rad));
+      heading = Wrap360(heading + trim_deg * R::kTrimYawDegPerSPerDeg * dt);
     }
     bank = Toward(bank, wanted_bank, R::kBankRateDegPerS * dt);
     const double rate = -kTurnRateConstant * std::tan(Radians(std::clamp(bank, -R::kMaxBankDeg * 2, R::kMaxBankDeg * 2))) /

@@ -28,6 +28,9 @@ struct FlightModelRates {
   static constexpr double kFullThrustKtPerS = 4.5;   // on the ground with both engines at takeoff thrust
   static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
   static constexpr double kRotationSpeedKt = 145.0;
+  static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
+  static constexpr double kFlapRotationReliefKt = 20.0; // flaps fully out lift off this much sooner
+  static constexpr double kTrimYawDegPerSPerDeg = 0.2;  // rudder trim turns the aircraft without the autopilot
   static constexpr double kLiftOffClimbFpm = 1500.0;
   static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target
   static constexpr double kVerticalAccelerationFpmPerS = 600.0;

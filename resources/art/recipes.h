@@ -107,4 +107,7 @@ void DrawGlideSlopeScale(cairo_t* cr, const Picture& p);
 void DrawLocaliserScale(cairo_t* cr, const Picture& p);
 void DrawDeviationDiamond(cairo_t* cr, const Picture& p);
 
+// MCDU (mcdu.cpp).
+void DrawMcduFace(cairo_t* cr, const Picture& p);
+
 } // namespace mirl::art

@@ -54,6 +54,8 @@ TEST(Frequency, ChannelDigitFollowsTheHundredths) {
 TEST(Frequency, AdfTextsAndTenths) {
   EXPECT_EQ(Str(mirl::AdfFrequencyText(0x379, 0x005)), "0379.5");
   EXPECT_EQ(Str(mirl::AdfFrequencyText(0x699, 0x109)), "1699.9");
+  EXPECT_EQ(Str(mirl::AdfChannelText(0x379, 0x005)), "0379.50");
+  EXPECT_EQ(Str(mirl::AdfChannelText(0x012, 0x100)), "1012.00");
   // Bits the ADF does not use are not read.
   EXPECT_EQ(Str(mirl::AdfFrequencyText(0xF379, 0xF0F5)), "0379.5");
   int32_t tenths = -1;
@@ -69,6 +71,7 @@ TEST(Frequency, MalformedAdfDigitsShowDashesAndGiveNoFrequency) {
   } cases[] = {{0x37A, 0x005}, {0xA79, 0x005}, {0x379, 0x00C}, {0x379, 0xD05}};
   for (const auto& c : cases) {
     EXPECT_EQ(Str(mirl::AdfFrequencyText(c.frequency, c.extension)), "----.-");
+    EXPECT_EQ(Str(mirl::AdfChannelText(c.frequency, c.extension)), "----.--");
     int32_t tenths = 1234;
     EXPECT_FALSE(mirl::AdfFrequencyTenths(c.frequency, c.extension, tenths));
     EXPECT_EQ(tenths, 1234);

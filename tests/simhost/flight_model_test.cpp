@@ -169,7 +169,9 @@ TEST_F(Flight, ASinkingAircraftLandsAndRollsOutWithTheBrakes) {
   const double rolling = h.Get(Var::IndicatedAirspeed_kt);
   h.Set(Var::LeftBrake_raw, 32767);
   h.Advance(4);
-  EXPECT_NEAR(h.Get(Var::IndicatedAirspeed_kt), rolling - 4 * (R::kBrakingKtPerS + R::kRollingDragKtPerS), 0.5);
+  // The air holds back as it did before the brakes came on.
+  EXPECT_NEAR(h.Get(Var::IndicatedAirspeed_kt),
+              rolling - 4 * (R::kBrakingKtPerS + R::kRollingDragKtPerS + R::kGroundDragPerKt * rolling), 0.5);
 }
 
 TEST_F(Flight, NonsenseInputsNeverTurnIntoNonsenseOutputs) {

@@ -1,5 +1,7 @@
 // The Clock with its stopwatch, mode switch and setting knob, and the Chrono pushbutton with the
 // chronometer that the settings file carries across a reload.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,7 +125,7 @@ TEST_F(Clocks, ChronoModeFromTheFileOutsideItsThreeResetsAtTheNextPress) {
 }
 
 TEST(Chrono, AReloadedPanelResumesARunningChronometerAtItsSavedSecondsAndCountsOn) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "mirl-chrono-reload";
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("mirl-chrono-reload-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   {
     // Frames of 2 s put the periodic saves 12 s apart, so one lands on 300 s.

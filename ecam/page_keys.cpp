@@ -1,0 +1,172 @@
+// Page Keys: the ECAM control panel. The system page keys with their lights, ALL (cycles the pages),
+// CLR, TO CONFIG, EMER CANC and the integral-lighting knob, which the battery switch overrides.
+//
+// Host variables read: BatterySwitch_bool, OnGround_bool.
+// Events sent: none.
+// Sounds: CLICK (INTEG LT), Button_Press (every key; twice for CLR).
+// State written: IntegLight (with its settings key), SdPage, SdAutoPage, SdManualHold, SdCycleAll,
+// SdFctlCall, ChecklistState, WarningAck; the page calls FuelPageCall1, FuelPageCall2, OilPageCall,
+// VacuumPageCall, ElecPageCall, HydPageCall, EngPageCall (pending ones become seen).
+#include "ecam/ecam_panel_geometry.h"
+#include "ecam/gauges.h"
+#include "module/cockpit_state.h"
+#include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/lighting.h"
+#include "module/settings.h"
+#include "module/sound_bank.h"
+#include "resources/bitmaps.h"
+
+namespace mirl::ecam {
+namespace {
+
+using namespace panel;
+using host::Var;
+
+constexpr auto kIcon = host::ElementKind::Icon;
+constexpr auto kChild = host::MouseAreaKind::Child;
+
+double IntegLightKnob(host::GaugeElement*) { return Lamp(State.IntegLight); }
+
+// Key light K of the table: lit while its page is shown.
+template <int K>
+double PageLight(host::GaugeElement*) {
+  return Lamp(State.SdPage == static_cast<int32_t>(kKeyLights[K].page));
+}
+
+template <int K>
+constexpr host::GaugeElement KeyLightRow() {
+  const KeyLight& k = kKeyLights[K];
+  return {.name = k.name, .kind = kIcon, .bitmap = k.bitmap, .x = k.key.x, .y = k.key.y, .parent = 0,
+          .flags = host::FlagFollowsLighting, .sources = {{.update = PageLight<K>}}};
+}
+
+host::GaugeElement PageKeysElements[] = {
+    Background(bitmap::PageKeysBackground),
+    {.name = "INTEG LT knob", .kind = kIcon, .bitmap = bitmap::IntegLightKnob, .x = kIntegLightKnobX,
+     .y = kIntegLightKnobY, .parent = 0, .flags = host::FlagFollowsLighting, .sources = {{.update = IntegLightKnob}}},
+    KeyLightRow<0>(),
+    KeyLightRow<1>(),
+    KeyLightRow<2>(),
+    KeyLightRow<3>(),
+    KeyLightRow<4>(),
+    KeyLightRow<5>(),
+    KeyLightRow<6>(),
+    KeyLightRow<7>(),
+};
+static_assert(std::size(kKeyLights) == 8, "one light row per key of the table above");
+
+// What every key that acknowledges does last: pending page calls become seen (and hold the page the
+// pilot chose against the next automatic change), the flight-control page and the ALL cycle end.
+void CommonPageKeyStep() {
+  int32_t* const calls[] = {&State.FuelPageCall1, &State.FuelPageCall2, &State.OilPageCall, &State.VacuumPageCall,
+                            &State.ElecPageCall,  &State.HydPageCall,   &State.EngPageCall};
+  for (int32_t* call : calls) {
+    if (*call == static_cast<int32_t>(PageCall::Pending)) {
+      State.SdManualHold = 1;
+      *call = static_cast<int32_t>(PageCall::Seen);
+    }
+  }
+  State.SdFctlCall = 0;
+  State.SdCycleAll = 0;
+  PlaySound(Sound::Button_Press);
+}
+
+void ShowPage(SystemPage page) { State.SdPage = static_cast<int32_t>(page); }
+
+// A key whose second press goes on to the cruise page.
+void ShowPageOrCruise(SystemPage page) {
+  ShowPage(State.SdPage == static_cast<int32_t>(page) ? SystemPage::Cruise : page);
+}
+
+template <SystemPage P>
+int32_t PageKey(host::MouseArea*, uint32_t) {
+  ShowPage(P);
+  CommonPageKeyStep();
+  return 1;
+}
+
+int32_t IntegLt(host::MouseArea*, uint32_t) {
+  State.IntegLight = Toggled(State.IntegLight);
+  PlaySound(Sound::CLICK);
+  WriteSettingInt("IntegLight", State.IntegLight);
+  return 1;
+}
+
+int32_t ToConfig(host::MouseArea*, uint32_t) {
+  if (OnGround()) State.ChecklistState = ChecklistKind::Takeoff;
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+int32_t EmerCanc(host::MouseArea*, uint32_t) {
+  State.WarningAck = 1;
+  CommonPageKeyStep();
+  return 1;
+}
+
+int32_t Eng(host::MouseArea*, uint32_t) {
+  ShowPageOrCruise(SystemPage::Engine);
+  CommonPageKeyStep();
+  return 1;
+}
+
+int32_t Fctl(host::MouseArea*, uint32_t) {
+  ShowPageOrCruise(SystemPage::FlightControls);
+  CommonPageKeyStep();
+  return 1;
+}
+
+int32_t All(host::MouseArea*, uint32_t) {
+  State.SdCycleAll = Toggled(State.SdCycleAll);
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+int32_t Clr(host::MouseArea*, uint32_t) {
+  State.ChecklistState = ChecklistKind::None;
+  State.SdAutoPage = static_cast<int32_t>(AutoPageCode::None);
+  CommonPageKeyStep();
+  State.SdManualHold = 0;
+  PlaySound(Sound::Button_Press);
+  return 1;
+}
+
+constexpr host::MouseArea Key(const char* name, const Box& b, host::MouseHandler handler) {
+  return {.name = name, .kind = kChild, .x = b.x, .y = b.y, .w = b.w, .h = b.h, .cursor = host::CursorHand,
+          .mouse_flags = host::MouseLeftClick, .handler = handler};
+}
+
+host::MouseArea PageKeysAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
+     .cursor = host::CursorNone},
+    Key("INTEG LT", kIntegLightArea, IntegLt),
+    Key("TO CONFIG", kToConfigKey, ToConfig),
+    Key("EMER CANC", kEmerCancKey, EmerCanc),
+    Key("ENG", kEngKey, Eng),
+    Key("PRESS", kPressKey, PageKey<SystemPage::CabinPressure>),
+    Key("ELEC", kElecKey, PageKey<SystemPage::Electrical>),
+    Key("HYD", kHydKey, PageKey<SystemPage::Hydraulics>),
+    Key("FUEL", kFuelKey, PageKey<SystemPage::Fuel>),
+    Key("DOOR", kDoorKey, PageKey<SystemPage::Doors>),
+    Key("WHEEL", kWheelKey, PageKey<SystemPage::Wheels>),
+    Key("F/CTL", kFctlKey, Fctl),
+    Key("ALL", kAllKey, All),
+    Key("CLR", kClrKey, Clr),
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
+};
+
+// Without the battery there is no panel lighting to switch on.
+void PageKeysCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+  if (service != host::ServiceNumber::PreUpdate) return;
+  LightFlaggedElements(gauge);
+  if (Integer(Var::BatterySwitch_bool) == 0) State.IntegLight = 0;
+}
+
+} // namespace
+
+host::GaugeDefinition PageKeysGauge = MakeGauge("Page Keys", 222, PageKeysElements, PageKeysAreas, PageKeysCallback);
+
+} // namespace mirl::ecam

@@ -1,0 +1,139 @@
+// The engine, cabin pressure and cruise pages of the system display: oil, N2 and vibration of each
+// engine, the cabin's differential pressure, vertical speed and altitude, and fuel used.
+#include <algorithm>
+
+#include "ecam/sd_geometry.h"
+#include "ecam/sd_pages.h"
+#include "module/host_access.h"
+#include "module/numeric.h"
+#include "module/palette.h"
+#include "module/readout.h"
+
+namespace mirl::ecam::sd {
+namespace {
+
+using host::Var;
+
+constexpr double kOilQuantityRaw = 16384.0; // host oil quantity of a full tank
+constexpr double kOilPressureRaw = 40000.0; // host oil pressure at full scale
+
+constexpr Var kOilQuantity[2] = {Var::Engine1OilQuantity_raw, Var::Engine2OilQuantity_raw};
+constexpr Var kOilPressure[2] = {Var::Engine1OilPressure_raw, Var::Engine2OilPressure_raw};
+constexpr Var kN2[2] = {Var::Engine1N2_pct, Var::Engine2N2_pct};
+constexpr Var kVibration[2] = {Var::Engine1Vibration_raw, Var::Engine2Vibration_raw};
+
+double OilQuantity(int engine) { return Real(kOilQuantity[engine]) * kOilQuantityFull / kOilQuantityRaw; }
+double OilPressure(int engine) { return Real(kOilPressure[engine]) / kOilPressureRaw * kOilPressureFull; }
+
+bool EngineRuns(int engine) { return (engine == 0 ? State.Engine1Running : State.Engine2Running) != 0; }
+
+bool AnyGearOut() {
+  return Real(Var::NoseGearPosition_pos16k) > 0.0 || Real(Var::LeftGearPosition_pos16k) > 0.0 ||
+         Real(Var::RightGearPosition_pos16k) > 0.0;
+}
+
+} // namespace
+
+double CabinAltitudeFt() {
+  const double altitude = Real(Var::IndicatedAltitude_ft);
+  if (AnyGearOut()) return altitude;
+  return std::min(altitude * kCabinShareOfAltitude, kCabinCeilingFt);
+}
+
+double CabinVerticalSpeed() { return Real(Var::VerticalSpeed_raw) * kCabinShareOfAltitude; }
+
+// Page 1, engine.
+
+template <int Engine>
+double OilQuantityNeedle(host::GaugeElement*) {
+  return OilQuantity(Engine);
+}
+
+template <int Engine>
+double OilQuantityText(host::GaugeElement* e) {
+  SHOW(e, "%4.1f", OilQuantity(Engine));
+  return 0.0;
+}
+
+template <int Engine>
+double OilPressureNeedle(host::GaugeElement*) {
+  return OilPressure(Engine);
+}
+
+template <int Engine>
+double OilPressureText(host::GaugeElement* e) {
+  SHOW(e, "%03d", TruncateToInt(OilPressure(Engine)));
+  return 0.0;
+}
+
+template <int Engine>
+double N2Needle(host::GaugeElement*) {
+  return Real(kN2[Engine]);
+}
+
+template <int Engine>
+double VibrationText(host::GaugeElement* e) {
+  const SystemPage page = CurrentPage();
+  if (page == SystemPage::Engine || page == SystemPage::Cruise) e->flags &= ~host::FlagHidden;
+  else e->flags |= host::FlagHidden;
+  SHOW(e, "%4.2f", Real(kVibration[Engine]));
+  return 0.0;
+}
+
+// Page 2, cabin pressure.
+
+double DifferentialNeedle(host::GaugeElement*) { return Real(Var::IndicatedAltitude_ft) - CabinAltitudeFt(); }
+double CabinVerticalSpeedNeedle(host::GaugeElement*) { return CabinVerticalSpeed(); }
+double CabinAltitudeNeedle(host::GaugeElement*) { return CabinAltitudeFt(); }
+
+// Page 9, cruise.
+
+template <int Engine>
+double FuelUsedText(host::GaugeElement* e) {
+  host::StringGeometry& s = e->detail.string;
+  if (!EngineRuns(Engine)) {
+    s.text_colour = colour::Amber;
+    SHOW(e, " XX ");
+    return 0.0;
+  }
+  s.text_colour = colour::Green;
+  // Each engine's readout has a format of its own.
+  if constexpr (Engine == 0) SHOW(e, "% 5d", TruncateToInt(State.FuelUsed1));
+  else SHOW(e, "%d", TruncateToInt(State.FuelUsed2));
+  return 0.0;
+}
+
+template <int Engine>
+double CruiseOilText(host::GaugeElement* e) {
+  SHOW(e, "%02d", TruncateToInt(OilQuantity(Engine)));
+  return 0.0;
+}
+
+double CruiseCabinVerticalSpeedText(host::GaugeElement* e) {
+  SHOW(e, "%0+5d", TruncateToInt(CabinVerticalSpeed()));
+  return 0.0;
+}
+
+double CruiseCabinAltitudeText(host::GaugeElement* e) {
+  SHOW(e, "%04d", TruncateToInt(CabinAltitudeFt()));
+  return 0.0;
+}
+
+template double OilQuantityNeedle<0>(host::GaugeElement*);
+template double OilQuantityNeedle<1>(host::GaugeElement*);
+template double OilQuantityText<0>(host::GaugeElement*);
+template double OilQuantityText<1>(host::GaugeElement*);
+template double OilPressureNeedle<0>(host::GaugeElement*);
+template double OilPressureNeedle<1>(host::GaugeElement*);
+template double OilPressureText<0>(host::GaugeElement*);
+template double OilPressureText<1>(host::GaugeElement*);
+template double N2Needle<0>(host::GaugeElement*);
+template double N2Needle<1>(host::GaugeElement*);
+template double VibrationText<0>(host::GaugeElement*);
+template double VibrationText<1>(host::GaugeElement*);
+template double FuelUsedText<0>(host::GaugeElement*);
+template double FuelUsedText<1>(host::GaugeElement*);
+template double CruiseOilText<0>(host::GaugeElement*);
+template double CruiseOilText<1>(host::GaugeElement*);
+
+} // namespace mirl::ecam::sd

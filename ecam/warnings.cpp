@@ -1,0 +1,90 @@
+// Warnings: the master warning and master caution lights on the glareshield, with the aural alerts.
+// The warning light flashes and repeats its sound until EMER CANC acknowledges it; the acknowledgement
+// runs out after a while with the warning still present. The caution light sounds once per caution.
+// Its parameter text is the stall warning threshold. No mouse areas.
+//
+// Host variables read: none.
+// Events sent: none.
+// Sounds: Cavalry_Charge (a warning), traffic (a warning while traffic is close), beep3 (a caution).
+// State written: StallThreshold (from the parameter text), WarningAck (cleared).
+// State read: WarningActive, CautionActive, TrafficAlert.
+#include "ecam/ecam_panel_geometry.h"
+#include "ecam/gauges.h"
+#include "module/cockpit_state.h"
+#include "module/gauge_support.h"
+#include "module/lamps.h"
+#include "module/parameters.h"
+#include "module/sound_bank.h"
+#include "resources/bitmaps.h"
+
+namespace mirl::ecam {
+namespace {
+
+using namespace panel;
+
+// The warning light flashes over this many updates, lit for the first half, and its sound starts
+// again with each period.
+constexpr int32_t kFlashPeriod = 18;
+constexpr int32_t kFlashDarkFrom = 9;
+// An acknowledged warning that lasts this many updates sounds again.
+constexpr int32_t kAcknowledgementUpdates = 1080;
+
+int32_t FlashCounter = 0;
+int32_t AcknowledgedUpdates = 0;
+int32_t CautionSounded = 0;
+
+// A lamp glows only while lit.
+double Glowing(host::GaugeElement* e, bool lit) {
+  e->flags &= ~host::FlagRedraw;
+  if (lit) e->flags |= host::FlagLuminous;
+  else e->flags &= ~host::FlagLuminous;
+  return Lamp(lit);
+}
+
+double MasterWarning(host::GaugeElement* e) {
+  if (!State.WarningActive) {
+    State.WarningAck = 0;
+    FlashCounter = 0;
+    return Glowing(e, false);
+  }
+  if (State.WarningAck) {
+    FlashCounter = 0;
+    if (++AcknowledgedUpdates > kAcknowledgementUpdates) {
+      AcknowledgedUpdates = 0;
+      State.WarningAck = 0;
+    }
+    return Glowing(e, true);
+  }
+  AcknowledgedUpdates = 0;
+  if (FlashCounter == 0) PlaySound(State.TrafficAlert ? Sound::traffic : Sound::Cavalry_Charge);
+  if (++FlashCounter >= kFlashPeriod) FlashCounter = 0;
+  return Glowing(e, FlashCounter < kFlashDarkFrom);
+}
+
+double MasterCaution(host::GaugeElement* e) {
+  if (!State.CautionActive) {
+    CautionSounded = 0;
+    return Glowing(e, false);
+  }
+  if (!CautionSounded) PlaySound(Sound::beep3);
+  CautionSounded = 1;
+  return Glowing(e, true);
+}
+
+host::GaugeElement WarningsElements[] = {
+    Background(bitmap::WarningsBackground),
+    {.name = "MASTER WARN light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterWarningLight,
+     .x = kMasterWarningX, .y = kMasterWarningY, .parent = 0, .sources = {{.update = MasterWarning}}},
+    {.name = "MASTER CAUT light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterCautionLight,
+     .x = kMasterCautionX, .y = kMasterCautionY, .parent = 0, .sources = {{.update = MasterCaution}}},
+};
+
+void WarningsCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+  if (service == host::ServiceNumber::SetUp) State.StallThreshold = ParameterReal(gauge->parameters, kDefaultStallThreshold);
+}
+
+} // namespace
+
+host::GaugeDefinition WarningsGauge = MakeGauge("Warnings", 31, WarningsElements, WarningsCallback);
+
+} // namespace mirl::ecam

@@ -1,0 +1,77 @@
+// The rows the panel gauge tables are built from: a picture at its spot, a click on its area, the
+// gauge's parent area over its face, the ends of the area list.
+#pragma once
+
+#include <cstdint>
+
+#include "host/gauge_interface.h"
+#include "panels/panel_geometry.h"
+
+namespace mirl::panels {
+
+inline constexpr int32_t kRoot = 0;
+inline constexpr int32_t kHandled = 1;
+
+// An icon whose picture the update returns.
+constexpr host::GaugeElement Picture(const char* name, int32_t bitmap, Spot at, host::UpdateCallback update,
+                                     uint32_t flags = 0) {
+  return {.name = name,
+          .kind = host::ElementKind::Icon,
+          .bitmap = bitmap,
+          .x = at.x,
+          .y = at.y,
+          .parent = kRoot,
+          .flags = flags,
+          .sources = {{.update = update}}};
+}
+
+// A control's area: its handler, or else an event the host sends itself.
+constexpr host::MouseArea Click(const char* name, Area a, int32_t cursor, uint32_t flags, host::MouseHandler handler,
+                                int32_t event = 0, int32_t help_id = 0) {
+  return {.name = name,
+          .kind = host::MouseAreaKind::Child,
+          .x = a.x,
+          .y = a.y,
+          .w = a.w,
+          .h = a.h,
+          .cursor = cursor,
+          .help_id = help_id,
+          .mouse_flags = flags,
+          .event = event,
+          .handler = handler};
+}
+
+// A control that takes the left single click.
+constexpr host::MouseArea LeftClick(const char* name, Area a, host::MouseHandler handler,
+                                    int32_t cursor = host::CursorHand) {
+  return Click(name, a, cursor, host::MouseLeftClick, handler);
+}
+
+struct Size {
+  int32_t w, h;
+};
+
+// A bitmap's size, as the bitmap table gives it.
+constexpr Size SizeOf(int32_t id) {
+#define BITMAP(number, symbol, width, height, what) \
+  if (id == (number)) return {width, height};
+#include "resources/bitmaps.def"
+#undef BITMAP
+  return {0, 0};
+}
+
+// The area over the whole face (the background bitmap) that the controls' areas sit in.
+constexpr host::MouseArea WholeGauge(int32_t background, int32_t help_id = 0) {
+  return {.name = "whole gauge",
+          .kind = host::MouseAreaKind::Parent,
+          .x = 0,
+          .y = 0,
+          .w = SizeOf(background).w,
+          .h = SizeOf(background).h,
+          .cursor = host::CursorNone,
+          .help_id = help_id};
+}
+inline constexpr host::MouseArea kEndParent{.kind = host::MouseAreaKind::EndParent};
+inline constexpr host::MouseArea kEndList{.kind = host::MouseAreaKind::EndList};
+
+} // namespace mirl::panels

@@ -1,0 +1,44 @@
+// The spoilers as the simulator moves them: both surfaces travel toward the speed brake handle in
+// a second and a half. The handle moves with the lever and ground spoiler events (rows of the event
+// effects table).
+#include <algorithm>
+#include <cmath>
+
+#include "host/catalogue.h"
+#include "simhost/host.h"
+#include "simhost/systems.h"
+
+namespace simhost {
+namespace {
+
+using host::Var;
+
+constexpr double kFullTravel = 16384.0;
+
+struct Surface {
+  Var position, handle;
+  double full_travel_s;
+};
+constexpr Surface kSurfaces[] = {
+    {Var::LeftSpoiler_pos16k, Var::SpoilerHandle_pos16k, 1.5},
+    {Var::RightSpoiler_pos16k, Var::SpoilerHandle_pos16k, 1.5},
+};
+
+double Read(const Host& h, Var var) {
+  const double v = h.Get(var);
+  return std::isfinite(v) ? std::clamp(v, 0.0, kFullTravel) : 0.0;
+}
+
+} // namespace
+
+void StepSpoilers(Host& h, double dt_s) {
+  for (const Surface& s : kSurfaces) {
+    const double now = Read(h, s.position), target = Read(h, s.handle);
+    const double step = kFullTravel / s.full_travel_s * dt_s;
+    h.Set(s.position, now < target ? std::min(target, now + step) : std::max(target, now - step));
+  }
+}
+
+bool SpoilersEvent(Host&, int32_t, int32_t) { return false; }
+
+} // namespace simhost
