@@ -5,9 +5,14 @@
 #           updates), including the host services they call (variable fills) and the C library
 #           (formatting);
 #   host:   the rest of the frame (clock, ramps, flight model, systems, the frame loop itself).
-#   bash bench/frame_callgrind.sh [build/bin/mirl-bench]
+#   bash bench/frame_callgrind.sh [build/bin/mirl-bench [BENCHMARK...]]
+# Without benchmark names, the two full-panel ones; a benchmark named here must run 1000 frames
+# through a function called MeasuredFrame.
 set -euo pipefail
 bench="${1:-build/bin/mirl-bench}"
+shift || true
+benchmarks=("$@")
+[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(FixedFrames ClimbingTurnFixedFrames)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 frames=1000
@@ -41,7 +46,7 @@ split() {
     }' "$1"
 }
 
-for bench_name in FixedFrames ClimbingTurnFixedFrames; do
+for bench_name in "${benchmarks[@]}"; do
   valgrind --tool=callgrind --callgrind-out-file="$work/$bench_name" --compress-strings=yes --toggle-collect='*MeasuredFrame*' \
     "$bench" --benchmark_filter="^$bench_name/" >/dev/null 2>&1
   echo "$bench_name: instructions per frame"

@@ -9,3 +9,6 @@ extern host::GaugeDefinition KbGauge;
 extern host::GaugeDefinition DebuggerGauge;
 
 } // namespace mirl::module
+
+// The whole gauge table, as the host reads it (module/linkage.cpp).
+extern "C" host::ModuleLinkage Linkage;

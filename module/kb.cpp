@@ -1,5 +1,10 @@
-// KB: the service gauge of the start, the periodic save and the keyboard.
-// Host variables, events, sounds and state: none yet beyond the shared dispatch.
+// KB: the service gauge of the start, the periodic save and the keyboard shortcuts. Service 10 runs
+// the start and the periodic save, service 14 opens the keyboard, service 12 gives it back, and
+// every call reads the keys.
+//
+// Host variables read: SimulationTime_s (start and save).
+// Events sent and sounds played: those of the controls the shortcuts press, and the doors' at start.
+// State written: StartupDone, AutosaveTime and every setting loaded at start.
 #include "module/gauges.h"
 #include "module/gauge_support.h"
 #include "resources/bitmaps.h"
@@ -10,13 +15,14 @@ namespace mirl::module {
 namespace {
 
 host::GaugeElement KbElements[] = {
-    Background(bitmap::None),
+    Background(bitmap::ServiceGaugeImage),
 };
 
 void KbCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t extra) {
   switch (service) {
     case host::ServiceNumber::PreDraw: StartAndPeriodicSave(); break;
     case host::ServiceNumber::WindowHandover: KeyboardSetUp(extra); break;
+    case host::ServiceNumber::Shutdown: KeyboardRelease(); return;
     default: break;
   }
   KeyboardPoll();

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ intptr_t SendMessageA(WindowHandle window, uint32_t message, uintptr_t wparam, i
     if (w.handle == window) return w.procedure ? w.procedure(w.context, message, wparam, lparam) : 0;
   }
   return 0;
+}
+
+bool IsWindow(WindowHandle window) {
+  return std::any_of(windows.begin(), windows.end(), [&](const Window& w) { return w.handle == window; });
 }
 
 WindowHandle CreateWindowA(const char* class_name, WindowProcedure procedure, void* context) {

@@ -16,6 +16,9 @@ MIRL_PLATFORM_API WindowHandle FindWindowA(const char* class_name, const char* t
 // Calls the window's procedure and returns its answer; 0 for a window that does not exist.
 MIRL_PLATFORM_API intptr_t SendMessageA(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 
+// Whether the window exists.
+MIRL_PLATFORM_API bool IsWindow(WindowHandle window);
+
 // For hosts: a window of a class, answering through `procedure`.
 MIRL_PLATFORM_API WindowHandle CreateWindowA(const char* class_name, WindowProcedure procedure, void* context);
 MIRL_PLATFORM_API void DestroyWindow(WindowHandle window);

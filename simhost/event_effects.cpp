@@ -22,7 +22,7 @@ enum class Effect {
 };
 
 // What else changes with the variable, so the cockpit never reads two settings that disagree.
-enum class Follow { Nothing, InchesFromHectopascals };
+enum class Follow { Nothing, InchesFromHectopascals, WrappedBankFromBank };
 
 struct EventEffect {
   Event event;
@@ -51,6 +51,10 @@ constexpr double kMaxSpeedTargetKt = 999.0;
 constexpr double kMachStep = 0.01;
 constexpr double kMaxMachTarget = 0.99;
 constexpr double kLowestSettingHpa = 940.0, kHighestSettingHpa = 1050.0;
+constexpr double kFullThrottle = 1.0, kThrottlePulse = 0.05;
+constexpr double kBankCorrectionDeg = 0.3; // one call of the protection: about 5 degrees a second
+constexpr double kInvertedDeg = 180.0, kFullCircleDeg = 360.0;
+constexpr double kCorrectingAileron = 0.2;
 
 // The simulator's answer to each event the gauges send, as far as the cockpit can see it. One row per
 // variable an event changes; an event may have several rows, applied in order.
@@ -138,6 +142,26 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::Engine1AntiIceToggle, .var = Var::Engine1AntiIce_bool, .effect = Effect::Toggle},
     {.event = Event::Engine2AntiIceToggle, .var = Var::Engine2AntiIce_bool, .effect = Effect::Toggle},
 
+    // Overhead panels. The NAV-LOGO switch sends the logo event and then the navigation lights event:
+    // both lights are one circuit on the one variable, which the first event toggles.
+    {.event = Event::LogoLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
+    {.event = Event::CrossFeedClose, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 0.0},
+    {.event = Event::CrossFeedOpenFromLeft, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
+    {.event = Event::CrossFeedOpenFromRight, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
+
+    // Flight envelope protections: alpha floor pushes both thrust levers to full, each pulse a step
+    // up; the bank angle protection rolls back toward level (a step of bank and aileron per call),
+    // and its neutral command centres the ailerons.
+    {.event = Event::ApplyAlphaFloorThrust, .var = Var::Engine1ThrottleLever_ratio, .effect = Effect::SetFixed, .amount = kFullThrottle},
+    {.event = Event::ApplyAlphaFloorThrust, .var = Var::Engine2ThrottleLever_ratio, .effect = Effect::SetFixed, .amount = kFullThrottle},
+    {.event = Event::PulseAlphaFloorThrust, .var = Var::Engine1ThrottleLever_ratio, .effect = Effect::Step, .amount = kThrottlePulse, .low = -kFullThrottle, .high = kFullThrottle},
+    {.event = Event::PulseAlphaFloorThrust, .var = Var::Engine2ThrottleLever_ratio, .effect = Effect::Step, .amount = kThrottlePulse, .low = -kFullThrottle, .high = kFullThrottle},
+    {.event = Event::BankCorrectionLow, .var = Var::Bank_deg, .effect = Effect::Step, .amount = -kBankCorrectionDeg, .low = 0.0, .high = kInvertedDeg, .follow = Follow::WrappedBankFromBank},
+    {.event = Event::BankCorrectionLow, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = kCorrectingAileron},
+    {.event = Event::BankCorrectionHigh, .var = Var::Bank_deg, .effect = Effect::Step, .amount = kBankCorrectionDeg, .low = -kInvertedDeg, .high = 0.0, .follow = Follow::WrappedBankFromBank},
+    {.event = Event::BankCorrectionHigh, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = -kCorrectingAileron},
+    {.event = Event::BankCorrectionNeutral, .var = Var::AileronDeflection_raw, .effect = Effect::SetFixed, .amount = 0.0},
+
     // Radio management, transponder and pedestal controls (the radios, gear, spoilers and autobrake
     // that move by themselves are systems: simhost/systems/).
     {.event = Event::SelectCom1Receive, .var = Var::Com1Receive_bool, .effect = Effect::SetFixed, .amount = 1.0},
@@ -197,6 +221,11 @@ void ApplyEventEffect(Host& h, int32_t event, int32_t value) {
       case Follow::InchesFromHectopascals:
         h.Set(Var::AltimeterSetting_inhg, h.Get(Var::AltimeterSetting_hpa) / kHectopascalsPerInch);
         break;
+      case Follow::WrappedBankFromBank: {
+        const double wrapped = std::fmod(h.Get(Var::Bank_deg), kFullCircleDeg);
+        h.Set(Var::BankAngleWrapped_deg, wrapped < 0.0 ? wrapped + kFullCircleDeg : wrapped);
+        break;
+      }
     }
   }
 }

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The class of the simulator's main window.
+constexpr const char* kMainWindowClass = "FS98MAIN";
+
 // The host whose module is being called; the service table is plain C and carries no context.
 thread_local Host* current = nullptr;
 
@@ -67,7 +70,9 @@ struct Host::Active {
   Host* previous;
 };
 
-Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_.seed) {
+Host::Host(HostOptions options)
+    : options_(std::move(options)), jitter_(options_.seed), keyboard_fault_(options_.keyboard_fault),
+      keyboard_noise_(options_.seed) {
   const fs::path module = options_.module_path.empty() ? ProgramFolder() / "Mirl.gau" : options_.module_path;
   if (!fs::exists(module)) throw Error("no module at " + module.string());
   folder_ = MakeInstanceFolder();
@@ -115,6 +120,11 @@ Host::Host(HostOptions options) : options_(std::move(options)), jitter_(options_
   fsuipc_.SetObserver([this] { journal_.push_back({RecordKind::Fsuipc, fsuipc_.Transactions().size() - 1}); });
   fsuipc_.SetPresent(options_.fsuipc);
   platform::SetProfileWriteObserver(SettingObserver, this);
+  if (options_.main_window) {
+    main_window_ = platform::CreateWindowA(kMainWindowClass, nullptr, this);
+    keyboard_ = {this, KeyboardAcquire, KeyboardState};
+    platform::AttachKeyboard(main_window_, &keyboard_);
+  }
 
   for (std::size_t row = 0; row < host::kVariableCount; ++row) {
     variables_[row].real = host::kVariables[row].initial;
@@ -131,6 +141,10 @@ Host::~Host() {
   }
   platform::SetDllDirectoryA(nullptr);
   platform::SetProfileWriteObserver(nullptr, nullptr);
+  if (main_window_ != 0) {
+    platform::AttachKeyboard(main_window_, nullptr);
+    platform::DestroyWindow(main_window_);
+  }
   fsuipc_.SetPresent(false);
   if (module_ != nullptr) dlclose(module_);
   if (sound_library_ != nullptr) dlclose(sound_library_);
@@ -162,7 +176,7 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
   const std::size_t first = placed_.size() - gauges.size();
   for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
   for (std::size_t i = first; i < placed_.size(); ++i)
-    Call(placed_[i], host::ServiceNumber::WindowHandover, options_.main_window);
+    Call(placed_[i], host::ServiceNumber::WindowHandover, main_window_);
 }
 
 void Host::Unload() {
@@ -594,6 +608,7 @@ void Host::PutSetting(const std::string& key, const std::string& value) {
 }
 
 void Host::PressKey(std::string_view key) {
+  if (platform::KeyCode(key) == 0) throw Error("the keyboard has no key named \"" + std::string(key) + "\"");
   if (!KeyDown(key)) keys_down_.emplace_back(key);
 }
 
@@ -601,6 +616,33 @@ void Host::ReleaseKey(std::string_view key) { std::erase(keys_down_, std::string
 
 bool Host::KeyDown(std::string_view key) const {
   return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();
+}
+
+platform::HRESULT Host::KeyboardAcquire(void* context) {
+  auto* self = static_cast<Host*>(context);
+  ++self->keyboard_acquisitions_;
+  switch (self->keyboard_fault_) {
+    case KeyboardFault::AcquireRefused: return platform::DIERR_OTHERAPPHASPRIO;
+    case KeyboardFault::InputLost: return platform::DIERR_INPUTLOST;
+    default: return platform::DI_OK;
+  }
+}
+
+platform::HRESULT Host::KeyboardState(void* context, uint8_t* keys, uint32_t size) {
+  auto* self = static_cast<Host*>(context);
+  ++self->keyboard_reads_;
+  switch (self->keyboard_fault_) {
+    case KeyboardFault::InputLost: return platform::DIERR_INPUTLOST;
+    case KeyboardFault::Garbage:
+      for (uint32_t i = 0; i < size; ++i) keys[i] = static_cast<uint8_t>(self->keyboard_noise_());
+      return platform::DI_OK;
+    default: break;
+  }
+  for (const std::string& name : self->keys_down_) {
+    const uint8_t code = platform::KeyCode(name);
+    if (code < size) keys[code] = platform::kKeyDown;
+  }
+  return platform::DI_OK;
 }
 
 const std::vector<std::array<double, host::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {

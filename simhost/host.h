@@ -17,6 +17,8 @@
 
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
 #include "simhost/fsuipc_double.h"
 #include "simhost/gps_data.h"
 #include "simhost/render/drawing_surfaces.h"
@@ -40,6 +42,14 @@ struct GaugePlacement {
 
 class Host;
 
+// What the keyboard device of the main window does besides reading the keys held down.
+enum class KeyboardFault {
+  None,
+  AcquireRefused, // every acquisition is refused, as while another program has the keyboard
+  InputLost,      // every read and every acquisition reports the input lost
+  Garbage,        // reads succeed with random bytes for every key
+};
+
 struct HostOptions {
   std::filesystem::path module_path;         // empty: Mirl.gau beside the running program
   std::filesystem::path sound_library_path;  // empty: FSSound.so beside the running program
@@ -47,7 +57,8 @@ struct HostOptions {
   double frame_period_s = 1.0 / 18.0;
   double frame_jitter_s = 0.0; // each frame lasts period +- up to this, from `seed`
   uint32_t seed = 1;
-  uintptr_t main_window = 0x4D49524C; // what service 14 hands over
+  bool main_window = true; // service 14 hands over the simulator's main window; false: no window (0)
+  KeyboardFault keyboard_fault = KeyboardFault::None; // how its keyboard fails from the start
   bool flight_model = false;          // the host flies the aircraft each frame (simhost/flight_model.h)
   // Sounds are always recorded; when set, every sound operation is also passed on to this back end
   // (a real audio device), whose load decides whether the sound loaded.
@@ -190,10 +201,16 @@ class Host {
   // Writes a number into a cockpit state value, as a developer's tool would; false if it has none.
   bool SetState(std::string_view name, double value);
 
-  // Keys held down on the keyboard device, by key name.
+  // Keys held down on the keyboard device, by their DirectInput names without "DIK_" ("ADD",
+  // "LSHIFT", "PRIOR"); a name the keyboard does not have is an error.
   void PressKey(std::string_view key);
   void ReleaseKey(std::string_view key);
   bool KeyDown(std::string_view key) const;
+  // The simulator's main window, which service 14 hands over (0 without one), and its keyboard.
+  platform::WindowHandle MainWindow() const { return main_window_; }
+  void SetKeyboardFault(KeyboardFault fault) { keyboard_fault_ = fault; }
+  int KeyboardAcquisitions() const { return keyboard_acquisitions_; } // asked for since the start
+  int KeyboardReads() const { return keyboard_reads_; }
 
   // What a renderer draws from: each element's values after the last frame (in table order), the
   // pictures taken from drawing surfaces, and the module's bitmaps (null when it carries none).
@@ -240,6 +257,8 @@ class Host {
 
   static void SettingObserver(void* context, const char* file, const char* section, const char* key,
                               const char* value);
+  static platform::HRESULT KeyboardAcquire(void* context);
+  static platform::HRESULT KeyboardState(void* context, uint8_t* keys, uint32_t size);
 
   HostOptions options_;
   std::filesystem::path folder_; // this instance's copy of the module and its sound library
@@ -272,6 +291,12 @@ class Host {
   std::vector<std::string> failing_loads_;
   std::unordered_map<std::string, int> failing_plays_;
   std::vector<std::string> keys_down_;
+  platform::WindowHandle main_window_ = 0;
+  platform::KeyboardSource keyboard_{};
+  KeyboardFault keyboard_fault_;
+  std::mt19937 keyboard_noise_;
+  int keyboard_acquisitions_ = 0;
+  int keyboard_reads_ = 0;
 };
 
 } // namespace simhost

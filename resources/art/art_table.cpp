@@ -105,10 +105,6 @@ constexpr Recipe kRecipes[] = {
     {.first = SdLeftSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = SdRightSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = NavDataImage, .pictures = 1, .surface = O, .draw = DrawBlack},
-    {.first = PitchTrimScaleLeftWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = PitchTrimScaleRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = TrimWheelLeftWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = TrimWheelRightWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
 };
 
 } // namespace

@@ -351,6 +351,9 @@ void App::Step(const ScriptCommand& c) {
       const double within = w.size() > 5 ? Number(w[5]) : 1e-9;
       const double actual = host_->Get(info->var);
       Expect(c, std::fabs(actual - Number(w[3])) <= within, std::to_string(actual));
+    } else if (what == "state") {
+      const std::optional<std::string> actual = host_->ProbeState(w[2]);
+      Expect(c, actual == w[3], actual ? "\"" + *actual + "\"" : "no state value \"" + w[2] + "\"");
     } else if (what == "sound-loaded") {
       Expect(c, sound_ != nullptr && sound_->Holds(w[2]), "not loaded");
     } else if (what == "sound-played") {

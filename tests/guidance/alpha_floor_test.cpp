@@ -32,6 +32,11 @@ class AlphaFloor : public testing::Test {
     c.Events();
     c.Sounds();
   }
+  // The bank as the attitude shows it and as the protection reads it, 0..360.
+  void Bank(double wrapped_deg) {
+    c.Set(Var::BankAngleWrapped_deg, wrapped_deg);
+    c.Set(Var::Bank_deg, wrapped_deg > 180.0 ? wrapped_deg - 360.0 : wrapped_deg);
+  }
   void Slow() {
     c.Set(Var::IndicatedAirspeed_kt, 120.0);
     c.Set(Var::FlapSurface_pos16k, 16384.0);
@@ -118,7 +123,7 @@ TEST_F(AlphaFloor, TheBankAngleBandIsMoreThanThirtyThreeDegreesEitherWay) {
       {0.0, {}},
   };
   for (const Case& k : cases) {
-    c.Set(Var::BankAngleWrapped_deg, k.bank);
+    Bank(k.bank);
     c.Frame();
     EXPECT_EQ(c.Events(), k.events) << "bank " << k.bank;
   }
@@ -126,7 +131,7 @@ TEST_F(AlphaFloor, TheBankAngleBandIsMoreThanThirtyThreeDegreesEitherWay) {
 
 TEST_F(AlphaFloor, BankAngleWarnsAtOnsetAndCorrectsOnlyWithoutARollInput) {
   c.Host().SetState("AileronAxisInput", 1200);
-  c.Set(Var::BankAngleWrapped_deg, 40.0);
+  Bank(40.0);
   c.Frame();
   EXPECT_EQ(c.Sounds(), SoundLog{"Cavalry_Charge"});
   EXPECT_EQ(c.Messages(), std::vector<std::string>{"BANK ANGLE"});
@@ -138,15 +143,15 @@ TEST_F(AlphaFloor, BankAngleWarnsAtOnsetAndCorrectsOnlyWithoutARollInput) {
   EXPECT_EQ(c.Events(), (EventLog{{Event::BankCorrectionLow}}));
   c.Frame();
   EXPECT_EQ(c.Events(), (EventLog{{Event::BankCorrectionLow}})) << "on every call";
-  c.Set(Var::BankAngleWrapped_deg, 20.0);
+  Bank(20.0);
   c.Frame();
   EXPECT_EQ(c.Events(), (EventLog{{Event::BankCorrectionNeutral}}));
   EXPECT_TRUE(c.Messages().empty());
   // Leaving the band while rolling: no neutral command either.
-  c.Set(Var::BankAngleWrapped_deg, 320.0);
+  Bank(320.0);
   c.Frame();
   c.Host().SetState("AileronAxisInput", -5);
-  c.Set(Var::BankAngleWrapped_deg, 350.0);
+  Bank(350.0);
   c.Events();
   c.Frame();
   EXPECT_EQ(c.Events(), EventLog{});
@@ -163,7 +168,7 @@ TEST_F(AlphaFloor, TheStallWarningCallsForThrustOnEveryCall) {
 TEST_F(AlphaFloor, WithElacOneOffNoProtectionActs) {
   c.Host().SetState("Elac1On", 0);
   Slow();
-  c.Set(Var::BankAngleWrapped_deg, 100.0);
+  Bank(100.0);
   c.Set(Var::StallWarning_bool, 1);
   c.Advance(2.0);
   EXPECT_EQ(c.Events(), EventLog{});
