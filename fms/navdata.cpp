@@ -10,12 +10,12 @@
 #include "fms/gauges.h"
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
+#include "host/position.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::fms {
@@ -36,8 +36,8 @@ void OpenDatabase() {
 }
 
 void NearbyNavaidSearch() {
-  const double latitude = Real(Var::Latitude_raw) / units::kLatitudeUnitsPerDegree;
-  const double longitude = Real(Var::Longitude_raw) / units::kLongitudeUnitsPerDegree;
+  const double latitude = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
+  const double longitude = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
   const double t = SimulationTime();
   if (Database.last_search_time == 0.0) Database.last_search_time = t;
   if (!(t >= Database.last_search_time + kSearchPeriod_s || State.NavaidRefreshRequest)) return;

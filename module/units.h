@@ -11,8 +11,5 @@ inline constexpr double kMinutesPerHour = 60.0;
 inline constexpr double kSecondsPerHour = 3600.0;
 inline constexpr double kNauticalMilesPerDegree = 60.0;
 inline constexpr double kFullTravel = 16384.0; // flap handle and surface positions, host units
-// The host's raw aircraft position: latitude in 40007000 units per full turn, longitude in 2^48.
-inline constexpr double kLatitudeUnitsPerDegree = 40007000.0 / 360.0;
-inline constexpr double kLongitudeUnitsPerDegree = 281474976710656.0 / 360.0;
 
 } // namespace mirl::units

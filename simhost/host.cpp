@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/library.h"
@@ -234,7 +235,12 @@ void Host::RunFrame() {
 void Host::Advance(double seconds) {
   const double end = time_s_ + seconds;
   // Half a frame of slack so that rounding never adds a frame.
-  while (time_s_ + options_.frame_period_s * 0.5 < end) RunFrame();
+  while (time_s_ + options_.frame_period_s * 0.5 < end) {
+    const double before = time_s_;
+    RunFrame();
+    // So late a clock that a frame no longer moves it would run for ever.
+    if (!(time_s_ > before)) throw std::runtime_error("the simulation clock no longer advances at " + std::to_string(before) + " s");
+  }
 }
 
 void Host::SetTime(double seconds) {

@@ -6,6 +6,7 @@
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "simhost/host.h"
@@ -112,6 +113,11 @@ int main(int argc, char** argv) {
     if (render->parsed()) {
       render_request.panel = render_panel.empty() ? DefaultPanel() : std::filesystem::path(render_panel);
       render_request.out = render_out;
+      if (std::error_code ec; std::filesystem::exists(render_request.out, ec) &&
+                              !std::filesystem::is_directory(render_request.out, ec)) {
+        std::cerr << "mirl-sim: --out " << render_out << " is a file; it takes a folder for the pictures\n";
+        return kExitUnusableInput;
+      }
       render_request.light_level = level;
       if (!simhost::render::ParseTimes(render_times, render_request.times)) {
         std::cerr << "mirl-sim: --at takes simulation times in seconds, such as 0,30,90\n";
@@ -125,6 +131,10 @@ int main(int argc, char** argv) {
       return simhost::window::RunPanel(run_request, std::cout, std::cerr);
     }
   } catch (const simhost::Error& e) {
+    std::cerr << "mirl-sim: " << e.what() << "\n";
+    return kExitUnusableInput;
+  } catch (const std::exception& e) {
+    // A folder that cannot be made, a clock that no longer moves: said in words, never an abort.
     std::cerr << "mirl-sim: " << e.what() << "\n";
     return kExitUnusableInput;
   }

@@ -144,11 +144,19 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
 }
 
 Panel ReadPanel(const std::filesystem::path& file, const std::vector<std::string>& known) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw Error(file.string() + ": a folder, not a panel file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw Error("cannot read the panel file " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
-  return ParsePanel(text.str(), file.string(), known);
+  Panel panel = ParsePanel(text.str(), file.string(), known);
+  // A panel that places nothing is a mistake of the file, not an empty cockpit to run.
+  std::size_t placed = 0;
+  for (const PanelWindow& w : panel.windows) placed += w.gauges.size();
+  if (panel.windows.empty()) throw Error(file.string() + ": no [WindowNN] or [VCockpitNN] section");
+  if (placed == 0) throw Error(file.string() + ": no gauge of this module is placed in any window");
+  return panel;
 }
 
 std::vector<std::string> GaugeNames(const Host& host) {

@@ -1,6 +1,7 @@
 #include "simhost/scenario.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,21 @@ bool OffsetNumber(const std::string& word, uint32_t& out) {
   return true;
 }
 
+std::string Number(double v) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+// Bounds that keep a scenario finite: the longest single advance (a soak of days runs as several),
+// the latest clock a scenario may set (past it a frame would no longer move the clock) and the
+// shortest frame.
+constexpr double kLongestAdvance_s = 1e6;
+constexpr double kLatestTime_s = 1e9;
+constexpr double kShortestFrame_s = 1e-4;
+constexpr double kLargestInt32 = 2147483647.0, kSmallestInt32 = -2147483648.0;
+constexpr double kLargestInt64 = 9.2e18;
+
 // What each command needs, checked before anything runs.
 void Check(const ScenarioCommand& c, const std::string& file) {
   const auto& w = c.words;
@@ -61,6 +77,12 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   const auto number = [&](std::size_t i, const char* what) {
     double v = 0;
     if (i >= w.size() || !ToNumber(w[i], v)) Fail(file, c.line, std::string(what) + " must be a number");
+    return v;
+  };
+  const auto whole = [&](std::size_t i, const char* what, double low, double high) {
+    const double v = number(i, what);
+    if (v < low || v > high)
+      Fail(file, c.line, std::string(what) + " must lie between " + Number(low) + " and " + Number(high));
     return v;
   };
   const std::string& verb = w[0];
@@ -76,9 +98,12 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     number(2, "the target");
     if (w[3] != "over") Fail(file, c.line, "usage: ramp VARIABLE TO over SECONDS");
     if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative");
-  } else if (verb == "advance" || verb == "time") {
+  } else if (verb == "advance") {
     need(2, "advance SECONDS");
-    if (number(1, "the time") < 0) Fail(file, c.line, "the time cannot be negative");
+    whole(1, "the time", 0.0, kLongestAdvance_s);
+  } else if (verb == "time") {
+    need(2, "time SECONDS");
+    whole(1, "the time", 0.0, kLatestTime_s);
   } else if (verb == "click") {
     need(3, "click GAUGE AREA [left|right]");
     if (w.size() > 3 && w[3] != "left" && w[3] != "right") Fail(file, c.line, "the button is left or right");
@@ -87,20 +112,21 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     if (w[1] != "down" && w[1] != "up" && w[1] != "press") Fail(file, c.line, "key takes down, up or press");
   } else if (verb == "state") {
     need(3, "state NAME VALUE");
-    number(2, "the value");
+    whole(2, "the value", -kLargestInt64, kLargestInt64);
   } else if (verb == "probe") {
-    need(2, "probe NAME");
+    need(2, "probe NAME | probe text GAUGE ELEMENT");
+    if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
   } else if (verb == "fsuipc") {
     need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
     uint32_t offset = 0;
     if (w[1] == "present" || w[1] == "absent") {
     } else if (w[1] == "answer") {
       need(3, "fsuipc answer N");
-      number(2, "the answer");
+      whole(2, "the answer", kSmallestInt32, kLargestInt32);
     } else if (w[1] == "set" || w[1] == "text") {
       need(4, "fsuipc set OFFSET VALUE [SIZE]");
       if (!OffsetNumber(w[2], offset)) Fail(file, c.line, "no interface-module offset \"" + w[2] + "\"");
-      if (w[1] == "set") number(3, "the value");
+      if (w[1] == "set") whole(3, "the value", -kLargestInt64, kLargestInt64);
       if (w.size() > 4 && (number(4, "the size") < 1 || number(4, "the size") > 256))
         Fail(file, c.line, "the size is 1 to 256 bytes");
     } else {
@@ -123,7 +149,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     } else if (what == "event" || what == "no-event") {
       need(3, "expect event NAME [VALUE]");
       if (EventNumber(w[2]) == 0) Fail(file, c.line, "no host event \"" + w[2] + "\"");
-      if (w.size() > 3) number(3, "the event's value");
+      if (w.size() > 3) whole(3, "the event's value", kSmallestInt32, kLargestInt32);
     } else if (what == "sound" || what == "no-sound") {
       need(3, "expect sound NAME");
     } else if (what == "state") {
@@ -159,12 +185,6 @@ void Check(const ScenarioCommand& c, const std::string& file) {
 }
 
 bool NearlyEqual(double a, double b, double within) { return std::fabs(a - b) <= within; }
-
-std::string Number(double v) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
 
 } // namespace
 
@@ -207,8 +227,8 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       if (c.words.size() < 2) Fail(file_name, line_no, "usage: panel GAUGE [GAUGE ...]");
       s.panel.assign(c.words.begin() + 1, c.words.end());
     } else if (verb == "frame-period") {
-      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v <= 0 || v > 10)
-        Fail(file_name, line_no, "usage: frame-period SECONDS (above 0, at most 10)");
+      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v < kShortestFrame_s || v > 10)
+        Fail(file_name, line_no, "usage: frame-period SECONDS (0.0001 to 10)");
       s.frame_period_s = v;
     } else if (verb == "jitter") {
       if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0) Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
@@ -231,6 +251,8 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ScenarioError(file.string() + ": a folder, not a scenario file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioError(file.string() + ": cannot read the scenario");
   std::ostringstream text;
@@ -310,6 +332,10 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
           throw Error("the module has no number in its state called \"" + w[1] + "\"");
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
+      } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
+        const std::string text = host.TextOf(w[2], w[3]);
+        flush();
+        trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error("the module has no state value \"" + w[1] + "\"");

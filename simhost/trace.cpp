@@ -40,7 +40,19 @@ std::string TraceSound(const SoundRecord& sound) {
 }
 
 std::string TraceProbe(double time_s, const std::string& name, const std::string& value) {
-  nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "probe"}, {"name", name}, {"value", value}};
+  // Cockpit texts are in the Windows code page (the degree sign is byte 0xB0); its upper half is
+  // Latin-1, written here as UTF-8.
+  std::string utf8;
+  for (const char ch : value) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80) {
+      utf8 += ch;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (b >> 6));
+      utf8 += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "probe"}, {"name", name}, {"value", utf8}};
   return j.dump();
 }
 

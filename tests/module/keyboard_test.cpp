@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gauge_interface.h"
 #include "tests/harness/cockpit.h"
 
 namespace {
@@ -50,9 +51,26 @@ void PrintTo(const Outcome& o, std::ostream* os) {
   *os << "}";
 }
 
-// A cockpit with the control's gauge on the panel, its settings loaded, nothing seen yet.
+// Every cockpit state value and every text of every gauge on the panel, by name.
+std::vector<std::string> Snapshot(Cockpit& c) {
+  std::vector<std::string> all;
+  for (const std::string& name : c.Host().StateNames()) {
+    if (const auto value = c.Host().ProbeState(name)) all.push_back(name + "=" + *value);
+  }
+  for (const std::string& gauge : c.Host().PlacedGauges()) {
+    const host::GaugeDefinition& g = *c.Host().FindGauge(gauge);
+    for (int32_t i = 0; i < g.element_count; ++i) {
+      const host::GaugeElement& e = g.elements[i];
+      if (e.kind == host::ElementKind::String && e.name != nullptr)
+        all.push_back(gauge + "/" + e.name + "=" + c.TextOf(gauge, e.name));
+    }
+  }
+  return all;
+}
+
+// A cockpit with every control a shortcut presses, its settings loaded, nothing seen yet.
 struct Fresh {
-  Fresh() : c(Panel{"KB", "FCU", "MCP", "Engine Starters"}) {
+  Fresh() : c(Panel{"KB", "FCU", "MCP", "Page Keys", "Engine Starters", "Spoilers", "Radio", "MCDU"}) {
     c.Frame();
     Seen(c);
   }
@@ -63,43 +81,106 @@ struct ShortcutCase {
   std::vector<std::string> keys;
   const char* gauge;
   const char* area;
-  const char* state; // a value the control changes, "" for none
+  void (*before)(Cockpit&); // brings the control where it has something to do
 };
 
-// The shortcuts whose controls are on the panel of these tests.
+void Nothing(Cockpit&) {}
+void TakeoffChecklist(Cockpit& c) { c.Click("Page Keys", "TO CONFIG"); }
+void SpoilersArmed(Cockpit& c) { c.Click("Spoilers", "lever up"); }
+// A flight plan of six waypoints on the F-PLAN page, the third selected.
+void PlanLineSelected(Cockpit& c) {
+  c.Host().SetState("FlightPlanLoaded", 1);
+  c.Host().SetState("FlightPlanCount", 6);
+  c.Click("MCDU", "F-PLAN");
+  c.Advance(0.5);
+  c.Click("MCDU", "R3");
+}
+
+// All fifteen, in the order the poll tests them.
 const ShortcutCase kShortcuts[] = {
-    {{"ADD"}, "MCP", "range knob right", "NDrange"},
-    {{"SUBTRACT"}, "MCP", "range knob left", "NDrange"},
-    {{"DIVIDE"}, "MCP", "mode knob left", "NDmode"},
-    {{"MULTIPLY"}, "MCP", "mode knob right", "NDmode"},
-    {{"LCONTROL", "LSHIFT", "1"}, "Engine Starters", "ENG 1 master lever", ""},
-    {{"RCONTROL", "RSHIFT", "2"}, "Engine Starters", "ENG 2 master lever", ""},
+    {{"ADD"}, "MCP", "range knob right", Nothing},
+    {{"SUBTRACT"}, "MCP", "range knob left", Nothing},
+    {{"DIVIDE"}, "MCP", "mode knob left", Nothing},
+    {{"MULTIPLY"}, "MCP", "mode knob right", Nothing},
+    {{"LSHIFT", "I"}, "Page Keys", "INTEG LT", Nothing},
+    {{"RSHIFT", "T"}, "Page Keys", "TO CONFIG", Nothing},
+    {{"LSHIFT", "C"}, "Page Keys", "CLR", TakeoffChecklist},
+    {{"LCONTROL", "LSHIFT", "SLASH"}, "Page Keys", "EMER CANC", Nothing},
+    {{"LCONTROL", "LSHIFT", "1"}, "Engine Starters", "ENG 1 master lever", Nothing},
+    {{"RCONTROL", "RSHIFT", "2"}, "Engine Starters", "ENG 2 master lever", Nothing},
+    {{"LCONTROL", "PRIOR"}, "Spoilers", "lever up", Nothing},
+    {{"RCONTROL", "NEXT"}, "Spoilers", "lever down", SpoilersArmed},
+    {{"LCONTROL", "LSHIFT", "F"}, "Radio", "transfer", Nothing},
+    {{"LCONTROL", "LSHIFT", "UP"}, "MCDU", "up arrow", PlanLineSelected},
+    {{"LCONTROL", "LSHIFT", "DOWN"}, "MCDU", "down arrow", PlanLineSelected},
 };
 
 TEST(KeyboardShortcuts, EachPressesItsControlExactlyAsAClickDoes) {
   for (const ShortcutCase& k : kShortcuts) {
     SCOPED_TRACE(std::string(k.gauge) + " " + k.area);
-    // One cockpit at a time: the settings writes are told to the host made last.
+    // One cockpit at a time: the settings writes are told to the host made last. The idle one runs
+    // the same frames and presses nothing.
     Outcome by_click, by_key;
-    std::string clicked_state, keyed_state;
+    std::vector<std::string> idle_after, clicked_after, keyed_after;
+    const auto prepared = [&](Fresh& f) {
+      k.before(f.c);
+      f.c.Advance(0.5);
+      Seen(f.c);
+    };
+    // The MCDU shows a change at its next refresh, within 0.2 s.
+    constexpr double kSettle = 0.5;
+    {
+      Fresh idle;
+      prepared(idle);
+      idle.c.Frame();
+      idle.c.Frame();
+      idle.c.Advance(kSettle);
+      idle_after = Snapshot(idle.c);
+    }
     {
       Fresh clicked;
+      prepared(clicked);
       clicked.c.Click(k.gauge, k.area);
       clicked.c.Frame();
       clicked.c.Frame();
+      clicked.c.Advance(kSettle);
       by_click = Seen(clicked.c);
-      if (*k.state) clicked_state = clicked.c.State(k.state);
+      clicked_after = Snapshot(clicked.c);
     }
     {
       Fresh keyed;
+      prepared(keyed);
       Press(keyed.c, k.keys);
+      keyed.c.Advance(kSettle);
       by_key = Seen(keyed.c);
-      if (*k.state) keyed_state = keyed.c.State(k.state);
+      keyed_after = Snapshot(keyed.c);
     }
     EXPECT_EQ(by_key, by_click);
-    EXPECT_FALSE(by_click.events.empty() && by_click.sounds.empty()) << "the control did something";
-    EXPECT_EQ(keyed_state, clicked_state);
+    EXPECT_EQ(keyed_after, clicked_after);
+    EXPECT_TRUE(!by_click.events.empty() || !by_click.sounds.empty() || clicked_after != idle_after)
+        << "the control did something";
   }
+}
+
+TEST(KeyboardShortcuts, ShiftIStraightToShiftTPressesNoToConfigUntilAllIsUp) {
+  Fresh f;
+  Cockpit& c = f.c;
+  Down(c, {"LSHIFT", "I"});
+  c.Frame();
+  EXPECT_EQ(c.State("IntegLight"), "1");
+  EXPECT_EQ(c.Sounds(), SoundLog{"CLICK"});
+  // I let go and T down in the same frame, Shift held throughout.
+  Up(c, {"I"});
+  Down(c, {"T"});
+  c.Advance(1.0);
+  EXPECT_EQ(c.State("ChecklistState"), "0") << "no TO CONFIG";
+  EXPECT_TRUE(c.Sounds().empty());
+  Up(c, {"LSHIFT", "T"});
+  c.Frame();
+  Press(c, {"LSHIFT", "T"});
+  EXPECT_EQ(c.State("ChecklistState"), "1") << "the takeoff checklist";
+  EXPECT_EQ(c.Sounds(), SoundLog{"Button_Press"});
+  EXPECT_EQ(c.State("IntegLight"), "1");
 }
 
 TEST(KeyboardShortcuts, HoldingNumericPadPlusStepsTheRangeOnce) {

@@ -23,27 +23,35 @@ TEST(ScenarioParse, RefusesUnusableLinesNamingFileAndLine) {
       {"advance 1\nfly 2\n", "s.scn:2: unknown command \"fly\""},
       {"set NoSuchThing_kt 3\n", "s.scn:1: no host variable \"NoSuchThing_kt\""},
       {"set IndicatedAirspeed_kt fast\n", "s.scn:1: the value must be a number"},
-      {"advance -1\n", "s.scn:1: the time cannot be negative"},
+      {"advance -1\n", "s.scn:1: the time must lie between 0 and 1000000"},
+      {"advance 1e9\n", "s.scn:1: the time must lie between 0 and 1000000"},
+      {"advance 1e300\n", "s.scn:1: the time must lie between 0 and 1000000"},
+      {"time 1e17\n", "s.scn:1: the time must lie between 0 and 1000000000"},
+      {"fsuipc answer 1e300\n", "s.scn:1: the answer must lie between -2147483648 and 2147483647"},
+      {"fsuipc set PushbackState 1e300\n", "s.scn:1: the value must lie between -9.2e+18 and 9.2e+18"},
+      {"expect event SetAirspeedTarget 1e300\n", "s.scn:1: the event's value must lie between -2147483648 and 2147483647"},
+      {"state ThrustDetent 1e300\n", "s.scn:1: the value must lie between -9.2e+18 and 9.2e+18"},
+      {"frame-period 1e-300\n", "s.scn:1: usage: frame-period SECONDS (0.0001 to 10)"},
       {"click FCU \"speed knob\n", "s.scn:1: a quoted word is not closed"},
       {"click FCU knob middle\n", "s.scn:1: the button is left or right"},
       {"expect event NoSuchEvent\n", "s.scn:1: no host event \"NoSuchEvent\""},
       {"expect colour PFD x red\n", "s.scn:1: nothing to expect called \"colour\""},
       {"ramp IndicatedAirspeed_kt 20 in 5\n", "s.scn:1: usage: ramp VARIABLE TO over SECONDS"},
-      {"frame-period 0\n", "s.scn:1: usage: frame-period SECONDS (above 0, at most 10)"},
+      {"frame-period 0\n", "s.scn:1: usage: frame-period SECONDS (0.0001 to 10)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(ErrorOf(text), error) << text;
 }
 
 TEST(ScenarioParse, TakesQuotedWordsCommentsAndOptions) {
   const auto s = ParseScenario("# a comment\npanel FCU \"Stdby Altimeter\"\nframe-period 0.1\njitter 0.01 seed 9\n"
-                               "click FCU \"speed knob pull\" right   # pull it\n",
+                               "click FCU \"speed knob push/pull\" right   # pull it\n",
                                "s.scn");
   EXPECT_EQ(s.panel, (std::vector<std::string>{"FCU", "Stdby Altimeter"}));
   EXPECT_EQ(s.frame_period_s, 0.1);
   EXPECT_EQ(s.seed, 9u);
   ASSERT_EQ(s.commands.size(), 1u);
   EXPECT_EQ(s.commands[0].line, 5);
-  EXPECT_EQ(s.commands[0].words, (std::vector<std::string>{"click", "FCU", "speed knob pull", "right"}));
+  EXPECT_EQ(s.commands[0].words, (std::vector<std::string>{"click", "FCU", "speed knob push/pull", "right"}));
 }
 
 TEST(ScenarioRun, ReportsEachFailedExpectationInWordsAndTracesEveryOne) {

@@ -136,12 +136,15 @@ TEST(Chrono, AReloadedPanelResumesARunningChronometerAtItsSavedSecondsAndCountsO
     EXPECT_EQ(c.Host().Setting("ChronoMode"), "1");
   }
   {
-    Cockpit c{Panel{"KB", "Chrono"}, {.frame_period_s = 2.0, .simulator_folder = folder}};
+    Cockpit c{Panel{"KB", "Chrono", "ND"}, {.frame_period_s = 2.0, .simulator_folder = folder}};
     c.SetTime(5000.0);
     c.Frame();
     EXPECT_EQ(c.State("ChronoMode"), "1");
     EXPECT_EQ(c.StateNumber("ChronoStart"), 5002.0 - 300.0) << "300 s at the first frame";
-    c.Advance(45.0);
+    EXPECT_EQ(c.TextOf("ND", "chronometer"), "05'00");
+    c.Advance(30.0);
+    EXPECT_EQ(c.TextOf("ND", "chronometer"), "05'30");
+    c.Advance(15.0);
     // The saves count on from 300 s.
     int saves = 0;
     for (const simhost::SettingWrite& w : c.Host().SettingWrites()) {
