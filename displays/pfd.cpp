@@ -22,7 +22,6 @@
 // MainAltiStd, FD, LS, ThrustDetent, Engine1Running, Engine2Running, Elac1On, AileronAxisInput,
 // ElevatorAxisInput.
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "displays/gauges.h"
@@ -45,25 +44,14 @@ double Show(host::GaugeElement* e, double value) {
   return value;
 }
 
-void SetText(host::GaugeElement* e, const char* format, ...) {
-  char* text = e->detail.string.text;
-  std::va_list args;
-  va_start(args, format);
-  const int written = std::vsnprintf(text, sizeof e->detail.string.text, format, args);
-  va_end(args);
-  if (written < 0) text[0] = '\0';
-}
-
-void ClearText(host::GaugeElement* e) { e->detail.string.text[0] = '\0'; }
-
 void SetColour(host::GaugeElement* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
 double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text) {
   if (!shown) {
-    ClearText(e);
+    SHOW(e, "%s", "");
     return Hide(e);
   }
-  SetText(e, "%s", text);
+  SHOW(e, "%s", text);
   return Show(e);
 }
 

@@ -94,7 +94,7 @@ double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.Elev
 double RadioHeightReadout(host::GaugeElement* e) {
   const double ra = RadioHeight_ft();
   if (ra > kRadioHeightShownBelow_ft) return Hide(e);
-  SetText(e, "%04d", TruncateToInt(ra));
+  SHOW(e, "%04d", TruncateToInt(ra));
   return Show(e);
 }
 
@@ -104,30 +104,30 @@ double DhLabel(host::GaugeElement* e) {
 
 double DecisionHeightReadout(host::GaugeElement* e) {
   if (!(RadioHeight_ft() < kDecisionHeightShownBelow_ft)) return Hide(e);
-  SetText(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
+  SHOW(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
   return Show(e);
 }
 
 double LandingSystemIdent(host::GaugeElement* e) {
-  if (LandingSystemTuned()) SetText(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
-  else ClearText(e);
+  if (LandingSystemTuned()) SHOW(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
+  else SHOW(e, "%s", "");
   return 0.0;
 }
 
 double LandingSystemFrequency(host::GaugeElement* e) {
   if (LandingSystemTuned()) {
     const int32_t bcd = Integer(Var::Nav1ActiveFrequency_bcd);
-    SetText(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
+    SHOW(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
   } else {
-    ClearText(e);
+    SHOW(e, "%s", "");
   }
   return 0.0;
 }
 
 double LandingSystemDistance(host::GaugeElement* e) {
   const double nm = Real(Var::Nav1LandingSystemDme_nm);
-  if (LandingSystemTuned() && nm > 0.0) SetText(e, "%04.1f NM", nm);
-  else ClearText(e);
+  if (LandingSystemTuned() && nm > 0.0) SHOW(e, "%04.1f NM", nm);
+  else SHOW(e, "%s", "");
   return 0.0;
 }
 

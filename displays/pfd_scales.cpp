@@ -3,7 +3,6 @@
 // the altimeter setting below the altitude tape.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
@@ -215,22 +214,20 @@ double SpeedTargetReadout(host::GaugeElement* e) {
   if (State.SpeedTargetInView) return Hide(e);
   if (SpeedHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+    SHOW(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
   } else if (MachHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%03d", TruncateToInt(SpeedForMach(Real(Var::AutopilotMachTarget_mach))));
+    SHOW(e, "%03d", TruncateToInt(SpeedForMach(Real(Var::AutopilotMachTarget_mach))));
   } else {
     SetColour(e, colour::Magenta);
-    SetText(e, "%03d ", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+    SHOW(e, "%03d ", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
   }
   return Show(e);
 }
 
 double MachReadout(host::GaugeElement* e) {
   // "0.78" is shown as ".78".
-  char scratch[host::kMaxTextChars + 1];
-  std::snprintf(scratch, sizeof scratch, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
-  SetText(e, "%s", scratch[0] != '\0' ? scratch + 1 : scratch);
+  SHOW_WRITTEN(e, WithoutFirstCharacter, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
   return 0.0;
 }
 
@@ -239,7 +236,7 @@ double AltitudeTape(host::GaugeElement*) { return std::min(Altitude(), kHighestT
 double AltitudeDrum(host::GaugeElement*) { return TruncateToInt(Altitude()) % kDrumModulus_ft; }
 
 double AltitudeHundredsReadout(host::GaugeElement* e) {
-  SetText(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
+  SHOW(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
   return 0.0;
 }
 
@@ -257,10 +254,10 @@ double AltitudeTargetReadout(host::GaugeElement* e) {
   const int32_t target = TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft));
   if (AltitudeHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%05d", target);
+    SHOW(e, "%05d", target);
   } else {
     SetColour(e, colour::Magenta);
-    SetText(e, "%05d ", target);
+    SHOW(e, "%05d ", target);
   }
   return Show(e);
 }
@@ -284,7 +281,7 @@ char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
 }
 
 double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction) {
-  SetText(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
+  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
   return 0.0;
 }
 
@@ -292,16 +289,16 @@ double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hi
 
 double QnhLabel(host::GaugeElement* e) {
   if (State.MainAltiStd) return Hide(e);
-  SetText(e, "QNH");
+  SHOW(e, "QNH");
   return Show(e);
 }
 
 double AltimeterSetting(host::GaugeElement* e) {
   if (State.MainAltiStd) return Hide(e);
   if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::Hectopascal)) {
-    SetText(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
+    SHOW(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
   } else {
-    SetText(e, " %5.2f", Real(Var::AltimeterSetting_inhg));
+    SHOW(e, " %5.2f", Real(Var::AltimeterSetting_inhg));
   }
   return Show(e);
 }

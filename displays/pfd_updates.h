@@ -8,6 +8,7 @@
 
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
+#include "module/readout.h"
 
 namespace mirl::displays::pfd {
 
@@ -29,11 +30,9 @@ enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
 
 inline constexpr double kFeetPerMetre = 3.2808;
 
-// Element helpers: the hidden bit, the text buffer (always bounded and terminated) and its colour.
+// Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
 double Hide(host::GaugeElement* e);                // hides and returns 0
 double Show(host::GaugeElement* e, double value = 0.0); // shows and returns the value
-[[gnu::format(printf, 2, 3)]] void SetText(host::GaugeElement* e, const char* format, ...);
-void ClearText(host::GaugeElement* e);
 void SetColour(host::GaugeElement* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
 double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text);

@@ -51,9 +51,8 @@ host::ElementDetail Text(const TextBox& t) {
                      .text_colour = colour::Green, .char_count = t.chars, .align = host::TextAlign::Centre}};
 }
 
-host::ElementDetail Needle(const Dial& d, int32_t pivot_x = kNeedlePivotX, int32_t pivot_y = kNeedlePivotY) {
-  return {.needle = AimedNeedle(pivot_x, pivot_y, d.pivot,
-                                std::span<const AimPoint>(d.points.data(), static_cast<std::size_t>(d.point_count)))};
+host::ElementDetail Needle(const Dial& d) {
+  return {.needle = AimedNeedle(kNeedlePivotX, kNeedlePivotY, d.pivot, Points(d))};
 }
 
 constexpr host::ElementDetail Vertical(double px_per_unit) { return {.slider = {.px_per_unit_y = px_per_unit}}; }
@@ -114,8 +113,6 @@ auto SdRows() {
       TextRow("oil pressure 2", kOilPressureText[1], OilPressureText<1>),
       NeedleRow("N2 needle 1", kN2Dial[0], N2Needle<0>),
       NeedleRow("N2 needle 2", kN2Dial[1], N2Needle<1>),
-      TextRow("vibration 1", kVibrationText[0], VibrationText<0>, 0),
-      TextRow("vibration 2", kVibrationText[1], VibrationText<1>, 0),
 
       PageRow("cabin pressure page", SystemPage::CabinPressure, PageBackground<SystemPage::CabinPressure>),
       NeedleRow("differential pressure needle", kDifferentialDial, DifferentialNeedle),
@@ -189,6 +186,10 @@ auto SdRows() {
       TextRow("cruise oil quantity 2", kCruiseOilText[1], CruiseOilText<1>),
       TextRow("cruise cabin vertical speed", kCruiseCabinVerticalSpeedText, CruiseCabinVerticalSpeedText),
       TextRow("cruise cabin altitude", kCruiseCabinAltitudeText, CruiseCabinAltitudeText),
+
+      // On the engine and the cruise pages: drawn after both.
+      TextRow("vibration 1", kVibrationText[0], VibrationText<0>, 0),
+      TextRow("vibration 2", kVibrationText[1], VibrationText<1>, 0),
   });
 }
 

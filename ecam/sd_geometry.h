@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "module/cockpit_state.h"
 #include "module/needle_aim.h"
@@ -31,6 +33,9 @@ struct Dial {
   std::array<AimPoint, 3> points;
   int32_t point_count;
 };
+inline std::span<const AimPoint> Points(const Dial& d) {
+  return {d.points.data(), static_cast<std::size_t>(d.point_count < 0 ? 0 : d.point_count)};
+}
 
 // Each page's background, by page; the display shows nothing but its glass on page None.
 inline constexpr std::array<int32_t, kSystemPageCount> kPageBackground = {
@@ -39,9 +44,10 @@ inline constexpr std::array<int32_t, kSystemPageCount> kPageBackground = {
     bitmap::SdFlightControlsPage, bitmap::SdCruisePage,
 };
 
-// The needle picture turns about this pixel of its own, at its left end.
-inline constexpr int32_t kNeedlePivotX = 1, kNeedlePivotY = 1;
-inline constexpr int32_t kRudderNeedlePivotX = 1, kRudderNeedlePivotY = 1;
+// The needle pictures (the ECAM needle, the rudder needle) turn about this pixel of their own, at their
+// left end; they reach this far from it.
+inline constexpr int32_t kNeedlePivotX = 0, kNeedlePivotY = 1;
+inline constexpr double kNeedleReach = 18.0;
 
 // Page 1, engine. Index 0 engine 1, 1 engine 2.
 inline constexpr double kOilQuantityFull = 20.0; // dial value of a full oil tank

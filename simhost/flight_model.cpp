@@ -81,6 +81,16 @@ double SpeedForMachKt(double mach, double altitude_ft) {
   return mach * SpeedOfSoundKt(altitude_ft) / (1.0 + kTasGainPerFt * std::max(0.0, altitude_ft));
 }
 
+// The speed a share of thrust gains or loses in the air: what is left of it once the drag of the
+// speed (growing with its square) and the climb (its path angle against the thrust the weight
+// allows) are paid, within the rates an airliner accelerates and slows down at.
+double AirborneThrustKtPerS(double thrust, double ias_kt, double vs_fpm) {
+  const double speed = std::max(ias_kt, kMinTurnSpeedKt);
+  const double drag = R::kLevelThrustAtReference * (speed / R::kThrustReferenceKt) * (speed / R::kThrustReferenceKt);
+  const double climb = vs_fpm / (speed * kFpmPerKnotOfPath) / R::kThrustToWeight;
+  return std::clamp(R::kAirThrustKtPerS * (thrust - drag - climb), -R::kDecelerationKtPerS, R::kAccelerationKtPerS);
+}
+
 } // namespace
 
 void StepFlightModel(Host& h, double dt) {
@@ -118,7 +128,12 @@ void StepFlightModel(Host& h, double dt) {
     const double push = R::kFullThrustKtPerS * EngineThrust(h);
     ias = std::max(0.0, ias + (push - R::kRollingDragKtPerS - spoiler_drag - R::kGroundDragPerKt * ias) * dt);
   } else {
-    ias = std::max(0.0, ias - spoiler_drag * dt);
+    // Airborne without a speed hold: running engines push against what the speed and the climb
+    // cost, so the speed settles where the two meet (alpha floor's full thrust gains speed). An
+    // aircraft put in the air without running engines keeps its speed.
+    const double thrust = EngineThrust(h);
+    const double push = thrust > 0.0 ? AirborneThrustKtPerS(thrust, ias, vs) : 0.0;
+    ias = std::max(0.0, ias + (push - spoiler_drag) * dt);
   }
 
   // Vertical path.

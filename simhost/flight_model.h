@@ -8,7 +8,8 @@
 // Without a hold the aircraft keeps what it has: its speed, its vertical speed, its bank. On the
 // ground it rolls along its heading once the parking brake is off, brakes slow it, and it lifts off
 // at the rotation speed; airborne it lands when it sinks to the ground. Without a speed hold, a
-// rolling aircraft feels the engines' thrust (simhost/systems/engines.h).
+// rolling aircraft feels the engines' thrust (simhost/systems/engines.h), and so does a flying one
+// while its engines run.
 //
 // The state is the host's variables themselves, so a scenario may set any of them at any time. Each
 // step also writes what follows from them: true and radio altitude, vertical speed, Mach, true
@@ -25,8 +26,12 @@ struct FlightModelRates {
   static constexpr double kDecelerationKtPerS = 1.5;
   static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
   static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
-  static constexpr double kFullThrustKtPerS = 4.5;   // on the ground with both engines at takeoff thrust
+  static constexpr double kFullThrustKtPerS = 5.0;   // on the ground with both engines at takeoff thrust
   static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
+  static constexpr double kAirThrustKtPerS = 4.0;       // airborne, full thrust beyond what flight costs
+  static constexpr double kLevelThrustAtReference = 0.45; // share of full thrust level flight needs at...
+  static constexpr double kThrustReferenceKt = 250.0;   // ...this speed, clean
+  static constexpr double kThrustToWeight = 0.3;        // full thrust against the weight: the climb it buys
   static constexpr double kRotationSpeedKt = 145.0;
   static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
   static constexpr double kFlapRotationReliefKt = 20.0; // flaps fully out lift off this much sooner

@@ -18,7 +18,8 @@ constexpr double kGeneratorVolts = 28.0;
 constexpr double kChargedVolts = 27.5, kFlatVolts = 22.0;
 constexpr double kChargeVoltsPerS = 0.05, kDrainVoltsPerS = 0.002;
 constexpr double kGeneratorAmps = 45.0, kBatteryAmps = 18.0;
-constexpr double kCharging = -20.0, kDischarging = 15.0; // battery load
+// Battery load: at or above -15 the system display shows a normal load, below it a discharge.
+constexpr double kCharging = 20.0, kDischarging = -20.0;
 
 bool On(const Host& h, Var v) { return h.Get(v) != 0.0; }
 

@@ -18,6 +18,7 @@
 #include "simhost/render/panel_render.h"
 #include "simhost/scenario.h"
 #include "simhost/window/keys.h"
+#include "simhost/window/mcdu_keys.h"
 #include "simhost/window/script.h"
 #include "simhost/window/sdl_sound.h"
 
@@ -93,6 +94,7 @@ class App {
   void HandleEvents();
   void Click(int wx, int wy, Button button);
   void PointAt(int wx, int wy);
+  void TypeOnMcdu(SDL_Scancode key, uint16_t modifiers);
   void Draw();
   bool Shot(const std::string& file);
   void Step(const ScriptCommand& c);
@@ -212,6 +214,19 @@ void App::Click(int wx, int wy, Button button) {
        << "\n";
 }
 
+// While the window shows the MCDU, typed digits and letters press its keys (simhost/window/mcdu_keys.h);
+// the keyboard device still sees them.
+void App::TypeOnMcdu(SDL_Scancode key, uint16_t modifiers) {
+  if (panel_.windows.empty()) return;
+  const auto& gauges = panel_.windows[shown_].gauges;
+  if (std::none_of(gauges.begin(), gauges.end(), [](const GaugePlacement& g) { return g.name == "MCDU"; })) return;
+  const char* area = McduAreaForKey(key, modifiers);
+  if (area == nullptr) return;
+  host_->Click("MCDU", area, Button::Left);
+  last_area_ = area;
+  out_ << "key " << SDL_GetScancodeName(key) << ": MCDU \"" << area << "\"\n";
+}
+
 void App::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -235,6 +250,7 @@ void App::HandleEvents() {
           }
           break;
         }
+        if (down && !e.key.repeat) TypeOnMcdu(e.key.keysym.scancode, e.key.keysym.mod);
         const char* name = HostKeyName(e.key.keysym.scancode);
         if (name == nullptr || (down && e.key.repeat)) break;
         if (down) host_->PressKey(name);
@@ -354,6 +370,9 @@ void App::Step(const ScriptCommand& c) {
     } else if (what == "state") {
       const std::optional<std::string> actual = host_->ProbeState(w[2]);
       Expect(c, actual == w[3], actual ? "\"" + *actual + "\"" : "no state value \"" + w[2] + "\"");
+    } else if (what == "text") {
+      const std::string actual = host_->TextOf(w[2], w[3]);
+      Expect(c, actual == w[4], "\"" + actual + "\"");
     } else if (what == "sound-loaded") {
       Expect(c, sound_ != nullptr && sound_->Holds(w[2]), "not loaded");
     } else if (what == "sound-played") {

@@ -51,7 +51,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     } else if (verb == "shot") {
       usage(w.size() == 2, "shot FILE");
     } else if (verb == "expect") {
-      usage(w.size() >= 2, "expect click|area|key|variable|state|sound-loaded|sound-played ...");
+      usage(w.size() >= 2, "expect click|area|key|variable|state|text|sound-loaded|sound-played ...");
       const std::string& what = w[1];
       if (what == "click") usage(w.size() == 5 && IsNumber(w[3]) && IsNumber(w[4]), "expect click GAUGE X Y");
       else if (what == "area") usage(w.size() == 3, "expect area NAME|none");
@@ -60,6 +60,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         usage((w.size() == 4 || (w.size() == 6 && w[4] == "within" && IsNumber(w[5]))) && IsNumber(w[3]),
               "expect variable NAME VALUE [within D]");
       else if (what == "state") usage(w.size() == 4, "expect state NAME VALUE");
+      else if (what == "text") usage(w.size() == 5, "expect text GAUGE ELEMENT TEXT");
       else if (what == "sound-loaded" || what == "sound-played") usage(w.size() == 3, "expect sound-loaded|sound-played NAME");
       else Fail(file, n, "nothing to expect called \"" + what + "\"");
     } else if (verb == "exit") {

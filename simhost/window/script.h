@@ -13,6 +13,7 @@
 //   expect key NAME down|up          the host's keyboard state, by the host's key name ("ADD")
 //   expect variable NAME VALUE [within D]
 //   expect state NAME VALUE          a cockpit state value, as the module's read-out gives it
+//   expect text GAUGE ELEMENT TEXT   a string element's text
 //   expect sound-loaded NAME         the audio back end holds the sound file of that slot name
 //   expect sound-played NAME         the audio back end has started playing it
 //   exit                             close the window (the end of the script does too)

@@ -34,8 +34,6 @@ const Placement kPlacements[] = {
     {1, "oil pressure 2", 98, 67, bitmap::None},
     {1, "N2 needle 1", 38, 115, bitmap::EcamNeedle},
     {1, "N2 needle 2", 99, 115, bitmap::EcamNeedle},
-    {kBothPages, "vibration 1", 140, 21, bitmap::None},
-    {kBothPages, "vibration 2", 171, 21, bitmap::None},
     {2, "cabin pressure page", 0, 0, bitmap::SdCabinPressurePage},
     {2, "differential pressure needle", 28, 50, bitmap::EcamNeedle},
     {2, "cabin vertical speed needle", 102, 47, bitmap::EcamNeedle},
@@ -101,7 +99,17 @@ const Placement kPlacements[] = {
     {9, "cruise oil quantity 2", 87, 51, bitmap::None},
     {9, "cruise cabin vertical speed", 143, 101, bitmap::None},
     {9, "cruise cabin altitude", 150, 123, bitmap::None},
+    {kBothPages, "vibration 1", 140, 21, bitmap::None},
+    {kBothPages, "vibration 2", 171, 21, bitmap::None},
 };
+
+// An element's place in the drawing order.
+int IndexOf(const host::GaugeDefinition& g, const char* name) {
+  for (int32_t i = 0; i < g.element_count; ++i) {
+    if (g.elements[i].name != nullptr && std::string(g.elements[i].name) == name) return i;
+  }
+  return -1;
+}
 
 class SdContent : public Ecam {
  public:
@@ -128,6 +136,10 @@ TEST_F(SdContent, EveryElementSitsOnItsPageAndIsDrawnOnlyThere) {
     for (const Placement& p : kPlacements) {
       const bool on = p.page == kBothPages ? page == 1 || page == 9 : p.page == page;
       EXPECT_EQ(c.Visible("SD", p.element), on) << p.element << " on page " << page;
+      // Drawn over the page's background, not under it.
+      if (on && page > 0 && p.element != std::string(kPageNames[page])) {
+        EXPECT_GT(IndexOf(g, p.element), IndexOf(g, kPageNames[page])) << p.element;
+      }
     }
   }
 }

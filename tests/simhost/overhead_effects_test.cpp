@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "simhost/event_effects.h"
 #include "tests/harness/cockpit.h"
@@ -104,3 +106,57 @@ TEST(OverheadEffects, TheBankAngleProtectionRollsTheAircraftBackToThirtyThreeDeg
 }
 
 } // namespace
+
+// Airborne at 8000 ft without a speed hold, both engines running at the lever given.
+void FlyingWithEngines(Cockpit& c, double lever) {
+  c.Set(Var::OnGround_bool, 0);
+  c.Set(Var::ParkingBrake_raw, 0);
+  c.Set(Var::IndicatedAltitude_ft, 8000);
+  c.Set(Var::RadioAltitude_m, 2400);
+  for (const auto& [master, n2, throttle] : {std::tuple{Var::Engine1MasterLever_bool, Var::Engine1N2_pct,
+                                                        Var::Engine1ThrottleLever_ratio},
+                                             std::tuple{Var::Engine2MasterLever_bool, Var::Engine2N2_pct,
+                                                        Var::Engine2ThrottleLever_ratio}}) {
+    c.Set(master, 1);
+    c.Set(n2, 60);
+    c.Set(throttle, lever);
+  }
+}
+
+simhost::HostOptions Flying() {
+  simhost::HostOptions o;
+  o.flight_model = true;
+  return o;
+}
+
+TEST(OverheadEffects, InTheAirTheSpeedSettlesWhereTheLeversThrustMeetsTheDrag) {
+  double settled[2] = {};
+  for (const int i : {0, 1}) {
+    Cockpit c{Panel{"Throttle"}, Flying()};
+    FlyingWithEngines(c, i == 0 ? 0.3 : 0.9);
+    c.Set(Var::IndicatedAirspeed_kt, 250);
+    c.Advance(600);
+    settled[i] = c.Get(Var::IndicatedAirspeed_kt);
+    c.Advance(20);
+    EXPECT_NEAR(c.Get(Var::IndicatedAirspeed_kt), settled[i], 0.5) << "settled";
+  }
+  EXPECT_LT(settled[0], 250.0) << "little thrust slows down";
+  EXPECT_GT(settled[1], 300.0) << "much thrust speeds up";
+  EXPECT_LT(settled[1], 360.0) << "within what an airliner flies";
+}
+
+TEST(OverheadEffects, AlphaFloorThrustGainsSpeedUntilTheAircraftIsOutOfIt) {
+  Cockpit c{Panel{"FCU", "Alpha-Floor"}, Flying()};
+  FlyingWithEngines(c, 0.0);
+  c.Set(Var::IndicatedAirspeed_kt, 118);
+  c.Set(Var::FlapHandle_pos16k, 16384);
+  c.Set(Var::FlapSurface_pos16k, 16384);
+  c.Advance(1.0);
+  EXPECT_EQ(c.Messages(), std::vector<std::string>{"ALPHA FLOOR"});
+  EXPECT_EQ(c.Get(Var::Engine1ThrottleLever_ratio), 1.0);
+  EXPECT_EQ(c.Get(Var::Engine2ThrottleLever_ratio), 1.0);
+  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::IndicatedAirspeed_kt) >= 125.0; }, 20.0))
+      << "the engines spool up and the speed comes back";
+  c.Frame();
+  EXPECT_TRUE(c.Messages().empty());
+}

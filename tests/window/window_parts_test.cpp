@@ -11,6 +11,7 @@
 #include "module/sound_bank.h"
 #include "simhost/host.h"
 #include "simhost/window/keys.h"
+#include "simhost/window/mcdu_keys.h"
 #include "simhost/window/script.h"
 #include "simhost/window/sdl_sound.h"
 
@@ -130,6 +131,32 @@ TEST(SdlSoundMixing, SoundsMixIntoTheOneOutputWithoutWrappingAround) {
   std::vector<int16_t> out(4096);
   sound.Mix(out.data(), 4096);
   for (int16_t s : out) ASSERT_TRUE(s >= -32768 && s <= 32767);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowMcduKeys, DigitsAndLettersPressTheMcduKeysTheyNameAndModifiedKeysPressNothing) {
+  using simhost::window::McduAreaForKey;
+  EXPECT_STREQ(McduAreaForKey(SDL_SCANCODE_1, KMOD_NONE), "L1");
+  EXPECT_STREQ(McduAreaForKey(SDL_SCANCODE_6, KMOD_LSHIFT), "R6");
+  EXPECT_STREQ(McduAreaForKey(SDL_SCANCODE_P, KMOD_NONE), "PROG");
+  EXPECT_STREQ(McduAreaForKey(SDL_SCANCODE_PAGEDOWN, KMOD_NONE), "NEXT PAGE");
+  EXPECT_EQ(McduAreaForKey(SDL_SCANCODE_UP, KMOD_LCTRL | KMOD_LSHIFT), nullptr); // the module's own shortcut
+  EXPECT_EQ(McduAreaForKey(SDL_SCANCODE_PAGEUP, KMOD_RCTRL), nullptr);
+  EXPECT_EQ(McduAreaForKey(SDL_SCANCODE_I, KMOD_LSHIFT), nullptr);
+  EXPECT_EQ(McduAreaForKey(SDL_SCANCODE_7, KMOD_NONE), nullptr);
+  // Every key typed presses an area the MCDU has.
+  simhost::Host h;
+  h.Place({{.name = "MCDU"}});
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    for (const uint16_t mod : {uint16_t{KMOD_NONE}, uint16_t{KMOD_LSHIFT}}) {
+      if (const char* area = McduAreaForKey(static_cast<SDL_Scancode>(code), mod)) {
+        EXPECT_NO_THROW(h.Area("MCDU", area)) << area;
+      }
+    }
+  }
 }
 
 } // namespace
