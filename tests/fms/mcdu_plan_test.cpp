@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/position.h"
-#include "simhost/gps_data.h"
+#include "tests/fms/mcdu_cockpit.h"
 #include "tests/harness/cockpit.h"
 
 namespace {
@@ -20,24 +19,11 @@ using harness::Var;
 
 constexpr double kRefresh = 0.3; // a formatting and the frame after it
 
-void PutAircraft(Cockpit& c, double latitude, double longitude) {
-  c.Set(Var::Latitude_raw, latitude * host::kLatitudeRawPerDegree);
-  c.Set(Var::Longitude_raw, longitude * host::kLongitudeRawPerDegree);
-}
+using mcdutest::PutAircraft;
 
 struct McduWithPlan : testing::Test {
-  Cockpit c{Panel{"MCDU", "ND", "NavData"}, {.navigation_data = simhost::DefaultNavigationData()}};
-  void SetUp() override {
-    std::vector<simhost::GpsWaypoint> plan;
-    for (const char* id : {"LFMN", "STP", "MRM", "LFML"}) plan.push_back(simhost::ParseWaypoint(c.Host().NavDataFolder(), {id}));
-    c.Host().Gps().SetPlan(plan);
-    c.Set(Var::OnGround_bool, 0);
-    c.Set(Var::MagneticVariation_deg, 2.0);
-    PutAircraft(c, 43.60, 7.15);
-    simhost::UpdateGpsVariables(c.Host());
-    c.Advance(0.5);
-    c.Events();
-  }
+  mcdutest::PlannedMcdu planned;
+  Cockpit& c = planned.c;
   void Press(const std::string& key) {
     c.Click("MCDU", key);
     c.Advance(kRefresh);
