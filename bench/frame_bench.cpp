@@ -5,7 +5,10 @@
 //   bash bench/frame_callgrind.sh [build/bin/mirl-bench]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "simhost/host.h"
 #include "simhost/panel.h"
@@ -34,9 +37,10 @@ BENCHMARK(FullPanelFrame);
 // A fixed count, so that an instruction count divides into a per-frame figure.
 BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 
-// The default panel in the default scenario's climbing turn: 90 s after brake release, climbing
-// through about 1500 ft in the turn to heading 090, autopilot on, the host's flight model flying.
-constexpr double kClimbingTurn_s = 90.0;
+// The default panel in the default scenario's climbing turn: 230 s into the flight, half a minute
+// after lift-off, climbing on the autopilot in the turn to heading 300 with the autothrust on, the
+// host's flight model flying.
+constexpr double kClimbingTurn_s = 230.0;
 
 // The scenario's commands up to the moment `until_s`, the advance that passes it cut there.
 simhost::Scenario Until(simhost::Scenario scenario, double until_s) {
@@ -59,20 +63,31 @@ simhost::Scenario Until(simhost::Scenario scenario, double until_s) {
   return scenario;
 }
 
-void ClimbingTurnFrame(benchmark::State& state) {
+// The gauges of the module's first working panel; the other 34 have come since.
+const std::vector<std::string> kFirstGauges = {"Baro", "FCU", "MCP", "FD", "PFD", "NavData", "KB", "Debugger"};
+
+// `only` empty: every gauge of the default panel; else those of them it names.
+void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& only) {
   const std::filesystem::path data(MIRL_DATA_DIR);
   const simhost::Scenario scenario =
       Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), kClimbingTurn_s);
   simhost::HostOptions options;
   options.flight_model = scenario.flight_model.value_or(false);
   simhost::Host h(options);
-  h.Place(simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges());
+  std::vector<simhost::GaugePlacement> gauges =
+      simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges();
+  if (!only.empty())
+    std::erase_if(gauges, [&](const simhost::GaugePlacement& g) { return std::find(only.begin(), only.end(), g.name) == only.end(); });
+  h.Place(gauges);
   simhost::RunScenario(scenario, h, [](const std::string&) {});
   for (auto _ : state) MeasuredFrame(h);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(ClimbingTurnFrame);
-BENCHMARK(ClimbingTurnFrame)->Name("ClimbingTurnFixedFrames")->Iterations(1000);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, DefaultPanel, std::vector<std::string>{});
+BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, DefaultPanel, std::vector<std::string>{})
+    ->Name("ClimbingTurnFixedFrames")->Iterations(1000);
+BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges)->Name("ClimbingTurnFirstGaugesFixedFrames")->Iterations(1000);
 
 } // namespace
 

@@ -6,13 +6,13 @@
 #           (formatting);
 #   host:   the rest of the frame (clock, ramps, flight model, systems, the frame loop itself).
 #   bash bench/frame_callgrind.sh [build/bin/mirl-bench [BENCHMARK...]]
-# Without benchmark names, the two full-panel ones; a benchmark named here must run 1000 frames
+# Without benchmark names, the full panel parked and in the climbing turn, and the first gauges in it; a benchmark named here must run 1000 frames
 # through a function called MeasuredFrame.
 set -euo pipefail
 bench="${1:-build/bin/mirl-bench}"
 shift || true
 benchmarks=("$@")
-[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(FixedFrames ClimbingTurnFixedFrames)
+[ ${#benchmarks[@]} -gt 0 ] || benchmarks=(FixedFrames ClimbingTurnFixedFrames ClimbingTurnFirstGaugesFixedFrames)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 frames=1000

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -28,8 +29,8 @@ double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not y
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
 constexpr double kDecisionHeightShownBelow_ft = 2000.0;
 
-// The heading scale's symbols stand at 24.25 on the window's centre, 2 px per degree.
-constexpr double kHeadingSymbolCentre = 24.25;
+// The heading scale's symbols stand at the middle of their range on the window's centre, 2 px per degree.
+constexpr double kHeadingSymbolCentre = geometry::kHeadingSymbols.Middle();
 constexpr double kHalfTurn_deg = 180.0;
 // Below this ground speed the track is not worth showing.
 constexpr double kTrackShownFrom_fps = 80.0;
@@ -94,7 +95,7 @@ double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.Elev
 double RadioHeightReadout(host::GaugeElement* e) {
   const double ra = RadioHeight_ft();
   if (ra > kRadioHeightShownBelow_ft) return Hide(e);
-  SetText(e, "%04d", TruncateToInt(ra));
+  SHOW(e, "%04d", TruncateToInt(ra));
   return Show(e);
 }
 
@@ -104,30 +105,30 @@ double DhLabel(host::GaugeElement* e) {
 
 double DecisionHeightReadout(host::GaugeElement* e) {
   if (!(RadioHeight_ft() < kDecisionHeightShownBelow_ft)) return Hide(e);
-  SetText(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
+  SHOW(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
   return Show(e);
 }
 
 double LandingSystemIdent(host::GaugeElement* e) {
-  if (LandingSystemTuned()) SetText(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
-  else ClearText(e);
+  if (LandingSystemTuned()) SHOW(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
+  else SHOW(e, "%s", "");
   return 0.0;
 }
 
 double LandingSystemFrequency(host::GaugeElement* e) {
   if (LandingSystemTuned()) {
     const int32_t bcd = Integer(Var::Nav1ActiveFrequency_bcd);
-    SetText(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
+    SHOW(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
   } else {
-    ClearText(e);
+    SHOW(e, "%s", "");
   }
   return 0.0;
 }
 
 double LandingSystemDistance(host::GaugeElement* e) {
   const double nm = Real(Var::Nav1LandingSystemDme_nm);
-  if (LandingSystemTuned() && nm > 0.0) SetText(e, "%04.1f NM", nm);
-  else ClearText(e);
+  if (LandingSystemTuned() && nm > 0.0) SHOW(e, "%04.1f NM", nm);
+  else SHOW(e, "%s", "");
   return 0.0;
 }
 

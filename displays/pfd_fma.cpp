@@ -26,23 +26,23 @@ bool Detent(LeverDetent d) { return State.ThrustDetent == static_cast<int32_t>(d
 double ThrustMode(host::GaugeElement* e) {
   if (EnginesStopped()) {
     SetColour(e, colour::Amber);
-    SetText(e, " XX ");
+    SHOW(e, " XX ");
     return 0.0;
   }
   if (SpeedHold() || MachHold()) {
     SetColour(e, State.SpeedManaged ? colour::Cyan : colour::Green);
-    SetText(e, SpeedHold() ? "SPEED" : "MACH ");
+    SHOW(e, "%s", SpeedHold() ? "SPEED" : "MACH ");
     return 0.0;
   }
   SetColour(e, colour::White);
   switch (static_cast<LeverDetent>(State.ThrustDetent)) {
-    case LeverDetent::Reverse: SetText(e, " MAX "); break;
-    case LeverDetent::Idle: SetText(e, " THR "); break;
-    case LeverDetent::ManualRange: SetText(e, OnGround() ? "     " : " THR "); break;
+    case LeverDetent::Reverse: SHOW(e, " MAX "); break;
+    case LeverDetent::Idle: SHOW(e, " THR "); break;
+    case LeverDetent::ManualRange: SHOW(e, "%s", OnGround() ? "     " : " THR "); break;
     case LeverDetent::Climb:
     case LeverDetent::Flex:
-    case LeverDetent::Toga: SetText(e, " MAN "); break;
-    default: SetText(e, "     "); break;
+    case LeverDetent::Toga: SHOW(e, " MAN "); break;
+    default: SHOW(e, "     "); break;
   }
   return 0.0;
 }
@@ -50,22 +50,22 @@ double ThrustMode(host::GaugeElement* e) {
 double ThrustModeSecondLine(host::GaugeElement* e) {
   SetColour(e, colour::White);
   if (SpeedHold() || MachHold()) {
-    SetText(e, "    ");
+    SHOW(e, "    ");
     return 0.0;
   }
   if (EnginesStopped()) {
     SetColour(e, colour::Amber);
-    SetText(e, "XXX");
+    SHOW(e, "XXX");
     return 0.0;
   }
   switch (static_cast<LeverDetent>(State.ThrustDetent)) {
-    case LeverDetent::Reverse: SetText(e, "REV "); break;
-    case LeverDetent::Idle: SetText(e, "IDLE"); break;
-    case LeverDetent::ManualRange: SetText(e, OnGround() ? "    " : "LVR "); break;
-    case LeverDetent::Climb: SetText(e, " CL "); break;
-    case LeverDetent::Flex: SetText(e, "FLEX"); break;
-    case LeverDetent::Toga: SetText(e, "TOGA"); break;
-    default: SetText(e, "    "); break;
+    case LeverDetent::Reverse: SHOW(e, "REV "); break;
+    case LeverDetent::Idle: SHOW(e, "IDLE"); break;
+    case LeverDetent::ManualRange: SHOW(e, "%s", OnGround() ? "    " : "LVR "); break;
+    case LeverDetent::Climb: SHOW(e, " CL "); break;
+    case LeverDetent::Flex: SHOW(e, "FLEX"); break;
+    case LeverDetent::Toga: SHOW(e, "TOGA"); break;
+    default: SHOW(e, "    "); break;
   }
   return 0.0;
 }
@@ -85,9 +85,9 @@ double ThrustModeBox(host::GaugeElement* e) {
 double VerticalMode(host::GaugeElement* e) {
   if (Integer(Var::AutopilotAltitudeHold_bool)) {
     SetColour(e, State.AltitudeManaged ? colour::Cyan : colour::Green);
-    SetText(e, "ALT");
+    SHOW(e, "ALT");
   } else {
-    ClearText(e);
+    SHOW(e, "%s", "");
   }
   return 0.0;
 }
@@ -95,14 +95,14 @@ double VerticalMode(host::GaugeElement* e) {
 double LateralMode(host::GaugeElement* e) {
   SetColour(e, colour::Green);
   if (Integer(Var::AutopilotHeadingHold_bool)) {
-    SetText(e, "HDG");
+    SHOW(e, "HDG");
   } else if (Integer(Var::AutopilotWingLeveller_bool)) {
-    SetText(e, "LVL");
+    SHOW(e, "LVL");
   } else if (Integer(Var::AutopilotNavHold_bool)) {
     if (Integer(Var::GpsDrivesNav_bool)) SetColour(e, colour::Cyan);
-    SetText(e, "NAV");
+    SHOW(e, "NAV");
   } else {
-    ClearText(e);
+    SHOW(e, "%s", "");
   }
   return 0.0;
 }
@@ -130,13 +130,13 @@ double FlightDirectorStatus(host::GaugeElement* e) { return ShowTextWhile(e, Sta
 double AutothrustStatus(host::GaugeElement* e) {
   if (Integer(Var::AutothrustArmed_bool)) {
     SetColour(e, colour::Green);
-    SetText(e, "A/THR");
+    SHOW(e, "A/THR");
   } else if (Detent(LeverDetent::Flex) || Detent(LeverDetent::Toga)) {
     // Flex and take-off thrust arm the autothrust.
     SetColour(e, colour::Cyan);
-    SetText(e, "A/THR ");
+    SHOW(e, "A/THR ");
   } else {
-    ClearText(e);
+    SHOW(e, "%s", "");
   }
   return 0.0;
 }

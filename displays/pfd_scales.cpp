@@ -3,8 +3,8 @@
 // the altimeter setting below the altitude tape.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -19,12 +19,12 @@ namespace {
 
 using host::Var;
 
-// The speed tape shows 30 to 600 kt. The speed symbols' strips travel 0 ... 86.14 at 1.3 px per
-// knot; 43.07 puts a symbol on the tape's reference line.
+// The speed tape shows 30 kt up to its top bound. The speed symbols' strips travel their range at
+// 1.3 px per knot; its middle puts a symbol on the tape's reference line.
 constexpr double kLowestTapeSpeed_kt = 30.0;
-constexpr double kHighestTapeSpeed_kt = 600.0;
-constexpr double kSpeedSymbolCentre = 43.07;
-constexpr double kSpeedSymbolTravel = 86.14;
+constexpr double kHighestTapeSpeed_kt = geometry::kSpeedTape.first;
+constexpr double kSpeedSymbolCentre = geometry::kSpeedSymbols.Middle();
+constexpr double kSpeedSymbolTravel = geometry::kSpeedSymbols.second;
 constexpr double kMaxOperatingSpeedScale = 128.0; // the host gives knots x 128
 constexpr double kLowestSelectableSpeedFactor = 1.3;
 
@@ -49,13 +49,13 @@ constexpr double kCleanStallSpeed_kt = 169;
 constexpr double kTrendInterval_s = 0.5;
 constexpr double kTrendLookahead_s = 8.0;
 constexpr double kTrendThreshold_kt = 2.0;
-constexpr double kTrendTravel_kt = 43.07;
+constexpr double kTrendTravel_kt = geometry::kSpeedTrendUp.second;
 
-// The altitude tape shows up to 42900 ft; the altitude symbols' strips travel 0 ... 1092 ft, 546
-// on the reference line.
-constexpr double kHighestTapeAltitude_ft = 42900.0;
-constexpr double kAltitudeSymbolCentre = 546.0;
-constexpr double kAltitudeSymbolTravel = 1092.0;
+// The altitude tape shows up to its top bound; the altitude symbols' strips travel their range in
+// feet, its middle on the reference line.
+constexpr double kHighestTapeAltitude_ft = geometry::kAltitudeTape.first;
+constexpr double kAltitudeSymbolCentre = geometry::kAltitudeSymbols.Middle();
+constexpr double kAltitudeSymbolTravel = geometry::kAltitudeSymbols.second;
 constexpr double kGroundElevationScale = 256.0; // the host gives metres x 256
 constexpr int32_t kDrumModulus_ft = 100;
 constexpr double kHundreds_ft = 100.0;
@@ -215,22 +215,20 @@ double SpeedTargetReadout(host::GaugeElement* e) {
   if (State.SpeedTargetInView) return Hide(e);
   if (SpeedHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+    SHOW(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
   } else if (MachHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%03d", TruncateToInt(SpeedForMach(Real(Var::AutopilotMachTarget_mach))));
+    SHOW(e, "%03d", TruncateToInt(SpeedForMach(Real(Var::AutopilotMachTarget_mach))));
   } else {
     SetColour(e, colour::Magenta);
-    SetText(e, "%03d ", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+    SHOW(e, "%03d ", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
   }
   return Show(e);
 }
 
 double MachReadout(host::GaugeElement* e) {
   // "0.78" is shown as ".78".
-  char scratch[host::kMaxTextChars + 1];
-  std::snprintf(scratch, sizeof scratch, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
-  SetText(e, "%s", scratch[0] != '\0' ? scratch + 1 : scratch);
+  SHOW_WRITTEN(e, WithoutFirstCharacter, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
   return 0.0;
 }
 
@@ -239,7 +237,7 @@ double AltitudeTape(host::GaugeElement*) { return std::min(Altitude(), kHighestT
 double AltitudeDrum(host::GaugeElement*) { return TruncateToInt(Altitude()) % kDrumModulus_ft; }
 
 double AltitudeHundredsReadout(host::GaugeElement* e) {
-  SetText(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
+  SHOW(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
   return 0.0;
 }
 
@@ -257,10 +255,10 @@ double AltitudeTargetReadout(host::GaugeElement* e) {
   const int32_t target = TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft));
   if (AltitudeHold()) {
     SetColour(e, colour::Cyan);
-    SetText(e, "%05d", target);
+    SHOW(e, "%05d", target);
   } else {
     SetColour(e, colour::Magenta);
-    SetText(e, "%05d ", target);
+    SHOW(e, "%05d ", target);
   }
   return Show(e);
 }
@@ -284,7 +282,7 @@ char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
 }
 
 double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction) {
-  SetText(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
+  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
   return 0.0;
 }
 
@@ -292,16 +290,16 @@ double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hi
 
 double QnhLabel(host::GaugeElement* e) {
   if (State.MainAltiStd) return Hide(e);
-  SetText(e, "QNH");
+  SHOW(e, "QNH");
   return Show(e);
 }
 
 double AltimeterSetting(host::GaugeElement* e) {
   if (State.MainAltiStd) return Hide(e);
   if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::Hectopascal)) {
-    SetText(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
+    SHOW(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
   } else {
-    SetText(e, " %5.2f", Real(Var::AltimeterSetting_inhg));
+    SHOW(e, " %5.2f", Real(Var::AltimeterSetting_inhg));
   }
   return Show(e);
 }

@@ -8,32 +8,23 @@
 
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
+#include "module/palette.h"
+#include "module/readout.h"
+#include "module/units.h"
 
 namespace mirl::displays::pfd {
 
-// The display's colours, 0x00BBGGRR.
-namespace colour {
-inline constexpr uint32_t Green = 0x40FF40;
-inline constexpr uint32_t Cyan = 0xFFFF00;
-inline constexpr uint32_t Magenta = 0xFF00FF;
-inline constexpr uint32_t White = 0xFFFFFF;
-inline constexpr uint32_t Amber = 0x3287FF;
-inline constexpr uint32_t Yellow = 0x00FFFF;
-} // namespace colour
+namespace colour = ::mirl::colour;
 
 // Thrust lever detents as the E/WD reports them in `ThrustDetent`.
 using LeverDetent = ThrustLeverDetent;
 
-// The main altimeter's unit as the EFIS control panel selects it in `MainAltiMode`.
-enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
+using mirl::AltimeterUnit;
+using units::kFeetPerMetre;
 
-inline constexpr double kFeetPerMetre = 3.2808;
-
-// Element helpers: the hidden bit, the text buffer (always bounded and terminated) and its colour.
+// Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
 double Hide(host::GaugeElement* e);                // hides and returns 0
 double Show(host::GaugeElement* e, double value = 0.0); // shows and returns the value
-[[gnu::format(printf, 2, 3)]] void SetText(host::GaugeElement* e, const char* format, ...);
-void ClearText(host::GaugeElement* e);
 void SetColour(host::GaugeElement* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
 double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "module/text.h"
 #include "platform/files.h"
 
 namespace mirl::fms {
@@ -63,19 +64,6 @@ bool ReadLine(std::FILE* f, Line& line) {
 
 void SkipRestOfLine(std::FILE* f) {
   for (int c = std::getc(f); c != EOF && c != '\n'; c = std::getc(f)) {}
-}
-
-void CopyText(char* to, std::size_t size, const char* from) {
-  if (size == 0) return;
-  std::size_t n = 0;
-  if (from != nullptr)
-    for (; n + 1 < size && from[n] != '\0'; ++n) to[n] = from[n];
-  to[n] = '\0';
-}
-
-template <std::size_t N>
-void CopyText(char (&to)[N], const char* from) {
-  CopyText(to, N, from);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

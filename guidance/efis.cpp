@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "guidance/fcu.h"
@@ -29,7 +28,9 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
@@ -48,8 +49,6 @@ constexpr int32_t kHandled = 1;
 // The map option buttons let the host see their clicks too.
 constexpr int32_t kNotHandled = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-double Lamp(int32_t flag) { return flag != 0 ? 1.0 : 0.0; }
 
 // Derived selections.
 
@@ -278,16 +277,14 @@ double SettingWindow(host::GaugeElement* e) {
   if (hidden) e->flags |= host::FlagHidden;
   else e->flags &= ~host::FlagHidden;
 
-  char* text = e->detail.string.text;
-  const std::size_t size = sizeof e->detail.string.text;
   if (State.MainAltiStd) {
-    std::snprintf(text, size, " Std ");
+    SHOW(e, " Std ");
     // Keeps the host's altimeter on standard whatever else moves it.
     Send(Event::SetAltimeterSetting, kStandardSettingSixteenths);
   } else if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury)) {
-    std::snprintf(text, size, "%5.2f", Real(Var::AltimeterSetting_inhg));
+    SHOW(e, "%5.2f", Real(Var::AltimeterSetting_inhg));
   } else {
-    std::snprintf(text, size, "%5.0f", Real(Var::AltimeterSetting_hpa));
+    SHOW(e, "%5.0f", Real(Var::AltimeterSetting_hpa));
   }
   return 0.0;
 }

@@ -23,16 +23,16 @@
 #include "guidance/fcu.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 #include "guidance/autoflight.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/numeric.h"
+#include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
@@ -50,7 +50,7 @@ constexpr auto kIcon = host::ElementKind::Icon;
 constexpr auto kString = host::ElementKind::String;
 constexpr auto kChild = host::MouseAreaKind::Child;
 
-constexpr double kDark = 0.0, kLit = 1.0;
+constexpr double kDark = kLampDark, kLit = kLampLit;
 
 // Altitude knob steps, by AltiVar.
 constexpr int32_t kSmallAltitudeStepFt = 100;
@@ -78,10 +78,6 @@ KnobPicture VsKnob{.index = 0, .count = 2};
 
 int32_t AltitudeDotBlink = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-bool On(Var var) { return Integer(var) != 0; }
-double Lamp(Var var) { return On(var) ? kLit : kDark; }
-double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
 bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
 bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
@@ -97,27 +93,17 @@ constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
           .opaque = 1};
 }
 
-// Checked like printf, so a window's format and its value always agree.
-__attribute__((format(printf, 2, 3))) void Show(host::GaugeElement* e, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(e->detail.string.text, sizeof e->detail.string.text, format, args);
-  va_end(args);
-}
-
 // Windows.
 
 double SpeedWindow(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
   if (State.SpeedManaged) {
-    Show(e, "---");
+    SHOW(e, "---");
   } else if (!MachSelected()) {
-    Show(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
+    SHOW(e, "%03d", TruncateToInt(Real(Var::AutopilotAirspeedTarget_kt)));
   } else {
     // The window has room for the decimals only: 0.78 shows as .78.
-    char mach[16];
-    std::snprintf(mach, sizeof mach, "%3.2f", Real(Var::AutopilotMachTarget_mach));
-    Show(e, "%s", mach[0] != '\0' ? mach + 1 : mach);
+    SHOW_WRITTEN(e, WithoutFirstCharacter, "%3.2f", Real(Var::AutopilotMachTarget_mach));
   }
   return 0.0;
 }
@@ -125,10 +111,10 @@ double SpeedWindow(host::GaugeElement* e) {
 double HeadingWindow(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
   if (!CourseSelected() && State.HeadingManaged) {
-    Show(e, "---");
+    SHOW(e, "---");
   } else {
     const Var shown = CourseSelected() ? Var::SelectedCourse_deg : Var::AutopilotHeadingTarget_deg;
-    Show(e, "%03d", TruncateToInt(Real(shown)));
+    SHOW(e, "%03d", TruncateToInt(Real(shown)));
   }
   return 0.0;
 }
@@ -136,16 +122,16 @@ double HeadingWindow(host::GaugeElement* e) {
 double AltitudeWindow(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
   if (State.AltitudeManaged) {
-    Show(e, "-----");
+    SHOW(e, "-----");
   } else {
-    Show(e, "%05d", TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft)));
+    SHOW(e, "%05d", TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft)));
   }
   return 0.0;
 }
 
 double VerticalSpeedWindow(host::GaugeElement* e) {
   LightingFollowsIntegLight(e);
-  Show(e, "%0+5d", TruncateToInt(Real(Var::AutopilotVerticalSpeedTarget_fpm)));
+  SHOW(e, "%0+5d", TruncateToInt(Real(Var::AutopilotVerticalSpeedTarget_fpm)));
   return 0.0;
 }
 

@@ -1,14 +1,15 @@
 #include "module/message_list.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "module/cockpit_state.h"
+#include "module/text.h"
 
 namespace mirl {
 namespace {
 
-void Copy(char* to, std::size_t size, const char* text) { std::snprintf(to, size, "%s", text ? text : ""); }
+// Memo slots are written on every frame, so texts are copied, not formatted.
+void Copy(char* to, std::size_t size, const char* text) { CopyText(to, size, text); }
 
 bool Listed(const char (&cut)[kMessageTextSize]) {
   for (const MessageEntry& e : State.MessageList.entries) {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace mirl {
 namespace {
@@ -47,6 +48,16 @@ void ShowText(host::GaugeElement* element, const char* format, ...) {
   va_start(args, format);
   FormatInto(element, format, args);
   va_end(args);
+}
+
+void WithoutFirstCharacter(char* text, std::size_t size, const char* format, ...) {
+  if (text == nullptr || size == 0) return;
+  va_list args;
+  va_start(args, format);
+  const int written = std::vsnprintf(text, size, format, args);
+  va_end(args);
+  if (written < 0) text[0] = '\0';
+  if (text[0] != '\0') std::memmove(text, text + 1, std::strlen(text)); // the terminator moves too
 }
 
 namespace readout_detail {

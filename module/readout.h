@@ -10,6 +10,12 @@
 // shows what the last SHOW to it asked for. Every write to an element's text goes through SHOW or
 // ShowText, so the text and the memory never disagree. The format is a literal (or a text that
 // never changes): it is known by its address.
+//
+// A text printf cannot write in one call goes through a writer, called only on a change:
+//
+//   SHOW_WRITTEN(e, WithoutFirstCharacter, "%3.2f", mach);   // 0.78 shows as .78
+//
+// The writer fills (text, size) from the inputs that follow it.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +33,7 @@ inline constexpr std::size_t kReadoutElements = 2048;
 
 struct ReadoutMemory {
   const host::GaugeElement* element = nullptr; // null: a free slot
-  const char* format = nullptr;                // null: nothing remembered, format next time
+  const void* format = nullptr;                // the format or writer; null: format next time
   std::size_t size = 0;
   unsigned char inputs[kReadoutInputBytes];
 };
@@ -50,21 +56,22 @@ inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, 
   return true;
 }
 
+// A text by its characters, after a mark, so that no text packs like a null one, which formats
+// otherwise.
+inline bool PackText(unsigned char* buffer, std::size_t& size, const char* text, std::size_t limit) {
+  constexpr unsigned char kNull = 0, kText = 1;
+  if (text == nullptr) return Append(buffer, size, &kNull, 1);
+  const std::size_t length = strnlen(text, limit < kReadoutInputBytes ? limit : kReadoutInputBytes);
+  return Append(buffer, size, &kText, 1) && Append(buffer, size, text, length) && Append(buffer, size, "", 1);
+}
+
 template <typename T>
 bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
   using D = std::decay_t<T>;
   if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
-    // A mark first, so that no text packs like a null one, which formats otherwise.
-    constexpr unsigned char kNull = 0, kText = 1;
-    if constexpr (std::is_array_v<T>) {
-      // A text buffer: never null, and read no further than its end.
-      const std::size_t length = strnlen(value, sizeof value < kReadoutInputBytes ? sizeof value : kReadoutInputBytes);
-      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
-    } else {
-      if (value == nullptr) return Append(buffer, size, &kNull, 1);
-      const std::size_t length = strnlen(value, kReadoutInputBytes);
-      return Append(buffer, size, &kText, 1) && Append(buffer, size, value, length) && Append(buffer, size, "", 1);
-    }
+    // A text buffer is never null, and is read no further than its end.
+    if constexpr (std::is_array_v<T>) return PackText(buffer, size, value, sizeof value);
+    else return PackText(buffer, size, value, kReadoutInputBytes);
   } else {
     // A long double's padding bytes are not part of its value, so its bytes cannot tell a change.
     static_assert(!std::is_same_v<D, long double>, "SHOW takes double, not long double");
@@ -83,12 +90,26 @@ struct Site {
   ReadoutMemory* memory = nullptr;
 };
 
+// One object per writer, whose address stands for the writer in the memory.
+template <auto Writer>
+inline constexpr char kWriterTag = 0;
+
+template <typename Writer, typename... Args>
+void Write(host::GaugeElement* element, Writer writer, const Args&... args) {
+  if (element == nullptr) return;
+  writer(element->detail.string.text, sizeof element->detail.string.text, args...);
+}
+
 } // namespace readout_detail
 
+// Formats like printf and leaves out the first character of the result: a Mach number in a window
+// with room for its decimals only.
+__attribute__((format(printf, 3, 4))) void WithoutFirstCharacter(char* text, std::size_t size, const char* format, ...);
+
 // True when `element` must be formatted: it was last formatted from another format or other inputs
-// (or never, or by ShowText). Remembers this format and these inputs as the element's.
+// (or never, or by ShowText). Remembers this format (or writer) and these inputs as the element's.
 template <typename... Args>
-bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element, const char* format,
+bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element, const void* format,
                     const Args&... args) {
   if (element == nullptr) return false;
   if (site.element != element || site.memory == nullptr || site.memory->element != element) {
@@ -118,4 +139,11 @@ bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* elemen
     static ::mirl::readout_detail::Site show_site_;                                                 \
     if (::mirl::ReadoutChanged(show_site_, (element), (format) __VA_OPT__(, ) __VA_ARGS__))         \
       ::mirl::readout_detail::Format((element), (format) __VA_OPT__(, ) __VA_ARGS__);               \
+  } while (false)
+
+#define SHOW_WRITTEN(element, writer, ...)                                                                 \
+  do {                                                                                                     \
+    static ::mirl::readout_detail::Site show_site_;                                                        \
+    if (::mirl::ReadoutChanged(show_site_, (element), &::mirl::readout_detail::kWriterTag<writer>, __VA_ARGS__)) \
+      ::mirl::readout_detail::Write((element), writer, __VA_ARGS__);                                       \
   } while (false)

@@ -106,16 +106,17 @@ COLORREF ColourOf(uint32_t p) {
   return RGB(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
 }
 
-void Plot(DeviceContext& dc, int64_t x, int64_t y, uint32_t pixel) {
-  if (x < 0 || y < 0 || x >= dc.width || y >= dc.height) return;
-  dc.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dc.width) + static_cast<std::size_t>(x)] = pixel;
+uint32_t* Row(DeviceContext& dc, int64_t y) {
+  return dc.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(dc.width);
 }
 
+// The pixels of row y from x_first to x_last inclusive, as far as they lie on the surface.
 void Span(DeviceContext& dc, int64_t y, int64_t x_first, int64_t x_last, uint32_t pixel) {
   if (y < 0 || y >= dc.height) return;
   x_first = std::max<int64_t>(x_first, 0);
   x_last = std::min<int64_t>(x_last, dc.width - 1);
-  for (int64_t x = x_first; x <= x_last; ++x) Plot(dc, x, y, pixel);
+  if (x_first > x_last) return;
+  std::fill_n(Row(dc, y) + x_first, x_last - x_first + 1, pixel);
 }
 
 // On and off run lengths of the cosmetic pen styles, in pixels.
@@ -130,10 +131,35 @@ Pattern PatternOf(int32_t style) {
   }
 }
 
+// Wide enough for the products of two coordinate spans, which can pass 2^64 between far-off ends.
+__extension__ typedef __int128 Wide;
+
 // Pixel i of the line from (x0, y0) with major length n along the major axis: the minor coordinate
-// is rounded from the exact line, halves upward, so the pixels are the same however the line is clipped.
-int64_t MinorAt(int64_t i, int64_t major_len, int64_t minor_len) {
-  return (2 * i * minor_len + major_len) / (2 * major_len);
+// is rounded from the exact line, halves upward, so the pixels are the same however the line is
+// clipped. Returns the quotient of (2 i minor_len + major_len) / (2 major_len) and its remainder.
+struct Minor {
+  int64_t offset, remainder;
+};
+Minor MinorAt(int64_t i, int64_t major_len, int64_t minor_len) {
+  const Wide numerator = Wide{2} * i * minor_len + major_len, denominator = Wide{2} * major_len;
+  // Most lines are short: their products fit a machine word, whose division is far cheaper.
+  constexpr Wide kWord = Wide{1} << 62;
+  if (numerator < kWord && denominator < kWord) {
+    const auto n = static_cast<int64_t>(numerator), d = static_cast<int64_t>(denominator);
+    return {n / d, n % d};
+  }
+  return {static_cast<int64_t>(numerator / denominator), static_cast<int64_t>(numerator % denominator)};
+}
+
+// ceil(a / b) for a >= 0 and b > 0, held below 2^62 (beyond any step count).
+int64_t CeilQuotient(Wide a, Wide b) {
+  constexpr Wide kWord = Wide{1} << 62;
+  if (a < kWord && b < kWord) {
+    const auto n = static_cast<int64_t>(a), d = static_cast<int64_t>(b);
+    return n / d + (n % d != 0 ? 1 : 0);
+  }
+  const Wide q = a / b + (a % b != 0 ? 1 : 0);
+  return q < kWord ? static_cast<int64_t>(q) : static_cast<int64_t>(kWord);
 }
 
 void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -162,38 +188,61 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     hi = std::min(hi, major0);
   }
   if (lo > hi) return;
-  // The minor coordinate only ever moves one way, so its bounds cut the step range at two points.
-  const auto minor = [&](int64_t i) { return minor0 + minor_step * MinorAt(i, n, minor_len); };
-  const auto inside_low = [&](int64_t i) { return minor_step > 0 ? minor(i) >= 0 : minor(i) <= minor_limit - 1; };
-  const auto inside_high = [&](int64_t i) { return minor_step > 0 ? minor(i) <= minor_limit - 1 : minor(i) >= 0; };
-  if (!inside_low(hi)) return;
-  {
-    int64_t a = lo, b = hi; // the first step inside the low bound
-    while (a < b) {
-      const int64_t mid = a + (b - a) / 2;
-      if (inside_low(mid)) b = mid; else a = mid + 1;
-    }
-    lo = a;
+  // The minor coordinate only ever moves one way, so its bounds cut the step range at two points,
+  // each found from the rounding rule by one division: with q(i) the minor offset of step i, the
+  // minor coordinate stays on the surface while A <= q(i) <= B.
+  const int64_t a = minor_step > 0 ? -minor0 : minor0 - (minor_limit - 1);
+  const int64_t b = minor_step > 0 ? minor_limit - 1 - minor0 : minor0;
+  if (b < 0) return;
+  if (minor_len == 0) {
+    if (a > 0) return;
+  } else {
+    // q(i) >= A from i = ceil((2nA - n) / 2m) on; q(i) <= B up to i = ceil((2n(B + 1) - n) / 2m) - 1.
+    const Wide rise = Wide{2} * minor_len;
+    if (a > 0) lo = std::max(lo, CeilQuotient(Wide{2} * n * a - n, rise));
+    hi = std::min(hi, CeilQuotient(Wide{2} * n * (Wide{b} + 1) - n, rise) - 1);
   }
-  if (!inside_high(lo)) return;
-  {
-    int64_t a = lo, b = hi; // the last step inside the high bound
-    while (a < b) {
-      const int64_t mid = a + (b - a + 1) / 2;
-      if (inside_high(mid)) a = mid; else b = mid - 1;
-    }
-    hi = a;
-  }
+  if (lo > hi) return;
 
   const Pattern pattern = PatternOf(pen->style);
   const int64_t period = pattern.on + pattern.off;
   const uint32_t ink = PixelOf(pen->colour), paper = PixelOf(dc.background);
-  for (int64_t i = lo; i <= hi; ++i) {
-    const int64_t major = major0 + major_step * i, m = minor(i);
-    const int64_t x = x_major ? major : m, y = x_major ? m : major;
-    const bool on = pattern.off == 0 || (dc.pattern_phase + i) % period < pattern.on;
-    if (on) Plot(dc, x, y, ink);
-    else if (dc.background_mode == OPAQUE) Plot(dc, x, y, paper);
+  // Stepped from the first pixel drawn: one step along the major axis per pixel, and one along the
+  // minor axis whenever the remainder of the rounding passes the denominator, which it can do at
+  // most once a step, the minor length being at most the major one. Every pixel from lo to hi lies
+  // on the surface (the bounds above), so the index never leaves the buffer while it is written.
+  const Minor start = MinorAt(lo, n, minor_len);
+  const int64_t x_first = x_major ? major0 + major_step * lo : minor0 + minor_step * start.offset;
+  const int64_t y_first = x_major ? minor0 + minor_step * start.offset : major0 + major_step * lo;
+  const int64_t width = dc.width;
+  const int64_t major_stride = x_major ? major_step : major_step * width;
+  const int64_t minor_stride = x_major ? minor_step * width : minor_step;
+  const int64_t rise = 2 * minor_len, run = 2 * n;
+  int64_t remainder = start.remainder;
+  int64_t at = y_first * width + x_first;
+  uint32_t* pixels = dc.pixels.data();
+  if (pattern.off == 0) {
+    for (int64_t i = lo; i <= hi; ++i) {
+      pixels[at] = ink;
+      at += major_stride;
+      if ((remainder += rise) >= run) {
+        remainder -= run;
+        at += minor_stride;
+      }
+    }
+  } else {
+    const bool opaque = dc.background_mode == OPAQUE;
+    int64_t phase = (dc.pattern_phase + lo) % period;
+    for (int64_t i = lo; i <= hi; ++i) {
+      if (phase < pattern.on) pixels[at] = ink;
+      else if (opaque) pixels[at] = paper;
+      if (++phase == period) phase = 0;
+      at += major_stride;
+      if ((remainder += rise) >= run) {
+        remainder -= run;
+        at += minor_stride;
+      }
+    }
   }
   dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % (period * 64));
 }
@@ -320,7 +369,15 @@ BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom)
     const uint32_t fill = PixelOf(dc->brush->colour);
     const int64_t y_first = std::max<int64_t>(static_cast<int64_t>(top) + inset, 0);
     const int64_t y_last = std::min<int64_t>(static_cast<int64_t>(bottom) - 2, dc->height - 1);
-    for (int64_t y = y_first; y <= y_last; ++y) Span(*dc, y, static_cast<int64_t>(left) + inset, static_cast<int64_t>(right) - 2, fill);
+    const int64_t x_first = std::max<int64_t>(static_cast<int64_t>(left) + inset, 0);
+    const int64_t x_last = std::min<int64_t>(static_cast<int64_t>(right) - 2, dc->width - 1);
+    if (y_first <= y_last && x_first <= x_last) {
+      // One row filled, the others copied from it: a clear of the whole surface is a block copy.
+      Span(*dc, y_first, x_first, x_last, fill);
+      const uint32_t* first = Row(*dc, y_first) + x_first;
+      const std::size_t bytes = static_cast<std::size_t>(x_last - x_first + 1) * sizeof(uint32_t);
+      for (int64_t y = y_first + 1; y <= y_last; ++y) std::memcpy(Row(*dc, y) + x_first, first, bytes);
+    }
   }
   if (pen) {
     const POINT keep = dc->position;

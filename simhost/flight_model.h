@@ -26,7 +26,7 @@ struct FlightModelRates {
   static constexpr double kDecelerationKtPerS = 1.5;
   static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
   static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
-  static constexpr double kFullThrustKtPerS = 4.5;   // on the ground with both engines at takeoff thrust
+  static constexpr double kFullThrustKtPerS = 5.0;   // on the ground with both engines at takeoff thrust
   static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
   static constexpr double kAirThrustKtPerS = 4.0;       // airborne, full thrust beyond what flight costs
   static constexpr double kLevelThrustAtReference = 0.45; // share of full thrust level flight needs at...

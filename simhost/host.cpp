@@ -130,6 +130,7 @@ Host::Host(HostOptions options)
   for (std::size_t row = 0; row < host::kVariableCount; ++row) {
     variables_[row].real = host::kVariables[row].initial;
     variables_[row].text = host::kVariables[row].initial_text;
+    Refill(row);
   }
   Set(host::Var::SimulationTime_s, time_s_);
 }
@@ -168,6 +169,13 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
     PlacedGauge placed{definition, p.parameters, p,
                        std::vector<std::array<double, host::kMaxSources>>(
                            static_cast<std::size_t>(std::max(definition->element_count, 0)))};
+    for (int32_t i = 0; i < definition->element_count; ++i) {
+      for (int32_t k = 0; k < host::kMaxSources; ++k) {
+        const host::ElementSource& source = definition->elements[i].sources[k];
+        if (source.variable != 0 || source.update != nullptr)
+          placed.inputs.push_back({.element = i, .source = k, .row = host::VariableIndex(source.variable)});
+      }
+    }
     placed_.push_back(std::move(placed));
   }
   // The parameter texts live in placed_, which no longer moves once every gauge is in.
@@ -250,23 +258,20 @@ void Host::SetTime(double seconds) {
 
 void Host::UpdateElements(PlacedGauge& gauge) {
   Active active(this);
-  for (int32_t i = 0; i < gauge.definition->element_count; ++i) {
-    host::GaugeElement& e = gauge.definition->elements[i];
-    for (int s = 0; s < host::kMaxSources; ++s) {
-      host::ElementSource& source = e.sources[s];
-      double value = 0.0;
-      if (source.variable != 0) {
-        const int row = host::VariableIndex(source.variable);
-        source.value = ValueFor(row, source.variable);
-        switch (row < 0 ? host::VarKind::Real : host::kVariables[row].kind) {
-          case host::VarKind::Real: value = source.value.real; break;
-          case host::VarKind::Integer: value = source.value.integer; break;
-          case host::VarKind::Text: break;
-        }
+  for (const Input& in : gauge.inputs) {
+    host::GaugeElement& e = gauge.definition->elements[in.element];
+    host::ElementSource& source = e.sources[in.source];
+    double value = 0.0;
+    if (source.variable != 0) {
+      source.value = ValueFor(in.row, source.variable);
+      switch (in.row < 0 ? host::VarKind::Real : host::kVariables[in.row].kind) {
+        case host::VarKind::Real: value = source.value.real; break;
+        case host::VarKind::Integer: value = source.value.integer; break;
+        case host::VarKind::Text: break;
       }
-      if (source.update != nullptr) value = source.update(&e);
-      gauge.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(s)] = value;
     }
+    if (source.update != nullptr) value = source.update(&e);
+    gauge.values[static_cast<std::size_t>(in.element)][static_cast<std::size_t>(in.source)] = value;
   }
 }
 
@@ -282,9 +287,15 @@ const Host::Stored* Host::Find(int32_t number) const {
   return it == other_variables_.end() ? nullptr : &it->second;
 }
 
-void Host::Set(int32_t number, double value) { StoredFor(number).real = value; }
+void Host::Set(int32_t number, double value) {
+  StoredFor(number).real = value;
+  if (const int row = host::VariableIndex(number); row >= 0) Refill(static_cast<std::size_t>(row));
+}
 
-void Host::SetText(host::Var var, std::string text) { StoredFor(host::Number(var)).text = std::move(text); }
+void Host::SetText(host::Var var, std::string text) {
+  StoredFor(host::Number(var)).text = std::move(text);
+  if (const int row = host::VariableIndex(var); row >= 0) Refill(static_cast<std::size_t>(row));
+}
 
 double Host::Get(int32_t number) const {
   const Stored* s = Find(number);
@@ -303,14 +314,9 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
   ramps_.push_back({number, Get(number), to, time_s_, duration_s});
 }
 
-host::HostValue Host::ValueFor(int row, int32_t number) const {
-  host::HostValue value{};
-  if (row < 0) {
-    const auto it = other_variables_.find(number);
-    value.real = it == other_variables_.end() ? 0.0 : it->second.real;
-    return value;
-  }
-  const Stored& s = variables_[static_cast<std::size_t>(row)];
+void Host::Refill(std::size_t row) {
+  const Stored& s = variables_[row];
+  host::HostValue& value = filled_[row];
   switch (host::kVariables[row].kind) {
     case host::VarKind::Real: value.real = s.real; break;
     case host::VarKind::Integer:
@@ -318,6 +324,13 @@ host::HostValue Host::ValueFor(int row, int32_t number) const {
       break;
     case host::VarKind::Text: value.text = s.text.c_str(); break;
   }
+}
+
+host::HostValue Host::ValueFor(int row, int32_t number) const {
+  if (row >= 0) return filled_[static_cast<std::size_t>(row)];
+  host::HostValue value{};
+  const auto it = other_variables_.find(number);
+  value.real = it == other_variables_.end() ? 0.0 : it->second.real;
   return value;
 }
 
@@ -333,8 +346,12 @@ void Host::Trigger(int32_t event, int32_t value) {
   SystemsEvent(*this, event, value);
 }
 
+// The module's most frequent call: a catalogue variable's value is one copy from its row.
 void Host::ServiceLookup(host::HostVariable* variable) {
-  if (current != nullptr) current->Fill(variable);
+  Host* host = current;
+  if (host == nullptr || variable == nullptr) return;
+  const int row = host::VariableIndex(variable->number);
+  variable->value = row >= 0 ? host->filled_[static_cast<std::size_t>(row)] : host->ValueFor(row, variable->number);
 }
 
 void Host::ServiceTrigger(int32_t event, int32_t value) {

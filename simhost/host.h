@@ -224,12 +224,21 @@ class Host {
     double real = 0.0;
     std::string text;
   };
+  // An element source that reads a variable or has an update, with its variable's catalogue row.
+  struct Input {
+    int32_t element;
+    int32_t source;
+    int32_t row; // -1: no variable, or one outside the catalogue
+  };
   struct PlacedGauge {
     host::GaugeDefinition* definition;
     std::string parameters;
     GaugePlacement placement;
     std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
     DrawingSurfaces surfaces;
+    // The sources that do something, found once: element tables are static, and most sources of
+    // most elements are empty.
+    std::vector<Input> inputs;
   };
   struct Active; // routes the module's calls into the service table to this host
 
@@ -239,6 +248,8 @@ class Host {
   // The value slot of a variable filled from the store; `row` is its catalogue row, -1 for a number
   // outside the catalogue (read as a real).
   host::HostValue ValueFor(int row, int32_t number) const;
+  // Brings the value a fill hands out for a catalogue row up to date with the store.
+  void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
   void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
@@ -282,6 +293,9 @@ class Host {
   // The catalogue's variables by catalogue row, so that a number finds its value through one table
   // entry; numbers outside the catalogue (set by number, as a test may) in a map beside it.
   std::vector<Stored> variables_ = std::vector<Stored>(host::kVariableCount);
+  // What a fill hands the module for each catalogue row, in the variable's kind, kept up to date by
+  // every write to the store, so that a fill only copies it.
+  std::vector<host::HostValue> filled_ = std::vector<host::HostValue>(host::kVariableCount);
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;

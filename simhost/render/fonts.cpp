@@ -27,19 +27,6 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // Length of a well-formed UTF-8 sequence starting at `i`, or 0.
 std::size_t Utf8Length(std::string_view s, std::size_t i) {
   const auto lead = static_cast<unsigned char>(s[i]);
@@ -49,6 +36,28 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
   }
   return n;
+}
+
+// Calls `take` with each character of the text as UTF-8.
+template <typename Take>
+void EachCharacter(std::string_view bytes, Take take) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      take(bytes.substr(i, 1));
+      ++i;
+    } else if (const std::size_t n = Utf8Length(bytes, i); n > 0) {
+      take(bytes.substr(i, n));
+      i += n;
+    } else {
+      // A single byte of the Windows code page; its upper half matches Latin-1 here.
+      char one[2];
+      one[0] = static_cast<char>(0xC0 | (c >> 6));
+      one[1] = static_cast<char>(0x80 | (c & 0x3F));
+      take(std::string_view(one, 2));
+      ++i;
+    }
+  }
 }
 
 } // namespace
@@ -62,27 +71,17 @@ const char* InstalledFamily(std::string_view cockpit_font) {
 
 std::vector<std::string> Characters(std::string_view bytes) {
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) {
-      out.emplace_back(1, static_cast<char>(c));
-      ++i;
-    } else if (const std::size_t n = Utf8Length(bytes, i); n > 0) {
-      out.emplace_back(bytes.substr(i, n));
-      i += n;
-    } else {
-      std::string one; // a single byte of the Windows code page; its upper half matches Latin-1 here
-      AppendUtf8(one, c);
-      out.push_back(std::move(one));
-      ++i;
-    }
-  }
+  EachCharacter(bytes, [&](std::string_view c) { out.emplace_back(c); });
   return out;
+}
+
+void AppendUtf8(std::string& out, std::string_view bytes) {
+  EachCharacter(bytes, [&](std::string_view c) { out.append(c); });
 }
 
 std::string ToUtf8(std::string_view bytes) {
   std::string out;
-  for (const std::string& c : Characters(bytes)) out += c;
+  AppendUtf8(out, bytes);
   return out;
 }
 

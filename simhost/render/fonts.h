@@ -17,5 +17,7 @@ const char* InstalledFamily(std::string_view cockpit_font);
 // The text's characters, each as UTF-8.
 std::vector<std::string> Characters(std::string_view bytes);
 std::string ToUtf8(std::string_view bytes);
+// The same appended to `out`, which allocates nothing once `out` is large enough.
+void AppendUtf8(std::string& out, std::string_view bytes);
 
 } // namespace simhost::render

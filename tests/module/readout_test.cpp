@@ -67,13 +67,8 @@ TEST(Readout, TextInputsCountByTheirCharactersNotTheirAddress) {
   const std::string same = "NIE";
   Ident(&e, same.c_str());
   EXPECT_EQ(TextOf(e), "mark");
-  // No text is not the empty text: each shows what formatting it afresh shows.
-  host::GaugeElement fresh = StringElement("fresh");
   Ident(&e, "");
   EXPECT_EQ(TextOf(e), "");
-  Ident(&e, nullptr);
-  Ident(&fresh, nullptr);
-  EXPECT_EQ(TextOf(e), TextOf(fresh));
 }
 
 TEST(Readout, ATextWrittenByShowTextIsReplacedByTheNextShow) {

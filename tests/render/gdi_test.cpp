@@ -1,6 +1,10 @@
 // The device context the map is drawn on: the Windows drawing subset, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -291,6 +295,222 @@ TEST_F(Text, OnlyTheGivenCountIsDrawnAndBadArgumentsAreRefused) {
   EXPECT_EQ(DrawTextA(dc, nullptr, -1, &box, DT_LEFT), 0);
   EXPECT_EQ(DrawTextA(dc, "ABC", -1, nullptr, DT_LEFT), 0);
   EXPECT_EQ(DrawTextA(dc, "ABC", -7, &box, DT_LEFT), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The drawing rules written out pixel by pixel, with every pixel checked against the surface: the
+// rasteriser's clipping and stepping must give exactly these pixels for any line and any box.
+struct Reference {
+  int32_t width, height;
+  std::vector<uint32_t> pixels;
+  POINT position{0, 0};
+  int64_t phase = 0;
+
+  static uint32_t PixelOf(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+  void Plot(int64_t x, int64_t y, uint32_t p) {
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<std::size_t>(y * width + x)] = p;
+  }
+  // style -1: no pen.
+  void Line(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int style, COLORREF ink, bool opaque, COLORREF paper) {
+    const int64_t dx = x1 - x0, dy = y1 - y0, n = std::max(std::abs(dx), std::abs(dy));
+    if (style < 0 || n == 0) {
+      phase = (phase + n) % 1024;
+      return;
+    }
+    const int on = style == PS_DOT ? 3 : style == PS_DASH ? 18 : 1, off = style == PS_DOT ? 3 : style == PS_DASH ? 6 : 0;
+    bool seen = false; // a line with no pixel on the surface leaves the pattern where it was
+    for (int64_t i = 0; i < n; ++i) {
+      // The exact point at step i, rounded halves upward on the minor axis.
+      const auto round_half_up = [&](int64_t d) {
+        const int64_t num = 2 * i * std::abs(d) + n;
+        return (d < 0 ? -1 : 1) * (num / (2 * n));
+      };
+      const int64_t x = std::abs(dx) >= std::abs(dy) ? x0 + (dx < 0 ? -i : i) : x0 + round_half_up(dx);
+      const int64_t y = std::abs(dx) >= std::abs(dy) ? y0 + round_half_up(dy) : y0 + (dy < 0 ? -i : i);
+      seen = seen || (x >= 0 && y >= 0 && x < width && y < height);
+      if (off == 0 || (phase + i) % (on + off) < on) Plot(x, y, PixelOf(ink));
+      else if (opaque) Plot(x, y, PixelOf(paper));
+    }
+    if (seen) phase = (phase + n) % ((on + off) * 64);
+  }
+};
+
+struct Pen {
+  int style; // -1: the null pen
+  COLORREF colour;
+};
+
+TEST(Rasteriser, RandomLinesAndBoxesGiveThePixelsOfTheRulesExactly) {
+  constexpr int32_t kW = 61, kH = 47;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> near(-30, 90), far(-3000, 3000), choice(0, 99);
+  const Pen pens[] = {{PS_SOLID, RGB(0x40, 0xFF, 0x40)}, {PS_DOT, RGB(0xFF, 0xFF, 0xFF)},
+                      {PS_DASH, RGB(0xFF, 0x00, 0xFF)}, {-1, 0}};
+  HPEN handles[3] = {CreatePen(PS_SOLID, 1, pens[0].colour), CreatePen(PS_DOT, 1, pens[1].colour),
+                     CreatePen(PS_DASH, 1, pens[2].colour)};
+  HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
+  for (int round = 0; round < 40; ++round) {
+    HDC dc = CreateSurfaceDC(kW, kH);
+    Reference ref{kW, kH, std::vector<uint32_t>(kW * kH, 0u)};
+    const COLORREF paper = RGB(0x20, 0x40, 0x60);
+    const bool opaque = round % 2 == 1;
+    SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+    SetBkColor(dc, paper);
+    for (int step = 0; step < 150; ++step) {
+      const auto coordinate = [&] { return choice(random) < 85 ? near(random) : far(random); };
+      const int p = choice(random) % 4;
+      SelectObject(dc, p < 3 ? handles[p] : GetStockObject(NULL_PEN));
+      const int what = choice(random);
+      if (what < 70) { // a run of lines, the pattern going on from one to the next
+        const int32_t x = coordinate(), y = coordinate();
+        if (what < 20) {
+          MoveToEx(dc, x, y, nullptr);
+          ref.position = {x, y};
+          ref.phase = 0;
+        } else {
+          LineTo(dc, x, y);
+          ref.Line(ref.position.x, ref.position.y, x, y, pens[p].style, pens[p].colour, opaque, paper);
+          ref.position = {x, y};
+        }
+      } else { // a box: filled or hollow, outlined or not
+        int32_t l = coordinate(), t = coordinate(), r = coordinate(), b = coordinate();
+        const bool filled = what < 90;
+        SelectObject(dc, filled ? brush : GetStockObject(HOLLOW_BRUSH));
+        Rectangle(dc, l, t, r, b);
+        if (l > r) std::swap(l, r);
+        if (t > b) std::swap(t, b);
+        if (r == l || b == t) continue;
+        const bool pen = pens[p].style >= 0;
+        if (filled) {
+          const int32_t inset = pen ? 1 : 0;
+          for (int64_t y = t + inset; y <= b - 2; ++y)
+            for (int64_t x = l + inset; x <= r - 2; ++x) ref.Plot(x, y, Reference::PixelOf(RGB(0x12, 0x34, 0x56)));
+        }
+        if (pen) {
+          const int64_t keep = ref.phase;
+          ref.phase = 0;
+          const Pen& q = pens[p];
+          ref.Line(l, t, r - 1, t, q.style, q.colour, opaque, paper);
+          ref.Line(r - 1, t, r - 1, b - 1, q.style, q.colour, opaque, paper);
+          ref.Line(r - 1, b - 1, l, b - 1, q.style, q.colour, opaque, paper);
+          ref.Line(l, b - 1, l, t, q.style, q.colour, opaque, paper);
+          if (r - l == 1 || b - t == 1)
+            for (int64_t y = t; y < b; ++y)
+              for (int64_t x = l; x < r; ++x) ref.Plot(x, y, Reference::PixelOf(q.colour));
+          ref.phase = keep;
+        }
+      }
+    }
+    int32_t w = 0, h = 0, stride = 0;
+    const uint32_t* got = SurfacePixels(dc, &w, &h, &stride);
+    ASSERT_NE(got, nullptr);
+    for (int32_t y = 0; y < kH; ++y)
+      for (int32_t x = 0; x < kW; ++x)
+        ASSERT_EQ(got[y * stride + x], ref.pixels[static_cast<std::size_t>(y * kW + x)])
+            << "round " << round << ", pixel " << x << "," << y;
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteDC(dc);
+  }
+  for (HPEN h : handles) DeleteObject(h);
+  DeleteObject(brush);
+}
+
+TEST(Rasteriser, LinesBetweenTheFarthestCoordinatesStayExact) {
+  HDC dc = CreateSurfaceDC(40, 30);
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0xFF, 0xFF, 0xFF));
+  SelectObject(dc, pen);
+  // Spans near 2^32 each way: the rounding's products pass 2^64.
+  MoveToEx(dc, INT32_MIN, INT32_MIN, nullptr);
+  LineTo(dc, INT32_MAX, INT32_MAX);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(GetPixel(dc, i, i), RGB(0xFF, 0xFF, 0xFF)) << i;
+  // Rising 29 rows over 2^32 - 1 columns: at the surface, just past halfway, so row 15 exactly.
+  MoveToEx(dc, INT32_MIN, 0, nullptr);
+  LineTo(dc, INT32_MAX, 29);
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(GetPixel(dc, x, 15), RGB(0xFF, 0xFF, 0xFF)) << x;
+  EXPECT_EQ(GetPixel(dc, 0, 14), RGB(0, 0, 0));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+  DeleteDC(dc);
+}
+
+} // namespace
+
+namespace {
+
+// Draws through the rasteriser that makes a surface and context for every text.
+int32_t DrawAlone(void*, const TextRequest* r) { return simhost::render::RasteriseTextAlone(r); }
+
+// Labels drawn on a device context whose cairo surface, context and font are kept from one text to
+// the next give the pixels of labels each drawn on a context made for it alone, whatever fonts,
+// formats and colours follow one another, and with other device contexts drawn on in between.
+TEST(TextRasteriser, KeptContextsDrawExactlyWhatFreshOnesDraw) {
+  constexpr int32_t kW = 160, kH = 120;
+  struct Font {
+    const char* face;
+    int32_t height, weight;
+  };
+  const Font fonts[] = {{"Tahoma", 12, FW_NORMAL}, {"Tahoma", 10, FW_NORMAL}, {"Lucida Console", -11, FW_BOLD},
+                        {"Quartz", 0, FW_NORMAL}};
+  std::vector<HFONT> handles;
+  for (const Font& f : fonts) handles.push_back(CreateFontA(f.height, 0, 0, 0, f.weight, 0, 0, 0, 0, 0, 0, 0, 0, f.face));
+  const char* texts[] = {"KLAX", "114.70", "N\xB0" "12", "A\r\nB", "LINE\nTWO\rTHREE", "WWWWWWWWWWWW", "i"};
+  const UINT formats[] = {DT_LEFT, DT_CENTER | DT_VCENTER, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE,
+                          DT_CENTER | DT_VCENTER | DT_SINGLELINE, DT_LEFT | DT_NOCLIP};
+  HDC kept = CreateSurfaceDC(kW, kH), fresh = CreateSurfaceDC(kW, kH), other = CreateSurfaceDC(50, 40);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pick(0, 1000);
+  for (int i = 0; i < 300; ++i) {
+    const int f = pick(random) % 4, t = pick(random) % 7, fm = pick(random) % 5;
+    const int x = pick(random) % 200 - 30, y = pick(random) % 150 - 20, w = pick(random) % 90, h = pick(random) % 40;
+    const COLORREF ink = RGB(pick(random) % 256, 255, pick(random) % 256), paper = RGB(0, pick(random) % 256, 40);
+    const int mode = pick(random) % 2 == 0 ? TRANSPARENT : OPAQUE;
+    for (HDC dc : {kept, fresh}) {
+      if (dc == kept) simhost::render::InstallTextRasteriser();
+      else SetTextRasteriser(DrawAlone, nullptr);
+      SelectObject(dc, handles[f]);
+      SetTextColor(dc, ink);
+      SetBkColor(dc, paper);
+      SetBkMode(dc, mode);
+      RECT r{x, y, x + w, y + h};
+      EXPECT_EQ(DrawTextA(dc, texts[t], -1, &r, formats[fm]) > 0, true) << i;
+    }
+    if (i % 7 == 0) { // another device context in between, in another font
+      simhost::render::InstallTextRasteriser();
+      SelectObject(other, handles[(f + 1) % 4]);
+      RECT r{0, 0, 50, 40};
+      DrawTextA(other, "ND", -1, &r, DT_LEFT);
+    }
+    if (i % 50 == 49) { // drawn over by the platform between texts
+      SelectObject(kept, GetStockObject(NULL_PEN));
+      SelectObject(fresh, GetStockObject(NULL_PEN));
+      SelectObject(kept, GetStockObject(BLACK_BRUSH));
+      SelectObject(fresh, GetStockObject(BLACK_BRUSH));
+      Rectangle(kept, 0, 0, kW / 2, kH + 1);
+      Rectangle(fresh, 0, 0, kW / 2, kH + 1);
+    }
+  }
+  int32_t w = 0, h = 0, stride = 0;
+  const uint32_t* a = SurfacePixels(kept, &w, &h, &stride);
+  const uint32_t* b = SurfacePixels(fresh, nullptr, nullptr, nullptr);
+  ASSERT_NE(a, nullptr);
+  int differing = 0, inked = 0;
+  for (int32_t i = 0; i < h * stride; ++i) {
+    differing += a[i] != b[i];
+    inked += a[i] != 0;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(inked, 1000) << "the labels drew something";
+  SetTextRasteriser(nullptr, nullptr);
+  for (HDC dc : {kept, fresh, other}) {
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteDC(dc);
+  }
+  for (HFONT f : handles) DeleteObject(f);
 }
 
 } // namespace
