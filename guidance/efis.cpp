@@ -28,6 +28,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/readout.h"
 #include "module/settings.h"
@@ -48,8 +49,6 @@ constexpr int32_t kHandled = 1;
 // The map option buttons let the host see their clicks too.
 constexpr int32_t kNotHandled = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-double Lamp(int32_t flag) { return flag != 0 ? 1.0 : 0.0; }
 
 // Derived selections.
 

@@ -29,6 +29,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/numeric.h"
 #include "module/readout.h"
@@ -49,7 +50,7 @@ constexpr auto kIcon = host::ElementKind::Icon;
 constexpr auto kString = host::ElementKind::String;
 constexpr auto kChild = host::MouseAreaKind::Child;
 
-constexpr double kDark = 0.0, kLit = 1.0;
+constexpr double kDark = kLampDark, kLit = kLampLit;
 
 // Altitude knob steps, by AltiVar.
 constexpr int32_t kSmallAltitudeStepFt = 100;
@@ -77,10 +78,6 @@ KnobPicture VsKnob{.index = 0, .count = 2};
 
 int32_t AltitudeDotBlink = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-bool On(Var var) { return Integer(var) != 0; }
-double Lamp(Var var) { return On(var) ? kLit : kDark; }
-double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
 bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
 bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "host/catalogue.h"
+#include "module/units.h"
 #include "simhost/host.h"
 #include "simhost/systems/engines.h"
 
@@ -14,7 +15,7 @@ namespace {
 using host::Var;
 using R = FlightModelRates;
 
-constexpr double kFeetPerMetre = 3.2808;
+using mirl::units::kFeetPerMetre;
 constexpr double kKnotsPerFps = 0.5926355;
 constexpr double kMpsPerKnot = 0.514444;
 constexpr double kMachRawPerMach = 65536.0 / 3.2;
