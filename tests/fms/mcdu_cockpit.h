@@ -16,8 +16,9 @@ inline void PutAircraft(harness::Cockpit& c, double latitude, double longitude) 
 }
 
 struct PlannedMcdu {
-  harness::Cockpit c{harness::Panel{"MCDU", "ND", "NavData"}, {.navigation_data = simhost::DefaultNavigationData()}};
-  PlannedMcdu() {
+  harness::Cockpit c;
+  explicit PlannedMcdu(const harness::Panel& panel = harness::Panel{"MCDU", "ND", "NavData"})
+      : c(panel, {.navigation_data = simhost::DefaultNavigationData()}) {
     std::vector<simhost::GpsWaypoint> plan;
     for (const char* id : {"LFMN", "STP", "MRM", "LFML"}) plan.push_back(simhost::ParseWaypoint(c.Host().NavDataFolder(), {id}));
     c.Host().Gps().SetPlan(plan);

@@ -112,6 +112,28 @@ TEST_F(McduWithPlan, FlightPlanSelectionMovesWithTheArrowsAndCentresThePlanMap) 
   EXPECT_EQ(Data(1), "<   STP      SEL >");
 }
 
+TEST(McduShortcuts, CtrlShiftArrowsMoveTheFlightPlanSelection) {
+  mcdutest::PlannedMcdu planned{Panel{"KB", "MCDU", "ND", "NavData"}};
+  Cockpit& with_keyboard = planned.c;
+  with_keyboard.Click("MCDU", "F-PLAN");
+  with_keyboard.Advance(kRefresh);
+  const auto press = [&](const char* key) {
+    with_keyboard.Host().PressKey("LCONTROL");
+    with_keyboard.Host().PressKey("LSHIFT");
+    with_keyboard.Host().PressKey(key);
+    with_keyboard.Frame();
+    with_keyboard.Host().ReleaseKey(key);
+    with_keyboard.Host().ReleaseKey("LSHIFT");
+    with_keyboard.Host().ReleaseKey("LCONTROL");
+    with_keyboard.Advance(kRefresh);
+  };
+  press("DOWN");
+  press("DOWN");
+  EXPECT_EQ(with_keyboard.TextOf("MCDU", "data 1"), "<   STP*     SEL >");
+  press("UP");
+  EXPECT_EQ(with_keyboard.TextOf("MCDU", "data 0"), "<  LFMN*     SEL >");
+}
+
 TEST_F(McduWithPlan, AutoTuneSendsTheIlsAndCourseOnceWithinFortyMilesAndLeavesARetuneAlone) {
   Press("L2"); // AIDS
   Press("L1");
