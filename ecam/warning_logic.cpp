@@ -500,7 +500,11 @@ constexpr bool EveryStepRuns() {
     if ((s.condition == nullptr) == (s.work == nullptr)) return false;
   return true;
 }
+// The sanitizers' instrumentation keeps GCC from comparing function addresses at compile time; the
+// optimised build checks the table.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(EveryStepRuns(), "each row has either a condition or a step of its own");
+#endif
 
 const char* TextOf(Msg id) {
   for (const Step& s : kSteps)
