@@ -37,9 +37,10 @@ BENCHMARK(FullPanelFrame);
 // A fixed count, so that an instruction count divides into a per-frame figure.
 BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 
-// The default panel in the default scenario's climbing turn: 90 s after brake release, climbing
-// through about 1500 ft in the turn to heading 090, autopilot on, the host's flight model flying.
-constexpr double kClimbingTurn_s = 90.0;
+// The default panel in the default scenario's climbing turn: 230 s into the flight, half a minute
+// after lift-off, climbing on the autopilot in the turn to heading 300 with the autothrust on, the
+// host's flight model flying.
+constexpr double kClimbingTurn_s = 230.0;
 
 // The scenario's commands up to the moment `until_s`, the advance that passes it cut there.
 simhost::Scenario Until(simhost::Scenario scenario, double until_s) {

@@ -25,6 +25,7 @@
 #include <cstdio>
 
 #include "displays/gauges.h"
+#include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -82,12 +83,12 @@ constexpr host::ElementDetail Readout(int32_t chars, uint32_t colour, int32_t he
 
 // A picture seen through its window, moved by source 1 from its top edge (first bound) to its
 // bottom edge (second bound).
-constexpr host::ElementDetail Vertical(int32_t window, double top, double bottom) {
-  return {.moving = {.window_bitmap = window, .min_y = top, .max_y = bottom}};
+constexpr host::ElementDetail Vertical(int32_t window, geometry::Range r) {
+  return {.moving = {.window_bitmap = window, .min_y = r.first, .max_y = r.second}};
 }
 // The same across, moved by source 0 from its left edge (first bound) to its right edge.
-constexpr host::ElementDetail Across(int32_t window, double left, double right) {
-  return {.moving = {.window_bitmap = window, .min_x = left, .max_x = right}};
+constexpr host::ElementDetail Across(int32_t window, geometry::Range r) {
+  return {.moving = {.window_bitmap = window, .min_x = r.first, .max_x = r.second}};
 }
 
 constexpr host::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) {
@@ -113,31 +114,31 @@ host::GaugeElement PfdElements[] = {
 
     // Speed scale.
     {.name = "airspeed tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTape, .x = 9, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = AirspeedTape}}, .detail = Vertical(bitmap::PfdSpeedTapeWindow, 600, 0)},
+     .flags = kLit, .sources = {{}, {.update = AirspeedTape}}, .detail = Vertical(bitmap::PfdSpeedTapeWindow, geometry::kSpeedTape)},
     {.name = "maximum speed strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdMaxSpeedStrip, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = MaxSpeedStrip}},
-     .detail = Vertical(bitmap::PfdMaxSpeedStripWindow, 0, 86.14)},
+     .detail = Vertical(bitmap::PfdMaxSpeedStripWindow, geometry::kSpeedSymbols)},
     {.name = "stall strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdStallStrip, .x = 9, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = StallStrip}}, .detail = Vertical(bitmap::PfdStallStripWindow, 0, 86.14)},
+     .flags = kLit, .sources = {{}, {.update = StallStrip}}, .detail = Vertical(bitmap::PfdStallStripWindow, geometry::kSpeedSymbols)},
     {.name = "lowest selectable speed line", .kind = ElementKind::MovingImage,
      .bitmap = bitmap::PfdLowestSelectableSpeed, .x = 9, .y = 45, .flags = kLit,
      .sources = {{}, {.update = LowestSelectableSpeedLine}},
-     .detail = Vertical(bitmap::PfdLowestSelectableSpeedWindow, 0, 86.14)},
+     .detail = Vertical(bitmap::PfdLowestSelectableSpeedWindow, geometry::kSpeedSymbols)},
     {.name = "managed speed dot", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdManagedSpeedDot, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = ManagedSpeedDot}},
-     .detail = Vertical(bitmap::PfdManagedSpeedDotWindow, 0, 86.14)},
+     .detail = Vertical(bitmap::PfdManagedSpeedDotWindow, geometry::kSpeedSymbols)},
     {.name = "selected speed target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTargetSelected,
      .x = 9, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedSpeedTarget}},
-     .detail = Vertical(bitmap::PfdSpeedTargetSelectedWindow, 0, 86.14)},
+     .detail = Vertical(bitmap::PfdSpeedTargetSelectedWindow, geometry::kSpeedSymbols)},
     {.name = "preset speed target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTargetPreset, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = PresetSpeedTarget}},
-     .detail = Vertical(bitmap::PfdSpeedTargetPresetWindow, 0, 86.14)},
+     .detail = Vertical(bitmap::PfdSpeedTargetPresetWindow, geometry::kSpeedSymbols)},
     {.name = "speed trend arrow up", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendUp, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = SpeedTrendUp}},
-     .detail = Vertical(bitmap::PfdSpeedTrendUpWindow, 0, 43.07)},
+     .detail = Vertical(bitmap::PfdSpeedTrendUpWindow, geometry::kSpeedTrendUp)},
     {.name = "speed trend arrow down", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendDown, .x = 9,
      .y = 101, .flags = kLit, .sources = {{}, {.update = SpeedTrendDown}},
-     .detail = Vertical(bitmap::PfdSpeedTrendDownWindow, -43.07, 0)},
+     .detail = Vertical(bitmap::PfdSpeedTrendDownWindow, geometry::kSpeedTrendDown)},
     {.name = "speed target readout", .kind = ElementKind::String, .x = 13, .y = 30, .flags = kLit,
      .sources = {{.update = SpeedTargetReadout}}, .detail = Text(3, colour::Cyan, kReadoutText)},
     {.name = "Mach readout", .kind = ElementKind::String, .x = 13, .y = 160, .flags = kLit,
@@ -146,21 +147,21 @@ host::GaugeElement PfdElements[] = {
     // Altitude scale.
     {.name = "altitude tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTape, .x = 150, .y = 45,
      .flags = kLit, .sources = {{}, {.update = AltitudeTape}},
-     .detail = Vertical(bitmap::PfdAltitudeTapeWindow, 42900, 0)},
+     .detail = Vertical(bitmap::PfdAltitudeTapeWindow, geometry::kAltitudeTape)},
     {.name = "altitude readout strip", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdAltitudeReadoutStrip,
      .x = 174, .y = 43, .flags = kLit},
     {.name = "altitude drum", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeDrum, .x = 175, .y = 90,
-     .flags = kLit, .sources = {{}, {.update = AltitudeDrum}}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, 99, 0)},
+     .flags = kLit, .sources = {{}, {.update = AltitudeDrum}}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, geometry::kAltitudeDrum)},
     {.name = "altitude hundreds readout", .kind = ElementKind::String, .x = 152, .y = 94, .flags = kLit,
      .sources = {{.update = AltitudeHundredsReadout}}, .detail = Readout(3, colour::Green, kAltitudeHundredsText)},
     {.name = "selected altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetSelected,
      .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedAltitudeTarget}},
-     .detail = Vertical(bitmap::PfdAltitudeTargetSelectedWindow, 0, 1092)},
+     .detail = Vertical(bitmap::PfdAltitudeTargetSelectedWindow, geometry::kAltitudeSymbols)},
     {.name = "preset altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetPreset,
      .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = PresetAltitudeTarget}},
-     .detail = Vertical(bitmap::PfdAltitudeTargetPresetWindow, 0, 1092)},
+     .detail = Vertical(bitmap::PfdAltitudeTargetPresetWindow, geometry::kAltitudeSymbols)},
     {.name = "ground line", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdGroundLine, .x = 150, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = GroundLine}}, .detail = Vertical(bitmap::PfdGroundLineWindow, 0, 1092)},
+     .flags = kLit, .sources = {{}, {.update = GroundLine}}, .detail = Vertical(bitmap::PfdGroundLineWindow, geometry::kAltitudeSymbols)},
     {.name = "altitude target readout", .kind = ElementKind::String, .x = 152, .y = 30, .flags = kLit,
      .sources = {{.update = AltitudeTargetReadout}}, .detail = Text(5, colour::Cyan, kReadoutText)},
 
@@ -245,19 +246,19 @@ host::GaugeElement PfdElements[] = {
     {.name = "landing system distance", .kind = ElementKind::String, .x = 5, .y = 191, .flags = kLit,
      .sources = {{.update = LandingSystemDistance}}, .detail = Text(7, colour::Magenta, kLandingSystemText)},
 
-    // Heading scale: 2 px per degree; symbols stand at 24.25 on the centre of their 97 px window.
+    // Heading scale: 2 px per degree; symbols stand at their range's middle on the centre of their window.
     {.name = "heading tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTape, .x = 46, .y = 171,
-     .flags = kLit, .sources = {{.update = HeadingTape}}, .detail = Across(bitmap::PfdHeadingTapeWindow, 0, 360)},
+     .flags = kLit, .sources = {{.update = HeadingTape}}, .detail = Across(bitmap::PfdHeadingTapeWindow, geometry::kHeadingTape)},
     {.name = "track diamond", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdTrackDiamond, .x = 46, .y = 171,
-     .flags = kLit, .sources = {{.update = TrackDiamond}}, .detail = Across(bitmap::PfdTrackDiamondWindow, 0, 48.5)},
+     .flags = kLit, .sources = {{.update = TrackDiamond}}, .detail = Across(bitmap::PfdTrackDiamondWindow, geometry::kHeadingSymbols)},
     {.name = "red cross", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingCross, .x = 46, .y = 171,
-     .flags = kLit, .sources = {{.update = RedCross}}, .detail = Across(bitmap::PfdHeadingCrossWindow, 0, 48.5)},
+     .flags = kLit, .sources = {{.update = RedCross}}, .detail = Across(bitmap::PfdHeadingCrossWindow, geometry::kHeadingSymbols)},
     {.name = "selected heading target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTargetSelected,
      .x = 46, .y = 171, .flags = kLit, .sources = {{.update = SelectedHeadingTarget}},
-     .detail = Across(bitmap::PfdHeadingTargetSelectedWindow, 0, 48.5)},
+     .detail = Across(bitmap::PfdHeadingTargetSelectedWindow, geometry::kHeadingSymbols)},
     {.name = "preset heading target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTargetPreset,
      .x = 46, .y = 171, .flags = kLit, .sources = {{.update = PresetHeadingTarget}},
-     .detail = Across(bitmap::PfdHeadingTargetPresetWindow, 0, 48.5)},
+     .detail = Across(bitmap::PfdHeadingTargetPresetWindow, geometry::kHeadingSymbols)},
 
     // Flight mode annunciator: thrust (x 8, 12), vertical (58), lateral (97), approach capability
     // (129) and engagement status (173 ... 180); engaged modes on y 0, the second line below.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -28,8 +29,8 @@ double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not y
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
 constexpr double kDecisionHeightShownBelow_ft = 2000.0;
 
-// The heading scale's symbols stand at 24.25 on the window's centre, 2 px per degree.
-constexpr double kHeadingSymbolCentre = 24.25;
+// The heading scale's symbols stand at the middle of their range on the window's centre, 2 px per degree.
+constexpr double kHeadingSymbolCentre = geometry::kHeadingSymbols.Middle();
 constexpr double kHalfTurn_deg = 180.0;
 // Below this ground speed the track is not worth showing.
 constexpr double kTrackShownFrom_fps = 80.0;

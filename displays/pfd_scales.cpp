@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
@@ -18,12 +19,12 @@ namespace {
 
 using host::Var;
 
-// The speed tape shows 30 to 600 kt. The speed symbols' strips travel 0 ... 86.14 at 1.3 px per
-// knot; 43.07 puts a symbol on the tape's reference line.
+// The speed tape shows 30 kt up to its top bound. The speed symbols' strips travel their range at
+// 1.3 px per knot; its middle puts a symbol on the tape's reference line.
 constexpr double kLowestTapeSpeed_kt = 30.0;
-constexpr double kHighestTapeSpeed_kt = 600.0;
-constexpr double kSpeedSymbolCentre = 43.07;
-constexpr double kSpeedSymbolTravel = 86.14;
+constexpr double kHighestTapeSpeed_kt = geometry::kSpeedTape.first;
+constexpr double kSpeedSymbolCentre = geometry::kSpeedSymbols.Middle();
+constexpr double kSpeedSymbolTravel = geometry::kSpeedSymbols.second;
 constexpr double kMaxOperatingSpeedScale = 128.0; // the host gives knots x 128
 constexpr double kLowestSelectableSpeedFactor = 1.3;
 
@@ -48,13 +49,13 @@ constexpr double kCleanStallSpeed_kt = 169;
 constexpr double kTrendInterval_s = 0.5;
 constexpr double kTrendLookahead_s = 8.0;
 constexpr double kTrendThreshold_kt = 2.0;
-constexpr double kTrendTravel_kt = 43.07;
+constexpr double kTrendTravel_kt = geometry::kSpeedTrendUp.second;
 
-// The altitude tape shows up to 42900 ft; the altitude symbols' strips travel 0 ... 1092 ft, 546
-// on the reference line.
-constexpr double kHighestTapeAltitude_ft = 42900.0;
-constexpr double kAltitudeSymbolCentre = 546.0;
-constexpr double kAltitudeSymbolTravel = 1092.0;
+// The altitude tape shows up to its top bound; the altitude symbols' strips travel their range in
+// feet, its middle on the reference line.
+constexpr double kHighestTapeAltitude_ft = geometry::kAltitudeTape.first;
+constexpr double kAltitudeSymbolCentre = geometry::kAltitudeSymbols.Middle();
+constexpr double kAltitudeSymbolTravel = geometry::kAltitudeSymbols.second;
 constexpr double kGroundElevationScale = 256.0; // the host gives metres x 256
 constexpr int32_t kDrumModulus_ft = 100;
 constexpr double kHundreds_ft = 100.0;

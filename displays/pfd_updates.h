@@ -8,27 +8,19 @@
 
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
+#include "module/palette.h"
 #include "module/readout.h"
+#include "module/units.h"
 
 namespace mirl::displays::pfd {
 
-// The display's colours, 0x00BBGGRR.
-namespace colour {
-inline constexpr uint32_t Green = 0x40FF40;
-inline constexpr uint32_t Cyan = 0xFFFF00;
-inline constexpr uint32_t Magenta = 0xFF00FF;
-inline constexpr uint32_t White = 0xFFFFFF;
-inline constexpr uint32_t Amber = 0x3287FF;
-inline constexpr uint32_t Yellow = 0x00FFFF;
-} // namespace colour
+namespace colour = ::mirl::colour;
 
 // Thrust lever detents as the E/WD reports them in `ThrustDetent`.
 using LeverDetent = ThrustLeverDetent;
 
-// The main altimeter's unit as the EFIS control panel selects it in `MainAltiMode`.
-enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
-
-inline constexpr double kFeetPerMetre = 3.2808;
+using mirl::AltimeterUnit;
+using units::kFeetPerMetre;
 
 // Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
 double Hide(host::GaugeElement* e);                // hides and returns 0

@@ -69,9 +69,10 @@ inline constexpr EngineColumn kEngine[2] = {
 // Dial scale values at the scale points.
 inline constexpr double kN1Zero = 0.0, kN1Half = 50.0, kN1Full = 100.0;
 inline constexpr double kEgtZero = 0.0, kEgtMid = 800.0;
-// The EGT dial goes on at the rate of its first part, so that a running engine's temperature, as
-// the host gives it (degrees Rankine, 1000 and more), stays on the dial instead of at its stop.
-inline constexpr double kEgtFull = 1600.0;
+// The EGT dial reads the host's value as it comes, in degrees Rankine, where a running engine is at
+// 1200 and more: so beyond 800 it goes on round the top of the dial, to its red line at 950 degrees
+// Celsius (2200 degrees Rankine) at the end of the arc, instead of holding every running engine at 800.
+inline constexpr double kEgtFull = 2200.0;
 
 // The centre readouts.
 inline constexpr TextBox kFuelOnBoard = {.x = 162, .y = 57, .w = 39, .h = 11, .chars = 6};

@@ -15,8 +15,6 @@
 // with its settings key), PlanCentreWaypoint; the unit's own state in `Mcdu` (fms/mcdu_pages.h).
 // State read: FlightPlanTable, FlightPlanCount, FlightPlanLoaded, ClockMinutes, ActiveWaypointEta,
 // FlightPhase, ManagedSpeedTarget; the navigation database for AIRPORT INFO.
-#include "fms/mcdu.h"
-
 #include <iterator>
 
 #include "fms/gauges.h"
@@ -364,16 +362,6 @@ void McduCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uin
 }
 
 } // namespace
-
-void McduUpArrow() {
-  KeepMcduInRange(Mcdu);
-  UpArrow();
-}
-
-void McduDownArrow() {
-  KeepMcduInRange(Mcdu);
-  DownArrow();
-}
 
 host::GaugeDefinition McduGauge = MakeGauge("MCDU", kWidthMm, McduElements, McduAreas, McduCallback);
 

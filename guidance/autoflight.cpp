@@ -23,8 +23,10 @@
 #include "module/message_list.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/numeric.h"
 #include "module/sound_bank.h"
+#include "module/units.h"
 #include "module/speed_for_mach.h"
 
 namespace mirl::guidance {
@@ -33,7 +35,7 @@ namespace {
 using host::Event;
 using host::Var;
 
-constexpr double kFeetPerMetre = 3.2808;
+using units::kFeetPerMetre;
 constexpr double kKnotsPerFps = 0.5926355;
 
 // Autoland: the flare begins below this radio height; the roll-out brakes softly above the fast speed
@@ -81,7 +83,6 @@ int32_t AutolandThrustCut = 0; // the autothrust has been disengaged in this fla
 int32_t AutopilotWatch = 0;    // the autopilot was engaged while airborne
 int32_t AutothrustWatch = 0;   // the autothrust was armed
 
-bool On(Var var) { return Integer(var) != 0; }
 
 double RadioAltitudeFt() { return Real(Var::RadioAltitude_m) * kFeetPerMetre; }
 

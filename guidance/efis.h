@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "module/cockpit_state.h"
 #include "module/nd_selections.h"
 
 namespace mirl::guidance {
@@ -12,8 +13,7 @@ using mirl::kNdRangeFirst;
 using mirl::kNdRangeLast;
 using mirl::NdMapStyle;
 using mirl::NdMode;
-// MainAltiMode.
-enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
+using mirl::AltimeterUnit;
 
 // Derive the map style from the display mode, and the range in miles from the range knob. A range that
 // grew asks the navigation database for a new search around the aircraft.

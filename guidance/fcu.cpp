@@ -29,6 +29,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/numeric.h"
 #include "module/readout.h"
@@ -49,7 +50,7 @@ constexpr auto kIcon = host::ElementKind::Icon;
 constexpr auto kString = host::ElementKind::String;
 constexpr auto kChild = host::MouseAreaKind::Child;
 
-constexpr double kDark = 0.0, kLit = 1.0;
+constexpr double kDark = kLampDark, kLit = kLampLit;
 
 // Altitude knob steps, by AltiVar.
 constexpr int32_t kSmallAltitudeStepFt = 100;
@@ -77,10 +78,6 @@ KnobPicture VsKnob{.index = 0, .count = 2};
 
 int32_t AltitudeDotBlink = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-bool On(Var var) { return Integer(var) != 0; }
-double Lamp(Var var) { return On(var) ? kLit : kDark; }
-double Lamp(int32_t flag) { return flag != 0 ? kLit : kDark; }
 bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
 bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
@@ -99,7 +96,6 @@ constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
 // Windows.
 
 double SpeedWindow(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
   if (State.SpeedManaged) {
     SHOW(e, "---");
   } else if (!MachSelected()) {
@@ -112,7 +108,6 @@ double SpeedWindow(host::GaugeElement* e) {
 }
 
 double HeadingWindow(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
   if (!CourseSelected() && State.HeadingManaged) {
     SHOW(e, "---");
   } else {
@@ -123,7 +118,6 @@ double HeadingWindow(host::GaugeElement* e) {
 }
 
 double AltitudeWindow(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
   if (State.AltitudeManaged) {
     SHOW(e, "-----");
   } else {
@@ -133,49 +127,41 @@ double AltitudeWindow(host::GaugeElement* e) {
 }
 
 double VerticalSpeedWindow(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
   SHOW(e, "%0+5d", TruncateToInt(Real(Var::AutopilotVerticalSpeedTarget_fpm)));
   return 0.0;
 }
 
 // Lamps and labels.
 
-double SpdMachLabel(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double SpdMachLabel(host::GaugeElement*) {
   return MachSelected() ? 1.0 : 0.0;
 }
 
-double HdgCourseLabel(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double HdgCourseLabel(host::GaugeElement*) {
   return CourseSelected() ? 1.0 : 0.0;
 }
 
-double HdgVsTrkFpaLabel(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double HdgVsTrkFpaLabel(host::GaugeElement*) {
   return CourseSelected() ? 1.0 : 0.0;
 }
 
-double AltVsLabel(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double AltVsLabel(host::GaugeElement*) {
   return 0.0;
 }
 
-double SpeedDot(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double SpeedDot(host::GaugeElement*) {
   if (State.SpeedManaged) return kLit;
   return Lamp(MachSelected() ? Var::AutopilotMachHold_bool : Var::AutopilotAirspeedHold_bool);
 }
 
-double HeadingDot(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double HeadingDot(host::GaugeElement*) {
   if (CourseSelected()) return Lamp(Var::AutopilotNavHold_bool);
   if (State.HeadingManaged) return kLit;
   return Lamp(Var::AutopilotHeadingHold_bool);
 }
 
 // Blinks while the aircraft closes on its altitude target, steady otherwise.
-double AltitudeDot(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double AltitudeDot(host::GaugeElement*) {
   if (!On(Var::AutopilotAltitudeHold_bool) && !State.AltitudeManaged) return kDark;
   const int32_t off_ft =
       TruncateToInt(std::fabs(Real(Var::AutopilotAltitudeTarget_ft) - Real(Var::IndicatedAltitude_ft)));
@@ -187,60 +173,49 @@ double AltitudeDot(host::GaugeElement* e) {
   return kLit;
 }
 
-double Ap1Lamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double Ap1Lamp(host::GaugeElement*) {
   AutopilotDisconnectWatch();
   return Lamp(Var::AutopilotEngaged_bool);
 }
 
-double Ap2Lamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double Ap2Lamp(host::GaugeElement*) {
   return Lamp(State.Autopilot2Engaged);
 }
 
-double AthrLamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double AthrLamp(host::GaugeElement*) {
   AutothrustDisconnectWatch();
   return Lamp(Var::AutothrustArmed_bool);
 }
 
-double LocLamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double LocLamp(host::GaugeElement*) {
   return Lamp(Var::AutopilotLocaliserHold_bool);
 }
 
-double LvlLamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double LvlLamp(host::GaugeElement*) {
   return Lamp(Var::AutopilotWingLeveller_bool);
 }
 
-double ApprLamp(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double ApprLamp(host::GaugeElement*) {
   return Lamp(Var::AutopilotGlideslopeHold_bool);
 }
 
-double AltitudeStepKnob(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double AltitudeStepKnob(host::GaugeElement*) {
   return State.AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? 1.0 : 0.0;
 }
 
-double SpeedKnobPicture(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double SpeedKnobPicture(host::GaugeElement*) {
   return SpeedKnob.index;
 }
 
-double HeadingKnobPicture(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double HeadingKnobPicture(host::GaugeElement*) {
   return HeadingKnob.index;
 }
 
-double AltitudeKnobPicture(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double AltitudeKnobPicture(host::GaugeElement*) {
   return AltitudeKnob.index;
 }
 
-double VsKnobPicture(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
+double VsKnobPicture(host::GaugeElement*) {
   return VsKnob.index;
 }
 
@@ -248,50 +223,50 @@ host::GaugeElement FcuElements[] = {
     Background(bitmap::FcuBackground),
     // Windows.
     {.name = "speed window", .kind = kString, .x = 10, .y = 11, .parent = kRoot,
-     .sources = {{.update = SpeedWindow}}, .detail = {.string = Window(30, 3)}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedWindow}}, .detail = {.string = Window(30, 3)}},
     {.name = "heading window", .kind = kString, .x = 80, .y = 11, .parent = kRoot,
-     .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(30, 3)}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(30, 3)}},
     {.name = "altitude window", .kind = kString, .x = 232, .y = 11, .parent = kRoot,
-     .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(50, 5)}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(50, 5)}},
     {.name = "vertical speed window", .kind = kString, .x = 314, .y = 11, .parent = kRoot,
-     .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(50, 5)}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(50, 5)}},
     // Lamps and labels.
     {.name = "SPD or MACH label", .kind = kIcon, .bitmap = bitmap::FcuSpdLabel, .x = 9, .y = 5, .parent = kRoot,
-     .sources = {{.update = SpdMachLabel}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = SpdMachLabel}}},
     {.name = "HDG or COURSE label", .kind = kIcon, .bitmap = bitmap::FcuHdgLabel, .x = 78, .y = 5, .parent = kRoot,
-     .sources = {{.update = HdgCourseLabel}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = HdgCourseLabel}}},
     {.name = "HDG V/S or TRK FPA label", .kind = kIcon, .bitmap = bitmap::FcuHdgVsLabel, .x = 169, .y = 15,
-     .parent = kRoot, .sources = {{.update = HdgVsTrkFpaLabel}}},
+     .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = HdgVsTrkFpaLabel}}},
     {.name = "ALT LVL/CH V/S label", .kind = kIcon, .bitmap = bitmap::FcuAltVsLabel, .x = 256, .y = 5,
-     .parent = kRoot, .sources = {{.update = AltVsLabel}}},
+     .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = AltVsLabel}}},
     {.name = "speed dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 42, .y = 18, .parent = kRoot,
-     .sources = {{.update = SpeedDot}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedDot}}},
     {.name = "heading dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 112, .y = 18, .parent = kRoot,
-     .sources = {{.update = HeadingDot}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingDot}}},
     {.name = "altitude dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 284, .y = 18, .parent = kRoot,
-     .sources = {{.update = AltitudeDot}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeDot}}},
     {.name = "AP1 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp1Lamp, .x = 154, .y = 52, .parent = kRoot,
-     .sources = {{.update = Ap1Lamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = Ap1Lamp}}},
     {.name = "AP2 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp2Lamp, .x = 197, .y = 52, .parent = kRoot,
-     .sources = {{.update = Ap2Lamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = Ap2Lamp}}},
     {.name = "A/THR lamp", .kind = kIcon, .bitmap = bitmap::FcuAthrLamp, .x = 175, .y = 76, .parent = kRoot,
-     .sources = {{.update = AthrLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = AthrLamp}}},
     {.name = "LOC lamp", .kind = kIcon, .bitmap = bitmap::FcuLocLamp, .x = 74, .y = 76, .parent = kRoot,
-     .sources = {{.update = LocLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = LocLamp}}},
     {.name = "LVL lamp", .kind = kIcon, .bitmap = bitmap::FcuLvlLamp, .x = 110, .y = 76, .parent = kRoot,
-     .sources = {{.update = LvlLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = LvlLamp}}},
     {.name = "APPR lamp", .kind = kIcon, .bitmap = bitmap::FcuApprLamp, .x = 332, .y = 76, .parent = kRoot,
-     .sources = {{.update = ApprLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = ApprLamp}}},
     {.name = "altitude step knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeStepRing, .x = 248, .y = 38,
-     .parent = kRoot, .sources = {{.update = AltitudeStepKnob}}},
+     .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeStepKnob}}},
     {.name = "speed knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 21, .y = 44, .parent = kRoot,
-     .sources = {{.update = SpeedKnobPicture}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedKnobPicture}}},
     {.name = "heading knob", .kind = kIcon, .bitmap = bitmap::FcuHeadingKnob, .x = 74, .y = 43, .parent = kRoot,
-     .sources = {{.update = HeadingKnobPicture}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingKnobPicture}}},
     {.name = "altitude knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeKnob, .x = 255, .y = 45, .parent = kRoot,
-     .sources = {{.update = AltitudeKnobPicture}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeKnobPicture}}},
     {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 332, .y = 39, .parent = kRoot,
-     .sources = {{.update = VsKnobPicture}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = VsKnobPicture}}},
 };
 
 // Mouse handlers. Every one reports the click handled.
@@ -511,7 +486,7 @@ host::MouseArea FcuAreas[] = {
 void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp: LoadSoundBank(); break;
-    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
+    case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
     case host::ServiceNumber::Shutdown: ReleaseSoundBank(); break;
     default: break;
   }

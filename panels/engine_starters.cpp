@@ -9,8 +9,6 @@
 // FinishEngine1Start, Engine2StartStep.
 // Sounds: CLICK (levers and selector), CHIME (start complete).
 // State written: EngineStartSequence.
-#include "panels/engine_starters.h"
-
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -52,13 +50,20 @@ host::GaugeElement EngineStartersElements[] = {
     Picture("mode selector", bitmap::SelectorKnob, kModeSelector, ModeSelector),
 };
 
+// Each lever goes to the other position: off when the host's master switch is on, else on. The
+// keyboard's Ctrl+Shift+1 and 2 click these areas too.
+void MasterLever(Var master, Event on, Event off) {
+  Send(Up(master) ? off : on);
+  PlaySound(Sound::CLICK);
+}
+
 int32_t Engine1Master(host::MouseArea*, uint32_t) {
-  Engine1MasterLever();
+  MasterLever(Var::Engine1MasterLever_bool, Event::Engine1MasterOn, Event::Engine1MasterOff);
   return kHandled;
 }
 
 int32_t Engine2Master(host::MouseArea*, uint32_t) {
-  Engine2MasterLever();
+  MasterLever(Var::Engine2MasterLever_bool, Event::Engine2MasterOn, Event::Engine2MasterOff);
   return kHandled;
 }
 
@@ -127,16 +132,6 @@ void EngineStartersCallback(host::GaugeDefinition* gauge, host::ServiceNumber se
 }
 
 } // namespace
-
-void Engine1MasterLever() {
-  Send(Up(Var::Engine1MasterLever_bool) ? Event::Engine1MasterOff : Event::Engine1MasterOn);
-  PlaySound(Sound::CLICK);
-}
-
-void Engine2MasterLever() {
-  Send(Up(Var::Engine2MasterLever_bool) ? Event::Engine2MasterOff : Event::Engine2MasterOn);
-  PlaySound(Sound::CLICK);
-}
 
 host::GaugeDefinition EngineStartersGauge =
     MakeGauge("Engine Starters", 158, EngineStartersElements, EngineStartersAreas, EngineStartersCallback);

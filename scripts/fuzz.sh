@@ -8,7 +8,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 mkdir -p fuzz/findings
-for target in text fsuipc profile; do
+for target in text fsuipc profile ewd_exchange; do
   corpus=$(mktemp -d)
   [ "$target" = text ] && cp data/scenarios/*.scn data/panels/default/panel.cfg "$corpus"/
   echo "== $target, $seconds s"

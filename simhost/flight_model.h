@@ -26,7 +26,7 @@ struct FlightModelRates {
   static constexpr double kDecelerationKtPerS = 1.5;
   static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
   static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
-  static constexpr double kFullThrustKtPerS = 4.5;   // on the ground with both engines at takeoff thrust
+  static constexpr double kFullThrustKtPerS = 5.0;   // on the ground with both engines at takeoff thrust
   static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
   static constexpr double kAirThrustKtPerS = 4.0;       // airborne, full thrust beyond what flight costs
   static constexpr double kLevelThrustAtReference = 0.45; // share of full thrust level flight needs at...
@@ -34,7 +34,7 @@ struct FlightModelRates {
   static constexpr double kThrustToWeight = 0.3;        // full thrust against the weight: the climb it buys
   static constexpr double kRotationSpeedKt = 145.0;
   static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
-  static constexpr double kFlapRotationReliefKt = 20.0; // flaps fully out lift off this much sooner
+  static constexpr double kFlapDragKtPerS = 0.5;     // flaps fully out, in the air without a speed hold
   static constexpr double kTrimYawDegPerSPerDeg = 0.2;  // rudder trim turns the aircraft without the autopilot
   static constexpr double kLiftOffClimbFpm = 1500.0;
   static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target

@@ -10,6 +10,7 @@
 // all four read once, when the power-up display ends.
 #include <cmath>
 
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
@@ -29,8 +30,7 @@ using host::Var;
 
 constexpr int32_t kHelpId = 43783;
 
-// StdbyAltiMode: the unit the setting is shown and turned in.
-enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
+// StdbyAltiMode is the unit the setting is shown and turned in.
 
 // The digits read RESET for this many updates after the module loads.
 constexpr int32_t kPowerUpUpdates = 109;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/palette.h"
+
 namespace mirl::art {
 
 // One picture to draw: its id, its size and, for an icon, which picture it is (id - first id).
@@ -19,16 +21,16 @@ struct Picture {
 
 // Colours as the module states them, 0x00BBGGRR.
 namespace colour {
-inline constexpr uint32_t Green = 0x40FF40;
-inline constexpr uint32_t Amber = 0x3287FF;
-inline constexpr uint32_t Red = 0x1E1EFF;
-inline constexpr uint32_t Yellow = 0x00FFFF;
-inline constexpr uint32_t Cyan = 0xFFFF00;
-inline constexpr uint32_t Magenta = 0xFF00FF;
-inline constexpr uint32_t White = 0xFFFFFF;
-inline constexpr uint32_t Blue = 0xD17812;
-inline constexpr uint32_t Grey = 0x787878;
-inline constexpr uint32_t Black = 0x000000;
+using mirl::colour::Amber;
+using mirl::colour::Black;
+using mirl::colour::Blue;
+using mirl::colour::Cyan;
+using mirl::colour::Green;
+using mirl::colour::Grey;
+using mirl::colour::Magenta;
+using mirl::colour::Red;
+using mirl::colour::White;
+using mirl::colour::Yellow;
 // The FCU and Baro windows: amber digits on this dark red-brown.
 inline constexpr uint32_t WindowBackground = 0x14195F;
 

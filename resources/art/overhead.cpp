@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -64,8 +65,25 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t colo
   cairo_stroke(cr);
 }
 
+// A legend that is lit: its glyphs filled and outlined in their colour, so that even at the size of a
+// 16 px pushbutton the legend reads in its full colour.
+void LitLegend(cairo_t* cr, double x, double y, std::string_view text, const TextStyle& style) {
+  const std::string s(text);
+  cairo_select_font_face(cr, FamilyOf(style.font), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, style.size);
+  cairo_text_extents_t ext, cap;
+  cairo_text_extents(cr, s.c_str(), &ext);
+  cairo_text_extents(cr, "H", &cap);
+  cairo_move_to(cr, x - ext.x_bearing - ext.width / 2.0, y + cap.height / 2.0);
+  cairo_text_path(cr, s.c_str());
+  SetColour(cr, style.colour);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+}
+
 // A square lit pushbutton of the overhead: a dark face in a frame, an upper and a lower legend, each
-// lit in its colour or dim.
+// lit in its colour over a glow of it, or dim.
 void SquareButton(cairo_t* cr, double x, double y, double size, std::string_view upper, bool upper_lit,
                   uint32_t upper_colour, std::string_view lower, bool lower_lit, uint32_t lower_colour) {
   FillRect(cr, x, y, size, size, colour::ButtonEdge);
@@ -76,19 +94,24 @@ void SquareButton(cairo_t* cr, double x, double y, double size, std::string_view
     constexpr double kCharWidthPerSize = 0.62;
     return std::min(size * 0.3, (size - 3.0) / (kCharWidthPerSize * std::max<std::size_t>(text.size(), 1)));
   };
-  const TextStyle up{HostFont::Legend, fit(upper), true, upper_lit ? upper_colour : kDimLegend};
-  const TextStyle low{HostFont::Legend, fit(lower), true, lower_lit ? lower_colour : kDimLegend};
-  if (!upper.empty()) DrawText(cr, x + size / 2.0, y + size * 0.28, upper, up, Anchor::Centre);
-  if (!lower.empty()) DrawText(cr, x + size / 2.0, y + size * 0.74, lower, low, Anchor::Centre);
-  if (lower_lit) {
-    SetColour(cr, lower_colour, 0.18);
-    cairo_rectangle(cr, x + 1, y + size / 2.0, size - 2, size / 2.0 - 1);
+  struct Half {
+    std::string_view text;
+    bool lit;
+    uint32_t colour;
+    double top, middle;
+  };
+  for (const Half& h : {Half{upper, upper_lit, upper_colour, y + 1, y + size * 0.28},
+                        Half{lower, lower_lit, lower_colour, y + size / 2.0, y + size * 0.74}}) {
+    if (h.text.empty()) continue;
+    const TextStyle style{HostFont::Legend, fit(h.text), true, h.lit ? h.colour : kDimLegend};
+    if (!h.lit) {
+      DrawText(cr, x + size / 2.0, h.middle, h.text, style, Anchor::Centre);
+      continue;
+    }
+    SetColour(cr, h.colour, 0.22);
+    cairo_rectangle(cr, x + 1, h.top, size - 2, size / 2.0 - 1);
     cairo_fill(cr);
-  }
-  if (upper_lit) {
-    SetColour(cr, upper_colour, 0.18);
-    cairo_rectangle(cr, x + 1, y + 1, size - 2, size / 2.0 - 1);
-    cairo_fill(cr);
+    LitLegend(cr, x + size / 2.0, h.middle, h.text, style);
   }
 }
 
@@ -120,18 +143,19 @@ void ToggleLever(cairo_t* cr, double cx, double cy, double nut_r, double lever, 
   cairo_pattern_destroy(nut);
   const double tip = up ? cy - lever : cy + lever;
   SetColour(cr, colour::ButtonEdge);
-  cairo_set_line_width(cr, 3.6);
+  cairo_set_line_width(cr, 4.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   SetColour(cr, kMetal);
-  cairo_set_line_width(cr, 2.4);
+  cairo_set_line_width(cr, 3.0);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  FillDisc(cr, cx, tip, 2.0, colour::White);
+  FillDisc(cr, cx, tip, 2.4, colour::ButtonEdge);
+  FillDisc(cr, cx, tip, 1.8, colour::White);
 }
 
 // Lights.
@@ -149,7 +173,7 @@ constexpr Box kDome = At(lt::kDome, ToggleSwitch);
 constexpr Box kSeatBelts = At(lt::kSeatBelts.picture, ToggleSwitch);
 constexpr Box kNoSmoking = At(lt::kNoSmoking.picture, ToggleSwitch);
 // The toggle's lever turns about this point of its picture; the lever reaches this far.
-constexpr double kToggleNutY = 8.0, kToggleNutR = 4.0, kToggleLever = 6.5;
+constexpr double kToggleNutY = 8.0, kToggleNutR = 3.5, kToggleLever = 7.0;
 
 // The ON and OFF marks either side of a toggle switch's lever.
 void OnOffMarks(cairo_t* cr, const Box& sw, std::string_view on, std::string_view off) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "displays/pfd_geometry.h"
 #include "resources/art/bitmap_table.h"
 
 namespace mirl::art {
@@ -22,34 +23,36 @@ constexpr double AtWindowCentre(const MovingScale& s, double value) {
   return s.window / 2.0 + (s.bitmap - s.window) * (value - s.first) / (s.second - s.first);
 }
 
+namespace geometry = displays::pfd::geometry;
+
 // The declared ranges of the PFD's moving elements.
-inline constexpr MovingScale kSpeedTapeScale{.first = 600, .second = 0, .bitmap = Height(bitmap::PfdSpeedTape),
+inline constexpr MovingScale kSpeedTapeScale{.first = geometry::kSpeedTape.first, .second = geometry::kSpeedTape.second, .bitmap = Height(bitmap::PfdSpeedTape),
                                              .window = Height(bitmap::PfdSpeedTapeWindow)};
-inline constexpr MovingScale kSpeedSymbolScale{.first = 0, .second = 86.14, .bitmap = Height(bitmap::PfdMaxSpeedStrip),
+inline constexpr MovingScale kSpeedSymbolScale{.first = geometry::kSpeedSymbols.first, .second = geometry::kSpeedSymbols.second, .bitmap = Height(bitmap::PfdMaxSpeedStrip),
                                                .window = Height(bitmap::PfdMaxSpeedStripWindow)};
-inline constexpr MovingScale kTrendUpScale{.first = 0, .second = 43.07, .bitmap = Height(bitmap::PfdSpeedTrendUp),
+inline constexpr MovingScale kTrendUpScale{.first = geometry::kSpeedTrendUp.first, .second = geometry::kSpeedTrendUp.second, .bitmap = Height(bitmap::PfdSpeedTrendUp),
                                            .window = Height(bitmap::PfdSpeedTrendUpWindow)};
-inline constexpr MovingScale kTrendDownScale{.first = -43.07, .second = 0,
+inline constexpr MovingScale kTrendDownScale{.first = geometry::kSpeedTrendDown.first, .second = geometry::kSpeedTrendDown.second,
                                              .bitmap = Height(bitmap::PfdSpeedTrendDown),
                                              .window = Height(bitmap::PfdSpeedTrendDownWindow)};
-inline constexpr MovingScale kAltitudeTapeScale{.first = 42900, .second = 0,
+inline constexpr MovingScale kAltitudeTapeScale{.first = geometry::kAltitudeTape.first, .second = geometry::kAltitudeTape.second,
                                                 .bitmap = Height(bitmap::PfdAltitudeTape),
                                                 .window = Height(bitmap::PfdAltitudeTapeWindow)};
-inline constexpr MovingScale kAltitudeSymbolScale{.first = 0, .second = 1092,
+inline constexpr MovingScale kAltitudeSymbolScale{.first = geometry::kAltitudeSymbols.first, .second = geometry::kAltitudeSymbols.second,
                                                   .bitmap = Height(bitmap::PfdAltitudeTargetSelected),
                                                   .window = Height(bitmap::PfdAltitudeTargetSelectedWindow)};
-inline constexpr MovingScale kDrumScale{.first = 99, .second = 0, .bitmap = Height(bitmap::PfdAltitudeDrum),
+inline constexpr MovingScale kDrumScale{.first = geometry::kAltitudeDrum.first, .second = geometry::kAltitudeDrum.second, .bitmap = Height(bitmap::PfdAltitudeDrum),
                                         .window = Height(bitmap::PfdAltitudeDrumWindow)};
-inline constexpr MovingScale kHeadingTapeScale{.first = 0, .second = 360, .bitmap = Width(bitmap::PfdHeadingTape),
+inline constexpr MovingScale kHeadingTapeScale{.first = geometry::kHeadingTape.first, .second = geometry::kHeadingTape.second, .bitmap = Width(bitmap::PfdHeadingTape),
                                                .window = Width(bitmap::PfdHeadingTapeWindow)};
-inline constexpr MovingScale kHeadingSymbolScale{.first = 0, .second = 48.5,
+inline constexpr MovingScale kHeadingSymbolScale{.first = geometry::kHeadingSymbols.first, .second = geometry::kHeadingSymbols.second,
                                                  .bitmap = Width(bitmap::PfdHeadingTargetSelected),
                                                  .window = Width(bitmap::PfdHeadingTargetSelectedWindow)};
 
 // The value a symbol strip takes when its symbol stands at the window's middle (the reference line).
-inline constexpr double kSpeedSymbolAtReference = 43.07;
-inline constexpr double kAltitudeSymbolAtReference = 546;
-inline constexpr double kHeadingSymbolAtReference = 24.25;
+inline constexpr double kSpeedSymbolAtReference = geometry::kSpeedSymbols.Middle();
+inline constexpr double kAltitudeSymbolAtReference = geometry::kAltitudeSymbols.Middle();
+inline constexpr double kHeadingSymbolAtReference = geometry::kHeadingSymbols.Middle();
 
 // The sphere's texture is centred on the display's attitude centre; 2 px per degree of pitch.
 inline constexpr double kPitchPxPerDegree = 2.0;

@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
+#include "module/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -20,7 +21,7 @@ constexpr double kSpeedMps = 1.5;
 constexpr double kTurnDegPerS = 2.0;
 constexpr double kMetresPerNm = 1852.0;
 constexpr double kNmPerDegree = 60.0;
-constexpr double kFeetPerMetre = 3.2808;
+using mirl::units::kFeetPerMetre;
 constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
 constexpr double kLongitudeRawPerDegree = 281474976710656.0 / 360.0;
 

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "displays/pfd_geometry.h"
 #include "resources/bitmaps.h"
 #include "tests/displays/pfd_test_support.h"
 
 namespace {
 
 using namespace pfd_test;
+namespace geometry = mirl::displays::pfd::geometry;
 using host::ElementKind;
 
 struct Moving {
@@ -21,29 +23,29 @@ struct Moving {
   int32_t bitmap;
   int32_t x, y;
   int axis; // 0 across, 1 down
-  double first, second;
+  geometry::Range range;
 };
 
 const Moving kMoving[] = {
-    {"airspeed tape", bitmap::PfdSpeedTape, 9, 45, 1, 600, 0},
-    {"maximum speed strip", bitmap::PfdMaxSpeedStrip, 9, 45, 1, 0, 86.14},
-    {"stall strip", bitmap::PfdStallStrip, 9, 45, 1, 0, 86.14},
-    {"lowest selectable speed line", bitmap::PfdLowestSelectableSpeed, 9, 45, 1, 0, 86.14},
-    {"managed speed dot", bitmap::PfdManagedSpeedDot, 9, 45, 1, 0, 86.14},
-    {"selected speed target", bitmap::PfdSpeedTargetSelected, 9, 45, 1, 0, 86.14},
-    {"preset speed target", bitmap::PfdSpeedTargetPreset, 9, 45, 1, 0, 86.14},
-    {"speed trend arrow up", bitmap::PfdSpeedTrendUp, 9, 45, 1, 0, 43.07},
-    {"speed trend arrow down", bitmap::PfdSpeedTrendDown, 9, 101, 1, -43.07, 0},
-    {"altitude tape", bitmap::PfdAltitudeTape, 150, 45, 1, 42900, 0},
-    {"selected altitude target", bitmap::PfdAltitudeTargetSelected, 150, 45, 1, 0, 1092},
-    {"preset altitude target", bitmap::PfdAltitudeTargetPreset, 150, 45, 1, 0, 1092},
-    {"ground line", bitmap::PfdGroundLine, 150, 45, 1, 0, 1092},
-    {"altitude drum", bitmap::PfdAltitudeDrum, 175, 90, 1, 99, 0},
-    {"heading tape", bitmap::PfdHeadingTape, 46, 171, 0, 0, 360},
-    {"track diamond", bitmap::PfdTrackDiamond, 46, 171, 0, 0, 48.5},
-    {"red cross", bitmap::PfdHeadingCross, 46, 171, 0, 0, 48.5},
-    {"selected heading target", bitmap::PfdHeadingTargetSelected, 46, 171, 0, 0, 48.5},
-    {"preset heading target", bitmap::PfdHeadingTargetPreset, 46, 171, 0, 0, 48.5},
+    {"airspeed tape", bitmap::PfdSpeedTape, 9, 45, 1, geometry::kSpeedTape},
+    {"maximum speed strip", bitmap::PfdMaxSpeedStrip, 9, 45, 1, geometry::kSpeedSymbols},
+    {"stall strip", bitmap::PfdStallStrip, 9, 45, 1, geometry::kSpeedSymbols},
+    {"lowest selectable speed line", bitmap::PfdLowestSelectableSpeed, 9, 45, 1, geometry::kSpeedSymbols},
+    {"managed speed dot", bitmap::PfdManagedSpeedDot, 9, 45, 1, geometry::kSpeedSymbols},
+    {"selected speed target", bitmap::PfdSpeedTargetSelected, 9, 45, 1, geometry::kSpeedSymbols},
+    {"preset speed target", bitmap::PfdSpeedTargetPreset, 9, 45, 1, geometry::kSpeedSymbols},
+    {"speed trend arrow up", bitmap::PfdSpeedTrendUp, 9, 45, 1, geometry::kSpeedTrendUp},
+    {"speed trend arrow down", bitmap::PfdSpeedTrendDown, 9, 101, 1, geometry::kSpeedTrendDown},
+    {"altitude tape", bitmap::PfdAltitudeTape, 150, 45, 1, geometry::kAltitudeTape},
+    {"selected altitude target", bitmap::PfdAltitudeTargetSelected, 150, 45, 1, geometry::kAltitudeSymbols},
+    {"preset altitude target", bitmap::PfdAltitudeTargetPreset, 150, 45, 1, geometry::kAltitudeSymbols},
+    {"ground line", bitmap::PfdGroundLine, 150, 45, 1, geometry::kAltitudeSymbols},
+    {"altitude drum", bitmap::PfdAltitudeDrum, 175, 90, 1, geometry::kAltitudeDrum},
+    {"heading tape", bitmap::PfdHeadingTape, 46, 171, 0, geometry::kHeadingTape},
+    {"track diamond", bitmap::PfdTrackDiamond, 46, 171, 0, geometry::kHeadingSymbols},
+    {"red cross", bitmap::PfdHeadingCross, 46, 171, 0, geometry::kHeadingSymbols},
+    {"selected heading target", bitmap::PfdHeadingTargetSelected, 46, 171, 0, geometry::kHeadingSymbols},
+    {"preset heading target", bitmap::PfdHeadingTargetPreset, 46, 171, 0, geometry::kHeadingSymbols},
 };
 
 TEST(PfdTable, MovingImagesShowTheirBitmapsThroughTheNextIdAcrossTheirRanges) {
@@ -58,8 +60,8 @@ TEST(PfdTable, MovingImagesShowTheirBitmapsThroughTheNextIdAcrossTheirRanges) {
     const host::MovingImageGeometry& g = e.detail.moving;
     EXPECT_EQ(g.window_bitmap, m.bitmap + 1);
     const double first = m.axis == 0 ? g.min_x : g.min_y, second = m.axis == 0 ? g.max_x : g.max_y;
-    EXPECT_DOUBLE_EQ(first, m.first);
-    EXPECT_DOUBLE_EQ(second, m.second);
+    EXPECT_DOUBLE_EQ(first, m.range.first);
+    EXPECT_DOUBLE_EQ(second, m.range.second);
     // The other axis stands still; the sizes of the two pictures set the scale.
     EXPECT_EQ(m.axis == 0 ? g.min_y : g.min_x, m.axis == 0 ? g.max_y : g.max_x);
     EXPECT_EQ(g.px_per_unit_x, 0.0);

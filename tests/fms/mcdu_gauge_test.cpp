@@ -12,6 +12,7 @@
 #include "host/fsuipc_offsets.h"
 #include "module/palette.h"
 #include "resources/bitmaps.h"
+#include "tests/fms/mcdu_cockpit.h"
 #include "tests/guidance/guidance_fixture.h"
 #include "tests/harness/cockpit.h"
 
@@ -25,14 +26,17 @@ namespace m = mirl::fms::mcdu;
 constexpr double kFrame = 1.0 / 18.0;
 constexpr double kRefresh = 0.2;
 
-// Pages as the crew tells them apart without a flight plan: by their title lines.
-enum class Shown { Inop, Menu, Init, Wind, FlightPlan, Progress, DataIndex, NavaidDisplay, Aids, Status, Other };
+// Pages as the crew tells them apart: by their title lines, and PROG by its prompt line.
+enum class Shown {
+  Inop, Menu, Init, Wind, FlightPlan, Progress, DataIndex, NavaidDisplay, Aids, NavaidInfo, AirportInfo, Status, Other
+};
 
 const std::map<Shown, const char*> kNames = {
     {Shown::Inop, "INOP"},          {Shown::Menu, "MCDU MENU"},        {Shown::Init, "INIT"},
     {Shown::Wind, "WIND"},          {Shown::FlightPlan, "F-PLAN"},     {Shown::Progress, "PROG"},
     {Shown::DataIndex, "DATA INDEX"}, {Shown::NavaidDisplay, "NAVAID DISPLAY"}, {Shown::Aids, "AIDS"},
-    {Shown::Status, "STATUS"},      {Shown::Other, "another page"},
+    {Shown::NavaidInfo, "NAVAID INFO"}, {Shown::AirportInfo, "AIRPORT INFO"}, {Shown::Status, "STATUS"},
+    {Shown::Other, "another page"},
 };
 
 Shown PageOf(const Cockpit& c) {
@@ -42,11 +46,13 @@ Shown PageOf(const Cockpit& c) {
   if (label == "     MCDU MENU") return Shown::Menu;
   if (label == " CO RTE               FROM/TO") return Shown::Init;
   if (label == "  WIND DIR             SPEED") return Shown::Wind;
-  if (label.empty() && data == "NO FLT PLAN") return Shown::FlightPlan;
-  if (label == "  LAST                   1/2") return Shown::Progress;
+  if ((label.empty() && data == "NO FLT PLAN") || label.find("ALT") != std::string::npos) return Shown::FlightPlan;
+  if (c.TextOf("MCDU", "data 5") == "< DIRECT    WIND >") return Shown::Progress;
   if (label == "     DATA INDEX") return Shown::DataIndex;
   if (label == "  NAVAID DISPLAY") return Shown::NavaidDisplay;
   if (label == "  AIDS") return Shown::Aids;
+  if (label == "  NAVAID INFO") return Shown::NavaidInfo;
+  if (c.TextOf("MCDU", "label 1").rfind("  ATIS ", 0) == 0) return Shown::AirportInfo;
   if (label == "  STATUS                 2/2") return Shown::Status;
   return Shown::Other;
 }
@@ -131,7 +137,7 @@ TEST_F(Mcdu, StartsOnTheMenuInItsColours) {
   EXPECT_TRUE(c.Sounds().empty());
 }
 
-// Every key on every page a cockpit without a flight plan can show, and the page it leads to.
+// Every key on every page, over the GPS plan LFMN STP MRM LFML, and the page it leads to.
 TEST(McduKeys, EveryKeyOnEveryPage) {
   struct Start {
     Shown page;
@@ -142,20 +148,28 @@ TEST(McduKeys, EveryKeyOnEveryPage) {
       {Shown::Init, {"INIT"}},         {Shown::Wind, {"PROG", "R6"}},
       {Shown::FlightPlan, {"F-PLAN"}}, {Shown::Progress, {"PROG"}},
       {Shown::DataIndex, {"DATA"}},    {Shown::NavaidDisplay, {"L3"}},
-      {Shown::Aids, {"L2"}},           {Shown::Status, {"PROG", "NEXT PAGE"}},
+      {Shown::Aids, {"L2"}},           {Shown::NavaidInfo, {"F-PLAN", "L2"}},
+      {Shown::AirportInfo, {"F-PLAN", "L1"}}, {Shown::Status, {"PROG", "NEXT PAGE"}},
   };
-  // What each line key does, page by page: L1-L6, then R1-R6. "=" stays on the page.
+  // What each line key does, page by page: L1-L6, then R1-R6. "=" stays on the page. F-PLAN's lines
+  // and PROG's rows face LFMN, STP, MRM, LFML (and PROG's fifth the destination again); Nice's
+  // AIRPORT INFO has four runway rows.
+  constexpr const char* I = "INOP";
+  constexpr const char* A = "AIRPORT INFO";
+  constexpr const char* N = "NAVAID INFO";
   const std::map<Shown, std::vector<const char*>> line_keys = {
-      {Shown::Inop, {"INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::Menu, {"INIT", "AIDS", "NAVAID DISPLAY", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::Init, {"INOP", "INOP", "INOP", "INOP", "INOP", "=", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::Wind, {"INOP", "INOP", "INOP", "INOP", "INOP", "PROG", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::FlightPlan, {"=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "="}},
-      {Shown::Progress, {"=", "=", "=", "=", "=", "=", "INOP", "INOP", "INOP", "INOP", "INOP", "WIND"}},
-      {Shown::DataIndex, {"INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::NavaidDisplay, {"=", "=", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::Aids, {"=", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
-      {Shown::Status, {"INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP", "INOP"}},
+      {Shown::Inop, {I, I, I, I, I, I, I, I, I, I, I, I}},
+      {Shown::Menu, {"INIT", "AIDS", "NAVAID DISPLAY", I, I, I, I, I, I, I, I, I}},
+      {Shown::Init, {I, I, I, I, I, "=", I, I, I, I, I, I}},
+      {Shown::Wind, {I, I, I, I, I, "PROG", I, I, I, I, I, I}},
+      {Shown::FlightPlan, {A, N, N, A, "=", "=", "=", "=", "=", "=", "=", "="}},
+      {Shown::Progress, {A, N, N, A, A, "=", I, I, I, I, I, "WIND"}},
+      {Shown::DataIndex, {I, I, I, I, I, I, I, I, I, I, I, I}},
+      {Shown::NavaidDisplay, {"=", "=", I, I, I, I, I, I, I, I, I, I}},
+      {Shown::Aids, {"=", I, I, I, I, I, I, I, I, I, I, I}},
+      {Shown::NavaidInfo, {I, I, I, I, I, I, I, I, I, I, I, I}},
+      {Shown::AirportInfo, {I, "=", "=", "=", "=", I, I, I, I, I, I, I}},
+      {Shown::Status, {I, I, I, I, I, I, I, I, I, I, I, I}},
   };
   struct FunctionKey {
     const char* key;
@@ -184,8 +198,8 @@ TEST(McduKeys, EveryKeyOnEveryPage) {
     }
     for (const auto& [key, expected] : cases) {
       SCOPED_TRACE(std::string(kNames.at(s.page)) + ", " + key);
-      Cockpit c{Panel{"MCDU"}};
-      c.Frame();
+      mcdutest::PlannedMcdu planned;
+      Cockpit& c = planned.c;
       for (const std::string& step : s.path) {
         c.Click("MCDU", step);
         c.Advance(kRefresh + kFrame);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -127,7 +128,7 @@ TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
   const auto start = std::chrono::steady_clock::now();
   platform::WritePrivateProfileStringA("Mirl", "K0", "0", file_.c_str());
   const auto one_write_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-  const auto window_us = static_cast<useconds_t>(std::max<long long>(3000, 4 * one_write_us));
+  const auto window_us = static_cast<useconds_t>(std::clamp<long long>(4 * one_write_us, 3000, 20000));
   written = 1;
   for (int round = 0; round < kRounds; ++round) {
     const long first = written;

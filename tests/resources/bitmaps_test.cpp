@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "resources/bitmap_resources.h"
 #include "resources/bitmaps.h"
@@ -285,5 +287,94 @@ INSTANTIATE_TEST_SUITE_P(Limits, SymbolStrip,
                                          ReferenceCase{bitmap::PfdStallStrip, 0x3287FF, 3, 3, -3},
                                          ReferenceCase{bitmap::PfdLowestSelectableSpeed, 0x3287FF, 5, 3, -3},
                                          ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}));
+
+// The overhead's lit legends: each lit picture shows its legend's colour, the dark one none of it.
+INSTANTIATE_TEST_SUITE_P(
+    Overhead, Lamp,
+    testing::Values(LampCase{bitmap::OnPushbutton, 0xD17812}, LampCase{bitmap::OffFaultPushbutton, 0xFFFFFF},
+                    LampCase{bitmap::XfeedPushbutton, kGreen}));
+
+TEST(OverheadArt, TheOffFaultPushbuttonLightsFaultAboveOffBelowOrBoth) {
+  // Amber and white pixels in the upper and lower halves of each picture.
+  struct Lit {
+    int upper_amber, lower_white;
+  };
+  auto lit = [](int32_t id) {
+    Image image(id);
+    Lit l{0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const Image::Pixel p = image.At(x, y);
+        if (y < image.height() / 2) l.upper_amber += IsColour(p, kAmber);
+        else l.lower_white += IsWhite(p) || IsColour(p, 0xFFFFFF);
+      }
+    }
+    return l;
+  };
+  const int32_t first = bitmap::OffFaultPushbutton;
+  for (int picture = 0; picture < 4; ++picture) {
+    const Lit l = lit(first + picture);
+    EXPECT_EQ(l.upper_amber > 4, (picture & 2) != 0) << "FAULT in picture " << picture;
+    EXPECT_EQ(l.lower_white > 4, (picture & 1) != 0) << "OFF in picture " << picture;
+  }
+}
+
+// A toggle switch's lever tip (white) stands above its nut when up and below it when down, within
+// the picture's top 16 rows, which a switch at a face's lower edge still shows.
+TEST(OverheadArt, ToggleSwitchesPointUpWhenOnAndDownWhenOff) {
+  auto tip_rows = [](int32_t id) {
+    Image image(id);
+    int top = INT_MAX, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (IsWhite(image.At(x, y))) top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return std::pair{top, bottom};
+  };
+  for (const int32_t off : {bitmap::ToggleSwitch, bitmap::LandingLightSwitch}) {
+    SCOPED_TRACE(off);
+    const auto [down_top, down_bottom] = tip_rows(off);
+    const auto [up_top, up_bottom] = tip_rows(off + 1);
+    EXPECT_LT(up_bottom, down_top) << "the up tip is above the down tip";
+    EXPECT_LT(up_top, 5);
+  }
+  EXPECT_LE(tip_rows(bitmap::ToggleSwitch).second, 16);
+}
+
+// The master levers' knob sits at the top of the slot when on and at the bottom when off.
+TEST(OverheadArt, MasterLeversStandUpWhenOn) {
+  for (const int32_t off : {bitmap::Eng1MasterLever, bitmap::Eng2MasterLever}) {
+    Image down(off), up(off + 1);
+    const int x = down.width() / 2;
+    // The knob's white index line.
+    auto index_row = [x](const Image& image) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (IsWhite(image.At(x, y))) return y;
+      }
+      return -1;
+    };
+    EXPECT_LT(index_row(up), down.height() / 2);
+    EXPECT_GT(index_row(down), down.height() / 2);
+  }
+}
+
+// The pitch trim scale's zero and the trim wheels' neutral stripe stand where the gauge's ranges put
+// them under each window's middle at zero trim: the scales move over +-13.1 through a 148 px window,
+// the wheels over +-21 through 176 px.
+TEST(OverheadArt, TrimScalesAndWheelsShowZeroTrimAtTheirWindowsMiddle) {
+  for (const int32_t id : {bitmap::PitchTrimScaleLeft, bitmap::PitchTrimScaleRight}) {
+    Image scale(id);
+    const int zero = int(MarkAt(13.1, -13.1, scale.height(), 148, 0));
+    EXPECT_TRUE(IsColour(scale.At(scale.width() - 2, zero), kGreen)) << "row " << zero;
+    EXPECT_FALSE(IsColour(scale.At(scale.width() - 2, zero + 4), kGreen));
+  }
+  for (const int32_t id : {bitmap::TrimWheelLeft, bitmap::TrimWheelRight}) {
+    Image wheel(id);
+    const int neutral = int(MarkAt(21, -21, wheel.height(), 176, 0));
+    EXPECT_TRUE(IsWhite(wheel.At(wheel.width() / 2, neutral)));
+    EXPECT_FALSE(IsWhite(wheel.At(wheel.width() / 2, neutral + 10)));
+  }
+}
 
 } // namespace

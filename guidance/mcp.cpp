@@ -1,22 +1,9 @@
-// The EFIS control panel: three small gauges choosing what the PFD and ND show. Every selection is a
-// cockpit state value that the displays read and the settings file keeps.
-//
-// Baro: the main altimeter setting window with its inHg/hPa unit marks, the setting knob and its STD push.
-//   Host variables read: IndicatedAltitude_ft, AltimeterSetting_hpa (which also turns the STD knob),
-//   AltimeterSetting_inhg.
-//   Events sent: AltimeterSettingIncrease, AltimeterSettingDecrease, SetAltimeterSetting (standard, on
-//   every window update while STD is selected).
-//   Sounds: CLICK (unit marks), Button_Press (STD push, setting knob).
-//   State written: MainAltiMode, MainAltiStd, each with its settings key.
 // MCP: the navigation display mode and range knobs, the five map option buttons, the two needle selectors.
-//   Host variables read: none.
-//   Events sent: none.
-//   Sounds: CLICK (knobs and selectors), Button_Press (option buttons).
-//   State written: NDmode, NDmapStyle, NDrange, NDrangeNm, NavaidRefreshRequest, CSTR, WPT, VOR, NDB,
-//   ARPT, NAV1, NAV2, and the settings key of each selection.
-// FD: the flight director and landing-system pushbuttons.
-//   Host variables read: none. Events sent: none. Sounds: Button_Press.
-//   State written: FD, LS, each with its settings key.
+// Host variables read: none.
+// Events sent: none.
+// Sounds: CLICK (knobs and selectors), Button_Press (option buttons).
+// State written: NDmode, NDmapStyle, NDrange, NDrangeNm, NavaidRefreshRequest, CSTR, WPT, VOR, NDB,
+// ARPT, NAV1, NAV2, and the settings key of each selection.
 #include "guidance/efis.h"
 
 #include <algorithm>
@@ -28,12 +15,12 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
-
 namespace mirl::guidance {
 namespace {
 
@@ -48,8 +35,6 @@ constexpr int32_t kHandled = 1;
 // The map option buttons let the host see their clicks too.
 constexpr int32_t kNotHandled = 0;
 
-int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
-double Lamp(int32_t flag) { return flag != 0 ? 1.0 : 0.0; }
 
 // Derived selections.
 
@@ -83,11 +68,11 @@ double RangeKnob(host::GaugeElement*) {
   return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
 }
 
-double CstrLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.CSTR); }
-double WptLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.WPT); }
-double VordLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.VOR); }
-double NdbLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.NDB); }
-double ArptLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.ARPT); }
+double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
+double WptLamp(host::GaugeElement*) { return Lamp(State.WPT); }
+double VordLamp(host::GaugeElement*) { return Lamp(State.VOR); }
+double NdbLamp(host::GaugeElement*) { return Lamp(State.NDB); }
+double ArptLamp(host::GaugeElement*) { return Lamp(State.ARPT); }
 
 // The selector pictures run left to right, ADF, OFF, VOR; a value the settings file cannot mean shows OFF.
 struct SelectorPictureRow {
@@ -117,15 +102,15 @@ host::GaugeElement McpElements[] = {
     {.name = "range knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 101, .y = 49, .parent = kRoot,
      .sources = {{.update = RangeKnob}}},
     {.name = "CSTR lamp", .kind = kIcon, .bitmap = bitmap::McpCstrLamp, .x = 7, .y = 7, .parent = kRoot,
-     .sources = {{.update = CstrLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = CstrLamp}}},
     {.name = "WPT lamp", .kind = kIcon, .bitmap = bitmap::McpWptLamp, .x = 34, .y = 7, .parent = kRoot,
-     .sources = {{.update = WptLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = WptLamp}}},
     {.name = "VORD lamp", .kind = kIcon, .bitmap = bitmap::McpVordLamp, .x = 61, .y = 7, .parent = kRoot,
-     .sources = {{.update = VordLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = VordLamp}}},
     {.name = "NDB lamp", .kind = kIcon, .bitmap = bitmap::McpNdbLamp, .x = 88, .y = 7, .parent = kRoot,
-     .sources = {{.update = NdbLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = NdbLamp}}},
     {.name = "ARPT lamp", .kind = kIcon, .bitmap = bitmap::McpArptLamp, .x = 115, .y = 7, .parent = kRoot,
-     .sources = {{.update = ArptLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {{.update = ArptLamp}}},
     {.name = "left needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 26, .y = 83,
      .parent = kRoot, .sources = {{.update = LeftNeedleSelector}}},
     {.name = "right needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 99, .y = 83,
@@ -133,6 +118,7 @@ host::GaugeElement McpElements[] = {
 };
 
 enum class Turn : int32_t { Left = -1, Right = 1 };
+
 
 // The knobs stop at their ends: a turn against the stop does not click, but the position is still saved.
 // A position the settings file cannot mean turns from the end stop its picture shows, so that the knob
@@ -248,161 +234,6 @@ host::MouseArea McpAreas[] = {
     {.kind = host::MouseAreaKind::EndList},
 };
 
-// Baro.
-
-// The window blinks while the setting does not suit the altitude: standard above the transition
-// altitude, local below it.
-constexpr double kTransitionAltitudeFt = 18000.0;
-constexpr int32_t kBlinkHiddenFrom = 9;
-constexpr int32_t kBlinkPeriod = 18;
-// 1013.2 hPa in the host's sixteenths of a hectopascal.
-constexpr int32_t kStandardSettingSixteenths = 16211;
-
-int32_t WindowBlink = 0;
-
-bool SettingSuitsAltitude() {
-  const double altitude_ft = Real(Var::IndicatedAltitude_ft);
-  return !((altitude_ft > kTransitionAltitudeFt && !State.MainAltiStd) ||
-           (altitude_ft < kTransitionAltitudeFt && State.MainAltiStd));
-}
-
-double SettingWindow(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
-  bool hidden = false;
-  if (SettingSuitsAltitude()) {
-    WindowBlink = 0;
-  } else {
-    if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
-    hidden = WindowBlink >= kBlinkHiddenFrom;
-  }
-  if (hidden) e->flags |= host::FlagHidden;
-  else e->flags &= ~host::FlagHidden;
-
-  if (State.MainAltiStd) {
-    SHOW(e, " Std ");
-    // Keeps the host's altimeter on standard whatever else moves it.
-    Send(Event::SetAltimeterSetting, kStandardSettingSixteenths);
-  } else if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury)) {
-    SHOW(e, "%5.2f", Real(Var::AltimeterSetting_inhg));
-  } else {
-    SHOW(e, "%5.0f", Real(Var::AltimeterSetting_hpa));
-  }
-  return 0.0;
-}
-
-double UnitSelector(host::GaugeElement* e) {
-  LightingFollowsIntegLight(e);
-  return State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury) ? 1.0 : 0.0;
-}
-
-// The STD knob turns with the setting: its index points at (31,65) at 948 hPa and at (43,52) at 1013 hPa,
-// seen from where it turns, (30,52).
-constexpr int32_t kStdKnobX = 30, kStdKnobY = 52;
-double AngleFromStdKnob(int32_t x, int32_t y) {
-  return std::atan2(static_cast<double>(y - kStdKnobY), static_cast<double>(x - kStdKnobX)) * 180.0 /
-         std::numbers::pi;
-}
-host::NeedleGeometry StdKnobTurn() {
-  return {.pivot_x = 13,
-          .pivot_y = 12,
-          .point_count = 2,
-          .points = {{.value = 948.0, .angle_deg = AngleFromStdKnob(31, 65)},
-                     {.value = 1013.0, .angle_deg = AngleFromStdKnob(43, 52)}}};
-}
-
-host::GaugeElement BaroElements[] = {
-    Background(bitmap::BaroBackground),
-    {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
-     .sources = {{.update = SettingWindow}},
-     .detail = {.string = {.width = 50,
-                           .height = kWindowHeight,
-                           .font = kWindowFont,
-                           .weight = kWindowWeight,
-                           .text_colour = kWindowTextColour,
-                           .background_colour = kWindowBackgroundColour,
-                           .char_count = 5,
-                           .opaque = 1}}},
-    {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
-     .parent = kRoot, .sources = {{.update = UnitSelector}}},
-    {.name = "STD knob", .kind = host::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
-     .y = kStdKnobY, .parent = kRoot, .sources = {{.variable = host::Number(Var::AltimeterSetting_hpa)}},
-     .detail = {.needle = StdKnobTurn()}},
-};
-
-void SetUnit(AltimeterUnit unit) {
-  if (State.MainAltiMode == static_cast<int32_t>(unit)) return;
-  PlaySound(Sound::CLICK);
-  State.MainAltiMode = static_cast<int32_t>(unit);
-  WriteSettingInt("MainAltiMode", State.MainAltiMode);
-}
-int32_t InHgMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::InchOfMercury); return kHandled; }
-int32_t HpaMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::Hectopascal); return kHandled; }
-
-int32_t StdKnobPush(host::MouseArea*, uint32_t) {
-  State.MainAltiStd = Toggled(State.MainAltiStd);
-  PlaySound(Sound::Button_Press);
-  WriteSettingInt("MainAltiStd", State.MainAltiStd);
-  return kHandled;
-}
-
-// On STD the knob still clicks, but the setting stays standard.
-void TurnSetting(Event event) {
-  if (!State.MainAltiStd) Send(event);
-  PlaySound(Sound::Button_Press);
-}
-int32_t SettingDown(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingDecrease); return kHandled; }
-int32_t SettingUp(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingIncrease); return kHandled; }
-
-host::MouseArea BaroAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
-     .cursor = host::CursorNone},
-    {.name = "inHg mark", .kind = kChild, .x = 0, .y = 26, .w = 24, .h = 12, .cursor = host::CursorHand,
-     .mouse_flags = host::MouseLeftClick, .handler = InHgMark},
-    {.name = "hPa mark", .kind = kChild, .x = 36, .y = 26, .w = 22, .h = 12, .cursor = host::CursorHand,
-     .mouse_flags = host::MouseLeftClick, .handler = HpaMark},
-    {.name = "STD knob push", .kind = kChild, .x = 17, .y = 39, .w = 27, .h = 26, .cursor = host::CursorHand,
-     .mouse_flags = host::MouseLeftClick, .handler = StdKnobPush},
-    {.name = "setting down", .kind = kChild, .x = 0, .y = 39, .w = 17, .h = 28, .cursor = host::CursorDown,
-     .mouse_flags = host::MouseKnobHalf, .handler = SettingDown},
-    {.name = "setting up", .kind = kChild, .x = 44, .y = 39, .w = 14, .h = 28, .cursor = host::CursorUp,
-     .mouse_flags = host::MouseKnobHalf, .handler = SettingUp},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
-};
-
-// FD.
-
-double FdLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.FD); }
-double LsLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.LS); }
-
-host::GaugeElement FdElements[] = {
-    Background(bitmap::FdBackground),
-    {.name = "FD lamp", .kind = kIcon, .bitmap = bitmap::FdLamp, .x = 0, .y = 0, .parent = kRoot,
-     .sources = {{.update = FdLamp}}},
-    {.name = "LS lamp", .kind = kIcon, .bitmap = bitmap::LsLamp, .x = 32, .y = 0, .parent = kRoot,
-     .sources = {{.update = LsLamp}}},
-};
-
-int32_t ToggleButton(int32_t& flag, const char* key) {
-  flag = Toggled(flag);
-  PlaySound(Sound::Button_Press);
-  WriteSettingInt(key, flag);
-  return kHandled;
-}
-int32_t FdButton(host::MouseArea*, uint32_t) { return ToggleButton(State.FD, "FD"); }
-int32_t LsButton(host::MouseArea*, uint32_t) { return ToggleButton(State.LS, "LS"); }
-
-host::MouseArea FdAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
-     .cursor = host::CursorNone},
-    {.name = "FD", .kind = kChild, .x = 0, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
-     .mouse_flags = host::MouseLeftClick, .handler = FdButton},
-    {.name = "LS", .kind = kChild, .x = 32, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
-     .mouse_flags = host::MouseLeftClick, .handler = LsButton},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
-};
-
 } // namespace
 
 void ApplyNdMode() {
@@ -422,8 +253,6 @@ void ApplyNdRange() {
   if (State.NDrangeNm > previous_nm) State.NavaidRefreshRequest = 1;
 }
 
-host::GaugeDefinition BaroGauge = MakeGauge("Baro", 92, BaroElements, BaroAreas, LightingCallback);
 host::GaugeDefinition McpGauge = MakeGauge("MCP", 142, McpElements, McpAreas, LightingCallback);
-host::GaugeDefinition FdGauge = MakeGauge("FD", 53, FdElements, FdAreas, NoWorkCallback);
 
 } // namespace mirl::guidance

@@ -1,0 +1,73 @@
+// FD: the flight director and landing-system pushbuttons.
+// Host variables read: none. Events sent: none. Sounds: Button_Press.
+// State written: FD, LS, each with its settings key.
+#include "guidance/efis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "guidance/fcu.h"
+#include "guidance/gauges.h"
+#include "module/cockpit_state.h"
+#include "module/gauge_support.h"
+#include "module/host_access.h"
+#include "module/lamps.h"
+#include "module/lighting.h"
+#include "module/readout.h"
+#include "module/settings.h"
+#include "module/sound_bank.h"
+#include "resources/bitmaps.h"
+namespace mirl::guidance {
+namespace {
+
+using host::Event;
+using host::Var;
+
+constexpr int32_t kRoot = 0;
+constexpr auto kIcon = host::ElementKind::Icon;
+constexpr auto kChild = host::MouseAreaKind::Child;
+
+constexpr int32_t kHandled = 1;
+// The map option buttons let the host see their clicks too.
+constexpr int32_t kNotHandled = 0;
+
+
+// FD.
+
+double FdLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.FD); }
+double LsLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.LS); }
+
+host::GaugeElement FdElements[] = {
+    Background(bitmap::FdBackground),
+    {.name = "FD lamp", .kind = kIcon, .bitmap = bitmap::FdLamp, .x = 0, .y = 0, .parent = kRoot,
+     .sources = {{.update = FdLamp}}},
+    {.name = "LS lamp", .kind = kIcon, .bitmap = bitmap::LsLamp, .x = 32, .y = 0, .parent = kRoot,
+     .sources = {{.update = LsLamp}}},
+};
+
+int32_t ToggleButton(int32_t& flag, const char* key) {
+  flag = Toggled(flag);
+  PlaySound(Sound::Button_Press);
+  WriteSettingInt(key, flag);
+  return kHandled;
+}
+int32_t FdButton(host::MouseArea*, uint32_t) { return ToggleButton(State.FD, "FD"); }
+int32_t LsButton(host::MouseArea*, uint32_t) { return ToggleButton(State.LS, "LS"); }
+
+host::MouseArea FdAreas[] = {
+    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
+     .cursor = host::CursorNone},
+    {.name = "FD", .kind = kChild, .x = 0, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = FdButton},
+    {.name = "LS", .kind = kChild, .x = 32, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
+     .mouse_flags = host::MouseLeftClick, .handler = LsButton},
+    {.kind = host::MouseAreaKind::EndParent},
+    {.kind = host::MouseAreaKind::EndList},
+};
+
+} // namespace
+
+host::GaugeDefinition FdGauge = MakeGauge("FD", 53, FdElements, FdAreas, NoWorkCallback);
+
+} // namespace mirl::guidance
