@@ -27,7 +27,6 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
-#include "module/palette.h"
 #include "module/units.h"
 
 namespace mirl::displays {
@@ -44,27 +43,13 @@ bool ObjectsMade = false;
 
 void MakeDrawingObjects() {
   if (ObjectsMade) return;
-  Objects = DrawingObjects{
-      .green = platform::CreatePen(platform::PS_SOLID, 1, colour::Green),
-      .magenta = platform::CreatePen(platform::PS_SOLID, 1, colour::Magenta),
-      .white_dotted = platform::CreatePen(platform::PS_DOT, 1, colour::White),
-      .yellow = platform::CreatePen(platform::PS_SOLID, 1, colour::Yellow),
-      .grey = platform::CreatePen(platform::PS_SOLID, 1, colour::Grey),
-      .label_font = platform::CreateFontA(kLabelFontHeight, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
-                                          kLabelFace),
-      .navaid_font = platform::CreateFontA(kNavaidFontHeight, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0,
-                                           kNavaidFace),
-  };
+  Objects = CreateDrawingObjects();
   ObjectsMade = true;
 }
 
 void ReleaseDrawingObjects() {
   if (!ObjectsMade) return;
-  for (platform::HGDIOBJ o : {Objects.green, Objects.magenta, Objects.white_dotted, Objects.yellow, Objects.grey,
-                              Objects.label_font, Objects.navaid_font}) {
-    if (o != nullptr) platform::DeleteObject(o);
-  }
-  Objects = {};
+  DeleteDrawingObjects(Objects);
   ObjectsMade = false;
 }
 
@@ -114,18 +99,14 @@ void DrawMap(host::GaugeDefinition* gauge) {
   const MapInputs in = ReadInputs(surface);
 
   const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects};
-  platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_BRUSH));
-  platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_PEN));
-  platform::Rectangle(dc, 0, 0, surface.width, surface.height);
-  platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
-  platform::SetBkMode(dc, platform::TRANSPARENT);
-  platform::SelectObject(dc, Objects.label_font);
-
-  RefreshFlightPlan(GpsDataBlock, in, {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,
-                                       .loaded = &State.FlightPlanLoaded});
-  State.TrafficAlert = DrawTraffic(canvas, in, State.TrafficTable, State.TrafficSlotCount);
-  DrawNavaids(canvas, in, State.NearbyNavaids, State.NearbyNavaidCount);
-  DrawFlightPlan(canvas, in, State.FlightPlanTable, State.FlightPlanCount);
+  State.TrafficAlert = DrawMapPass(canvas, in,
+                                   {.gps_block = GpsDataBlock,
+                                    .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,
+                                             .loaded = &State.FlightPlanLoaded},
+                                    .traffic = State.TrafficTable,
+                                    .traffic_count = State.TrafficSlotCount,
+                                    .navaids = State.NearbyNavaids,
+                                    .navaid_count = State.NearbyNavaidCount});
   layer.flags &= ~host::FlagRedraw;
 }
 

@@ -17,7 +17,7 @@ namespace mirl::displays::nd {
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kNmPerRad = 10800.0 / std::numbers::pi;
 // Text in a rectangle: centred across, from the rectangle's top.
 constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
 // Projected places stay well inside the drawing calls' whole numbers, so that every symbol's
@@ -93,6 +93,29 @@ const DrawingCalls kPlatformCalls = {
     .background_mode = platform::SetBkMode,
 };
 
+DrawingObjects CreateDrawingObjects() {
+  const auto font = [](int32_t height, const char* face) {
+    return platform::CreateFontA(height, 0, 0, 0, platform::FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, face);
+  };
+  return {
+      .green = platform::CreatePen(platform::PS_SOLID, 1, colour::Green),
+      .magenta = platform::CreatePen(platform::PS_SOLID, 1, colour::Magenta),
+      .white_dotted = platform::CreatePen(platform::PS_DOT, 1, colour::White),
+      .yellow = platform::CreatePen(platform::PS_SOLID, 1, colour::Yellow),
+      .grey = platform::CreatePen(platform::PS_SOLID, 1, colour::Grey),
+      .label_font = font(kLabelFontHeight, kLabelFace),
+      .navaid_font = font(kNavaidFontHeight, kNavaidFace),
+  };
+}
+
+void DeleteDrawingObjects(DrawingObjects& objects) {
+  for (platform::HGDIOBJ o : {objects.green, objects.magenta, objects.white_dotted, objects.yellow, objects.grey,
+                              objects.label_font, objects.navaid_font}) {
+    if (o != nullptr) platform::DeleteObject(o);
+  }
+  objects = {};
+}
+
 MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t range_nm, double true_heading_deg) {
   MapFrame f;
   f.width = width;
@@ -113,15 +136,35 @@ MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t r
   return f;
 }
 
+Projector::Projector(const MapFrame& f, Position from, Orientation orientation)
+    : frame_(&f), from_longitude_deg_(from.longitude_deg) {
+  const double p1 = from.latitude_deg * kRadPerDeg;
+  sin_from_ = std::sin(p1);
+  cos_from_ = std::cos(p1);
+  const double turn = orientation == Orientation::HeadingUp ? f.heading_rad : 0.0;
+  sin_turn_ = std::sin(turn);
+  cos_turn_ = std::cos(turn);
+}
+
+// The great circle's terms as GreatCircle takes them; the course's sine and cosine straight from
+// its two arms rather than through its angle.
+MapPoint Projector::operator()(Position to) const {
+  const MapFrame& f = *frame_;
+  const double p2 = to.latitude_deg * kRadPerDeg;
+  const double dl = (to.longitude_deg - from_longitude_deg_) * kRadPerDeg;
+  const double sin_to = std::sin(p2), cos_to = std::cos(p2), sin_dl = std::sin(dl), cos_dl = std::cos(dl);
+  const double cosine = std::clamp(sin_from_ * sin_to + cos_from_ * cos_to * cos_dl, -1.0, 1.0);
+  const double d = std::acos(cosine) * kNmPerRad;
+  const double east = sin_dl * cos_to, north = cos_from_ * sin_to - sin_from_ * cos_to * cos_dl;
+  const double arm = std::hypot(east, north);
+  // Equal points have no course: north, as atan2 gives it.
+  const double sin_c = arm > 0.0 ? east / arm : 0.0, cos_c = arm > 0.0 ? north / arm : 1.0;
+  const double sin_a = sin_c * cos_turn_ - cos_c * sin_turn_, cos_a = cos_c * cos_turn_ + sin_c * sin_turn_;
+  return {.x = Place(f.cx, sin_a * d * f.ppx), .y = Place(f.cy, -(cos_a * d * f.ppy)), .distance_nm = d};
+}
+
 MapPoint Project(const MapFrame& f, Position from, Position to, Orientation orientation) {
-  const GreatCircleResult gc = GreatCircle(from.latitude_deg, from.longitude_deg, to.latitude_deg, to.longitude_deg);
-  double a = gc.course_rad;
-  if (orientation == Orientation::HeadingUp) {
-    a = std::fmod(a - f.heading_rad, kTwoPi);
-    if (a < 0.0) a += kTwoPi;
-  }
-  const double d = gc.distance_nm;
-  return {.x = Place(f.cx, std::sin(a) * d * f.ppx), .y = Place(f.cy, -(std::cos(a) * d * f.ppy)), .distance_nm = d};
+  return Projector(f, from, orientation)(to);
 }
 
 void FormatNavFrequency(char* text, std::size_t size, int32_t bcd) {
@@ -162,10 +205,10 @@ bool RefreshFlightPlan(const void* gps_block, const MapInputs& in, FlightPlan pl
     reference = {centre.latitude_deg, centre.longitude_deg};
   }
   double total = 0.0;
+  const Projector project(in.frame, reference, plan_layout ? Orientation::NorthUp : Orientation::HeadingUp);
   for (int32_t i = 0; i < count; ++i) {
     FlightPlanEntry& e = plan.entries[static_cast<std::size_t>(i)];
-    const MapPoint p = Project(in.frame, reference, {e.latitude_deg, e.longitude_deg},
-                               plan_layout ? Orientation::NorthUp : Orientation::HeadingUp);
+    const MapPoint p = project({e.latitude_deg, e.longitude_deg});
     e.x = p.x;
     e.y = p.y;
     if (i + 1 < count) {
@@ -185,14 +228,14 @@ bool RefreshFlightPlan(const void* gps_block, const MapInputs& in, FlightPlan pl
 bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRecord> traffic, int32_t slot_count) {
   const MapFrame& f = in.frame;
   const int32_t s = f.s;
-  const Orientation orientation = in.mode == NdMode::Plan ? Orientation::NorthUp : Orientation::HeadingUp;
+  const Projector project(f, in.aircraft, in.mode == NdMode::Plan ? Orientation::NorthUp : Orientation::HeadingUp);
   const bool drawn = in.style != NdMapStyle::Plan;
   const int32_t slots = std::clamp(slot_count, 0, static_cast<int32_t>(traffic.size()));
   bool alert = false;
   for (int32_t i = 0; i < slots; ++i) {
     const TrafficRecord& t = traffic[static_cast<std::size_t>(i)];
     if (t.identifier == 0) continue;
-    const MapPoint p = Project(f, in.aircraft, {t.latitude_deg, t.longitude_deg}, orientation);
+    const MapPoint p = project({t.latitude_deg, t.longitude_deg});
     const double delta = static_cast<double>(t.altitude_ft) - in.altitude_ft;
     bool near = false;
     if (std::fabs(delta) < kTrafficBandFt) {
@@ -228,6 +271,7 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
   c.calls->select_object(c.dc, c.objects->navaid_font);
   c.calls->text_colour(c.dc, colour::Magenta);
   bool ils_drawn = false;
+  const Projector project(f, in.aircraft, Orientation::HeadingUp);
   const int32_t count = std::clamp(navaid_count, 0, static_cast<int32_t>(navaids.size()));
   for (int32_t i = 0; i < count; ++i) {
     const NavDataRecord& n = navaids[static_cast<std::size_t>(i)];
@@ -241,7 +285,7 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
       case NavDataKind::Intersection: wanted = in.show_waypoints; break;
     }
     if (!wanted) continue;
-    const MapPoint p = Project(f, in.aircraft, {n.latitude_deg, n.longitude_deg}, Orientation::HeadingUp);
+    const MapPoint p = project({n.latitude_deg, n.longitude_deg});
     const int32_t x = p.x, y = p.y;
 
     if (kind == NavDataKind::Ils) {
@@ -340,6 +384,22 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
     Diamond(c, x, y, s);
     Label(c, e.identifier, length, rect);
   }
+}
+
+bool DrawMapPass(const Canvas& c, const MapInputs& in, const MapData& data) {
+  const DrawingCalls& k = *c.calls;
+  k.select_object(c.dc, k.stock_object(platform::BLACK_BRUSH));
+  k.select_object(c.dc, k.stock_object(platform::BLACK_PEN));
+  k.rectangle(c.dc, 0, 0, in.frame.width, in.frame.height);
+  k.select_object(c.dc, k.stock_object(platform::HOLLOW_BRUSH));
+  k.background_mode(c.dc, platform::TRANSPARENT);
+  k.select_object(c.dc, c.objects->label_font);
+
+  RefreshFlightPlan(data.gps_block, in, data.plan);
+  const bool alert = DrawTraffic(c, in, data.traffic, data.traffic_count);
+  DrawNavaids(c, in, data.navaids, data.navaid_count);
+  DrawFlightPlan(c, in, data.plan.entries, *data.plan.count);
+  return alert;
 }
 
 } // namespace mirl::displays::nd

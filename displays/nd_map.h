@@ -41,6 +41,21 @@ struct MapPoint {
 
 enum class Orientation { HeadingUp, NorthUp };
 
+// Points as seen from one reference point on the map: the great circle from the reference, turned
+// with the map heading when heading up. What belongs to the reference and the heading is worked
+// out once, for the thousands of points a pass places.
+class Projector {
+ public:
+  Projector(const MapFrame& frame, Position from, Orientation orientation);
+  MapPoint operator()(Position to) const;
+
+ private:
+  const MapFrame* frame_;
+  double from_longitude_deg_;
+  double sin_from_, cos_from_;       // of the reference's latitude
+  double sin_turn_, cos_turn_;       // of the angle the map is turned by
+};
+
 // The point at `to` as seen from `from` on the map.
 MapPoint Project(const MapFrame& frame, Position from, Position to, Orientation orientation);
 
@@ -63,6 +78,11 @@ struct DrawingObjects {
   platform::HPEN green, magenta, white_dotted, yellow, grey;
   platform::HFONT label_font, navaid_font;
 };
+
+// Makes the seven objects: pens one pixel wide, the label and navaid fonts.
+DrawingObjects CreateDrawingObjects();
+// Deletes those that exist and leaves every handle null.
+void DeleteDrawingObjects(DrawingObjects& objects);
 
 struct Canvas {
   const DrawingCalls* calls;
@@ -110,6 +130,20 @@ void DrawNavaids(const Canvas& canvas, const MapInputs& in, std::span<const NavD
                  int32_t navaid_count);
 void DrawFlightPlan(const Canvas& canvas, const MapInputs& in, std::span<const FlightPlanEntry> entries,
                     int32_t count);
+
+// Everything one drawing pass draws from besides its inputs.
+struct MapData {
+  const void* gps_block; // the host's GPS data block, or null
+  FlightPlan plan;
+  std::span<const TrafficRecord> traffic;
+  int32_t traffic_count;
+  std::span<const NavDataRecord> navaids;
+  int32_t navaid_count;
+};
+
+// One whole drawing pass on a surface of the frame's size: clears it, refreshes the flight-plan
+// copy, then draws traffic, navaids and the flight plan. Returns the traffic alert.
+bool DrawMapPass(const Canvas& canvas, const MapInputs& in, const MapData& data);
 
 // "1%d%d.%d%d" of a NAV frequency's four binary-coded decimal digits, into `text` of `size` bytes.
 void FormatNavFrequency(char* text, std::size_t size, int32_t bcd);

@@ -26,6 +26,9 @@
 //   fsuipc answer 0               what it answers a transaction (1 = success)
 //   fsuipc set PushbackState 0 [4]      an offset (by name or number) set to a value of SIZE bytes
 //   fsuipc text 0x3130 "BAW123" [15]    an offset set to text
+//   flightplan LFMN NIZ LFML      the host GPS's flight plan, identifiers looked up in the navigation data
+//   waypoint TOP 43.7 7.1         a waypoint with latitude and longitude (degrees) added to the plan
+//   traffic 0 4711 43.7 7.3 9000  an interface-module traffic slot: identifier, latitude, longitude, feet
 //   setting put NDmode 3          a key put into the settings file by hand
 //   expect setting NDmode 3       a key of the settings file; expect no-setting KEY
 #pragma once

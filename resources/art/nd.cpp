@@ -290,13 +290,15 @@ void DrawArcRangeLabels(cairo_t* cr, const Picture& p) {
   RangeLabel(cr, right + 8, kRow, nm / 2);
 }
 
-// The rose labels its half-range ring and its outer ring toward the lower left.
+// The rose labels its half-range ring and its outer ring toward the lower left, each label wholly
+// inside the picture.
 void DrawRoseRangeLabels(cairo_t* cr, const Picture& p) {
   const int nm = kRangesNm[p.index];
   const Point inner = OnRing(kRoseCentreX, kRoseCentreY, kRoseRadius / 2.0 + 6, 225);
-  const Point outer = OnRing(kRoseCentreX, kRoseCentreY, kRoseRadius - 8, 225);
   RangeLabel(cr, inner.x - kRoseRangeLabelsX, inner.y - kRoseRangeLabelsY, nm / 2);
-  RangeLabel(cr, outer.x - kRoseRangeLabelsX, outer.y - kRoseRangeLabelsY, nm);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", nm);
+  DrawText(cr, 1.0, p.height - 6.0, text, kRangeDigits, Anchor::Left);
 }
 
 // ND Fake's fixed artwork: picture 0 the rose, north up, picture 1 the arc.

@@ -295,15 +295,7 @@ TEST(NdMapFlightPlan, ShownInPlanAndInNavOrArcWithConstraints) {
 std::vector<uint32_t> Pixels(bool cull) {
   simhost::render::InstallTextRasteriser();
   platform::HDC dc = platform::CreateSurfaceDC(200, 209);
-  DrawingObjects objects = {
-      .green = platform::CreatePen(platform::PS_SOLID, 1, mirl::colour::Green),
-      .magenta = platform::CreatePen(platform::PS_SOLID, 1, mirl::colour::Magenta),
-      .white_dotted = platform::CreatePen(platform::PS_DOT, 1, mirl::colour::White),
-      .yellow = platform::CreatePen(platform::PS_SOLID, 1, mirl::colour::Yellow),
-      .grey = platform::CreatePen(platform::PS_SOLID, 1, mirl::colour::Grey),
-      .label_font = platform::CreateFontA(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma"),
-      .navaid_font = platform::CreateFontA(10, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Zedoz Ireru"),
-  };
+  DrawingObjects objects = CreateDrawingObjects();
   const Canvas canvas{.calls = &kPlatformCalls, .dc = dc, .objects = &objects, .cull = cull};
   platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
   platform::SetBkMode(dc, platform::TRANSPARENT);
@@ -337,9 +329,7 @@ std::vector<uint32_t> Pixels(bool cull) {
   std::vector<uint32_t> out;
   for (int y = 0; y < h; ++y) out.insert(out.end(), p + y * stride, p + y * stride + w);
   platform::DeleteDC(dc);
-  for (platform::HGDIOBJ o : {objects.green, objects.magenta, objects.white_dotted, objects.yellow, objects.grey,
-                              objects.label_font, objects.navaid_font})
-    platform::DeleteObject(o);
+  DeleteDrawingObjects(objects);
   return out;
 }
 

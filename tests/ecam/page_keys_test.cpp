@@ -143,17 +143,20 @@ TEST(PageKeys, EachKeyLightShowsItsPageAndSitsOnItsKey) {
 class IntegLight : public Ecam {};
 
 TEST_F(IntegLight, TheKnobTogglesTheLightingAndKeepsItInTheSettings) {
+  const std::size_t writes = c.Host().SettingWrites().size();
   c.Click("Page Keys", "INTEG LT");
   EXPECT_EQ(c.Sounds(), SoundLog{"CLICK"});
-  EXPECT_EQ(Writes(), std::vector<std::string>{"IntegLight=1"});
+  ASSERT_EQ(c.Host().SettingWrites().size(), writes + 1);
+  EXPECT_EQ(c.Host().SettingWrites().back().key, "IntegLight");
+  EXPECT_EQ(c.Host().Setting("IntegLight"), "1");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 1);
   EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
   EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
-  Forget();
   c.Click("Page Keys", "INTEG LT");
-  EXPECT_EQ(Writes(), std::vector<std::string>{"IntegLight=0"});
+  ASSERT_EQ(c.Host().SettingWrites().size(), writes + 2);
+  EXPECT_EQ(c.Host().Setting("IntegLight"), "0");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
