@@ -186,3 +186,26 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
 }
 
 } // namespace
+
+namespace {
+
+// With the E/WD evaluating the warnings: CLR during the takeoff roll puts the checklist away only
+// until the next evaluation, which finds the takeoff roll again.
+TEST(PageKeysWithTheEwd, ClrDuringTheTakeoffRollClearsTheChecklistOnlyUntilTheNextEvaluation) {
+  Cockpit c{Panel{"E/WD", "SD", "Page Keys"}};
+  c.Advance(4.0); // past the E/WD's title screen
+  c.Set(Var::ParkingBrake_raw, 0);
+  for (Var n1 : {Var::Engine1N1_pct, Var::Engine2N1_pct}) c.Set(n1, 90);
+  for (Var lever : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio}) c.Set(lever, 0.9);
+  c.Set(Var::FlapSurface_pos16k, 6553.6);
+  c.Set(Var::GroundSpeedMetric_mps, 35);
+  c.Frame();
+  ASSERT_EQ(c.State("TakeoffRoll"), "1");
+  ASSERT_EQ(c.State("ChecklistState"), "1");
+  c.Click("Page Keys", "CLR");
+  EXPECT_EQ(c.State("ChecklistState"), "0");
+  c.Frame();
+  EXPECT_EQ(c.State("ChecklistState"), "1");
+}
+
+} // namespace
