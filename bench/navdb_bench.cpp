@@ -116,12 +116,17 @@ World& TheWorld() {
   return w;
 }
 
-// Boxes of the display's 40 NM range at three places: far west, middle, far east of the index.
+// Boxes of a display range around places at the far west, the middle and the far east of the
+// index, the widest range where airports are densest, and the same far east.
 struct Place {
   const char* name;
   double latitude, longitude;
+  double range_nm;
 };
-constexpr Place kPlaces[] = {{"west", 21.3, -157.9}, {"middle", 43.66, 7.22}, {"east", -36.9, 174.8}};
+constexpr Place kPlaces[] = {
+    {"west", 21.3, -157.9, 40},           {"middle", 43.66, 7.22, 40},        {"east", -36.9, 174.8, 40},
+    {"san-francisco-320", 37.62, -122.38, 320}, {"sydney-320", -33.95, 151.18, 320}, {"london-40", 51.47, -0.46, 40},
+};
 
 using SearchFn = int32_t (*)(db::NavDatabase&, const db::SearchBox&, mirl::NavDataRecord*, int32_t);
 
@@ -131,7 +136,7 @@ void Run(benchmark::State& state, SearchFn search, const Place& place) {
     state.SkipWithError(("no navigation database in " + w.folder).c_str());
     return;
   }
-  const db::SearchBox box = db::BoxAround(place.latitude, place.longitude, 40 * db::kMetresPerNauticalMile);
+  const db::SearchBox box = db::BoxAround(place.latitude, place.longitude, place.range_nm * db::kMetresPerNauticalMile);
   static mirl::NavDataRecord reference[mirl::kNearbyNavaidCapacity];
   const int32_t expected = db::SearchFromStart(w.database, box, reference, mirl::kNearbyNavaidCapacity);
   int32_t found = 0;

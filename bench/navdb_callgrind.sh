@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per nearby-navaid search, counted by valgrind's callgrind: the scan from the first
-# index entry against the bisected index, for a 40 NM box at the far west, the middle and the far
-# east of a world-scale index (see bench/navdb_bench.cpp; MIRL_NAVDB_BENCH_FOLDER for real data).
+# index entry against the bisected index, for boxes at the far west, the middle and the far east of
+# a world-scale index, and the 320 NM boxes at San Francisco and Sydney and the 40 NM one at London
+# (see bench/navdb_bench.cpp; MIRL_NAVDB_BENCH_FOLDER names a simulator folder with real data).
 #   bash bench/navdb_callgrind.sh [build/bin/mirl-bench]
 set -euo pipefail
 bench="${1:-build/bin/mirl-bench}"
@@ -19,14 +20,14 @@ per_call() {
     { calls = 0 }'
 }
 
-printf "%-8s %18s %18s %8s\n" place from-start bisected ratio
-for place in west middle east; do
+printf "%-18s %18s %18s %8s\n" place from-start bisected ratio
+for place in west middle east san-francisco-320 sydney-320 london-40; do
   declare -A ir=()
   for function in SearchFromStart Search; do
     valgrind --tool=callgrind --callgrind-out-file="$work/$function.$place" --toggle-collect="mirl::fms::$function(*" \
       "$bench" --benchmark_filter="NavSearch(FromStart|Bisected)/$place\$" --benchmark_min_time=0.01 >/dev/null 2>&1
     read -r ir[$function] _ < <(per_call "$work/$function.$place" "$function")
   done
-  printf "%-8s %18s %18s %7.0fx\n" "$place" "${ir[SearchFromStart]}" "${ir[Search]}" \
+  printf "%-18s %18s %18s %7.1fx\n" "$place" "${ir[SearchFromStart]}" "${ir[Search]}" \
     "$(awk -v a="${ir[SearchFromStart]}" -v b="${ir[Search]}" 'BEGIN { print a / b }')"
 done

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <bit>
 #include <numbers>
 
 #include "module/text.h"
@@ -44,29 +45,175 @@ struct Line {
 
 std::FILE* FileOf(NavDatabase& db, NavFile file) { return db.files[static_cast<int>(file)]; }
 
-// One line without its line end (LF or CRLF), cut to kNavLineChars; the rest of a longer line is
-// read past, so the next call starts on the next line. False at the end of the file.
-bool ReadLine(std::FILE* f, Line& line) {
-  if (std::fgets(line.text, sizeof line.text, f) == nullptr) {
-    line.text[0] = '\0';
-    return false;
-  }
-  std::size_t n = std::strlen(line.text);
-  if (n > 0 && line.text[n - 1] == '\n') {
-    line.text[--n] = '\0';
-  } else {
-    for (int c = std::getc(f); c != EOF && c != '\n'; c = std::getc(f)) {}
-  }
-  if (n > static_cast<std::size_t>(kNavLineChars)) line.text[n = kNavLineChars] = '\0';
-  if (n > 0 && line.text[n - 1] == '\r') line.text[--n] = '\0';
-  return true;
-}
-
 void SkipRestOfLine(std::FILE* f) {
   for (int c = std::getc(f); c != EOF && c != '\n'; c = std::getc(f)) {}
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// Makes the `length` bytes of a line at `bytes` (its line end not counted) the text ReadLine keeps
+// of it, in place: what fgets would have read of it, up to a NUL byte, cut to kNavLineChars,
+// without a CR at its end. The byte after the line (its newline, or room kept for it) may become
+// the terminator.
+char* EndLine(char* bytes, std::size_t length) {
+  std::size_t n = strnlen(bytes, length < kLineBufferSize - 1 ? length : kLineBufferSize - 1);
+  if (n > static_cast<std::size_t>(kNavLineChars)) n = kNavLineChars;
+  if (n > 0 && bytes[n - 1] == '\r') --n;
+  bytes[n] = '\0';
+  return bytes;
+}
+
+// One line without its line end (LF or CRLF), cut to kNavLineChars; the rest of a longer line is
+// read past, so the next call starts on the next line. False at the end of the file.
+bool ReadLine(std::FILE* f, Line& line) {
+  // Zeroed first, so that a newline among what fgets wrote can only be the line's end, even past a
+  // NUL byte in the line: the next line is never taken for the rest of this one.
+  std::memset(line.text, 0, sizeof line.text);
+  if (std::fgets(line.text, kLineBufferSize, f) == nullptr) {
+    line.text[0] = '\0';
+    return false;
+  }
+  const auto* end = static_cast<const char*>(std::memchr(line.text, '\n', kLineBufferSize - 1));
+  if (end == nullptr) SkipRestOfLine(f);
+  EndLine(line.text, end == nullptr ? kLineBufferSize - 1 : static_cast<std::size_t>(end - line.text));
+  return true;
+}
+
+// The index read a block at a time, its lines taken as ReadLine takes them, without a library call
+// per line: a search reads thousands of index lines.
+class IndexReader {
+ public:
+  void Start(std::FILE* f) {
+    file_ = f;
+    begin_ = end_ = 0;
+    at_end_ = false;
+  }
+
+  // The next line's text, as ReadLine would read it (to an index line's reader), made in the
+  // reader's buffer: good until the next call. Null at the end of the file.
+  const char* Next() {
+    for (;;) {
+      char* from = buffer_ + begin_;
+      const std::size_t held = end_ - begin_;
+      if (const auto* nl = static_cast<const char*>(std::memchr(from, '\n', held))) {
+        const auto length = static_cast<std::size_t>(nl - from);
+        begin_ += length + 1;
+        if (length > static_cast<std::size_t>(kNavLineChars)) return EndLine(from, length);
+        // A line short enough to need no cut only loses its CR and ends at its newline: a NUL byte
+        // in it ends the text as a terminator would, and a CR left before such a byte is a blank
+        // to an index line's reader.
+        from[length > 0 && from[length - 1] == '\r' ? length - 1 : length] = '\0';
+        return from;
+      }
+      if (held >= kLineBufferSize - 1) { // all of the line that is kept is here: the rest is passed over
+        std::memcpy(long_line_, from, kLineBufferSize - 1);
+        begin_ = end_;
+        SkipToNextLine();
+        return EndLine(long_line_, kLineBufferSize - 1);
+      }
+      if (at_end_) {
+        if (held == 0) return nullptr;
+        begin_ = end_;
+        return EndLine(from, held);
+      }
+      Refill();
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 16384;
+
+  // Moves what is left to the front and reads on behind it.
+  void Refill() {
+    const std::size_t held = end_ - begin_;
+    std::memmove(buffer_, buffer_ + begin_, held);
+    begin_ = 0;
+    end_ = held;
+    const std::size_t got = std::fread(buffer_ + end_, 1, kBlock - end_, file_);
+    end_ += got;
+    if (got == 0) at_end_ = true;
+  }
+
+  void SkipToNextLine() {
+    for (;;) {
+      if (begin_ == end_) {
+        if (at_end_) return;
+        Refill();
+        continue;
+      }
+      const char* from = buffer_ + begin_;
+      if (const auto* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - begin_))) {
+        begin_ += static_cast<std::size_t>(nl - from) + 1;
+        return;
+      }
+      begin_ = end_;
+    }
+  }
+
+  std::FILE* file_ = nullptr;
+  char buffer_[kBlock + 1] = {}; // and room for the terminator of a last line without a newline
+  char long_line_[kLineBufferSize] = {}; // the kept part of a line longer than that
+  std::size_t begin_ = 0, end_ = 0;
+  bool at_end_ = false;
+};
+
+// The identifiers of the rows a search has counted, for the repeated-airport check: a hash set of
+// row numbers, so that an airport is compared with the rows of its own identifier only, not with
+// every row found. Rows past what the set holds are compared one by one.
+class CountedIdentifiers {
+ public:
+  void Start(const NavDataRecord* table, int32_t capacity) {
+    table_ = table;
+    count_ = 0;
+    const int32_t held = capacity < kHeldRows ? capacity : kHeldRows;
+    std::size_t slots = 16;
+    while (slots < 2 * static_cast<std::size_t>(held)) slots *= 2;
+    mask_ = slots - 1;
+    for (std::size_t i = 0; i < slots; ++i) slots_[i] = kEmpty;
+  }
+
+  bool Contains(const char* identifier) const {
+    for (std::size_t i = Hash(identifier) & mask_;; i = (i + 1) & mask_) {
+      if (slots_[i] == kEmpty) break;
+      if (std::strcmp(table_[slots_[i]].identifier, identifier) == 0) return true;
+    }
+    for (int32_t r = kHeldRows; r < count_; ++r)
+      if (std::strcmp(table_[r].identifier, identifier) == 0) return true;
+    return false;
+  }
+
+  // Row `count_` of the table has been counted.
+  void Add() {
+    if (count_ < kHeldRows) {
+      std::size_t i = Hash(table_[count_].identifier) & mask_;
+      while (slots_[i] != kEmpty) i = (i + 1) & mask_;
+      slots_[i] = static_cast<int16_t>(count_);
+    }
+    ++count_;
+  }
+
+ private:
+  static constexpr int32_t kHeldRows = 8192;
+  static constexpr std::size_t kSlots = 2 * kHeldRows; // never more than half full
+  static constexpr int16_t kEmpty = -1;
+
+  static std::size_t Hash(const char* text) {
+    uint32_t h = 2166136261u;
+    for (; *text != '\0'; ++text) h = (h ^ static_cast<unsigned char>(*text)) * 16777619u;
+    return h;
+  }
+
+  const NavDataRecord* table_ = nullptr;
+  int32_t count_ = 0;
+  std::size_t mask_ = 0;
+  int16_t slots_[kSlots];
+};
+
+bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row);
+
+// The search's working memory: the module has one thread, and one search runs at a time.
+IndexReader Reader;
+CountedIdentifiers Counted;
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); } // space, \t \n \v \f \r
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The first word of a text, as "%s" reads it: leading blanks skipped, up to the next blank.
@@ -80,9 +227,12 @@ void CopyFirstWord(char (&to)[N], const char* from) {
   to[n] = '\0';
 }
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A decimal number with optional sign, fraction and exponent, as the C locale writes it, whatever
 // locale the host has set. False, with `end` at `s`, when no digit is there.
-bool ParseNumber(const char* s, double& value, const char** end) {
+[[gnu::noinline]] bool ParseNumber(const char* s, double& value, const char** end) {
   const char* p = s;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
@@ -122,15 +272,46 @@ bool ParseNumber(const char* s, double& value, const char** end) {
       p = q;
     }
   }
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const auto m = static_cast<double>(mantissa);
   double v = 0.0;
   if (mantissa != 0 && mantissa < (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
-    v = scale < 0 ? m / kPowers[-scale] : m * kPowers[scale]; // both exact: one rounding, as the C library's
+    v = scale < 0 ? m / kPowersOfTen[-scale] : m * kPowersOfTen[scale]; // both exact: one rounding, as the C library's
   } else if (mantissa != 0) {
     v = m * std::pow(10.0, scale);
   }
+  value = negative ? -v : v;
+  if (end) *end = p;
+  return true;
+}
+
+// A run of digits at `p` added to `mantissa`, counted in `digits`; in a long run the mantissa
+// wraps around (unsigned arithmetic), and the count tells so.
+[[gnu::always_inline]] inline void DigitRun(const char*& p, uint64_t& mantissa, int& digits) {
+  const char* first = p;
+  for (unsigned d; (d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'}) <= 9u; ++p) mantissa = mantissa * 10u + d;
+  digits += static_cast<int>(p - first);
+}
+
+// An index position in its usual form, a few digits with a fraction ("-122.380000"), read in one
+// pass: up to 15 digits make a mantissa below 2^53 that one division by a power of ten
+// rounds once, which is what ParseNumber computes for them; anything else goes to ParseNumber.
+[[gnu::always_inline]] inline bool ParseIndexNumber(const char* s, double& value, const char** end) {
+  constexpr int kMostDigits = 15;
+  const char* p = s;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  uint64_t mantissa = 0;
+  int digits = 0;
+  DigitRun(p, mantissa, digits);
+  int fraction = 0;
+  if (*p == '.') {
+    ++p;
+    const int whole = digits;
+    DigitRun(p, mantissa, digits);
+    fraction = digits - whole;
+  }
+  if (digits == 0 || digits > kMostDigits || *p == 'e' || *p == 'E') return ParseNumber(s, value, end);
+  const double v = static_cast<double>(mantissa) / kPowersOfTen[fraction];
   value = negative ? -v : v;
   if (end) *end = p;
   return true;
@@ -171,15 +352,20 @@ struct Fields {
   const char* operator[](int i) const { return i < count ? field[i] : ""; }
 };
 
-Fields SplitFields(char* text) {
+// Up to `wanted` fields: those after them are neither found nor cut off.
+Fields SplitFields(char* text, int wanted = kMaxFields) {
   Fields f;
   char* p = text;
-  while (*p != '\0' && f.count < kMaxFields) {
+  while (*p != '\0' && f.count < wanted && f.count < kMaxFields) {
     while (*p == ';') ++p;
     if (*p == '\0') break;
     f.field[f.count++] = p;
-    while (*p != '\0' && *p != ';') ++p;
-    if (*p == ';') *p++ = '\0';
+    if (char* separator = std::strchr(p, ';')) {
+      *separator = '\0';
+      p = separator + 1;
+    } else {
+      p += std::strlen(p);
+    }
   }
   return f;
 }
@@ -189,23 +375,35 @@ const char* AfterFirst(const char* field) { return field[0] == '\0' ? field : fi
 
 struct IndexEntry {
   double longitude, latitude;
-  char key[kKeySize];
+  const char* key_text; // where the key begins in the line
+  char key[kKeySize];   // once taken
 };
 
-// "%lf %lf %s": longitude, latitude, key. False for a line that does not hold all three.
+// "%lf %lf %s": longitude, latitude, key. False for a line that does not hold all three. The key
+// is only found here; TakeKey copies it, for the entries that need it.
+// `Number` reads the two positions.
+template <bool (*Number)(const char*, double&, const char**) = ParseIndexNumber>
 bool ParseIndexLine(const char* line, IndexEntry& e) {
   const char* p = line;
   while (IsSpace(*p)) ++p;
-  if (!ParseNumber(p, e.longitude, &p)) return false;
+  if (!Number(p, e.longitude, &p)) return false;
   while (IsSpace(*p)) ++p;
-  if (!ParseNumber(p, e.latitude, &p)) return false;
+  if (!Number(p, e.latitude, &p)) return false;
   if (!std::isfinite(e.longitude) || !std::isfinite(e.latitude)) return false;
   while (IsSpace(*p)) ++p;
   if (*p == '\0') return false;
-  std::size_t n = 0;
-  for (; n + 1 < sizeof e.key && p[n] != '\0' && !IsSpace(p[n]); ++n) e.key[n] = p[n];
-  e.key[n] = '\0';
+  e.key_text = p;
   return true;
+}
+
+// The key as "%s" reads it into its buffer: up to the next blank, cut to the buffer.
+void TakeKey(IndexEntry& e) {
+  const char* p = e.key_text;
+  std::size_t n = 0;
+  // Most characters lie above the blank; only those below it can end the key.
+  while (n + 1 < sizeof e.key && (static_cast<unsigned char>(p[n]) > ' ' || (p[n] != '\0' && !IsSpace(p[n])))) ++n;
+  std::memcpy(e.key, p, n);
+  e.key[n] = '\0';
 }
 
 bool KindOfKey(const char* key, NavDataKind& kind) {
@@ -220,7 +418,8 @@ bool KindOfKey(const char* key, NavDataKind& kind) {
       {"INT", NavDataKind::Intersection},
   };
   for (const Letters& k : kKeys) {
-    if (std::strncmp(key, k.letters, kKeyLetters) == 0) {
+    // Letter by letter, stopping at the first that differs, so never past the key's end.
+    if (key[0] == k.letters[0] && key[1] == k.letters[1] && key[2] == k.letters[2]) {
       kind = k.kind;
       return true;
     }
@@ -235,6 +434,20 @@ long long RecordNumber(const char* key) {
   if (*p == '+' || *p == '-') ++p;
   if (!IsDigit(*p)) return -1;
   return ParseWhole(digits, LLONG_MIN, LLONG_MAX);
+}
+
+// The record number of an entry whose key letters are known, read where the key stands in its
+// line: a run of up to 18 digits after the letters, ended by a blank or the line's end, is the
+// number whole (it cannot reach the bounds, and a key that short is never cut). Any other key is
+// taken and read as RecordNumber reads it.
+long long RecordNumberOf(IndexEntry& e) {
+  const char* digits = e.key_text + kKeyLetters;
+  unsigned long long n = 0; // unsigned: a longer run wraps around harmlessly before it is set aside
+  const char* q = digits;
+  for (unsigned d; (d = static_cast<unsigned>(static_cast<unsigned char>(*q)) - unsigned{'0'}) <= 9u; ++q) n = n * 10 + d;
+  if (q > digits && q - digits <= 18 && (*q == '\0' || IsSpace(*q))) return static_cast<long long>(n);
+  TakeKey(e);
+  return RecordNumber(e.key);
 }
 
 NavFile FileOfKind(NavDataKind kind) {
@@ -259,23 +472,50 @@ bool BoxIsNumber(const SearchBox& b) {
 }
 
 // Reads index entries from the stream's position on, as the search describes it: stops after the
-// first entry east of the box, or at an entry inside it whose key names no data file.
-int32_t ScanIndex(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+// first entry east of the box, or at an entry inside it whose key names no data file. Word for
+// word as the search is defined, one library read per line and each airport compared with every
+// row found: the reference the fast scan below must equal.
+int32_t ScanIndexLiterally(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
   std::FILE* idx = FileOf(db, NavFile::Index);
   int32_t count = 0;
   Line line;
   IndexEntry e;
   while (ReadLine(idx, line)) {
-    if (!ParseIndexLine(line.text, e)) continue; // no entry on this line
+    if (!ParseIndexLine<ParseNumber>(line.text, e)) continue; // no entry on this line
+    TakeKey(e);
     if (e.longitude > box.east) break;
     if (!(e.longitude >= box.west && e.latitude >= box.south && e.latitude <= box.north)) continue;
     NavDataKind kind;
     if (!KindOfKey(e.key, kind)) break;
     NavDataRecord& row = table[count];
-    ReadRecord(db, kind, RecordNumber(e.key), row);
+    ReadRecordLiterally(db, kind, RecordNumber(e.key), row);
     if (kind == NavDataKind::Airport && IsCounted(table, count, row.identifier)) continue;
     row.latitude_deg = e.latitude;
     row.longitude_deg = e.longitude;
+    if (++count >= capacity) break;
+  }
+  return count;
+}
+
+// The same scan with the index read a block at a time and the counted identifiers in a hash set.
+int32_t ScanIndex(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  Reader.Start(FileOf(db, NavFile::Index));
+  Counted.Start(table, capacity);
+  int32_t count = 0;
+  IndexEntry e;
+  while (const char* line = Reader.Next()) {
+    if (!ParseIndexLine(line, e)) continue; // no entry on this line
+    if (e.longitude > box.east) break;
+    if (!(e.longitude >= box.west && e.latitude >= box.south && e.latitude <= box.north)) continue;
+    NavDataKind kind;
+    // Letter by letter, the letters stop at the key's end whether a blank or a terminator ends it.
+    if (!KindOfKey(e.key_text, kind)) break;
+    NavDataRecord& row = table[count];
+    ReadRecord(db, kind, RecordNumberOf(e), row);
+    if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
+    row.latitude_deg = e.latitude;
+    row.longitude_deg = e.longitude;
+    Counted.Add();
     if (++count >= capacity) break;
   }
   return count;
@@ -369,17 +609,52 @@ void Close(NavDatabase& db) {
   }
 }
 
-bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
-  row.kind = static_cast<int32_t>(kind);
-  const int file = static_cast<int>(FileOfKind(kind));
-  std::FILE* f = db.files[file];
-  const long length = db.record_length[file], start = db.data_start[file];
-  if (f == nullptr || length <= 0 || number < 0 || number > (LONG_MAX - start) / length) return false;
-  if (std::fseek(f, start + static_cast<long>(number) * length, SEEK_SET) != 0) return false;
-  Line line;
-  if (!ReadLine(f, line)) return false;
+namespace {
 
-  const Fields fields = SplitFields(line.text);
+// Where record `number` of the data file of `kind` begins; -1 when there is no such place.
+long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
+  const int file = static_cast<int>(FileOfKind(kind));
+  const long length = db.record_length[file], start = db.data_start[file];
+  if (db.files[file] == nullptr || length <= 0 || number < 0 || number > (LONG_MAX - start) / length) return -1;
+  return start + number * length;
+}
+
+// The data file of `kind`, positioned at record `number`; null when there is no such place.
+std::FILE* SeekRecord(NavDatabase& db, NavDataKind kind, long long number) {
+  const long long offset = RecordOffset(db, kind, number);
+  std::FILE* f = db.files[static_cast<int>(FileOfKind(kind))];
+  if (offset < 0 || std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0) return nullptr;
+  return f;
+}
+
+// The line at `offset` as ReadLine takes it, from one positioned read of as many bytes as ReadLine
+// can keep: the lines being of one length, a record is reached without a seek, nothing is scanned
+// for and nothing read past.
+bool ReadRecordLine(std::FILE* f, long long offset, Line& line) {
+  const std::size_t got = platform::ReadFileAt(f, offset, line.text, kLineBufferSize - 1);
+  if (got == 0) {
+    line.text[0] = '\0';
+    return false;
+  }
+  const auto* nl = static_cast<const char*>(std::memchr(line.text, '\n', got));
+  EndLine(line.text, nl == nullptr ? got : static_cast<std::size_t>(nl - line.text));
+  return true;
+}
+
+// The fields each kind uses, the last of them being the one it reads furthest.
+int FieldsUsed(NavDataKind kind) {
+  switch (kind) {
+    case NavDataKind::Vor:
+    case NavDataKind::Ils: return 5;
+    case NavDataKind::Ndb: return 3;
+    case NavDataKind::Airport: return 10;
+    case NavDataKind::Intersection: return 2;
+  }
+  return kMaxFields;
+}
+
+void FillRow(NavDataKind kind, char* text, NavDataRecord& row) {
+  const Fields fields = SplitFields(text, FieldsUsed(kind));
   CopyText(row.identifier, fields[0]);
   CopyText(row.name, fields[1]);
   row.course_deg = 0;
@@ -401,6 +676,26 @@ bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataReco
     }
     case NavDataKind::Intersection: row.frequency[0] = '\0'; break; // intersections have none
   }
+}
+
+// As the record read is defined: a seek and a line read.
+bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
+  row.kind = static_cast<int32_t>(kind);
+  std::FILE* f = SeekRecord(db, kind, number);
+  Line line;
+  if (f == nullptr || !ReadLine(f, line)) return false;
+  FillRow(kind, line.text, row);
+  return true;
+}
+
+} // namespace
+
+bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
+  row.kind = static_cast<int32_t>(kind);
+  const long long offset = RecordOffset(db, kind, number);
+  Line line;
+  if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line)) return false;
+  FillRow(kind, line.text, row);
   return true;
 }
 
@@ -418,7 +713,7 @@ int32_t SearchFromStart(NavDatabase& db, const SearchBox& box, NavDataRecord* ta
   std::rewind(idx);
   Line header;
   ReadLine(idx, header);
-  return ScanIndex(db, box, table, capacity);
+  return ScanIndexLiterally(db, box, table, capacity);
 }
 
 double ParseDegreesField(const char* field) {

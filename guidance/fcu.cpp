@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "guidance/autoflight.h"
+#include "guidance/fcu_geometry.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -44,6 +45,7 @@ namespace {
 
 using host::Event;
 using host::Var;
+namespace geo = fcu_geometry;
 
 constexpr int32_t kRoot = 0;
 constexpr auto kIcon = host::ElementKind::Icon;
@@ -82,14 +84,14 @@ bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSe
 bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
 
-constexpr host::StringGeometry Window(int32_t width, int32_t characters) {
-  return {.width = width,
+constexpr host::StringGeometry Window(const geo::WindowPlace& w) {
+  return {.width = w.width,
           .height = kWindowHeight,
           .font = kWindowFont,
           .weight = kWindowWeight,
           .text_colour = kWindowTextColour,
           .background_colour = kWindowBackgroundColour,
-          .char_count = characters,
+          .char_count = w.characters,
           .opaque = 1};
 }
 
@@ -222,50 +224,50 @@ double VsKnobPicture(host::GaugeElement*) {
 host::GaugeElement FcuElements[] = {
     Background(bitmap::FcuBackground),
     // Windows.
-    {.name = "speed window", .kind = kString, .x = 10, .y = 11, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedWindow}}, .detail = {.string = Window(30, 3)}},
-    {.name = "heading window", .kind = kString, .x = 80, .y = 11, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(30, 3)}},
-    {.name = "altitude window", .kind = kString, .x = 232, .y = 11, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(50, 5)}},
-    {.name = "vertical speed window", .kind = kString, .x = 314, .y = 11, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(50, 5)}},
+    {.name = "speed window", .kind = kString, .x = geo::kSpeedWindow.x, .y = geo::kSpeedWindow.y, .parent = kRoot,
+     .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedWindow}}, .detail = {.string = Window(geo::kSpeedWindow)}},
+    {.name = "heading window", .kind = kString, .x = geo::kHeadingWindow.x, .y = geo::kHeadingWindow.y, .parent = kRoot,
+     .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(geo::kHeadingWindow)}},
+    {.name = "altitude window", .kind = kString, .x = geo::kAltitudeWindow.x, .y = geo::kAltitudeWindow.y, .parent = kRoot,
+     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(geo::kAltitudeWindow)}},
+    {.name = "vertical speed window", .kind = kString, .x = geo::kVerticalSpeedWindow.x, .y = geo::kVerticalSpeedWindow.y, .parent = kRoot,
+     .flags = host::FlagFollowsLighting, .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(geo::kVerticalSpeedWindow)}},
     // Lamps and labels.
-    {.name = "SPD or MACH label", .kind = kIcon, .bitmap = bitmap::FcuSpdLabel, .x = 9, .y = 5, .parent = kRoot,
+    {.name = "SPD or MACH label", .kind = kIcon, .bitmap = bitmap::FcuSpdLabel, .x = geo::kSpdMachLabel.x, .y = geo::kSpdMachLabel.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = SpdMachLabel}}},
-    {.name = "HDG or COURSE label", .kind = kIcon, .bitmap = bitmap::FcuHdgLabel, .x = 78, .y = 5, .parent = kRoot,
+    {.name = "HDG or COURSE label", .kind = kIcon, .bitmap = bitmap::FcuHdgLabel, .x = geo::kHdgCourseLabel.x, .y = geo::kHdgCourseLabel.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = HdgCourseLabel}}},
-    {.name = "HDG V/S or TRK FPA label", .kind = kIcon, .bitmap = bitmap::FcuHdgVsLabel, .x = 169, .y = 15,
+    {.name = "HDG V/S or TRK FPA label", .kind = kIcon, .bitmap = bitmap::FcuHdgVsLabel, .x = geo::kHdgVsTrkFpaLabel.x, .y = geo::kHdgVsTrkFpaLabel.y,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = HdgVsTrkFpaLabel}}},
-    {.name = "ALT LVL/CH V/S label", .kind = kIcon, .bitmap = bitmap::FcuAltVsLabel, .x = 256, .y = 5,
+    {.name = "ALT LVL/CH V/S label", .kind = kIcon, .bitmap = bitmap::FcuAltVsLabel, .x = geo::kAltVsLabel.x, .y = geo::kAltVsLabel.y,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = AltVsLabel}}},
-    {.name = "speed dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 42, .y = 18, .parent = kRoot,
+    {.name = "speed dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = geo::kSpeedDot.x, .y = geo::kSpeedDot.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedDot}}},
-    {.name = "heading dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 112, .y = 18, .parent = kRoot,
+    {.name = "heading dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = geo::kHeadingDot.x, .y = geo::kHeadingDot.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingDot}}},
-    {.name = "altitude dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = 284, .y = 18, .parent = kRoot,
+    {.name = "altitude dot", .kind = kIcon, .bitmap = bitmap::FcuManagedDot, .x = geo::kAltitudeDot.x, .y = geo::kAltitudeDot.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeDot}}},
-    {.name = "AP1 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp1Lamp, .x = 154, .y = 52, .parent = kRoot,
+    {.name = "AP1 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp1Lamp, .x = geo::kAp1Lamp.x, .y = geo::kAp1Lamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = Ap1Lamp}}},
-    {.name = "AP2 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp2Lamp, .x = 197, .y = 52, .parent = kRoot,
+    {.name = "AP2 lamp", .kind = kIcon, .bitmap = bitmap::FcuAp2Lamp, .x = geo::kAp2Lamp.x, .y = geo::kAp2Lamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = Ap2Lamp}}},
-    {.name = "A/THR lamp", .kind = kIcon, .bitmap = bitmap::FcuAthrLamp, .x = 175, .y = 76, .parent = kRoot,
+    {.name = "A/THR lamp", .kind = kIcon, .bitmap = bitmap::FcuAthrLamp, .x = geo::kAthrLamp.x, .y = geo::kAthrLamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = AthrLamp}}},
-    {.name = "LOC lamp", .kind = kIcon, .bitmap = bitmap::FcuLocLamp, .x = 74, .y = 76, .parent = kRoot,
+    {.name = "LOC lamp", .kind = kIcon, .bitmap = bitmap::FcuLocLamp, .x = geo::kLocLamp.x, .y = geo::kLocLamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = LocLamp}}},
-    {.name = "LVL lamp", .kind = kIcon, .bitmap = bitmap::FcuLvlLamp, .x = 110, .y = 76, .parent = kRoot,
+    {.name = "LVL lamp", .kind = kIcon, .bitmap = bitmap::FcuLvlLamp, .x = geo::kLvlLamp.x, .y = geo::kLvlLamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = LvlLamp}}},
-    {.name = "APPR lamp", .kind = kIcon, .bitmap = bitmap::FcuApprLamp, .x = 332, .y = 76, .parent = kRoot,
+    {.name = "APPR lamp", .kind = kIcon, .bitmap = bitmap::FcuApprLamp, .x = geo::kApprLamp.x, .y = geo::kApprLamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = ApprLamp}}},
-    {.name = "altitude step knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeStepRing, .x = 248, .y = 38,
+    {.name = "altitude step knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeStepRing, .x = geo::kAltitudeStepRing.x, .y = geo::kAltitudeStepRing.y,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeStepKnob}}},
-    {.name = "speed knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 21, .y = 44, .parent = kRoot,
+    {.name = "speed knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = geo::kSpeedKnob.x, .y = geo::kSpeedKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = SpeedKnobPicture}}},
-    {.name = "heading knob", .kind = kIcon, .bitmap = bitmap::FcuHeadingKnob, .x = 74, .y = 43, .parent = kRoot,
+    {.name = "heading knob", .kind = kIcon, .bitmap = bitmap::FcuHeadingKnob, .x = geo::kHeadingKnob.x, .y = geo::kHeadingKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingKnobPicture}}},
-    {.name = "altitude knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeKnob, .x = 255, .y = 45, .parent = kRoot,
+    {.name = "altitude knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeKnob, .x = geo::kAltitudeKnob.x, .y = geo::kAltitudeKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeKnobPicture}}},
-    {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = 332, .y = 39, .parent = kRoot,
+    {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = geo::kVsKnob.x, .y = geo::kVsKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = VsKnobPicture}}},
 };
 
@@ -435,7 +437,7 @@ int32_t VsKnobDown(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Down); return 
 host::MouseArea FcuAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
      .cursor = host::CursorNone},
-    {.name = "SPD MACH", .kind = kChild, .x = 2, .y = 38, .w = 13, .h = 13, .cursor = host::CursorHand,
+    {.name = "SPD MACH", .kind = kChild, .x = geo::kSpdMachButton.x, .y = geo::kSpdMachButton.y, .w = geo::kSpdMachButton.w, .h = geo::kSpdMachButton.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = SpdMach},
     {.name = "speed knob down", .kind = kChild, .x = 15, .y = 40, .w = 12, .h = 33, .cursor = host::CursorDown,
      .mouse_flags = host::MouseKnobHalf, .handler = SpeedKnobDown},
@@ -461,11 +463,11 @@ host::MouseArea FcuAreas[] = {
      .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::WingLevellerToggle)},
     {.name = "APPR", .kind = kChild, .x = 332, .y = 76, .w = 26, .h = 16, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::ApproachHoldToggle)},
-    {.name = "HDG V/S / TRK FPA", .kind = kChild, .x = 182, .y = 38, .w = 13, .h = 13, .cursor = host::CursorHand,
+    {.name = "HDG V/S / TRK FPA", .kind = kChild, .x = geo::kHdgVsTrkFpaButton.x, .y = geo::kHdgVsTrkFpaButton.y, .w = geo::kHdgVsTrkFpaButton.w, .h = geo::kHdgVsTrkFpaButton.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = HdgVsTrkFpa},
-    {.name = "100 mark", .kind = kChild, .x = 240, .y = 30, .w = 19, .h = 8, .cursor = host::CursorHand,
+    {.name = "100 mark", .kind = kChild, .x = geo::kMark100.x, .y = geo::kMark100.y, .w = geo::kMark100.w, .h = geo::kMark100.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = HundredMark},
-    {.name = "1000 mark", .kind = kChild, .x = 268, .y = 30, .w = 16, .h = 8, .cursor = host::CursorHand,
+    {.name = "1000 mark", .kind = kChild, .x = geo::kMark1000.x, .y = geo::kMark1000.y, .w = geo::kMark1000.w, .h = geo::kMark1000.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = ThousandMark},
     {.name = "altitude knob down", .kind = kChild, .x = 240, .y = 38, .w = 15, .h = 32, .cursor = host::CursorDown,
      .mouse_flags = host::MouseKnobHalf, .handler = AltitudeKnobDown},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 namespace mirl {
 
@@ -10,9 +11,8 @@ namespace mirl {
 // Nothing is written when `size` is 0.
 inline void CopyText(char* to, std::size_t size, const char* from) {
   if (size == 0) return;
-  std::size_t n = 0;
-  if (from != nullptr)
-    for (; n + 1 < size && from[n] != '\0'; ++n) to[n] = from[n];
+  const std::size_t n = from == nullptr ? 0 : strnlen(from, size - 1);
+  if (n > 0) std::memmove(to, from, n); // `to` may be `from` itself
   to[n] = '\0';
 }
 

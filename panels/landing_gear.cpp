@@ -42,8 +42,6 @@ constexpr double kStoppedFps = 3.0;
 constexpr double kDecelBrake = 4000.0;
 constexpr double kDecelSpeedMps = 1.0;
 
-constexpr double kGearUp = 0.0, kGearDownLocked = pedestal::kHandleFull;
-
 enum class Button : int { Lo = 0, Med = 1, Max = 2 };
 
 int32_t AutobrakeLow = 0, AutobrakeMed = 0, AutobrakeMax = 0;
@@ -132,13 +130,13 @@ constexpr Var kLeg[kLegs] = {Var::LeftGearPosition_pos16k, Var::NoseGearPosition
 
 template <int L>
 double DownLight(host::GaugeElement* e) {
-  return LampPicture(e, Real(kLeg[L]) >= kGearDownLocked);
+  return LampPicture(e, Real(kLeg[L]) >= kLegDownLocked);
 }
 
 template <int L>
 double UnlockedLight(host::GaugeElement* e) {
   const double position = Real(kLeg[L]);
-  return LampPicture(e, position != kGearUp && position != kGearDownLocked);
+  return LampPicture(e, position != kLegUp && position != kLegDownLocked);
 }
 
 double LoArmedLight(host::GaugeElement* e) { return LampPicture(e, AutobrakeLow != 0); }

@@ -17,6 +17,9 @@ namespace landing_gear {
 inline constexpr int32_t kWidthMm = 71;
 inline constexpr int32_t kHelpId = 43900;
 
+// A leg's host position: 0 up, 16383 down and locked, anything between in transit.
+inline constexpr double kLegUp = 0.0, kLegDownLocked = 16383.0;
+
 // Left main, nose, right main, as the lights stand left to right.
 inline constexpr int kLegs = 3;
 inline constexpr Spot kDownLight[kLegs] = {{13, 29}, {30, 29}, {47, 29}};

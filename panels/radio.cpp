@@ -23,7 +23,6 @@
 #include "module/lighting.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
-#include "panels/controls.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
 #include "resources/bitmaps.h"
@@ -172,7 +171,9 @@ void TransferAdf() {
 }
 
 int32_t Transfer(host::MouseArea*, uint32_t) {
-  RadioTransferKey();
+  if (AdfSelected()) TransferAdf();
+  else Send(Tuned().transfer);
+  PlaySound(Sound::Button_Press);
   return kHandled;
 }
 
@@ -215,12 +216,6 @@ host::MouseArea RadioAreas[] = {
 };
 
 } // namespace
-
-void RadioTransferKey() {
-  if (AdfSelected()) TransferAdf();
-  else Send(Tuned().transfer);
-  PlaySound(Sound::Button_Press);
-}
 
 host::GaugeDefinition RadioGauge = MakeGauge("Radio", kPanelWidthMm, RadioElements, RadioAreas, LightingCallback);
 

@@ -16,7 +16,6 @@
 #include "module/lighting.h"
 #include "module/numeric.h"
 #include "module/sound_bank.h"
-#include "panels/controls.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
@@ -47,13 +46,25 @@ host::GaugeElement SpoilersElements[] = {
 // A new handle position, never beyond the lever's travel.
 void MoveHandle(double to) { Send(Event::SetSpoilerHandle, TruncateToInt(std::clamp(to, kRetracted, kHandleFull))); }
 
+// Keyboard shortcuts work the lever through these two areas too.
 int32_t Up(host::MouseArea*, uint32_t) {
-  SpoilerLeverUp();
+  const double h = Real(Var::SpoilerHandle_pos16k);
+  if (h <= kRetracted || Armed()) Send(Event::ArmSpoilers);
+  else MoveHandle(h == kFirstStep ? kRetracted : h - kStep);
+  PlaySound(Sound::set_flap);
   return kHandled;
 }
 
 int32_t Down(host::MouseArea*, uint32_t) {
-  SpoilerLeverDown();
+  if (Armed()) {
+    Send(Event::DisarmSpoilers);
+    PlaySound(Sound::set_flap);
+    return kHandled;
+  }
+  const double h = Real(Var::SpoilerHandle_pos16k);
+  if (!(h < kHandleFull)) return kHandled;
+  MoveHandle(h == kRetracted ? kFirstStep : h + kStep);
+  PlaySound(Sound::set_flap);
   return kHandled;
 }
 
@@ -75,25 +86,6 @@ void SpoilersCallback(host::GaugeDefinition* gauge, host::ServiceNumber service,
 }
 
 } // namespace
-
-void SpoilerLeverUp() {
-  const double h = Real(Var::SpoilerHandle_pos16k);
-  if (h <= kRetracted || Armed()) Send(Event::ArmSpoilers);
-  else MoveHandle(h == kFirstStep ? kRetracted : h - kStep);
-  PlaySound(Sound::set_flap);
-}
-
-void SpoilerLeverDown() {
-  if (Armed()) {
-    Send(Event::DisarmSpoilers);
-    PlaySound(Sound::set_flap);
-    return;
-  }
-  const double h = Real(Var::SpoilerHandle_pos16k);
-  if (!(h < kHandleFull)) return;
-  MoveHandle(h == kRetracted ? kFirstStep : h + kStep);
-  PlaySound(Sound::set_flap);
-}
 
 host::GaugeDefinition SpoilersGauge = MakeGauge("Spoilers", kWidthMm, SpoilersElements, SpoilersAreas, SpoilersCallback);
 

@@ -115,6 +115,7 @@ void StepFlightModel(Host& h, double dt) {
   const double spoilers = std::clamp(
       (Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0, 1.0);
   const double spoiler_drag = spoilers * R::kSpoilerDragKtPerS;
+  const double flap_drag = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0) * R::kFlapDragKtPerS;
   if (on_ground && brake_set) {
     ias = 0.0;
   } else if (on_ground && brakes > 0.0) {
@@ -134,15 +135,14 @@ void StepFlightModel(Host& h, double dt) {
     // aircraft put in the air without running engines keeps its speed.
     const double thrust = EngineThrust(h);
     const double push = thrust > 0.0 ? AirborneThrustKtPerS(thrust, ias, vs) : 0.0;
-    ias = std::max(0.0, ias + (push - spoiler_drag) * dt);
+    ias = std::max(0.0, ias + (push - spoiler_drag - flap_drag) * dt);
   }
 
   // Vertical path.
   if (on_ground) {
     vs = 0.0;
     altitude = ground_ft;
-    const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
-    if (ias >= R::kRotationSpeedKt - flaps * R::kFlapRotationReliefKt) {
+    if (ias >= R::kRotationSpeedKt) {
       on_ground = false;
       vs = R::kLiftOffClimbFpm;
     }

@@ -34,7 +34,7 @@ struct FlightModelRates {
   static constexpr double kThrustToWeight = 0.3;        // full thrust against the weight: the climb it buys
   static constexpr double kRotationSpeedKt = 145.0;
   static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
-  static constexpr double kFlapRotationReliefKt = 20.0; // flaps fully out lift off this much sooner
+  static constexpr double kFlapDragKtPerS = 0.5;     // flaps fully out, in the air without a speed hold
   static constexpr double kTrimYawDegPerSPerDeg = 0.2;  // rudder trim turns the aircraft without the autopilot
   static constexpr double kLiftOffClimbFpm = 1500.0;
   static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "guidance/fcu.h"
+#include "guidance/fcu_geometry.h"
 #include "resources/art/bitmap_table.h"
 
 namespace mirl::art {
@@ -10,36 +12,48 @@ namespace {
 
 using namespace bitmap;
 
+namespace geo = guidance::fcu_geometry;
+
+constexpr Box WindowBox(const geo::WindowPlace& w) {
+  return {.x = static_cast<double>(w.x), .y = static_cast<double>(w.y), .w = static_cast<double>(w.width),
+          .h = static_cast<double>(guidance::kWindowHeight)};
+}
+constexpr Box At(int32_t id, const geo::Place& p) { return Placed(id, p.x, p.y); }
+constexpr Box Face(const geo::Box& b) {
+  return {.x = static_cast<double>(b.x), .y = static_cast<double>(b.y), .w = static_cast<double>(b.w),
+          .h = static_cast<double>(b.h)};
+}
+
 // Windows (string elements) and the pictures around them, where the FCU gauge places them.
-constexpr Box kSpeedWindow{.x = 10, .y = 11, .w = 30, .h = 16};
-constexpr Box kHeadingWindow{.x = 80, .y = 11, .w = 30, .h = 16};
-constexpr Box kAltitudeWindow{.x = 232, .y = 11, .w = 50, .h = 16};
-constexpr Box kVsWindow{.x = 314, .y = 11, .w = 50, .h = 16};
-constexpr Box kSpdLabel = Placed(FcuSpdLabel, 9, 5);
-constexpr Box kHdgLabel = Placed(FcuHdgLabel, 78, 5);
-constexpr Box kHdgVsLabel = Placed(FcuHdgVsLabel, 169, 15);
-constexpr Box kAltVsLabel = Placed(FcuAltVsLabel, 256, 5);
-constexpr Box kSpeedDot = Placed(FcuManagedDot, 42, 18);
-constexpr Box kHeadingDot = Placed(FcuManagedDot, 112, 18);
-constexpr Box kAltitudeDot = Placed(FcuManagedDot, 284, 18);
+constexpr Box kSpeedWindow = WindowBox(geo::kSpeedWindow);
+constexpr Box kHeadingWindow = WindowBox(geo::kHeadingWindow);
+constexpr Box kAltitudeWindow = WindowBox(geo::kAltitudeWindow);
+constexpr Box kVsWindow = WindowBox(geo::kVerticalSpeedWindow);
+constexpr Box kSpdLabel = At(FcuSpdLabel, geo::kSpdMachLabel);
+constexpr Box kHdgLabel = At(FcuHdgLabel, geo::kHdgCourseLabel);
+constexpr Box kHdgVsLabel = At(FcuHdgVsLabel, geo::kHdgVsTrkFpaLabel);
+constexpr Box kAltVsLabel = At(FcuAltVsLabel, geo::kAltVsLabel);
+constexpr Box kSpeedDot = At(FcuManagedDot, geo::kSpeedDot);
+constexpr Box kHeadingDot = At(FcuManagedDot, geo::kHeadingDot);
+constexpr Box kAltitudeDot = At(FcuManagedDot, geo::kAltitudeDot);
 
 // Lamps, at their mouse areas.
 constexpr Box kLamps[] = {
-    Placed(FcuAp1Lamp, 154, 52), Placed(FcuAp2Lamp, 197, 52),  Placed(FcuAthrLamp, 175, 76),
-    Placed(FcuLocLamp, 74, 76),  Placed(FcuLvlLamp, 110, 76), Placed(FcuApprLamp, 332, 76),
+    At(FcuAp1Lamp, geo::kAp1Lamp), At(FcuAp2Lamp, geo::kAp2Lamp), At(FcuAthrLamp, geo::kAthrLamp),
+    At(FcuLocLamp, geo::kLocLamp), At(FcuLvlLamp, geo::kLvlLamp), At(FcuApprLamp, geo::kApprLamp),
 };
 
 // Knobs as placed; their centres are the centres of the push and pull areas.
-constexpr Box kSpeedKnob = Placed(FcuSpeedKnob, 21, 44);
-constexpr Box kHeadingKnob = Placed(FcuHeadingKnob, 74, 43);
-constexpr Box kAltitudeRing = Placed(FcuAltitudeStepRing, 248, 38);
-constexpr Box kVsKnob = Placed(FcuSpeedKnob, 332, 39);
+constexpr Box kSpeedKnob = At(FcuSpeedKnob, geo::kSpeedKnob);
+constexpr Box kHeadingKnob = At(FcuHeadingKnob, geo::kHeadingKnob);
+constexpr Box kAltitudeRing = At(FcuAltitudeStepRing, geo::kAltitudeStepRing);
+constexpr Box kVsKnob = At(FcuSpeedKnob, geo::kVsKnob);
 
 // Plain buttons and marks of the face (mouse areas).
-constexpr Box kSpdMachButton{.x = 2, .y = 38, .w = 13, .h = 13};
-constexpr Box kHdgVsButton{.x = 182, .y = 38, .w = 13, .h = 13};
-constexpr Box kMark100{.x = 240, .y = 30, .w = 19, .h = 8};
-constexpr Box kMark1000{.x = 268, .y = 30, .w = 16, .h = 8};
+constexpr Box kSpdMachButton = Face(geo::kSpdMachButton);
+constexpr Box kHdgVsButton = Face(geo::kHdgVsTrkFpaButton);
+constexpr Box kMark100 = Face(geo::kMark100);
+constexpr Box kMark1000 = Face(geo::kMark1000);
 
 // The window displays are one dark glass each: speed, heading, the small mode display, altitude with V/S.
 constexpr double kGlassMargin = 2;

@@ -41,17 +41,10 @@ class Ecam : public testing::Test {
     Forget();
   }
 
+  // Forgets what was sent and played so far.
   void Forget() {
     c.Events();
     c.Sounds();
-    writes_seen_ = c.Host().SettingWrites().size();
-  }
-
-  std::vector<std::string> Writes() {
-    std::vector<std::string> w;
-    const auto& all = c.Host().SettingWrites();
-    for (std::size_t i = writes_seen_; i < all.size(); ++i) w.push_back(all[i].key + "=" + all[i].value);
-    return w;
   }
 
   void SetState(const std::string& name, double value) { ASSERT_TRUE(c.Host().SetState(name, value)) << name; }
@@ -85,9 +78,6 @@ class Ecam : public testing::Test {
   }
 
   Cockpit c;
-
- private:
-  std::size_t writes_seen_ = 0;
 };
 
 } // namespace ecam_test

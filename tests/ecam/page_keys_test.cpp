@@ -143,17 +143,20 @@ TEST(PageKeys, EachKeyLightShowsItsPageAndSitsOnItsKey) {
 class IntegLight : public Ecam {};
 
 TEST_F(IntegLight, TheKnobTogglesTheLightingAndKeepsItInTheSettings) {
+  const std::size_t writes = c.Host().SettingWrites().size();
   c.Click("Page Keys", "INTEG LT");
   EXPECT_EQ(c.Sounds(), SoundLog{"CLICK"});
-  EXPECT_EQ(Writes(), std::vector<std::string>{"IntegLight=1"});
+  ASSERT_EQ(c.Host().SettingWrites().size(), writes + 1);
+  EXPECT_EQ(c.Host().SettingWrites().back().key, "IntegLight");
+  EXPECT_EQ(c.Host().Setting("IntegLight"), "1");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 1);
   EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
   EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
-  Forget();
   c.Click("Page Keys", "INTEG LT");
-  EXPECT_EQ(Writes(), std::vector<std::string>{"IntegLight=0"});
+  ASSERT_EQ(c.Host().SettingWrites().size(), writes + 2);
+  EXPECT_EQ(c.Host().Setting("IntegLight"), "0");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
@@ -180,6 +183,29 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
   c.Set(Var::BatterySwitch_bool, 1);
   c.Advance(1.0);
   EXPECT_EQ(c.State("IntegLight"), "0") << "the battery back on does not bring the lighting back";
+}
+
+} // namespace
+
+namespace {
+
+// With the E/WD evaluating the warnings: CLR during the takeoff roll puts the checklist away only
+// until the next evaluation, which finds the takeoff roll again.
+TEST(PageKeysWithTheEwd, ClrDuringTheTakeoffRollClearsTheChecklistOnlyUntilTheNextEvaluation) {
+  Cockpit c{Panel{"E/WD", "SD", "Page Keys"}};
+  c.Advance(4.0); // past the E/WD's title screen
+  c.Set(Var::ParkingBrake_raw, 0);
+  for (Var n1 : {Var::Engine1N1_pct, Var::Engine2N1_pct}) c.Set(n1, 90);
+  for (Var lever : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio}) c.Set(lever, 0.9);
+  c.Set(Var::FlapSurface_pos16k, 6553.6);
+  c.Set(Var::GroundSpeedMetric_mps, 35);
+  c.Frame();
+  ASSERT_EQ(c.State("TakeoffRoll"), "1");
+  ASSERT_EQ(c.State("ChecklistState"), "1");
+  c.Click("Page Keys", "CLR");
+  EXPECT_EQ(c.State("ChecklistState"), "0");
+  c.Frame();
+  EXPECT_EQ(c.State("ChecklistState"), "1");
 }
 
 } // namespace

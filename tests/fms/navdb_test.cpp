@@ -624,3 +624,71 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
 }
 
 } // namespace
+
+namespace {
+
+// Whatever the files hold, the search reads them as the scan the search is defined by: index lines
+// of every form a number can take, long lines, CR line ends, NUL bytes, repeated airports and
+// records past the end, read over the whole world (where no bisection can skip a line) and for
+// capacities that stop the scan early.
+TEST(NavDatabaseSearch, ReadsAnyFilesAsTheScanItIsDefinedBy) {
+  const std::vector<std::string> numbers = {"1", "-2", "+3.5", "0.000001", "-0", "12345678901234", "1234567890123456",
+                                            "12345678901234567890", "3.", ".5", "-.25", "1e2", "1E-2", "2e", "0x10",
+                                            "1.5.5", "00000000000000007", "nan", "inf", "1e400", "-", "",
+                                            // 16 to 19 digits, past what one rounding can give
+                                            "1234567.890123456", "98765432.10987654", "0.1234567890123456789",
+                                            "7.000000000000000001", "4503599627370497.5"};
+  const std::vector<std::string> keys = {"APT0", "APT1", "APT2", "VOR0", "VOR1", "NDB0", "INT0", "APT00001", "VOR+1",
+                                         "APT-1", "APT", "AP", "apt0", "APT99", "INT0000000000000000000001",
+                                         "APT1234567890123456789012345678901",
+                                         // cut to the key's 31 characters: record 0, not 1
+                                         "VOR" + std::string(28, '0') + "1"};
+  const std::vector<std::string> blanks = {" ", "  ", "\t", " \t "};
+  std::mt19937 random(23);
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  for (int round = 0; round < 40; ++round) {
+    std::string idx = "index header\n";
+    for (int l = 0; l < 300; ++l) {
+      std::string line = pick(blanks).substr(0, random() % 2) + pick(numbers) + pick(blanks) + pick(numbers) + pick(blanks) + pick(keys);
+      switch (random() % 12) {
+        case 0: line += " and more"; break;
+        case 1: line += "\r"; break;
+        case 2: line.insert(random() % (line.size() + 1), 1, '\0'); break;
+        case 3: line += std::string(200 + random() % 100, ' ') + "1 1 APT1"; break;
+        case 4: line = std::string(180 + random() % 40, ' ') + line; break;
+        default: break;
+      }
+      idx += line + "\n";
+    }
+    if (round % 2) idx += "5 5 APT1"; // a last line without its newline
+    Files f;
+    f.apt = {Apt("LFMN", "Nice", "04/22", "045/225"), Apt("LFMN", "Nice", "04L/22R", "045/225"), Apt("EGLL", "London", "09/27", "090/270")};
+    f.vor = {"NIZ; NICE; VOR; 112.40", "NI; NICE ILS 04L; ILS; 109.95; 45"};
+    f.ndb = {"MN; MONACO; 400"};
+    f.fix = {"XX; XX"};
+    TempFolder t;
+    WriteDatabase(t.path(), f);
+    navtest::WriteRaw(t.path() / "NavData" / "idx.dat", idx);
+    Opened o(t.Text());
+    ASSERT_EQ(o.db.NavDataUnavailable, 0);
+    for (int32_t capacity : {1, 3, 50, 5000}) SearchBoth(o.db, Box(-1e300, 1e300, -1e300, 1e300), capacity);
+  }
+}
+
+// A NUL byte in a line ends its text there, and the next line still reads: the line after it is
+// not taken for the rest of the one before.
+TEST(NavDatabaseSearch, ANulByteInALineLeavesTheNextLineToBeRead) {
+  std::string idx = "header\n";
+  idx += Entry(1.0, 0, "VOR0") + std::string(1, '\0') + " trailing\n";
+  idx += Entry(1.5, 0, "VOR1") + "\n";
+  std::string bad = Entry(2.0, 0, "VOR0");
+  bad[1] = '\0'; // the longitude cut short: no entry on this line
+  idx += bad + "\n" + Entry(2.5, 0, "VOR1") + "\n";
+  TempFolder t;
+  WriteDatabase(t.path(), {.vor = {"A; A; VOR; 110.00", "B; B; VOR; 110.00"}});
+  navtest::WriteRaw(t.path() / "NavData" / "idx.dat", idx);
+  Opened o(t.Text());
+  EXPECT_EQ(Identifiers(SearchBoth(o.db, Box(0, 3, -1, 1))), (Ids{"A", "B", "B"}));
+}
+
+} // namespace

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "guidance/fcu_geometry.h"
 #include "resources/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {
+
+namespace geo = mirl::guidance::fcu_geometry;
 
 using namespace guidance_test;
 
@@ -116,7 +119,7 @@ TEST_F(Fcu, EachAreaSendsAndPlaysWhatItsControlDoes) {
 // Where each control sits on the panel art, what the cursor shows over it and which clicks it takes:
 // buttons a left click, knob halves a held left click that repeats, the push/pull centres either button.
 const AreaPlace kFcuAreaPlaces[] = {
-    {"FCU", "SPD MACH", 2, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "SPD MACH", geo::kSpdMachButton.x, geo::kSpdMachButton.y, geo::kSpdMachButton.w, geo::kSpdMachButton.h, host::CursorHand, host::MouseLeftClick},
     {"FCU", "speed knob down", 15, 40, 12, 33, host::CursorDown, host::MouseKnobHalf},
     {"FCU", "speed knob up", 40, 40, 12, 33, host::CursorUp, host::MouseKnobHalf},
     {"FCU", "speed knob push/pull", 27, 50, 13, 13, host::CursorHand, host::MouseLeftOrRight},
@@ -129,9 +132,9 @@ const AreaPlace kFcuAreaPlaces[] = {
     {"FCU", "LOC", 74, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
     {"FCU", "LVL", 110, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
     {"FCU", "APPR", 332, 76, 26, 16, host::CursorHand, host::MouseLeftClick},
-    {"FCU", "HDG V/S / TRK FPA", 182, 38, 13, 13, host::CursorHand, host::MouseLeftClick},
-    {"FCU", "100 mark", 240, 30, 19, 8, host::CursorHand, host::MouseLeftClick},
-    {"FCU", "1000 mark", 268, 30, 16, 8, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "HDG V/S / TRK FPA", geo::kHdgVsTrkFpaButton.x, geo::kHdgVsTrkFpaButton.y, geo::kHdgVsTrkFpaButton.w, geo::kHdgVsTrkFpaButton.h, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "100 mark", geo::kMark100.x, geo::kMark100.y, geo::kMark100.w, geo::kMark100.h, host::CursorHand, host::MouseLeftClick},
+    {"FCU", "1000 mark", geo::kMark1000.x, geo::kMark1000.y, geo::kMark1000.w, geo::kMark1000.h, host::CursorHand, host::MouseLeftClick},
     {"FCU", "altitude knob down", 240, 38, 15, 32, host::CursorDown, host::MouseKnobHalf},
     {"FCU", "altitude knob up", 268, 38, 15, 32, host::CursorUp, host::MouseKnobHalf},
     {"FCU", "altitude knob push/pull", 255, 45, 13, 13, host::CursorHand, host::MouseLeftOrRight},
@@ -161,28 +164,28 @@ struct ElementPlace {
 };
 
 const ElementPlace kFcuElementPlaces[] = {
-    {"speed window", 10, 11, bitmap::None},
-    {"heading window", 80, 11, bitmap::None},
-    {"altitude window", 232, 11, bitmap::None},
-    {"vertical speed window", 314, 11, bitmap::None},
-    {"SPD or MACH label", 9, 5, bitmap::FcuSpdLabel},
-    {"HDG or COURSE label", 78, 5, bitmap::FcuHdgLabel},
-    {"HDG V/S or TRK FPA label", 169, 15, bitmap::FcuHdgVsLabel},
-    {"ALT LVL/CH V/S label", 256, 5, bitmap::FcuAltVsLabel},
-    {"speed dot", 42, 18, bitmap::FcuManagedDot},
-    {"heading dot", 112, 18, bitmap::FcuManagedDot},
-    {"altitude dot", 284, 18, bitmap::FcuManagedDot},
-    {"AP1 lamp", 154, 52, bitmap::FcuAp1Lamp},
-    {"AP2 lamp", 197, 52, bitmap::FcuAp2Lamp},
-    {"A/THR lamp", 175, 76, bitmap::FcuAthrLamp},
-    {"LOC lamp", 74, 76, bitmap::FcuLocLamp},
-    {"LVL lamp", 110, 76, bitmap::FcuLvlLamp},
-    {"APPR lamp", 332, 76, bitmap::FcuApprLamp},
-    {"altitude step knob", 248, 38, bitmap::FcuAltitudeStepRing},
-    {"speed knob", 21, 44, bitmap::FcuSpeedKnob},
-    {"heading knob", 74, 43, bitmap::FcuHeadingKnob},
-    {"altitude knob", 255, 45, bitmap::FcuAltitudeKnob},
-    {"V/S knob", 332, 39, bitmap::FcuSpeedKnob},
+    {"speed window", geo::kSpeedWindow.x, geo::kSpeedWindow.y, bitmap::None},
+    {"heading window", geo::kHeadingWindow.x, geo::kHeadingWindow.y, bitmap::None},
+    {"altitude window", geo::kAltitudeWindow.x, geo::kAltitudeWindow.y, bitmap::None},
+    {"vertical speed window", geo::kVerticalSpeedWindow.x, geo::kVerticalSpeedWindow.y, bitmap::None},
+    {"SPD or MACH label", geo::kSpdMachLabel.x, geo::kSpdMachLabel.y, bitmap::FcuSpdLabel},
+    {"HDG or COURSE label", geo::kHdgCourseLabel.x, geo::kHdgCourseLabel.y, bitmap::FcuHdgLabel},
+    {"HDG V/S or TRK FPA label", geo::kHdgVsTrkFpaLabel.x, geo::kHdgVsTrkFpaLabel.y, bitmap::FcuHdgVsLabel},
+    {"ALT LVL/CH V/S label", geo::kAltVsLabel.x, geo::kAltVsLabel.y, bitmap::FcuAltVsLabel},
+    {"speed dot", geo::kSpeedDot.x, geo::kSpeedDot.y, bitmap::FcuManagedDot},
+    {"heading dot", geo::kHeadingDot.x, geo::kHeadingDot.y, bitmap::FcuManagedDot},
+    {"altitude dot", geo::kAltitudeDot.x, geo::kAltitudeDot.y, bitmap::FcuManagedDot},
+    {"AP1 lamp", geo::kAp1Lamp.x, geo::kAp1Lamp.y, bitmap::FcuAp1Lamp},
+    {"AP2 lamp", geo::kAp2Lamp.x, geo::kAp2Lamp.y, bitmap::FcuAp2Lamp},
+    {"A/THR lamp", geo::kAthrLamp.x, geo::kAthrLamp.y, bitmap::FcuAthrLamp},
+    {"LOC lamp", geo::kLocLamp.x, geo::kLocLamp.y, bitmap::FcuLocLamp},
+    {"LVL lamp", geo::kLvlLamp.x, geo::kLvlLamp.y, bitmap::FcuLvlLamp},
+    {"APPR lamp", geo::kApprLamp.x, geo::kApprLamp.y, bitmap::FcuApprLamp},
+    {"altitude step knob", geo::kAltitudeStepRing.x, geo::kAltitudeStepRing.y, bitmap::FcuAltitudeStepRing},
+    {"speed knob", geo::kSpeedKnob.x, geo::kSpeedKnob.y, bitmap::FcuSpeedKnob},
+    {"heading knob", geo::kHeadingKnob.x, geo::kHeadingKnob.y, bitmap::FcuHeadingKnob},
+    {"altitude knob", geo::kAltitudeKnob.x, geo::kAltitudeKnob.y, bitmap::FcuAltitudeKnob},
+    {"V/S knob", geo::kVsKnob.x, geo::kVsKnob.y, bitmap::FcuSpeedKnob},
 };
 
 TEST_F(Fcu, EveryWindowAndLampSitsOnItsArt) {
@@ -199,8 +202,11 @@ TEST_F(Fcu, EveryWindowAndLampSitsOnItsArt) {
     const char* name;
     int32_t width, characters;
   };
-  for (const Window& w : {Window{"speed window", 30, 3}, Window{"heading window", 30, 3},
-                          Window{"altitude window", 50, 5}, Window{"vertical speed window", 50, 5}}) {
+  for (const Window& w : {Window{"speed window", geo::kSpeedWindow.width, geo::kSpeedWindow.characters},
+                          Window{"heading window", geo::kHeadingWindow.width, geo::kHeadingWindow.characters},
+                          Window{"altitude window", geo::kAltitudeWindow.width, geo::kAltitudeWindow.characters},
+                          Window{"vertical speed window", geo::kVerticalSpeedWindow.width,
+                                 geo::kVerticalSpeedWindow.characters}}) {
     SCOPED_TRACE(w.name);
     const host::StringGeometry& s = c.Host().Element("FCU", w.name).detail.string;
     EXPECT_EQ(s.width, w.width);
