@@ -1,7 +1,6 @@
 // ND: the navigation display with its moving map. Its map layer is a drawing surface on which the
 // gauge callback draws traffic, navaids and the flight plan each frame (nd_map.cpp); over it the
-// host draws the compass cards, pointers and texts of the element table below (nd_elements.cpp).
-// ND for VC: the virtual-cockpit copy, with the same elements and no map drawing.
+// host draws the compass cards, pointers and texts of its element table (nd_elements.cpp).
 //
 // Host variables read by the drawing pass: Latitude_raw, Longitude_raw, Altitude_m, TrueHeading_deg,
 // GpsDrivesNav_bool, OnGround_bool, MagneticHeading_deg, MagneticVariation_deg,
@@ -119,14 +118,10 @@ void NdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintp
 }
 
 auto NdElements = NdElementTable(NdVariant::Nd);
-auto NdForVcElements = NdElementTable(NdVariant::NdForVc);
 
 } // namespace
 
 host::GaugeDefinition NdGauge =
     MakeGauge("ND", kBackgroundWidth, NdElements.data(), NdElements.size(), nullptr, 0, NdCallback);
-host::GaugeDefinition NdForVcGauge =
-    MakeGauge("ND for VC", kBackgroundWidth, NdForVcElements.data(), NdForVcElements.size(), nullptr, 0,
-              NoWorkCallback);
 
 } // namespace mirl::displays

@@ -275,6 +275,19 @@ std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant
         e.detail.string.opaque = 1;
         return e;
       }(),
+  };
+  const auto bottom = BottomRows();
+  static_assert(std::size(rows) + kBottomRowCount == kNdElementCount, "one row per element");
+  std::array<host::GaugeElement, kNdElementCount> table{};
+  std::size_t n = 0;
+  for (const host::GaugeElement& e : rows) table[n++] = e;
+  for (const host::GaugeElement& e : bottom) table[n++] = e;
+  return table;
+}
+
+std::array<host::GaugeElement, kBottomRowCount> BottomRows() {
+  using namespace bitmap;
+  return {{
       Picture("left pointer symbol", ElementKind::Icon, NdPointerSymbolVor1, kPointerSymbolLeftX, kPointerSymbolY,
               LeftPointerSymbol),
       Picture("right pointer symbol", ElementKind::Icon, NdPointerSymbolVor1, kPointerSymbolRightX, kPointerSymbolY,
@@ -285,11 +298,7 @@ std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant
       Text("right station", 162, 188, 6, colour::White, RightStation),
       Text("left distance", 10, 196, 6, colour::Green, LeftDistance),
       Text("right distance", 162, 196, 6, colour::Green, RightDistance),
-  };
-  static_assert(std::size(rows) == kNdElementCount, "one row per element");
-  std::array<host::GaugeElement, kNdElementCount> table{};
-  for (std::size_t i = 0; i < kNdElementCount; ++i) table[i] = rows[i];
-  return table;
+  }};
 }
 
 } // namespace mirl::displays::nd

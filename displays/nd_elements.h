@@ -20,6 +20,11 @@ inline constexpr std::size_t kNdElementCount = 51;
 
 std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant);
 
+// The bearing sources along the bottom, which ND Fake shows too: pointer symbols, source texts,
+// stations and distances.
+inline constexpr std::size_t kBottomRowCount = 8;
+std::array<host::GaugeElement, kBottomRowCount> BottomRows();
+
 // Shared with ND Fake.
 double GlideSlopeScale(host::GaugeElement* e);
 double GlideSlopeDiamond(host::GaugeElement* e);

@@ -6,13 +6,14 @@
 // Nav1Ident_text, Nav2Ident_text, AdfIdent_text, Nav1ActiveFrequency_bcd, Nav2ActiveFrequency_bcd,
 // AdfFrequency_bcd, AdfFrequencyExtension_bcd, Nav1DmeDistance_nm, Nav2DmeDistance_nm.
 // State read: NDmapStyle, NDrange, NAV1, NAV2.
+#include <array>
+
 #include "displays/gauges.h"
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
 #include "module/nd_selections.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "module/palette.h"
 #include "resources/bitmaps.h"
 
 namespace mirl::displays {
@@ -35,15 +36,10 @@ double RoseRangeLabels(host::GaugeElement* e) {
                        : State.NDrange - kNdRangeFirst);
 }
 
-constexpr host::GaugeElement Text(const char* name, int32_t x, int32_t y, int32_t chars, uint32_t colour,
-                                  host::UpdateCallback update) {
-  return {.name = name, .kind = ElementKind::String, .x = x, .y = y, .parent = 0, .flags = kLit,
-          .sources = {{.update = update}},
-          .detail = {.string = {.height = 10, .font = "Zedoz Ireru", .weight = 400, .text_colour = colour,
-                                .char_count = chars}}};
-}
-
-host::GaugeElement NdFakeElements[] = {
+// In drawing order, the bottom rows between the range labels and the overlays.
+constexpr std::size_t kFakeElementCount = 8 + kBottomRowCount;
+std::array<host::GaugeElement, kFakeElementCount> FakeTable() {
+  const host::GaugeElement rows[] = {
     Background(bitmap::NdFakeBackground),
     {.name = "glide slope scale", .kind = ElementKind::StaticImage, .bitmap = bitmap::GlideSlopeScale,
      .x = kGlideSlopeScaleX, .y = kGlideSlopeScaleY, .parent = 0, .flags = kLit,
@@ -60,26 +56,26 @@ host::GaugeElement NdFakeElements[] = {
     {.name = "rose range labels", .kind = ElementKind::Icon, .bitmap = bitmap::NdRoseRangeLabels,
      .x = kRoseRangeLabelsX, .y = kRoseRangeLabelsY, .parent = 0, .flags = kLit,
      .sources = {{.update = RoseRangeLabels}}},
-    {.name = "left pointer symbol", .kind = ElementKind::Icon, .bitmap = bitmap::NdPointerSymbolVor1,
-     .x = kPointerSymbolLeftX, .y = kPointerSymbolY, .parent = 0, .flags = kLit,
-     .sources = {{.update = LeftPointerSymbol}}},
-    {.name = "right pointer symbol", .kind = ElementKind::Icon, .bitmap = bitmap::NdPointerSymbolVor1,
-     .x = kPointerSymbolRightX, .y = kPointerSymbolY, .parent = 0, .flags = kLit,
-     .sources = {{.update = RightPointerSymbol}}},
-    Text("left source", 10, 180, 4, colour::White, LeftSource),
-    Text("right source", 172, 180, 4, colour::White, RightSource),
-    Text("left station", 10, 188, 6, colour::White, LeftStation),
-    Text("right station", 162, 188, 6, colour::White, RightStation),
-    Text("left distance", 10, 196, 6, colour::Green, LeftDistance),
-    Text("right distance", 162, 196, 6, colour::Green, RightDistance),
     {.name = "arc overlay", .kind = ElementKind::Icon, .bitmap = bitmap::NdArcOverlay, .parent = 0, .flags = kLit,
      .sources = {{.update = ArcOverlay}}},
     {.name = "rose overlay", .kind = ElementKind::Icon, .bitmap = bitmap::NdRoseOverlay, .parent = 0,
      .flags = kLit, .sources = {{.update = RoseOverlay}}},
-};
+  };
+  constexpr std::size_t kOverlays = 2;
+  static_assert(std::size(rows) + kBottomRowCount == kFakeElementCount, "one row per element");
+  std::array<host::GaugeElement, kFakeElementCount> table{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + kOverlays < std::size(rows); ++i) table[n++] = rows[i];
+  for (const host::GaugeElement& e : BottomRows()) table[n++] = e;
+  for (std::size_t i = std::size(rows) - kOverlays; i < std::size(rows); ++i) table[n++] = rows[i];
+  return table;
+}
+
+auto NdFakeElements = FakeTable();
 
 } // namespace
 
-host::GaugeDefinition NdFakeGauge = MakeGauge("ND Fake", kBackgroundWidth, NdFakeElements, nullptr);
+host::GaugeDefinition NdFakeGauge =
+    MakeGauge("ND Fake", kBackgroundWidth, NdFakeElements.data(), NdFakeElements.size(), nullptr, 0, nullptr);
 
 } // namespace mirl::displays

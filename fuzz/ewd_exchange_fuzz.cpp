@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> answer(data + at, data + size);
   double_.SetBytes(host::Number(host::Offset::TrafficSlots), answer.data(), answer.size());
   if (tamper) {
-    double_.SetTamper([&](uint8_t* b, std::size_t length) { std::memcpy(b, answer.data(), std::min(length, answer.size())); });
+    double_.SetTamper([&](uint8_t* b, std::size_t length) {
+      if (!answer.empty()) std::memcpy(b, answer.data(), std::min(length, answer.size()));
+    });
   }
   mirl::ResetCockpitState();
   const mirl::CockpitState before = mirl::State;

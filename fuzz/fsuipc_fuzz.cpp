@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!mirl::FsuipcOpen(0, &e, buffer, sizeof buffer)) return 0;
   // The answer overwrites the start of the batch with the fuzzer's bytes.
   double_.SetTamper([&](uint8_t* b, std::size_t length) {
-    std::memcpy(b, answer.data(), std::min(length, answer.size()));
+    if (!answer.empty()) std::memcpy(b, answer.data(), std::min(length, answer.size()));
   });
   uint8_t a[4], b[256], c[2];
   mirl::FsuipcRead(host::Number(host::Offset::PushbackState), sizeof a, a, &e);
@@ -28,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mirl::FsuipcProcess(&e);
   mirl::FsuipcClose();
   double_.SetTamper(nullptr);
+  double_.ClearTransactions(); // one double serves every run: keeping them all would exhaust memory
   return 0;
 }

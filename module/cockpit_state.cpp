@@ -42,7 +42,7 @@ namespace {
 
 // Enums read out as the integers they hold.
 template <typename E>
-using ReadOut = std::conditional_t<std::is_enum_v<E>, std::underlying_type<E>, std::type_identity<E>>::type;
+using ReadOut = typename std::conditional_t<std::is_enum_v<E>, std::underlying_type<E>, std::type_identity<E>>::type;
 
 template <typename T>
 constexpr host::StateProbe Probe(const char* name, T& value) {

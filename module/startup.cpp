@@ -48,6 +48,12 @@ constexpr void (*FollowOf(std::string_view key))() {
 template <typename T>
 constexpr bool kKeepsInteger = std::is_same_v<T, int32_t> || (std::is_enum_v<T> && sizeof(T) == sizeof(int32_t));
 
+// Inside a template, so that a row of another type (a text array) is never compiled as assigned.
+template <typename T, typename V>
+void KeepInteger(T& target, V v) {
+  if constexpr (kKeepsInteger<T>) target = static_cast<T>(v);
+}
+
 template <typename T, typename V>
 constexpr LoadedKey Row(const char* key, void (*assign)(int32_t), V initial, int order) {
   if constexpr (kKeepsInteger<T>) {
@@ -77,7 +83,7 @@ constexpr auto MakeLoadedKeys() {
   static_assert(std::string_view(key).empty() || kKeepsInteger<type>, "settings keys hold integers");       \
   if (!std::string_view(key).empty())                                                                      \
     keys[n++] = Row<type>(                                                                                  \
-        key, [](auto v) { if constexpr (kKeepsInteger<type>) State.name = static_cast<type>(v); }, initial, order);
+        key, [](auto v) { KeepInteger(State.name, v); }, initial, order);
 #define STATE_ARRAY(name, type, extent, owner)
 #include "module/cockpit_state.def"
 #undef STATE

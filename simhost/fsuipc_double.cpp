@@ -54,7 +54,7 @@ void FsuipcDouble::SetPresent(bool present) {
 }
 
 void FsuipcDouble::SetBytes(uint32_t offset, const void* data, std::size_t size) {
-  if (offset >= memory_.size()) return;
+  if (offset >= memory_.size() || size == 0) return; // an empty source may be a null pointer
   std::memcpy(memory_.data() + offset, data, std::min(size, memory_.size() - offset));
 }
 

@@ -57,6 +57,8 @@ class FsuipcDouble {
   // Told after every transaction that reached the window.
   void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
   const std::vector<FsuipcTransaction>& Transactions() const { return transactions_; }
+  // For a caller that runs without end (a fuzzer): forgets the transactions seen so far.
+  void ClearTransactions() { transactions_.clear(); }
 
  private:
   static intptr_t Procedure(void* context, uint32_t message, uintptr_t wparam, intptr_t lparam);

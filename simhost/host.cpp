@@ -3,7 +3,12 @@
 #include "host/gps_data.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +41,14 @@ fs::path ProgramFolder() {
   return ec ? fs::current_path() : self.parent_path();
 }
 
+constexpr std::string_view kInstancePrefix = "mirl-host-";
+
+// The folder carries the pid of the host that made it, so that a later host can tell whether its
+// owner is still running.
 fs::path MakeInstanceFolder() {
-  std::string pattern = (fs::temp_directory_path() / "mirl-host-XXXXXX").string();
+  RemoveAbandonedInstanceFolders(fs::temp_directory_path());
+  std::string pattern =
+      (fs::temp_directory_path() / (std::string(kInstancePrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) throw Error("cannot create a folder for the module copy in " +
                                                        fs::temp_directory_path().string());
   return pattern;
@@ -53,6 +64,25 @@ void* OpenOrThrow(const fs::path& file) {
 }
 
 } // namespace
+
+int RemoveAbandonedInstanceFolders(const fs::path& temp) {
+  int removed = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(temp, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kInstancePrefix)) continue;
+    const std::string_view rest = std::string_view(name).substr(kInstancePrefix.size());
+    long pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc{} || end == rest.data() || *end != '-' || pid <= 0) continue;
+    struct stat info {};
+    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // running, or not ours to judge
+    std::error_code gone;
+    if (fs::remove_all(entry.path(), gone) > 0 && !gone) ++removed;
+  }
+  return removed;
+}
 
 fs::path DefaultNavigationData() { return fs::path(MIRL_DATA_DIR) / "navdata" / "NavData"; }
 

@@ -104,6 +104,10 @@ struct JournalEntry {
 // The navigation data mirl-sim gives its simulator folder: the regional extract under data/.
 std::filesystem::path DefaultNavigationData();
 
+// Removes the folders "mirl-host-PID-*" in `temp` that this user's hosts left when they were killed
+// (their process PID is gone); a running host's folder stays. Returns how many were removed.
+int RemoveAbandonedInstanceFolders(const std::filesystem::path& temp);
+
 // The name a sound file is known by: "Sound\Quon_Tesk_CHIME.wav" is "CHIME".
 std::string SoundName(std::string_view file);
 

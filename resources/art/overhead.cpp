@@ -36,8 +36,8 @@ constexpr TextStyle kLabel{HostFont::Legend, 5.5, true, colour::Legend};
 constexpr TextStyle kSmall{HostFont::Legend, 4.5, true, colour::Legend};
 
 constexpr Box At(oh::Spot s, int32_t id) { return Placed(id, s.x, s.y); }
-constexpr Box Of(oh::Area a) { return {.x = static_cast<double>(a.x), .y = static_cast<double>(a.y),
-                                       .w = static_cast<double>(a.w), .h = static_cast<double>(a.h)}; }
+[[maybe_unused]] constexpr Box Of(oh::Area a) { return {.x = static_cast<double>(a.x), .y = static_cast<double>(a.y),
+                                                        .w = static_cast<double>(a.w), .h = static_cast<double>(a.h)}; }
 constexpr Box Pushbutton16(oh::Spot s) { return Placed(OnPushbutton, s.x, s.y); }
 
 void Paint(cairo_t* cr, const Picture& p) {

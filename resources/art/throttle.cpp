@@ -22,7 +22,7 @@ constexpr Surface T = Surface::Transparent;
 constexpr uint32_t kConsole = 0x3A3836;
 constexpr uint32_t kConsoleEdge = 0x1E1C1A;
 constexpr uint32_t kSlot = 0x0C0C0C;
-constexpr TextStyle kLabel{HostFont::Legend, 5.5, true, colour::Legend};
+[[maybe_unused]] constexpr TextStyle kLabel{HostFont::Legend, 5.5, true, colour::Legend};
 constexpr TextStyle kSmall{HostFont::Legend, 4.5, true, colour::Legend};
 
 constexpr MovingScale kTrimScale{.first = th::kTrimScaleFirst, .second = th::kTrimScaleSecond,

@@ -22,6 +22,16 @@ bool IsNumber(const std::string& s) {
   return *end == '\0' && std::isfinite(v);
 }
 
+// A click point is turned into the integer pixel of an SDL event: one beyond any window is refused
+// here, before the conversion could overflow.
+constexpr double kLargestPixel = 32767;
+
+void CheckPixel(const std::string& word, const std::string& file, int line) {
+  if (std::fabs(std::strtod(word.c_str(), nullptr)) > kLargestPixel)
+    Fail(file, line, "the pixel coordinate " + word + " lies beyond any window (at most " +
+                         std::to_string(static_cast<int>(kLargestPixel)) + " either way)");
+}
+
 } // namespace
 
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& file) {
@@ -46,6 +56,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
       usage((w.size() == 3 || w.size() == 4) && IsNumber(w[1]) && IsNumber(w[2]) &&
                 (w.size() == 3 || w[3] == "left" || w[3] == "right"),
             "click X Y [left|right]");
+      CheckPixel(w[1], file, n);
+      CheckPixel(w[2], file, n);
     } else if (verb == "key") {
       usage(w.size() == 3 && (w[1] == "down" || w[1] == "up" || w[1] == "press"), "key down|up|press NAME");
     } else if (verb == "shot") {
@@ -53,7 +65,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     } else if (verb == "expect") {
       usage(w.size() >= 2, "expect click|area|key|variable|state|text|sound-loaded|sound-played ...");
       const std::string& what = w[1];
-      if (what == "click") usage(w.size() == 5 && IsNumber(w[3]) && IsNumber(w[4]), "expect click GAUGE X Y");
+      if (what == "click") {
+        usage(w.size() == 5 && IsNumber(w[3]) && IsNumber(w[4]), "expect click GAUGE X Y");
+        CheckPixel(w[3], file, n);
+        CheckPixel(w[4], file, n);
+      }
       else if (what == "area") usage(w.size() == 3, "expect area NAME|none");
       else if (what == "key") usage(w.size() == 4 && (w[3] == "down" || w[3] == "up"), "expect key NAME down|up");
       else if (what == "variable")

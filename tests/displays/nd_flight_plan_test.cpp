@@ -198,6 +198,9 @@ TEST(GreatCircle, DistancesAndCoursesOnTheSixtyMileSphere) {
     EXPECT_GE(r.course_rad, 0.0);
     EXPECT_LT(r.course_rad, 2 * std::numbers::pi);
   }
+  // A course a hair west of north is not a full turn (it would read 360 degrees).
+  const auto west_of_north = mirl::GreatCircle(0.0, 0.0, 1.0, -1e-300);
+  EXPECT_LT(west_of_north.course_rad, 2 * std::numbers::pi);
   // Points a hair apart must not lose the arc cosine outside its range.
   const auto near = mirl::GreatCircle(43.6584, 7.2159, 43.6584, 7.2159 + 1e-12);
   EXPECT_FALSE(std::isnan(near.distance_nm));

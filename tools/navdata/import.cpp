@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "fms/navdb.h"
+#include "tools/navdata/check.h"
 #include "module/units.h"
 
 namespace navdata {
@@ -56,6 +57,9 @@ constexpr std::size_t kRunwayChecks = 400;
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// Real source lines are a few hundred bytes at most.
+constexpr std::size_t kLongestSourceLine = 64 * 1024;
+
 class SourceFile {
  public:
   SourceFile(const fs::path& path, const ImportOptions& options, ImportSummary& summary)
@@ -72,28 +76,44 @@ class SourceFile {
   SourceFile(const SourceFile&) = delete;
   SourceFile& operator=(const SourceFile&) = delete;
 
-  // The next line without its line end; false at the end of the file.
+  // The next line without its line end; false at the end of the file. A line longer than
+  // kLongestSourceLine is read past without being kept, so that memory never grows with it: it stops
+  // the import, or in lenient mode is skipped with a warning.
   bool Next(std::string& line) {
-    line.clear();
-    char chunk[4096];
-    bool any = false;
-    while (gzgets(file_, chunk, sizeof chunk) != nullptr) {
-      any = true;
-      line += chunk;
-      if (!line.empty() && line.back() == '\n') break;
+    for (;;) {
+      line.clear();
+      char chunk[4096];
+      bool any = false, ended = false;
+      std::size_t length = 0;
+      while (gzgets(file_, chunk, sizeof chunk) != nullptr) {
+        any = true;
+        const std::size_t n = std::strlen(chunk);
+        ended = n > 0 && chunk[n - 1] == '\n';
+        length += n;
+        if (length <= kLongestSourceLine + 2) line.append(chunk, n); // room for "\r\n"
+        if (ended) break;
+      }
+      if (!ended) CheckStream();
+      if (!any) {
+        Progress(true);
+        return false;
+      }
+      ++line_;
+      if ((line_ & 0x3FF) == 0) Progress(false);
+      if (length > kLongestSourceLine + 2) {
+        line.clear();
+        Reject("a line of " + std::to_string(length) + " bytes, longer than the " +
+               std::to_string(kLongestSourceLine) + " a source line may have");
+        continue;
+      }
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      if (line.size() > kLongestSourceLine) {
+        Reject("a line of " + std::to_string(line.size()) + " bytes, longer than the " +
+               std::to_string(kLongestSourceLine) + " a source line may have");
+        continue;
+      }
+      return true;
     }
-    if (!any) {
-      int code = Z_OK;
-      const char* message = gzerror(file_, &code);
-      if (code != Z_OK && code != Z_STREAM_END)
-        throw ImportError(name_ + ":" + std::to_string(line_ + 1) + ": cannot read: " + message);
-      Progress(true);
-      return false;
-    }
-    ++line_;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if ((line_ & 0x3FF) == 0) Progress(false);
-    return true;
   }
 
   std::string Where() const { return line_ == 0 ? name_ : name_ + ":" + std::to_string(line_); }
@@ -107,6 +127,17 @@ class SourceFile {
   void Warn(const std::string& what) { summary_.warnings.push_back(Where() + ": " + what); }
 
  private:
+  // A read that stopped before a line end: the end of the file, or a compressed stream that is cut
+  // short or damaged, which zlib reports only through gzerror.
+  void CheckStream() const {
+    int code = Z_OK;
+    const char* message = gzerror(file_, &code);
+    const std::string where = name_ + ":" + std::to_string(line_ + 1);
+    if (code == Z_BUF_ERROR)
+      throw ImportError(where + ": the compressed file is cut short: it ends inside its data (" + message + ")");
+    if (code != Z_OK && code != Z_STREAM_END) throw ImportError(where + ": cannot read: " + message);
+  }
+
   void Progress(bool done) {
     if (!options_.progress || options_.log == nullptr) return;
     const long offset = gzoffset(file_);
@@ -682,6 +713,9 @@ void CheckFixedLength(const fs::path& path, long record_length) {
 
 void Validate(const fs::path& output, const Written& w, ImportSummary& summary) {
   const fs::path folder = output / "NavData";
+  const CheckReport check = CheckDatabase(folder);
+  if (!check.unusable.empty()) Invalid(check.unusable);
+  if (!check.faults.empty()) Invalid(check.faults.front());
   std::string folder_text = output.string();
   if (folder_text.empty() || folder_text.back() != '/') folder_text += '/';
   if (folder_text.size() >= static_cast<std::size_t>(mirl::kSimulatorFolderSize)) {
@@ -794,13 +828,25 @@ int WholeDegrees(double degrees) {
   return static_cast<int>(((whole % 360) + 360) % 360);
 }
 
+// A region of NaN edges contains nothing and would write an empty database as if all were well.
+void CheckRegion(const Region& r) {
+  const auto within = [](double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; };
+  std::ostringstream text;
+  text << r.south << "," << r.west << "," << r.north << "," << r.east;
+  if (!within(r.south, 90) || !within(r.north, 90) || !within(r.west, 180) || !within(r.east, 180))
+    throw ImportError("the region " + text.str() +
+                      " must be four numbers of degrees: south and north within -90 to 90, west and east within -180 to 180");
+  if (r.south > r.north || r.west > r.east)
+    throw ImportError("the region " + text.str() +
+                      ": its south edge must not lie north of its north edge, nor its west edge east of its east edge");
+}
+
 } // namespace
 
 ImportSummary Import(const ImportOptions& options) {
   if (options.nav.empty() && options.fix.empty() && options.apt.empty())
     throw ImportError("nothing to import: give at least one of nav.dat, fix.dat and apt.dat");
-  if (options.region && (options.region->south > options.region->north || options.region->west > options.region->east))
-    throw ImportError("the region's south edge must not lie north of its north edge, nor its west edge east of its east edge");
+  if (options.region) CheckRegion(*options.region);
   ImportSummary summary;
   Sources sources;
   if (!options.nav.empty()) ReadNav(options.nav, options, summary, sources);

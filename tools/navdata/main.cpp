@@ -3,6 +3,7 @@
 //   mirl-navdata search DIR LAT LON RANGE_NM      the nearby-navaid search, one JSON object a row
 //   mirl-navdata runways DIR IDENT                an airport's runway ends
 //   mirl-navdata ils DIR IDENT                    the ILS of an airport's runways
+//   mirl-navdata check DIR                        the five files' own soundness: 0 sound, 1 faults, 2 unusable
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "fms/navdb.h"
+#include "tools/navdata/check.h"
 #include "tools/navdata/import.h"
 #include "tools/navdata/queries.h"
 
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
   ils->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
   ils->add_option("IDENT", identifier, "Airport identifier")->required();
 
+  auto* check = app.add_subcommand("check", "Whether the five files are sound: a sorted index, one record length a "
+                                             "file, every key a record; 0 sound, 1 faults found, 2 unusable");
+  check->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     return RunImport(import);
   }
   if (*search) return navdata::SearchCommand(folder, latitude, longitude, range_nm, capacity, from_start, std::cout, std::cerr);
+  if (*check) return navdata::CheckCommand(folder, std::cout, std::cerr);
   if (*runways) return navdata::RunwaysCommand(folder, identifier, std::cout, std::cerr);
   return navdata::IlsCommand(folder, identifier, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <vector>
 
 #include "fms/navdb.h"
@@ -70,8 +71,20 @@ json RunwayJson(const db::RunwayEnd& e) {
 
 int SearchCommand(const std::string& folder, double latitude, double longitude, double range_nm, int capacity,
                   bool from_start, std::ostream& out, std::ostream& err) {
-  if (capacity <= 0) {
-    err << "mirl-navdata: the capacity must be at least 1\n";
+  if (capacity <= 0 || capacity > kMaxSearchCapacity) {
+    err << "mirl-navdata: the capacity " << capacity << " must lie between 1 and " << kMaxSearchCapacity << "\n";
+    return Unusable;
+  }
+  if (!std::isfinite(latitude) || std::fabs(latitude) > 90) {
+    err << "mirl-navdata: the latitude " << latitude << " must be a number of degrees within -90 to 90\n";
+    return Unusable;
+  }
+  if (!std::isfinite(longitude) || std::fabs(longitude) > 180) {
+    err << "mirl-navdata: the longitude " << longitude << " must be a number of degrees within -180 to 180\n";
+    return Unusable;
+  }
+  if (!std::isfinite(range_nm) || range_nm < 0) {
+    err << "mirl-navdata: the range " << range_nm << " must be a number of nautical miles, not negative\n";
     return Unusable;
   }
   db::NavDatabase d;

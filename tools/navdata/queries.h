@@ -5,10 +5,16 @@
 #include <ostream>
 #include <string>
 
+#include "module/shared_types.h"
+
 namespace navdata {
 
 // Exit statuses of the commands.
 enum Status : int { Found = 0, NothingFound = 1, Unusable = 2 };
+
+// The most rows a search may ask for: a few times the display's table, so that a mistyped capacity
+// is refused instead of reserving gigabytes.
+inline constexpr int kMaxSearchCapacity = 4 * mirl::kNearbyNavaidCapacity;
 
 // `folder` is the simulator folder that holds NavData/. The search uses the box the NavData gauge
 // builds for a display range of `range_nm`; `from_start` reads the index from its first entry.
