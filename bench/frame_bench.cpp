@@ -79,7 +79,14 @@ void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& 
   if (!only.empty())
     std::erase_if(gauges, [&](const simhost::GaugePlacement& g) { return std::find(only.begin(), only.end(), g.name) == only.end(); });
   h.Place(gauges);
-  simhost::RunScenario(scenario, h, [](const std::string&) {});
+  // The crew's clicks on gauges left off the panel have nowhere to go; the flight still flies.
+  simhost::Scenario flown = scenario;
+  if (!only.empty()) {
+    std::erase_if(flown.commands, [&](const simhost::ScenarioCommand& c) {
+      return c.words.size() > 1 && c.words[0] == "click" && std::find(only.begin(), only.end(), c.words[1]) == only.end();
+    });
+  }
+  simhost::RunScenario(flown, h, [](const std::string&) {});
   for (auto _ : state) MeasuredFrame(h);
   state.SetItemsProcessed(state.iterations());
 }
