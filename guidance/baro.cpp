@@ -7,7 +7,6 @@
 // State written: MainAltiMode, MainAltiStd, each with its settings key.
 #include "guidance/efis.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,29 +16,17 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
-#include "module/lighting.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
+
 namespace mirl::guidance {
 namespace {
 
 using host::Event;
 using host::Var;
-
-constexpr int32_t kRoot = 0;
-constexpr auto kIcon = host::ElementKind::Icon;
-constexpr auto kChild = host::MouseAreaKind::Child;
-
-constexpr int32_t kHandled = 1;
-// The map option buttons let the host see their clicks too.
-constexpr int32_t kNotHandled = 0;
-
-
-enum class Turn : int32_t { Left = -1, Right = 1 };
-
-// Baro.
+using namespace efis_table;
 
 // The window blinks while the setting does not suit the altitude: standard above the transition
 // altitude, local below it.

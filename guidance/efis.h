@@ -1,8 +1,9 @@
-// The EFIS control panel's derived selections.
+// The EFIS control panel (Baro, MCP, FD): its derived selections and the words its tables share.
 #pragma once
 
 #include <cstdint>
 
+#include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
 #include "module/nd_selections.h"
 
@@ -19,5 +20,13 @@ using mirl::AltimeterUnit;
 // grew asks the navigation database for a new search around the aircraft.
 void ApplyNdMode();
 void ApplyNdRange();
+
+// The words the three EFIS gauges' tables and handlers share.
+namespace efis_table {
+inline constexpr int32_t kRoot = 0;
+inline constexpr auto kIcon = host::ElementKind::Icon;
+inline constexpr auto kChild = host::MouseAreaKind::Child;
+inline constexpr int32_t kHandled = 1;
+} // namespace efis_table
 
 } // namespace mirl::guidance

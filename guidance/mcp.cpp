@@ -7,34 +7,22 @@
 #include "guidance/efis.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
-#include "guidance/fcu.h"
 #include "guidance/gauges.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "module/host_access.h"
 #include "module/lamps.h"
-#include "module/lighting.h"
-#include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
+
 namespace mirl::guidance {
 namespace {
 
-using host::Event;
-using host::Var;
+using namespace efis_table;
 
-constexpr int32_t kRoot = 0;
-constexpr auto kIcon = host::ElementKind::Icon;
-constexpr auto kChild = host::MouseAreaKind::Child;
-
-constexpr int32_t kHandled = 1;
 // The map option buttons let the host see their clicks too.
 constexpr int32_t kNotHandled = 0;
-
 
 // Derived selections.
 
@@ -118,7 +106,6 @@ host::GaugeElement McpElements[] = {
 };
 
 enum class Turn : int32_t { Left = -1, Right = 1 };
-
 
 // The knobs stop at their ends: a turn against the stop does not click, but the position is still saved.
 // A position the settings file cannot mean turns from the end stop its picture shows, so that the knob
