@@ -10,24 +10,15 @@
 #include <fstream>
 #include <string>
 
+#include "tests/harness/run_tool.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string output;
-};
+using Outcome = harness::ToolRun;
 
-Outcome RunSim(const std::string& arguments) {
-  const std::string command = "./mirl-sim " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buffer{};
-  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int raw = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
+Outcome RunSim(const std::string& arguments) { return harness::RunTool("./mirl-sim " + arguments + " 2>&1"); }
 
 class ToolErrors : public testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/fms/navdata_fixture.h"
+#include "tests/harness/run_tool.h"
 #include "tools/navdata/check.h"
 #include "tools/navdata/queries.h"
 
@@ -21,20 +22,10 @@ namespace fs = std::filesystem;
 using navtest::Entry;
 using navtest::TempFolder;
 
-struct ToolRun {
-  int status;
-  std::string output;
-};
+using harness::ToolRun;
 
 ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(MIRL_NAVDATA_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string output;
-  std::array<char, 256> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) output += chunk.data();
-  const int s = pclose(pipe);
-  return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, output};
+  return harness::RunTool(std::string(MIRL_NAVDATA_TOOL) + " " + arguments + " 2>&1");
 }
 
 std::string ReadAll(const fs::path& file) {

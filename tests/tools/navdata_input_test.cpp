@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/fms/navdata_fixture.h"
+#include "tests/harness/run_tool.h"
 #include "tools/navdata/queries.h"
 
 namespace {
@@ -17,21 +18,11 @@ namespace fs = std::filesystem;
 using navtest::Entry;
 using navtest::TempFolder;
 
-struct ToolRun {
-  int status;
-  std::string err;
-};
+using harness::ToolRun;
 
 // Runs the tool with `arguments`, keeping what it writes to standard error.
-ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(MIRL_NAVDATA_TOOL) + " " + arguments + " 2>&1 >/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string err;
-  std::array<char, 256> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) err += chunk.data();
-  const int s = pclose(pipe);
-  return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, err};
+harness::ToolRun Tool(const std::string& arguments) {
+  return harness::RunTool(std::string(MIRL_NAVDATA_TOOL) + " " + arguments + " 2>&1 >/dev/null");
 }
 
 void WriteSmallDatabase(const fs::path& folder) {
@@ -64,7 +55,7 @@ TEST(NavdataInput, SearchRefusesAPositionRangeOrCapacityItCannotUse) {
   for (const Case& c : cases) {
     const ToolRun r = Tool("search " + dir + " " + c.arguments);
     EXPECT_EQ(r.status, navdata::Unusable) << c.arguments;
-    EXPECT_NE(r.err.find(c.named), std::string::npos) << c.arguments << ": " << r.err;
+    EXPECT_NE(r.output.find(c.named), std::string::npos) << c.arguments << ": " << r.output;
   }
 }
 
@@ -80,7 +71,7 @@ TEST(NavdataInput, ImportRefusesARegionThatIsNotFourFiniteEdgesInOrder) {
     const ToolRun r = Tool("import --fix " + (t.path() / "fix.dat").string() + " --out " + out.string() + " --region " +
                        region);
     EXPECT_EQ(r.status, navdata::Unusable) << region;
-    EXPECT_NE(r.err.find(std::string("the region ") + region), std::string::npos) << region << ": " << r.err;
+    EXPECT_NE(r.output.find(std::string("the region ") + region), std::string::npos) << region << ": " << r.output;
     EXPECT_FALSE(fs::exists(out / "NavData")) << region;
   }
 }
