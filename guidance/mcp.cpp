@@ -53,7 +53,8 @@ constexpr int32_t kRangeKnobPictures = 6; // 10 to 320 NM
 
 double ModeKnob(host::GaugeElement*) { return std::clamp(State.NDmode, 0, kModeKnobPictures - 1); }
 double RangeKnob(host::GaugeElement*) {
-  return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
+  // Clamped before the subtraction: a range written by hand can be any int.
+  return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeFirst + kRangeKnobPictures - 1) - kNdRangeFirst;
 }
 
 double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
