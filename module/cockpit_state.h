@@ -12,9 +12,6 @@ namespace mirl {
 enum class FlightPhase : int32_t { Ground = 0, Climb = 1, Cruise = 2, Descent = 3 };
 enum class NeedleSource : int32_t { Off = 0, Adf = 1, Vor = 2 };
 enum class ChecklistKind : int32_t { None = 0, Takeoff = 1, Landing = 2 };
-// The transponder's mode knob (XpndrMode) and the chronometer's run state (ChronoMode).
-enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
-enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
 // The thrust lever detent the E/WD reports in `ThrustDetent`; between idle and climb the levers are
 // in the manual range, where no detent clicks.
 // An altimeter setting's unit: MainAltiMode, and the standby altimeter's own.

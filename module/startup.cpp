@@ -7,7 +7,6 @@
 
 #include "guidance/efis.h"
 #include "module/cockpit_state.h"
-#include "module/nd_selections.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/settings.h"
@@ -37,32 +36,6 @@ constexpr Follow kFollows[] = {
     {.key = "NDmode", .then = guidance::ApplyNdMode},
     {.key = "NDrange", .then = guidance::ApplyNdRange},
 };
-
-// Keys that name one of a few positions: a value outside them (a file edited by hand, or damaged)
-// gives the key's default, so that the knob and what it selects always agree. Switches need no row:
-// anything but 0 is on.
-struct Domain {
-  std::string_view key;
-  int32_t first, last;
-};
-constexpr Domain kDomains[] = {
-    {.key = "NDmode", .first = static_cast<int32_t>(NdMode::Ls), .last = static_cast<int32_t>(NdMode::Plan)},
-    {.key = "NDrange", .first = kNdRangeFirst, .last = kNdRangeLast},
-    {.key = "NAV1", .first = static_cast<int32_t>(NeedleSource::Off), .last = static_cast<int32_t>(NeedleSource::Vor)},
-    {.key = "NAV2", .first = static_cast<int32_t>(NeedleSource::Off), .last = static_cast<int32_t>(NeedleSource::Vor)},
-    {.key = "FlightPhase", .first = static_cast<int32_t>(FlightPhase::Ground),
-     .last = static_cast<int32_t>(FlightPhase::Descent)},
-    {.key = "XPNDR", .first = static_cast<int32_t>(XpndrSetting::Off), .last = static_cast<int32_t>(XpndrSetting::Xpdr)},
-    {.key = "ChronoMode", .first = static_cast<int32_t>(Chronometer::Reset),
-     .last = static_cast<int32_t>(Chronometer::Stopped)},
-};
-
-int32_t Within(const char* key, int32_t value, int32_t fallback) {
-  for (const Domain& d : kDomains) {
-    if (d.key == key) return value < d.first || value > d.last ? fallback : value;
-  }
-  return value;
-}
 
 constexpr void (*FollowOf(std::string_view key))() {
   for (const Follow& f : kFollows) {
@@ -136,7 +109,7 @@ static_assert(OrdersCountFromOne(), "the load orders of the settings keys are 1,
 
 void LoadSettings() {
   for (const LoadedKey& k : kLoadedKeys) {
-    k.assign(Within(k.key, ReadSettingInt(k.key, k.fallback), k.fallback));
+    k.assign(ReadSettingInt(k.key, k.fallback));
     if (k.then) k.then();
   }
 

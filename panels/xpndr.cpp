@@ -31,6 +31,7 @@ using host::Var;
 using namespace pedestal;
 using namespace pedestal::xpndr;
 
+enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
 constexpr int32_t kModePictures = 3;
 constexpr const char* kModeKey = "XPNDR";
 

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int32_t kNoHelp = 0;
 
+// ChronoMode.
+enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
+
 host::GaugeElement ChronoElements[] = {
     Background(bitmap::ChronoBackground),
 };

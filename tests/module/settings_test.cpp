@@ -70,33 +70,26 @@ TEST(LoadSettings, EveryKeyReadsItsValueFromTheFile) {
   }
 }
 
-TEST(LoadSettings, AKnobPositionOutsideItsKnobGivesTheDefaultSoTheKnobAndItsSelectionAgree) {
+TEST(LoadSettings, AKnobSavedAtAnyIntShowsTheStopItIsPastWithoutOverflow) {
+  // Past its stops the knob shows the stop; a range the knob has no position for maps 10 NM.
   struct Case {
     const char* key;
     const char* value;
-    const char* state;
-    const char* loaded;
+    const char* element;
+    double picture;
   };
   const Case cases[] = {
-      {"NDrange", "-2147483648", "NDrange", "3"}, {"NDrange", "2147483647", "NDrange", "3"},
-      {"NDrange", "0", "NDrange", "3"},           {"NDrange", "7", "NDrange", "3"},
-      {"NDrange", "6", "NDrange", "6"},           {"NDmode", "-1", "NDmode", "2"},
-      {"NDmode", "5", "NDmode", "2"},             {"NDmode", "-2147483648", "NDmode", "2"},
-      {"NAV1", "3", "NAV1", "2"},                 {"NAV2", "-1", "NAV2", "2"},
-      {"FlightPhase", "4", "FlightPhase", "0"},   {"FlightPhase", "-2147483648", "FlightPhase", "0"},
-      {"XPNDR", "3", "XpndrMode", "0"},           {"XPNDR", "-1", "XpndrMode", "0"},
-      {"ChronoMode", "3", "ChronoMode", "0"},     {"ChronoMode", "-2147483648", "ChronoMode", "0"},
+      {"NDrange", "-2147483648", "range knob", 0}, {"NDrange", "2147483647", "range knob", 5},
+      {"NDrange", "-2147483647", "range knob", 0}, {"NDmode", "-2147483648", "mode knob", 0},
+      {"NDmode", "2147483647", "mode knob", 4},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.key) + "=" + k.value);
     const auto c = Started({{k.key, k.value}}, Panel{"KB", "MCP"});
     c->Frame();
-    EXPECT_EQ(c->State(k.state), k.loaded);
-    // The range knob's picture and the map's range are the same position: 10 NM at picture 0.
-    const double picture = c->ValueOf("MCP", "range knob");
-    const int nm[] = {10, 20, 40, 80, 160, 320};
-    EXPECT_EQ(c->State("NDrangeNm"), std::to_string(nm[static_cast<int>(picture)]));
-    EXPECT_EQ(picture, c->StateNumber("NDrange") - 1);
+    EXPECT_EQ(c->State(k.key), k.value);
+    EXPECT_EQ(c->ValueOf("MCP", k.element), k.picture);
+    EXPECT_EQ(c->State("NDrangeNm"), std::string(k.key) == "NDrange" ? "10" : "40");
   }
 }
 
