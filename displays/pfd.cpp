@@ -302,11 +302,11 @@ void ReadPfdParameter(const char* text) {
 
 // The levers click into every detent; the manual range between idle and climb has none. The
 // detent found at the first frame is where the levers already were: no click.
-int32_t last_notch_detent = 0;
+LeverDetent last_notch_detent = LeverDetent::Reverse;
 bool notch_detent_seen = false;
 void ThrustDetentNotch() {
   const bool moved = notch_detent_seen && State.ThrustDetent != last_notch_detent;
-  if (moved && State.ThrustDetent != static_cast<int32_t>(LeverDetent::ManualRange)) PlaySound(Sound::notch);
+  if (moved && State.ThrustDetent != LeverDetent::ManualRange) PlaySound(Sound::notch);
   last_notch_detent = State.ThrustDetent;
   notch_detent_seen = true;
 }
