@@ -291,10 +291,12 @@ host::GaugeElement PfdElements[] = {
 };
 
 // The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
-// the wheels. Without a readable number there is none.
+// the wheels. Without a readable number there is none; nor with one no antenna could be at.
+constexpr double kRadioAltOffsetLimit_ft = 1000.0;
 void ReadPfdParameter(const char* text) {
   double offset = 0.0;
-  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !std::isfinite(offset)) offset = 0.0;
+  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !(std::fabs(offset) <= kRadioAltOffsetLimit_ft))
+    offset = 0.0;
   State.RadioAltOffset = offset;
 }
 

@@ -55,7 +55,8 @@ double ModeKnob(host::GaugeElement*) {
   return std::clamp(static_cast<int32_t>(State.NDmode), 0, kModeKnobPictures - 1);
 }
 double RangeKnob(host::GaugeElement*) {
-  return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
+  // Clamped before the subtraction: a range written by hand can be any int.
+  return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeFirst + kRangeKnobPictures - 1) - kNdRangeFirst;
 }
 
 double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
