@@ -35,6 +35,7 @@ struct FlapSpeeds {
   double max_kt;
   double stall_kt;
 };
+// clang-format off
 constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 5, .max_kt = 177, .stall_kt = 119},
     {.configuration = 4, .max_kt = 185, .stall_kt = 121},
@@ -42,6 +43,7 @@ constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 2, .max_kt = 215, .stall_kt = 130},
     {.configuration = 1, .max_kt = 230, .stall_kt = 139},
 };
+// clang-format on
 constexpr double kCleanStallSpeed_kt = 169;
 
 // The trend arrows look 8 s ahead, recomputed every half second, and show only beyond 2 kt; their
@@ -70,6 +72,7 @@ struct ThousandsBand {
   char digit;
   double from_fpm, to_fpm;
 };
+// clang-format off
 constexpr ThousandsBand kThousandsBands[] = {
     {.digit = '1', .from_fpm = 980, .to_fpm = 1980},
     {.digit = '2', .from_fpm = 1980, .to_fpm = 2980},
@@ -78,6 +81,7 @@ constexpr ThousandsBand kThousandsBands[] = {
     {.digit = '5', .from_fpm = 4980, .to_fpm = 5980},
     {.digit = '6', .from_fpm = 5980, .to_fpm = 6980},
 };
+// clang-format on
 
 double Ias() { return Real(Var::IndicatedAirspeed_kt); }
 // Speed symbols are placed against the tape's lowest speed, so they stay true to the tape at rest.
