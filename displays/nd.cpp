@@ -62,13 +62,13 @@ void FindGpsDataBlock() {
 }
 
 MapInputs ReadInputs(const host::DrawingSurface& surface) {
-  const auto style = static_cast<NdMapStyle>(State.NDmapStyle);
+  const auto style = State.NDmapStyle;
   MapInputs in;
   in.frame = MakeMapFrame(surface.width, surface.height, style, State.NDrangeNm, Real(Var::TrueHeading_deg));
   in.aircraft = {.latitude_deg = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree,
                  .longitude_deg = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree};
   in.altitude_ft = Real(Var::Altitude_m) * units::kFeetPerMetre;
-  in.mode = static_cast<NdMode>(State.NDmode);
+  in.mode = State.NDmode;
   in.style = style;
   in.on_ground = OnGround();
   in.gps_guides = Integer(Var::GpsDrivesNav_bool) != 0;

@@ -43,9 +43,9 @@ constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 constexpr double kUpright = 90.0;
 constexpr double kHalfTurn = 180.0;
 
-NdMapStyle Style() { return static_cast<NdMapStyle>(State.NDmapStyle); }
-NdMode Mode() { return static_cast<NdMode>(State.NDmode); }
-bool Source(int32_t selection, NeedleSource source) { return static_cast<NeedleSource>(selection) == source; }
+NdMapStyle Style() { return State.NDmapStyle; }
+NdMode Mode() { return State.NDmode; }
+bool Source(NeedleSource selection, NeedleSource source) { return selection == source; }
 bool AnyAdf() { return Source(State.NAV1, NeedleSource::Adf) || Source(State.NAV2, NeedleSource::Adf); }
 double Heading() { return Real(Var::MagneticHeading_deg); }
 // The range labels' picture: one per range, 10 NM first.
@@ -139,7 +139,7 @@ double WindArrow(host::GaugeElement* e) {
 
 // The bearing pointer symbol beside a side's source text: one picture per source.
 enum class PointerSymbol : int32_t { Vor1 = 0, Vor2 = 1, Adf = 2 };
-double PointerSymbolFor(host::GaugeElement* e, int32_t selection, PointerSymbol vor) {
+double PointerSymbolFor(host::GaugeElement* e, NeedleSource selection, PointerSymbol vor) {
   if (Source(selection, NeedleSource::Vor)) return ShowWhile(e, true, static_cast<double>(vor));
   return ShowWhile(e, Source(selection, NeedleSource::Adf), static_cast<double>(PointerSymbol::Adf));
 }

@@ -25,7 +25,7 @@ using namespace nd;
 
 constexpr uint32_t kLit = host::FlagLuminous;
 
-NdMapStyle Style() { return static_cast<NdMapStyle>(State.NDmapStyle); }
+NdMapStyle Style() { return State.NDmapStyle; }
 
 // Picture 0 the rose, picture 1 the arc.
 double CompassArtwork(host::GaugeElement*) { return Style() == NdMapStyle::Rose ? 0.0 : 1.0; }

@@ -36,10 +36,11 @@ void TrimTrailingBlanks(char* text) {
 
 int32_t NextChronoElapsed(int32_t elapsed) {
   const auto running = [] { return TruncateToInt(SimulationTime() - State.ChronoStart); };
+  // (The chronometer readout function below hides the enum's plain name.)
   switch (State.ChronoMode) {
-    case 0: return 0;
-    case 1: return running();
-    case 2: return elapsed == 0 ? running() : elapsed;
+    case mirl::Chronometer::Reset: return 0;
+    case mirl::Chronometer::Running: return running();
+    case mirl::Chronometer::Stopped: return elapsed == 0 ? running() : elapsed;
     default: return elapsed;
   }
 }
@@ -58,7 +59,7 @@ constexpr double kNmPerMetre = 0.00054;
 constexpr double kMetresPerSecondMoving = 1.0; // slower than this the arrival time is now
 constexpr int32_t kMinutesPerDay = 24 * 60;
 
-NdMode Mode() { return static_cast<NdMode>(State.NDmode); }
+NdMode Mode() { return State.NDmode; }
 bool GpsBlockShown() { return Mode() == NdMode::Nav || Mode() == NdMode::Arc; }
 double GroundSpeedKnots() { return Real(Var::GroundSpeed_fps) * units::kKnotsPerFootPerSecond; }
 
@@ -90,10 +91,10 @@ void ShowArrival(host::GaugeElement* e, int32_t eta) {
 
 enum class Side { Left, Right };
 
-double Station(host::GaugeElement* e, int32_t selection, Side side, Var nav_ident, Var nav_frequency) {
+double Station(host::GaugeElement* e, NeedleSource selection, Side side, Var nav_ident, Var nav_frequency) {
   FieldText text = "";
   const char* ident = "";
-  switch (static_cast<NeedleSource>(selection)) {
+  switch (selection) {
     case NeedleSource::Adf:
       ident = Text(Var::AdfIdent_text);
       if (ident[0] == '\0') {
@@ -120,10 +121,10 @@ double Station(host::GaugeElement* e, int32_t selection, Side side, Var nav_iden
   return ShowWhile(e, true);
 }
 
-double Distance(host::GaugeElement* e, int32_t selection, Var dme) {
+double Distance(host::GaugeElement* e, NeedleSource selection, Var dme) {
   FieldText text = "";
   const double nm = Real(dme);
-  if (nm > 0.0 && static_cast<NeedleSource>(selection) == NeedleSource::Vor)
+  if (nm > 0.0 && selection == NeedleSource::Vor)
     std::snprintf(text, sizeof text, "%04.1fNM", nm);
   ShowField(e, text);
   return ShowWhile(e, true);
@@ -242,17 +243,23 @@ double IlsCourse(host::GaugeElement* e) {
 double NdChronometer(host::GaugeElement* e) { return Chronometer<NdVariant::Nd>(e); }
 double NdForVcChronometer(host::GaugeElement* e) { return Chronometer<NdVariant::NdForVc>(e); }
 
+// The source texts run OFF, ADF, VOR as the selector's values do; a value beyond them shows the nearest end.
+std::size_t SourceTextIndex(NeedleSource source) {
+  return static_cast<std::size_t>(std::clamp(static_cast<int32_t>(source), static_cast<int32_t>(NeedleSource::Off),
+                                             static_cast<int32_t>(NeedleSource::Vor)));
+}
+
 double LeftSource(host::GaugeElement* e) {
   static constexpr const char* kTexts[] = {"----", "ADF ", "VOR1"};
   ShowWhile(e, true);
-  SHOW(e, "%s", kTexts[std::clamp(State.NAV1, 0, 2)]);
+  SHOW(e, "%s", kTexts[SourceTextIndex(State.NAV1)]);
   return 0.0;
 }
 
 double RightSource(host::GaugeElement* e) {
   static constexpr const char* kTexts[] = {"----", " ADF", "VOR2"};
   ShowWhile(e, true);
-  SHOW(e, "%s", kTexts[std::clamp(State.NAV2, 0, 2)]);
+  SHOW(e, "%s", kTexts[SourceTextIndex(State.NAV2)]);
   return 0.0;
 }
 

@@ -291,20 +291,22 @@ host::GaugeElement PfdElements[] = {
 };
 
 // The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
-// the wheels. Without a readable number there is none.
+// the wheels. Without a readable number there is none; nor with one no antenna could be at.
+constexpr double kRadioAltOffsetLimit_ft = 1000.0;
 void ReadPfdParameter(const char* text) {
   double offset = 0.0;
-  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !std::isfinite(offset)) offset = 0.0;
+  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !(std::fabs(offset) <= kRadioAltOffsetLimit_ft))
+    offset = 0.0;
   State.RadioAltOffset = offset;
 }
 
 // The levers click into every detent; the manual range between idle and climb has none. The
 // detent found at the first frame is where the levers already were: no click.
-int32_t last_notch_detent = 0;
+LeverDetent last_notch_detent = LeverDetent::Reverse;
 bool notch_detent_seen = false;
 void ThrustDetentNotch() {
   const bool moved = notch_detent_seen && State.ThrustDetent != last_notch_detent;
-  if (moved && State.ThrustDetent != static_cast<int32_t>(LeverDetent::ManualRange)) PlaySound(Sound::notch);
+  if (moved && State.ThrustDetent != LeverDetent::ManualRange) PlaySound(Sound::notch);
   last_notch_detent = State.ThrustDetent;
   notch_detent_seen = true;
 }

@@ -27,6 +27,7 @@ double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not y
 
 // The radio height readout shows up to 2500 ft, the decision height only below 2000 ft.
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
+constexpr double kRadioHeightLowest_ft = -999.0;
 constexpr double kDecisionHeightShownBelow_ft = 2000.0;
 
 // The heading scale's symbols stand at the middle of their range on the window's centre, 2 px per degree.
@@ -95,7 +96,8 @@ double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.Elev
 double RadioHeightReadout(host::GaugeElement* e) {
   const double ra = RadioHeight_ft();
   if (ra > kRadioHeightShownBelow_ft) return Hide(e);
-  SHOW(e, "%04d", TruncateToInt(ra));
+  // Four characters hold down to -999 ft; lower than that is no height above the ground.
+  SHOW(e, "%04d", TruncateToInt(std::max(ra, kRadioHeightLowest_ft)));
   return Show(e);
 }
 

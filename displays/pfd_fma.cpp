@@ -14,12 +14,12 @@ using host::Var;
 
 // A change of thrust mode is boxed for 5 s.
 constexpr double kBoxDuration_s = 5.0;
-int32_t last_box_detent = 0;
+LeverDetent last_box_detent = LeverDetent::Reverse;
 
 bool EnginesStopped() { return !State.Engine1Running && !State.Engine2Running; }
 bool SpeedHold() { return Integer(Var::AutopilotAirspeedHold_bool) != 0; }
 bool MachHold() { return Integer(Var::AutopilotMachHold_bool) != 0; }
-bool Detent(LeverDetent d) { return State.ThrustDetent == static_cast<int32_t>(d); }
+bool Detent(LeverDetent d) { return State.ThrustDetent == d; }
 
 } // namespace
 
@@ -35,7 +35,7 @@ double ThrustMode(host::GaugeElement* e) {
     return 0.0;
   }
   SetColour(e, colour::White);
-  switch (static_cast<LeverDetent>(State.ThrustDetent)) {
+  switch (State.ThrustDetent) {
     case LeverDetent::Reverse: SHOW(e, " MAX "); break;
     case LeverDetent::Idle: SHOW(e, " THR "); break;
     case LeverDetent::ManualRange: SHOW(e, "%s", OnGround() ? "     " : " THR "); break;
@@ -58,7 +58,7 @@ double ThrustModeSecondLine(host::GaugeElement* e) {
     SHOW(e, "XXX");
     return 0.0;
   }
-  switch (static_cast<LeverDetent>(State.ThrustDetent)) {
+  switch (State.ThrustDetent) {
     case LeverDetent::Reverse: SHOW(e, "REV "); break;
     case LeverDetent::Idle: SHOW(e, "IDLE"); break;
     case LeverDetent::ManualRange: SHOW(e, "%s", OnGround() ? "    " : "LVR "); break;

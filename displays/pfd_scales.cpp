@@ -291,7 +291,7 @@ double QnhLabel(host::GaugeElement* e) {
 
 double AltimeterSetting(host::GaugeElement* e) {
   if (State.MainAltiStd) return Hide(e);
-  if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::Hectopascal)) {
+  if (State.MainAltiMode == AltimeterUnit::Hectopascal) {
     SHOW(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));
   } else {
     SHOW(e, " %5.2f", Real(Var::AltimeterSetting_inhg));

@@ -111,7 +111,7 @@ void ResetBlink() {
   blinkCount = 0;
 }
 
-void SetDetent(ThrustLeverDetent d) { State.ThrustDetent = static_cast<int32_t>(d); }
+void SetDetent(ThrustLeverDetent d) { State.ThrustDetent = d; }
 
 // "IDLE" blinks 0.25 s on, 0.25 s off, and stays lit from its fifth showing on.
 const char* IdleText(double now) {

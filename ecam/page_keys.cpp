@@ -32,7 +32,7 @@ double IntegLightKnob(host::GaugeElement*) { return Lamp(State.IntegLight); }
 // Key light K of the table: lit while its page is shown.
 template <int K>
 double PageLight(host::GaugeElement*) {
-  return Lamp(State.SdPage == static_cast<int32_t>(kKeyLights[K].page));
+  return Lamp(State.SdPage == kKeyLights[K].page);
 }
 
 template <int K>
@@ -60,12 +60,12 @@ static_assert(std::size(kKeyLights) == 8, "one light row per key of the table ab
 // What every key that acknowledges does last: pending page calls become seen (and hold the page the
 // pilot chose against the next automatic change), the flight-control page and the ALL cycle end.
 void CommonPageKeyStep() {
-  int32_t* const calls[] = {&State.FuelPageCall1, &State.FuelPageCall2, &State.OilPageCall, &State.VacuumPageCall,
+  PageCall* const calls[] = {&State.FuelPageCall1, &State.FuelPageCall2, &State.OilPageCall, &State.VacuumPageCall,
                             &State.ElecPageCall,  &State.HydPageCall,   &State.EngPageCall};
-  for (int32_t* call : calls) {
-    if (*call == static_cast<int32_t>(PageCall::Pending)) {
+  for (PageCall* call : calls) {
+    if (*call == PageCall::Pending) {
       State.SdManualHold = 1;
-      *call = static_cast<int32_t>(PageCall::Seen);
+      *call = PageCall::Seen;
     }
   }
   State.SdFctlCall = 0;
@@ -73,11 +73,11 @@ void CommonPageKeyStep() {
   PlaySound(Sound::Button_Press);
 }
 
-void ShowPage(SystemPage page) { State.SdPage = static_cast<int32_t>(page); }
+void ShowPage(SystemPage page) { State.SdPage = page; }
 
 // A key whose second press goes on to the cruise page.
 void ShowPageOrCruise(SystemPage page) {
-  ShowPage(State.SdPage == static_cast<int32_t>(page) ? SystemPage::Cruise : page);
+  ShowPage(State.SdPage == page ? SystemPage::Cruise : page);
 }
 
 template <SystemPage P>
@@ -126,7 +126,7 @@ int32_t All(host::MouseArea*, uint32_t) {
 
 int32_t Clr(host::MouseArea*, uint32_t) {
   State.ChecklistState = ChecklistKind::None;
-  State.SdAutoPage = static_cast<int32_t>(AutoPageCode::None);
+  State.SdAutoPage = AutoPageCode::None;
   CommonPageKeyStep();
   State.SdManualHold = 0;
   PlaySound(Sound::Button_Press);

@@ -30,7 +30,7 @@ AutoPageCode AutoPageFor(const AutoPageInputs& in);
 SystemPage PageOf(AutoPageCode code);
 
 // The current page.
-inline SystemPage CurrentPage() { return static_cast<SystemPage>(State.SdPage); }
+inline SystemPage CurrentPage() { return State.SdPage; }
 // Shows the element on `page` and hides it elsewhere; returns `value`.
 double ShownOn(host::GaugeElement* e, SystemPage page, double value = 0.0);
 

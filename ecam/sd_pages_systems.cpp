@@ -50,7 +50,7 @@ constexpr FeedValveRule kFeedValveRule[kFeedValveCount] = {
     {{Selector::All, Selector::Centre}, 2},
 };
 
-void Raise(int32_t& call) { call = static_cast<int32_t>(PageCall::Pending); }
+void Raise(PageCall& call) { call = PageCall::Pending; }
 
 } // namespace
 
@@ -120,7 +120,7 @@ double TankText(host::GaugeElement* e) {
     c = colour::Yellow;
   } else {
     c = colour::Red;
-    if (State.FuelPageCall1 == static_cast<int32_t>(PageCall::None)) Raise(State.FuelPageCall1);
+    if (State.FuelPageCall1 == PageCall::None) Raise(State.FuelPageCall1);
   }
   SHOW(e, "%05d", kg);
   return 0.0;

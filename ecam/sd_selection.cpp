@@ -61,11 +61,8 @@ constexpr AutoPageRow kAutoPages[] = {
      .page = SystemPage::Cruise},
 };
 
-PageCall Call(int32_t flag) {
-  return flag == static_cast<int32_t>(PageCall::Pending) ? PageCall::Pending
-         : flag == static_cast<int32_t>(PageCall::Seen)  ? PageCall::Seen
-                                                         : PageCall::None;
-}
+// A flag holding none of the three (set through the read-out) counts as no call.
+PageCall Call(PageCall flag) { return flag == PageCall::Pending || flag == PageCall::Seen ? flag : PageCall::None; }
 
 bool GearBetweenEnds(Var gear) {
   const double p = Real(gear);
@@ -74,7 +71,7 @@ bool GearBetweenEnds(Var gear) {
 
 AutoPageInputs ReadInputs() {
   return {
-      .engine_start = static_cast<EngineStart>(State.EngineStartSequence),
+      .engine_start = State.EngineStartSequence,
       .hyd_call = Call(State.HydPageCall),
       .eng_call = Call(State.EngPageCall),
       .fuel_call_1 = Call(State.FuelPageCall1),
@@ -92,9 +89,10 @@ AutoPageInputs ReadInputs() {
 }
 
 // The ALL cycle runs through the pages 1 to 9 and round again.
-int32_t NextPage(int32_t page) {
+SystemPage NextPage(SystemPage page) {
   const auto last = static_cast<int32_t>(SystemPage::Cruise), first = static_cast<int32_t>(SystemPage::Engine);
-  return page >= first && page < last ? page + 1 : first;
+  const auto at = static_cast<int32_t>(page);
+  return static_cast<SystemPage>(at >= first && at < last ? at + 1 : first);
 }
 
 } // namespace
@@ -116,14 +114,14 @@ SystemPage PageOf(AutoPageCode code) {
 
 void SelectSystemPage() {
   const double now = SimulationTime();
-  const bool first = State.SdAutoPage == static_cast<int32_t>(AutoPageCode::None);
-  State.SdAutoPage = static_cast<int32_t>(AutoPageFor(ReadInputs()));
+  const bool first = State.SdAutoPage == AutoPageCode::None;
+  State.SdAutoPage = AutoPageFor(ReadInputs());
   if (first || State.SdAutoPage != State.SdAutoPagePrev) {
     if (State.SdManualHold) {
       State.SdManualHold = 0;
     } else {
       State.SdCycleAll = 0;
-      State.SdPage = static_cast<int32_t>(PageOf(static_cast<AutoPageCode>(State.SdAutoPage)));
+      State.SdPage = PageOf(State.SdAutoPage);
     }
   } else if (State.SdCycleAll) {
     if (now >= State.SdCycleTime + kCycleStepS) {
@@ -134,7 +132,7 @@ void SelectSystemPage() {
     State.SdCycleTime = now;
   }
   if (State.SdFctlCall) {
-    State.SdPage = static_cast<int32_t>(SystemPage::FlightControls);
+    State.SdPage = SystemPage::FlightControls;
     if (now >= State.SdFctlCallTime + kFctlShownS) {
       State.SdFctlCall = 0;
       State.SdPage = State.SdSavedPage;

@@ -173,14 +173,14 @@ Verdict AlertIf(bool condition) { return condition ? Verdict::Alert : Verdict::C
 enum class Master { None, Warning, Caution };
 
 // The page-call flags a row can raise.
-enum class PageCall { None, Eng, Vacuum, Oil, Hyd };
-int32_t* PageCallFlag(PageCall call) {
+enum class CalledPage { None, Eng, Vacuum, Oil, Hyd };
+mirl::PageCall* PageCallFlag(CalledPage call) {
   switch (call) {
-    case PageCall::None: return nullptr;
-    case PageCall::Eng: return &State.EngPageCall;
-    case PageCall::Vacuum: return &State.VacuumPageCall;
-    case PageCall::Oil: return &State.OilPageCall;
-    case PageCall::Hyd: return &State.HydPageCall;
+    case CalledPage::None: return nullptr;
+    case CalledPage::Eng: return &State.EngPageCall;
+    case CalledPage::Vacuum: return &State.VacuumPageCall;
+    case CalledPage::Oil: return &State.OilPageCall;
+    case CalledPage::Hyd: return &State.HydPageCall;
   }
   return nullptr;
 }
@@ -205,7 +205,7 @@ struct Step {
   Column column = Column::Messages;
   int memo_slot = 0;
   Master master = Master::None;
-  PageCall page_call = PageCall::None;
+  CalledPage page_call = CalledPage::None;
   bool page_call_clears = false; // the page call drops to 0 when the condition ends
   Msg replaces = Msg::None;      // removed whenever this row alerts
   Msg yields_to = Msg::None;     // not added while that one is listed
@@ -261,12 +261,13 @@ void RunRow(const Step& s, const Aircraft& a) {
   switch (v) {
     case Verdict::Clear:
       Remove(s.id, s.text);
-      if (int32_t* call = PageCallFlag(s.page_call); call && s.page_call_clears) *call = 0;
+      if (mirl::PageCall* call = PageCallFlag(s.page_call); call && s.page_call_clears) *call = mirl::PageCall::None;
       break;
     case Verdict::Hold: break;
     case Verdict::Alert:
       Raise(s.master);
-      if (int32_t* call = PageCallFlag(s.page_call); call && *call == 0) *call = 1;
+      if (mirl::PageCall* call = PageCallFlag(s.page_call); call && *call == mirl::PageCall::None)
+        *call = mirl::PageCall::Pending;
       if (s.replaces != Msg::None) Remove(s.replaces, TextOf(s.replaces));
       [[fallthrough]];
     case Verdict::Show:
@@ -420,7 +421,7 @@ void GearLocked(const Aircraft& a) { State.GearDownLocked = AllGearDownLocked(a)
 // Both engines run on batteries alone: listed after 20 s. The count starts when the condition
 // first holds and is reset only when the message goes.
 void Battery(const Aircraft& a) {
-  const bool on_batteries = State.Engine1Running && State.Engine2Running && State.EngineStartSequence == 0 &&
+  const bool on_batteries = State.Engine1Running && State.Engine2Running && State.EngineStartSequence == EngineStart::None &&
                             !a.generator1_on && !a.generator2_on;
   if (on_batteries) {
     if (batteryTimer == 0.0) batteryTimer = a.time_s;
@@ -433,9 +434,9 @@ void Battery(const Aircraft& a) {
 
 void ElecPage(const Aircraft&) {
   if (Shown(Msg::ElecFailure) || Shown(Msg::Battery)) {
-    if (State.ElecPageCall == 0) State.ElecPageCall = 1;
+    if (State.ElecPageCall == mirl::PageCall::None) State.ElecPageCall = mirl::PageCall::Pending;
   } else {
-    State.ElecPageCall = 0;
+    State.ElecPageCall = mirl::PageCall::None;
   }
 }
 
@@ -460,12 +461,12 @@ constexpr Step kSteps[] = {
     {.id = Msg::LowFuel, .text = "LOW FUEL", .level = Warning, .master = Master::Warning,
      .replaces = Msg::InsufficientFuel, .condition = FuelBelow1000},
     {.id = Msg::Engine1Off, .text = "ENGINE 1 OFF", .level = Warning, .master = Master::Warning,
-     .page_call = PageCall::Eng, .condition = EngineOff<0>},
+     .page_call = CalledPage::Eng, .condition = EngineOff<0>},
     {.id = Msg::Engine1Fire, .text = "ENGINE 1 FIRE", .level = Warning, .master = Master::Warning,
      .condition = EngineFire<0>},
     {.id = Msg::Engine1Running, .work = EngineRunning<0>},
     {.id = Msg::Engine2Off, .text = "ENGINE 2 OFF", .level = Warning, .master = Master::Warning,
-     .page_call = PageCall::Eng, .condition = EngineOff<1>},
+     .page_call = CalledPage::Eng, .condition = EngineOff<1>},
     {.id = Msg::Engine2Fire, .text = "ENGINE 2 FIRE", .level = Warning, .master = Master::Warning,
      .condition = EngineFire<1>},
     {.id = Msg::Engine2Running, .work = EngineRunning<1>},
@@ -487,12 +488,12 @@ constexpr Step kSteps[] = {
     {.id = Msg::ElecFailure, .text = "ELEC FAILURE", .level = Warning, .master = Master::Warning,
      .condition = ElectricalFailure},
     {.id = Msg::ElecPage, .work = ElecPage},
-    {.id = Msg::Vacuum, .text = "VACUUM", .level = Warning, .master = Master::Warning, .page_call = PageCall::Vacuum,
+    {.id = Msg::Vacuum, .text = "VACUUM", .level = Warning, .master = Master::Warning, .page_call = CalledPage::Vacuum,
      .page_call_clears = true, .condition = VacuumFailure},
     {.id = Msg::OilPressure, .text = "OIL PRESSURE", .level = Warning, .master = Master::Warning,
-     .page_call = PageCall::Oil, .page_call_clears = true, .condition = OilPressureFailure},
+     .page_call = CalledPage::Oil, .page_call_clears = true, .condition = OilPressureFailure},
     {.id = Msg::Hydraulics, .text = "HYDRAULICS", .level = Warning, .master = Master::Warning,
-     .page_call = PageCall::Hyd, .page_call_clears = true, .condition = HydraulicFailure},
+     .page_call = CalledPage::Hyd, .page_call_clears = true, .condition = HydraulicFailure},
     {.id = Msg::ElacDisc, .text = "ELAC DISC", .level = Caution, .condition = Elac1Off},
 };
 

@@ -59,7 +59,7 @@ double SettingWindow(host::GaugeElement* e) {
     SHOW(e, " Std ");
     // Keeps the host's altimeter on standard whatever else moves it.
     Send(Event::SetAltimeterSetting, kStandardSettingSixteenths);
-  } else if (State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury)) {
+  } else if (State.MainAltiMode == AltimeterUnit::InchOfMercury) {
     SHOW(e, "%5.2f", Real(Var::AltimeterSetting_inhg));
   } else {
     SHOW(e, "%5.0f", Real(Var::AltimeterSetting_hpa));
@@ -68,7 +68,7 @@ double SettingWindow(host::GaugeElement* e) {
 }
 
 double UnitSelector(host::GaugeElement*) {
-  return State.MainAltiMode == static_cast<int32_t>(AltimeterUnit::InchOfMercury) ? 1.0 : 0.0;
+  return State.MainAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0;
 }
 
 // The STD knob turns with the setting: its index points at (31,65) at 948 hPa and at (43,52) at 1013 hPa,
@@ -106,9 +106,9 @@ host::GaugeElement BaroElements[] = {
 };
 
 void SetUnit(AltimeterUnit unit) {
-  if (State.MainAltiMode == static_cast<int32_t>(unit)) return;
+  if (State.MainAltiMode == unit) return;
   PlaySound(Sound::CLICK);
-  State.MainAltiMode = static_cast<int32_t>(unit);
+  State.MainAltiMode = unit;
   WriteSettingInt("MainAltiMode", State.MainAltiMode);
 }
 int32_t InHgMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::InchOfMercury); return kHandled; }

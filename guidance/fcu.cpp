@@ -80,8 +80,8 @@ KnobPicture VsKnob{.index = 0, .count = 2};
 
 int32_t AltitudeDotBlink = 0;
 
-bool MachSelected() { return State.SpdMachMode != static_cast<int32_t>(SpdMachSelection::Knots); }
-bool CourseSelected() { return State.HdgTrackMode != static_cast<int32_t>(HdgTrackSelection::Heading); }
+bool MachSelected() { return State.SpdMachMode != SpdMachSelection::Knots; }
+bool CourseSelected() { return State.HdgTrackMode != HdgTrackSelection::Heading; }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
 
 constexpr host::StringGeometry Window(const geo::WindowPlace& w) {
@@ -202,7 +202,7 @@ double ApprLamp(host::GaugeElement*) {
 }
 
 double AltitudeStepKnob(host::GaugeElement*) {
-  return State.AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? 1.0 : 0.0;
+  return State.AltiVar != AltitudeStep::Hundred ? 1.0 : 0.0;
 }
 
 double SpeedKnobPicture(host::GaugeElement*) {
@@ -388,9 +388,9 @@ int32_t HdgVsTrkFpa(host::MouseArea*, uint32_t) {
 }
 
 void SetAltitudeStep(AltitudeStep step) {
-  if (State.AltiVar == static_cast<int32_t>(step)) return;
+  if (State.AltiVar == step) return;
   PlaySound(Sound::CLICK);
-  State.AltiVar = static_cast<int32_t>(step);
+  State.AltiVar = step;
   WriteSettingInt("AltiVar", State.AltiVar);
 }
 int32_t HundredMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Hundred); return 1; }
@@ -399,7 +399,7 @@ int32_t ThousandMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep:
 // The target moves by the step from wherever it is: neither rounded to the step nor held above 0.
 void TurnAltitudeKnob(Turn turn) {
   if (!State.AltitudeManaged) {
-    const int32_t step = State.AltiVar != static_cast<int32_t>(AltitudeStep::Hundred) ? kLargeAltitudeStepFt
+    const int32_t step = State.AltiVar != AltitudeStep::Hundred ? kLargeAltitudeStepFt
                                                                                  : kSmallAltitudeStepFt;
     Send(Event::SetAltitudeTarget,
          TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft) + static_cast<int32_t>(turn) * step));

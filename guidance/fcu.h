@@ -1,4 +1,4 @@
-// What the flight control unit's selections in the cockpit state hold, and the look of its windows.
+// The look of the flight control unit's windows (what its selections hold is in module/cockpit_state.h).
 #pragma once
 
 #include <cstdint>
@@ -6,11 +6,6 @@
 #include "module/palette.h"
 
 namespace mirl::guidance {
-
-// What the flags hold; a value the settings file brought in counts as set when it is not 0.
-enum class HdgTrackSelection : int32_t { Heading = 0, Course = 1 };
-enum class SpdMachSelection : int32_t { Knots = 0, Mach = 1 };
-enum class AltitudeStep : int32_t { Hundred = 0, Thousand = 1 };
 
 // The seven-segment windows of the glareshield (FCU and Baro): amber digits on dark glass.
 inline constexpr const char* kWindowFont = "Quartz";

@@ -51,9 +51,12 @@ constexpr int32_t kUnknownRangeNm = 10;
 constexpr int32_t kModeKnobPictures = 5;  // LS, VOR, NAV, ARC, PLAN
 constexpr int32_t kRangeKnobPictures = 6; // 10 to 320 NM
 
-double ModeKnob(host::GaugeElement*) { return std::clamp(State.NDmode, 0, kModeKnobPictures - 1); }
+double ModeKnob(host::GaugeElement*) {
+  return std::clamp(static_cast<int32_t>(State.NDmode), 0, kModeKnobPictures - 1);
+}
 double RangeKnob(host::GaugeElement*) {
-  return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
+  // Clamped before the subtraction: a range written by hand can be any int.
+  return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeFirst + kRangeKnobPictures - 1) - kNdRangeFirst;
 }
 
 double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
@@ -74,9 +77,9 @@ constexpr SelectorPictureRow kSelectorPictures[] = {
 };
 constexpr int32_t kSelectorOffPicture = 1;
 
-double SelectorPicture(int32_t source) {
+double SelectorPicture(NeedleSource source) {
   for (const SelectorPictureRow& row : kSelectorPictures) {
-    if (static_cast<int32_t>(row.source) == source) return row.picture;
+    if (row.source == source) return row.picture;
   }
   return kSelectorOffPicture;
 }
@@ -110,10 +113,11 @@ enum class Turn : int32_t { Left = -1, Right = 1 };
 // The knobs stop at their ends: a turn against the stop does not click, but the position is still saved.
 // A position the settings file cannot mean turns from the end stop its picture shows, so that the knob
 // moves at once, one notch, instead of stepping through positions it has not got.
-bool TurnKnob(int32_t& position, int32_t first, int32_t last, Turn turn) {
-  const int32_t next = std::clamp(position, first, last) + static_cast<int32_t>(turn);
+template <typename Position>
+bool TurnKnob(Position& position, int32_t first, int32_t last, Turn turn) {
+  const int32_t next = std::clamp(static_cast<int32_t>(position), first, last) + static_cast<int32_t>(turn);
   if (next < first || next > last) return false;
-  position = next;
+  position = static_cast<Position>(next);
   return true;
 }
 
@@ -164,18 +168,18 @@ constexpr SelectorStep kSelectorSteps[] = {
 
 // A value the settings file cannot mean sits where its picture shows it, on OFF, so that the selector
 // still moves from there rather than staying stuck on a position it has not got.
-NeedleSource SelectorPosition(int32_t selector) {
+NeedleSource SelectorPosition(NeedleSource selector) {
   for (const SelectorPictureRow& row : kSelectorPictures) {
-    if (static_cast<int32_t>(row.source) == selector) return row.source;
+    if (row.source == selector) return row.source;
   }
   return NeedleSource::Off;
 }
 
-int32_t TurnSelector(int32_t& selector, const char* key, Turn turn) {
+int32_t TurnSelector(NeedleSource& selector, const char* key, Turn turn) {
   const NeedleSource from = SelectorPosition(selector);
   for (const SelectorStep& step : kSelectorSteps) {
     if (step.from == from && step.turn == turn) {
-      selector = static_cast<int32_t>(step.to);
+      selector = step.to;
       PlaySound(Sound::CLICK);
       break;
     }
@@ -224,9 +228,9 @@ host::MouseArea McpAreas[] = {
 } // namespace
 
 void ApplyNdMode() {
-  State.NDmapStyle = static_cast<int32_t>(NdMapStyle::Rose);
+  State.NDmapStyle = NdMapStyle::Rose;
   for (const MapStyleRow& row : kMapStyles) {
-    if (static_cast<int32_t>(row.mode) == State.NDmode) State.NDmapStyle = static_cast<int32_t>(row.style);
+    if (row.mode == State.NDmode) State.NDmapStyle = row.style;
   }
 }
 

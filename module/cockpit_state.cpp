@@ -20,6 +20,16 @@ void SetInitial(T& field, V initial) {
   else if constexpr (std::is_class_v<T>) field = T{};
   else field = static_cast<T>(initial); // enums too
 }
+// A row of an enum type names its initial value as an enumerator, so the table reads as what the
+// cockpit starts in rather than as an integer.
+template <typename T, typename V>
+constexpr bool kInitialNamesAChoice = !std::is_enum_v<T> || std::is_same_v<T, V>;
+#define STATE(name, type, initial, owner, key, order)                                                      \
+  static_assert(kInitialNamesAChoice<type, decltype(initial)>, #name ": an enum row starts at an enumerator");
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
 } // namespace
 
 void ResetCockpitState() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "module/flap_table.h"
+#include "module/nd_selections.h"
 #include "module/shared_types.h"
 
 namespace mirl {
@@ -19,6 +20,16 @@ enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
 enum class ThrustLeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
 // Which engine the start sequence of the Engine Starters panel is starting (EngineStartSequence).
 enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };
+
+// The flight control unit's selections (HdgTrackMode, SpdMachMode, AltiVar). A value the settings
+// file brought in counts as set when it is not 0.
+enum class HdgTrackSelection : int32_t { Heading = 0, Course = 1 };
+enum class SpdMachSelection : int32_t { Knots = 0, Mach = 1 };
+enum class AltitudeStep : int32_t { Hundred = 0, Thousand = 1 };
+// The transponder's mode knob (XpndrMode).
+enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
+// The standby chronometer (ChronoMode).
+enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
 
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
@@ -57,6 +68,9 @@ enum class AutoPageCode : int32_t {
   HydCall = 12,
   EngCall = 13,
 };
+
+// A row of an enum type holds whatever integer the settings file or the read-out put there: every
+// reader treats a value that names no enumerator as its own documented fallback.
 
 // One member per row of cockpit_state.def, all zero until `ResetCockpitState` (run when the module
 // loads) gives each its initial value; so the large tables cost nothing in the module file.

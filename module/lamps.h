@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "host/catalogue.h"
 #include "module/host_access.h"
@@ -10,6 +11,13 @@ namespace mirl {
 
 // What a toggle makes of a flag: 0 becomes 1, anything else 0.
 constexpr int32_t Toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
+// The same for a two-choice selection of the cockpit state: the first choice (0) becomes the second,
+// anything else (the second, or a value the settings file brought in) the first.
+template <typename E>
+  requires std::is_enum_v<E>
+constexpr E Toggled(E selection) {
+  return static_cast<E>(Toggled(static_cast<int32_t>(selection)));
+}
 
 // A host variable read as a switch: anything but 0 is on.
 inline bool On(host::Var var) { return Integer(var) != 0; }

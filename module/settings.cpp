@@ -118,7 +118,7 @@ void PeriodicSave() {
     if (now.decision_height != previous.decision_height) WriteSettingInt("DecisionHeihgt", now.decision_height);
     WriteSettingInt("FuelUsed1", TruncateToInt(State.FuelUsed1));
     WriteSettingInt("FuelUsed2", TruncateToInt(State.FuelUsed2));
-    if (State.ChronoMode != 0 && now.chrono_seconds != previous.chrono_seconds)
+    if (State.ChronoMode != Chronometer::Reset && now.chrono_seconds != previous.chrono_seconds)
       WriteSettingInt("ChronoValue", now.chrono_seconds);
     if (settingsAvailable) platform::EndProfileBatch();
   }

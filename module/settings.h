@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "host/catalogue.h"
 
@@ -27,6 +28,12 @@ void PeriodicSave();
 int32_t ReadSettingInt(const char* key, int32_t fallback);
 double ReadSettingReal(const char* key, double fallback);
 void WriteSettingInt(const char* key, int32_t value);
+// A cockpit-state enum is kept as the integer it holds, so the file reads the same as before it had a type.
+template <typename E>
+  requires std::is_enum_v<E>
+void WriteSettingInt(const char* key, E value) {
+  WriteSettingInt(key, static_cast<int32_t>(value));
+}
 void WriteSettingReal(const char* key, double value);
 
 } // namespace mirl

@@ -114,7 +114,7 @@ void LoadSettings() {
   }
 
   // The chronometer resumes where it stood when the last flight was saved.
-  if (State.ChronoMode != 0) State.ChronoStart = SimulationTime() - ReadSettingInt("ChronoValue", 0);
+  if (State.ChronoMode != Chronometer::Reset) State.ChronoStart = SimulationTime() - ReadSettingInt("ChronoValue", 0);
 
   for (const Door& door : Doors()) {
     if (ReadSettingInt(door.key, 0) != TruncateToInt(Real(door.position))) Send(door.toggle);

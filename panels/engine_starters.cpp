@@ -83,8 +83,8 @@ int32_t ModeSelectorRight(host::MouseArea*, uint32_t) {
     PlaySound(Sound::CLICK);
   }
   if (EngineStartSelector == StartMode::IgnStart &&
-      State.EngineStartSequence == static_cast<int32_t>(EngineStart::None)) {
-    State.EngineStartSequence = static_cast<int32_t>(EngineStart::Engine1);
+      State.EngineStartSequence == EngineStart::None) {
+    State.EngineStartSequence = EngineStart::Engine1;
   }
   return kHandled;
 }
@@ -101,10 +101,10 @@ host::MouseArea EngineStartersAreas[] = {
 
 // One step per call: crank the engine being started, or move on once it runs.
 void EngineStartSequenceStep() {
-  switch (static_cast<EngineStart>(State.EngineStartSequence)) {
+  switch (State.EngineStartSequence) {
     case EngineStart::Engine1:
       if (Real(Var::Engine1N1_pct) >= kRunningN1Pct || Real(Var::Engine1N2_pct) > kRunningN2Pct) {
-        State.EngineStartSequence = static_cast<int32_t>(EngineStart::Engine2);
+        State.EngineStartSequence = EngineStart::Engine2;
         Send(Event::FinishEngine1Start);
       } else {
         Send(Event::Engine1StartStep);
@@ -112,11 +112,11 @@ void EngineStartSequenceStep() {
       break;
     case EngineStart::Engine2:
       if (Real(Var::Engine2N1_pct) >= kRunningN1Pct) {
-        State.EngineStartSequence = static_cast<int32_t>(EngineStart::None);
+        State.EngineStartSequence = EngineStart::None;
         EngineStartSelector = StartMode::Norm;
         PlaySound(Sound::CHIME);
       } else if (Real(Var::Engine2N2_pct) > kRunningN2Pct) {
-        State.EngineStartSequence = static_cast<int32_t>(EngineStart::None);
+        State.EngineStartSequence = EngineStart::None;
         EngineStartSelector = StartMode::Norm;
       } else {
         Send(Event::Engine2StartStep);

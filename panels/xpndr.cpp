@@ -31,7 +31,6 @@ using host::Var;
 using namespace pedestal;
 using namespace pedestal::xpndr;
 
-enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
 constexpr int32_t kModePictures = 3;
 constexpr const char* kModeKey = "XPNDR";
 
@@ -48,7 +47,7 @@ int32_t XpndrIdentUpdates = 0;
 // The mode as the knob shows it: a value from the settings file outside the knob's three positions
 // counts as the nearest end.
 XpndrSetting Mode() {
-  return static_cast<XpndrSetting>(std::clamp(State.XpndrMode, static_cast<int32_t>(XpndrSetting::Off),
+  return static_cast<XpndrSetting>(std::clamp(static_cast<int32_t>(State.XpndrMode), static_cast<int32_t>(XpndrSetting::Off),
                                               static_cast<int32_t>(XpndrSetting::Xpdr)));
 }
 
@@ -85,7 +84,7 @@ host::GaugeElement XpndrElements[] = {
 // Mouse handlers.
 
 void SetMode(XpndrSetting mode) {
-  State.XpndrMode = static_cast<int32_t>(mode);
+  State.XpndrMode = mode;
   PlaySound(Sound::CLICK);
   WriteSettingInt(kModeKey, State.XpndrMode);
 }

@@ -272,15 +272,24 @@ void Host::RunFrame() {
   if (options_.after_frame) options_.after_frame(*this);
 }
 
-void Host::Advance(double seconds) {
+void Host::Advance(double seconds, const std::function<void()>& after_each_frame) {
   const double end = time_s_ + seconds;
   // Half a frame of slack so that rounding never adds a frame.
   while (time_s_ + options_.frame_period_s * 0.5 < end) {
     const double before = time_s_;
     RunFrame();
+    if (after_each_frame) after_each_frame();
     // So late a clock that a frame no longer moves it would run for ever.
     if (!(time_s_ > before)) throw std::runtime_error("the simulation clock no longer advances at " + std::to_string(before) + " s");
   }
+}
+
+void Host::ForgetRecords(std::size_t events_from, std::size_t sounds_from) {
+  journal_.clear();
+  setting_writes_.clear();
+  fsuipc_.ClearTransactions();
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(std::min(events_from, events_.size())));
+  sounds_.erase(sounds_.begin(), sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(sounds_from, sounds_.size())));
 }
 
 void Host::SetTime(double seconds) {

@@ -142,8 +142,8 @@ class Host {
 
   // One frame: the clock moves, ramps apply, services 6 and 10, then every element's update.
   void RunFrame();
-  // Frames until `seconds` of simulation time have passed.
-  void Advance(double seconds);
+  // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
+  void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
   // Sets the simulation clock, as when the simulator reloads a flight.
   void SetTime(double seconds);
@@ -175,6 +175,10 @@ class Host {
   const std::vector<SoundRecord>& Sounds() const { return sounds_; }
   const std::vector<SettingWrite>& SettingWrites() const { return setting_writes_; }
   const std::vector<JournalEntry>& Journal() const { return journal_; }
+  // Forgets what has been recorded, so that a host that runs without end keeps its memory flat:
+  // the journal, the settings writes and the interface module's transactions all, the events before
+  // `events_from` and the sounds before `sounds_from`. Indexes into the records start again at 0.
+  void ForgetRecords(std::size_t events_from = SIZE_MAX, std::size_t sounds_from = SIZE_MAX);
 
   // The interface module of the simulator, and the simulator's folder it reports.
   FsuipcDouble& Fsuipc() { return fsuipc_; }

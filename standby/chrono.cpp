@@ -21,9 +21,6 @@ namespace {
 
 constexpr int32_t kNoHelp = 0;
 
-// ChronoMode.
-enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
-
 host::GaugeElement ChronoElements[] = {
     Background(bitmap::ChronoBackground),
 };
@@ -31,13 +28,13 @@ host::GaugeElement ChronoElements[] = {
 // Reset, running, stopped and round again. A mode the settings file brought in that is none of the
 // three resets, so the button always leads back to a chronometer that can be started.
 int32_t ChronoButton(host::MouseArea*, uint32_t) {
-  switch (static_cast<Chronometer>(State.ChronoMode)) {
+  switch (State.ChronoMode) {
     case Chronometer::Reset:
-      State.ChronoMode = static_cast<int32_t>(Chronometer::Running);
+      State.ChronoMode = Chronometer::Running;
       State.ChronoStart = SimulationTime();
       break;
-    case Chronometer::Running: State.ChronoMode = static_cast<int32_t>(Chronometer::Stopped); break;
-    default: State.ChronoMode = static_cast<int32_t>(Chronometer::Reset); break;
+    case Chronometer::Running: State.ChronoMode = Chronometer::Stopped; break;
+    default: State.ChronoMode = Chronometer::Reset; break;
   }
   PlaySound(Sound::Button_Press);
   WriteSettingInt("ChronoMode", State.ChronoMode);
