@@ -86,6 +86,10 @@ host::NeedleGeometry StdKnobTurn() {
                      {.value = 1013.0, .angle_deg = AngleFromStdKnob(43, 52)}}};
 }
 
+// Read through the module rather than left to the host, so that a setting the host holds as NaN or an
+// infinity turns the knob to an end instead of handing the host an angle it cannot draw.
+double StdKnob(host::GaugeElement*) { return Real(Var::AltimeterSetting_hpa); }
+
 host::GaugeElement BaroElements[] = {
     Background(bitmap::BaroBackground),
     {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
@@ -101,7 +105,7 @@ host::GaugeElement BaroElements[] = {
     {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = UnitSelector}}},
     {.name = "STD knob", .kind = host::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
-     .y = kStdKnobY, .parent = kRoot, .sources = {{.variable = host::Number(Var::AltimeterSetting_hpa)}},
+     .y = kStdKnobY, .parent = kRoot, .sources = {{.update = StdKnob}},
      .detail = {.needle = StdKnobTurn()}},
 };
 

@@ -43,16 +43,21 @@ inline host::HostVariable& Lookup(host::Var var) {
   return r;
 }
 
-// Integer variables are widened.
-inline double Real(host::Var var) {
+// Integer variables are widened. Every real reading passes FiniteReading: whatever the host holds,
+// the cockpit computes with a finite number (NaN as 0, infinities and absurd sizes at the end they
+// point to), so nothing the module draws, shows or sends is NaN or infinite because the host was.
+// A variable whose meaning has its own value for "no reading" (a DME distance's negative) names it as
+// `if_not_a_number`, which a NaN from the host then reads as.
+inline double Real(host::Var var, double if_not_a_number) {
   const host::HostVariable& r = Lookup(var);
   switch (host_access_detail::KindOf(host::VariableIndex(var))) {
     case host::VarKind::Integer: return r.value.integer;
     case host::VarKind::Text: return 0.0;
     case host::VarKind::Real: break;
   }
-  return r.value.real;
+  return FiniteReading(r.value.real, if_not_a_number);
 }
+inline double Real(host::Var var) { return Real(var, 0.0); }
 
 // Real variables are truncated toward zero.
 inline int32_t Integer(host::Var var) {

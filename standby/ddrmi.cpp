@@ -33,9 +33,11 @@ RightSource DdrmiRightSelector = RightSource::Adf;
 
 double Needle(Var bearing) { return Finite(Real(bearing)) + kBearingToNeedle_deg; }
 
+// Negative when no distance is received; not a number is no distance either.
+constexpr double kNoDistance_nm = -1.0;
+
 void Distance(host::GaugeElement* e, Var dme) {
-  const double nm = Real(dme);
-  // Negative when no distance is received; not a number is no distance either.
+  const double nm = Real(dme, kNoDistance_nm);
   if (nm >= 0.0) SHOW(e, "%5.1f", nm);
   else SHOW(e, " --.-");
 }
