@@ -149,9 +149,7 @@ double AltitudeTarget(host::GaugeElement* e, bool shown) {
   return Show(e, v);
 }
 
-double VerticalSpeed_fpm() {
-  return Real(Var::VerticalSpeed_raw) / kVerticalSpeedScale * kFeetPerMetre * kSecondsPerMinute;
-}
+double VerticalSpeed_fpm() { return VerticalSpeedFromRaw_fpm(Real(Var::VerticalSpeed_raw)); }
 
 } // namespace
 
@@ -285,10 +283,7 @@ char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
   return in_band ? band.digit : ' ';
 }
 
-double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction) {
-  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
-  return 0.0;
-}
+double VerticalSpeedFromRaw_fpm(double raw) { return raw / kVerticalSpeedScale * kFeetPerMetre * kSecondsPerMinute; }
 
 double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hide(e); }
 

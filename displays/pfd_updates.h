@@ -9,6 +9,7 @@
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
 #include "module/palette.h"
+#include "module/host_access.h"
 #include "module/readout.h"
 #include "module/units.h"
 
@@ -60,16 +61,23 @@ enum class VsDirection { Climb, Descent };
 // The thousands digit shown for a vertical speed by the string of that digit and direction, or a
 // blank when the speed lies outside its band.
 char ThousandsDigitFor(double vs_fpm, int digit, VsDirection direction);
-double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction);
+// Vertical speed in feet per minute from what the host gives, metres per second x 256.
+double VerticalSpeedFromRaw_fpm(double raw);
+// The digits read the vertical speed from their elements' source (FilledSource), and each digit
+// has its own readout, so that no digit's update looks anything up.
+template <int Digit, VsDirection Direction>
+double ThousandsDigit(host::GaugeElement* e) {
+  static_assert(Digit >= 1 && Digit <= 6);
+  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeedFromRaw_fpm(Real(e, host::Var::VerticalSpeed_raw)), Digit, Direction));
+  return 0.0;
+}
 template <int Digit>
 double ClimbDigit(host::GaugeElement* e) {
-  static_assert(Digit >= 1 && Digit <= 6);
-  return ThousandsDigit(e, Digit, VsDirection::Climb);
+  return ThousandsDigit<Digit, VsDirection::Climb>(e);
 }
 template <int Digit>
 double DescentDigit(host::GaugeElement* e) {
-  static_assert(Digit >= 1 && Digit <= 6);
-  return ThousandsDigit(e, Digit, VsDirection::Descent);
+  return ThousandsDigit<Digit, VsDirection::Descent>(e);
 }
 
 // Altimeter setting.

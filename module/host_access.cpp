@@ -40,4 +40,9 @@ bool OnGround() {
   return State.OnGround != 0;
 }
 
+bool OnGround(const host::GaugeElement* e) {
+  State.OnGround = Integer(e, host::Var::OnGround_bool);
+  return State.OnGround != 0;
+}
+
 } // namespace mirl

@@ -77,10 +77,52 @@ inline const char* Text(host::Var var) {
   return r.value.text;
 }
 
+// The same reads for an element's own update, from the source of its table row that names the
+// variable: the host fills that source just before it runs the update, so the read needs no call.
+// Without such a source (or without an element) they look the variable up.
+namespace host_access_detail {
+inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var var) {
+  if (e == nullptr) return nullptr;
+  for (const host::ElementSource& s : e->sources) {
+    if (s.variable == host::Number(var)) return &s.value;
+  }
+  return nullptr;
+}
+} // namespace host_access_detail
+
+inline double Real(const host::GaugeElement* e, host::Var var) {
+  const host::HostValue* v = host_access_detail::FilledFor(e, var);
+  if (v == nullptr) return Real(var);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Integer: return v->integer;
+    case host::VarKind::Text: return 0.0;
+    case host::VarKind::Real: break;
+  }
+  return v->real;
+}
+
+inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
+  const host::HostValue* v = host_access_detail::FilledFor(e, var);
+  if (v == nullptr) return Integer(var);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Real: return TruncateToInt(v->real);
+    case host::VarKind::Text: return 0;
+    case host::VarKind::Integer: break;
+  }
+  return v->integer;
+}
+
+// An element source that the host fills from `var` before it runs `update`, whose result the
+// element shows: the update reads the variable through Real(e, var) or Integer(e, var).
+constexpr host::ElementSource FilledSource(host::Var var, host::UpdateCallback update) {
+  return {.variable = host::Number(var), .value = {.real = 0.0}, .update = update};
+}
+
 void Send(host::Event event, int32_t value = 0);
 
 // Simulation clock and ground flag, read before each use.
 double SimulationTime();
 bool OnGround();
+bool OnGround(const host::GaugeElement* e); // for an element whose source names OnGround_bool
 
 } // namespace mirl

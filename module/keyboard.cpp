@@ -113,7 +113,7 @@ void KeyboardSetUp(uintptr_t main_window) {
 
 void KeyboardPoll() {
   if (!KeyboardReady || Keyboard == nullptr) return;
-  std::memset(Keys, 0, sizeof Keys);
+  // A successful read fills every key; after a failed one the keys are not looked at.
   if (GetDeviceState(Keyboard, sizeof Keys, Keys) != DI_OK) {
     for (int tries = 0; tries < kReacquireLimit && Acquire(Keyboard) == DIERR_INPUTLOST; ++tries) {
     }
