@@ -83,4 +83,33 @@ TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
   }
 }
 
+// Every key the start reads from the settings file, straight from the state table.
+constexpr const char* kSettingsKeys[] = {
+#define STATE(name, type, initial, owner, key, order) key,
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+    "SoundVolume",
+};
+
+// A settings file edited by hand can put any integer in any key: a choice no enumerator names, an
+// index past its table. Every gauge still draws, and every click still works, from there.
+TEST(HostileValues, EverySettingAtAnExtremeNeitherCrashesNorOverruns) {
+  for (const char* text : {"-1", "-2147483648", "2147483647", "7", "99"}) {
+    SCOPED_TRACE(text);
+    harness::Cockpit c{harness::FullPanel()};
+    for (const char* key : kSettingsKeys) {
+      if (*key) c.Host().PutSetting(key, text);
+    }
+    c.Advance(1.0);
+    ASSERT_EQ(c.State("StartupDone"), "1");
+    ASSERT_EQ(c.State("NAV1"), text) << "the settings file was not read";
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(30.0);
+    ExpectDrawable(c);
+  }
+}
+
 } // namespace
