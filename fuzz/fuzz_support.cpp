@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -77,6 +78,9 @@ simhost::Host& Cockpit() {
   cockpit->Place(gauges);
   cockpit->Advance(1.0);
   cockpit->ForgetRecords();
+  // Unloaded at exit while what the first frames made (the drawing objects' registry) is still
+  // there: handlers registered later run sooner.
+  std::atexit([] { cockpit.reset(); });
   return *cockpit;
 }
 

@@ -3,6 +3,8 @@
 // frames run on every gauge of the default panel and knobs and buttons are clicked from the values
 // loaded. The input is the values one after another, each ended by a NUL byte, then the clicks.
 #include <cstdint>
+#include <fstream>
+#include <string>
 
 #include "fuzz/fuzz_support.h"
 
@@ -25,7 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   simhost::Host& h = fuzzing::Cockpit();
   fuzzing::Restart(h);
   fuzzing::Bytes bytes(data, size);
-  for (const char* key : kKeys) h.PutSetting(key, bytes.Text(40));
+  // The file written at once, as an editor would: a key at a time would sync the folder each time.
+  std::string file = "[Mirl]\r\n";
+  for (const char* key : kKeys) {
+    std::string value = bytes.Text(40);
+    std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
+    file += std::string(key) + "=" + value + "\r\n";
+  }
+  std::ofstream(h.SettingsFile(), std::ios::binary | std::ios::trunc) << file;
   // A start as after a reload of the module: every key read again.
   h.SetState("StartupDone", 0);
   fuzzing::Frames(h, 3);

@@ -107,8 +107,9 @@ void GpsData::Rebuild() {
 
 void GpsData::SetRaw(std::vector<uint8_t> block, std::vector<uint8_t> entries) {
   entries_ = std::move(entries);
-  block_ = std::move(block);
-  if (block_.size() < gps::kMinimumBlockSize) block_.resize(gps::kMinimumBlockSize, 0);
+  // In place: a gauge keeps the block's address once it has found it, as it may in the simulator.
+  std::fill(block_.begin(), block_.end(), 0);
+  std::copy_n(block.begin(), std::min(block.size(), block_.size()), block_.begin());
   uint32_t count = 0;
   std::memcpy(&count, block_.data() + gps::kEntryCountOffset, sizeof count);
   Put(block_, gps::kEntryCountOffset, std::min<uint32_t>(count, static_cast<uint32_t>(entries_.size() / gps::kEntrySize)));
