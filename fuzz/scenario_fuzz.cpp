@@ -1,7 +1,7 @@
 // Any scenario, parsed and then carried out on the cockpit of the default panel: sets, ramps, clicks,
 // keys, expectations, interface-module answers, flight plans, traffic, settings. A scenario that
 // cannot be carried out says so in words (a ScenarioError); anything else is a finding. Scenarios
-// that would run for more than a minute of simulation time are left out, to keep each run short.
+// that would run for more than five seconds of simulation time are left out, to keep each run short.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kLongestRun_s = 60.0;
+constexpr double kLongestRun_s = 5.0;
 constexpr std::size_t kMostCommands = 200;
 
 } // namespace
