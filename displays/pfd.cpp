@@ -96,6 +96,7 @@ constexpr host::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) 
   return {.slider = {.px_per_unit_x = px_per_unit_x, .px_per_unit_y = px_per_unit_y}};
 }
 
+// clang-format off
 host::GaugeElement PfdElements[] = {
     // Fixed art.
     {.name = "background", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdBackground,
@@ -290,6 +291,7 @@ host::GaugeElement PfdElements[] = {
     {.name = "start-up image", .kind = ElementKind::Needle, .bitmap = bitmap::PfdStartupImage, .x = 94, .y = 100,
      .flags = kLit, .sources = {{.update = StartupImage}}, .detail = {.needle = {.pivot_x = 70, .pivot_y = 70}}},
 };
+// clang-format on
 
 // The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
 // the wheels. Without a readable number there is none; nor with one no antenna could be at.

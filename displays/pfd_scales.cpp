@@ -35,6 +35,7 @@ struct FlapSpeeds {
   double max_kt;
   double stall_kt;
 };
+// clang-format off
 constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 5, .max_kt = 177, .stall_kt = 119},
     {.configuration = 4, .max_kt = 185, .stall_kt = 121},
@@ -42,6 +43,7 @@ constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 2, .max_kt = 215, .stall_kt = 130},
     {.configuration = 1, .max_kt = 230, .stall_kt = 139},
 };
+// clang-format on
 constexpr double kCleanStallSpeed_kt = 169;
 
 // The trend arrows look 8 s ahead, recomputed every half second, and show only beyond 2 kt; their

@@ -65,6 +65,7 @@ struct ThousandsBand {
   char digit;
   double from_fpm, to_fpm;
 };
+// clang-format off
 inline constexpr ThousandsBand kThousandsBands[] = {
     {.digit = '1', .from_fpm = 980, .to_fpm = 1980},
     {.digit = '2', .from_fpm = 1980, .to_fpm = 2980},
@@ -73,6 +74,7 @@ inline constexpr ThousandsBand kThousandsBands[] = {
     {.digit = '5', .from_fpm = 4980, .to_fpm = 5980},
     {.digit = '6', .from_fpm = 5980, .to_fpm = 6980},
 };
+// clang-format on
 inline constexpr int kThousandsDigits = static_cast<int>(std::size(kThousandsBands));
 
 // The thousands digit shown for a vertical speed by the string of that digit and direction, or a

@@ -90,6 +90,7 @@ host::NeedleGeometry StdKnobTurn() {
 // infinity turns the knob to an end instead of handing the host an angle it cannot draw.
 double StdKnob(host::GaugeElement*) { return Real(Var::AltimeterSetting_hpa); }
 
+// clang-format off
 host::GaugeElement BaroElements[] = {
     Background(bitmap::BaroBackground),
     {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
@@ -108,6 +109,7 @@ host::GaugeElement BaroElements[] = {
      .y = kStdKnobY, .parent = kRoot, .sources = {{.update = StdKnob}},
      .detail = {.needle = StdKnobTurn()}},
 };
+// clang-format on
 
 void SetUnit(AltimeterUnit unit) {
   if (State.MainAltiMode == unit) return;
@@ -133,6 +135,7 @@ void TurnSetting(Event event) {
 int32_t SettingDown(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingDecrease); return kHandled; }
 int32_t SettingUp(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingIncrease); return kHandled; }
 
+// clang-format off
 host::MouseArea BaroAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
      .cursor = host::CursorNone},
@@ -149,6 +152,7 @@ host::MouseArea BaroAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

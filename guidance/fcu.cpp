@@ -221,6 +221,7 @@ double VsKnobPicture(host::GaugeElement*) {
   return VsKnob.index;
 }
 
+// clang-format off
 host::GaugeElement FcuElements[] = {
     Background(bitmap::FcuBackground),
     // Windows.
@@ -270,6 +271,7 @@ host::GaugeElement FcuElements[] = {
     {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = geo::kVsKnob.x, .y = geo::kVsKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = VsKnobPicture}}},
 };
+// clang-format on
 
 // Mouse handlers. Every one reports the click handled.
 
@@ -434,6 +436,7 @@ void TurnVsKnob(Turn turn) {
 int32_t VsKnobUp(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Up); return 1; }
 int32_t VsKnobDown(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Down); return 1; }
 
+// clang-format off
 host::MouseArea FcuAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
      .cursor = host::CursorNone},
@@ -484,6 +487,7 @@ host::MouseArea FcuAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {

@@ -23,6 +23,7 @@ struct Shortcut {
 };
 
 // Tested in this order; the first that matches acts.
+// clang-format off
 constexpr Shortcut kShortcuts[] = {
     {.keys = "numeric-pad +", .code = DIK_ADD, .modifiers = Modifiers::Neither, .gauge = "MCP",
      .area = "range knob right"},
@@ -50,6 +51,7 @@ constexpr Shortcut kShortcuts[] = {
     {.keys = "Ctrl+Shift+Down", .code = DIK_DOWN, .modifiers = Modifiers::Both, .gauge = "MCDU",
      .area = "down arrow"},
 };
+// clang-format on
 
 // The simulator reads the same keyboard: the device shares it, and reads it only while the
 // simulator's window has the focus, so keys typed into another program press nothing.
