@@ -88,9 +88,7 @@ double LocaliserDiamond(host::GaugeElement* e) {
 }
 
 double SidestickFrame(host::GaugeElement* e) { return OnGround(e) ? Show(e) : Hide(e); }
-double SidestickCrossRoll(host::GaugeElement* e) {
-  return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e);
-}
+double SidestickCrossRoll(host::GaugeElement* e) { return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e); }
 double SidestickCrossPitch(host::GaugeElement* e) { return OnGround(e) ? State.ElevatorAxisInput : 0.0; }
 
 double RadioHeightReadout(host::GaugeElement* e) {

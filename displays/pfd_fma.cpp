@@ -121,9 +121,7 @@ double Cat3Capability(host::GaugeElement* e) {
   return ShowTextWhile(e, capable, "CAT 3");
 }
 
-double Ap1Status(host::GaugeElement* e) {
-  return ShowTextWhile(e, Integer(e, Var::AutopilotEngaged_bool) != 0, "AP1");
-}
+double Ap1Status(host::GaugeElement* e) { return ShowTextWhile(e, Integer(e, Var::AutopilotEngaged_bool) != 0, "AP1"); }
 
 double FlightDirectorStatus(host::GaugeElement* e) { return ShowTextWhile(e, State.FD != 0, "1FD2"); }
 

@@ -130,11 +130,11 @@ double AltitudeTarget(host::GaugeElement* e, bool shown) {
   return Show(e, v);
 }
 
-
 } // namespace
 
 double AirspeedTape(host::GaugeElement* e) {
-  return std::clamp<double>(TruncateToInt(Real(e, Var::IndicatedAirspeed_kt)), kLowestTapeSpeed_kt, kHighestTapeSpeed_kt);
+  return std::clamp<double>(TruncateToInt(Real(e, Var::IndicatedAirspeed_kt)), kLowestTapeSpeed_kt,
+                            kHighestTapeSpeed_kt);
 }
 
 double MaxSpeedStrip(host::GaugeElement*) {
@@ -218,7 +218,9 @@ double AltitudeTape(host::GaugeElement* e) {
   return std::min(Real(e, Var::IndicatedAltitude_ft), kHighestTapeAltitude_ft);
 }
 
-double AltitudeDrum(host::GaugeElement* e) { return TruncateToInt(Real(e, Var::IndicatedAltitude_ft)) % kDrumModulus_ft; }
+double AltitudeDrum(host::GaugeElement* e) {
+  return TruncateToInt(Real(e, Var::IndicatedAltitude_ft)) % kDrumModulus_ft;
+}
 
 double AltitudeHundredsReadout(host::GaugeElement* e) {
   SHOW(e, "%03d", TruncateToInt(Real(e, Var::IndicatedAltitude_ft) / kHundreds_ft));
@@ -255,7 +257,8 @@ host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y) {
 }
 
 double VerticalSpeedPointer(host::GaugeElement* e) {
-  return std::clamp(VerticalSpeedFromRaw_fpm(Real(e, Var::VerticalSpeed_raw)), -kVsPointerLimit_fpm, kVsPointerLimit_fpm);
+  return std::clamp(VerticalSpeedFromRaw_fpm(Real(e, Var::VerticalSpeed_raw)), -kVsPointerLimit_fpm,
+                    kVsPointerLimit_fpm);
 }
 
 double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hide(e); }

@@ -80,7 +80,10 @@ inline constexpr int kThousandsDigits = static_cast<int>(std::size(kThousandsBan
 // The thousands digit shown for a vertical speed by the string of that digit and direction, or a
 // blank when the speed lies outside its band.
 constexpr char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
-  const ThousandsBand& band = kThousandsBands[(digit < 1 ? 1 : digit > kThousandsDigits ? kThousandsDigits : digit) - 1];
+  const ThousandsBand& band = kThousandsBands[(digit < 1                  ? 1
+                                               : digit > kThousandsDigits ? kThousandsDigits
+                                                                          : digit) -
+                                              1];
   const bool in_band = direction == VsDirection::Climb ? band.from_fpm <= vs && vs < band.to_fpm
                                                        : -band.to_fpm < vs && vs <= -band.from_fpm;
   return in_band ? band.digit : ' ';

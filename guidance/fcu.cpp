@@ -189,17 +189,11 @@ double AthrLamp(host::GaugeElement*) {
   return Lamp(Var::AutothrustArmed_bool);
 }
 
-double LocLamp(host::GaugeElement* e) {
-  return Lamp(e, Var::AutopilotLocaliserHold_bool);
-}
+double LocLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotLocaliserHold_bool); }
 
-double LvlLamp(host::GaugeElement* e) {
-  return Lamp(e, Var::AutopilotWingLeveller_bool);
-}
+double LvlLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotWingLeveller_bool); }
 
-double ApprLamp(host::GaugeElement* e) {
-  return Lamp(e, Var::AutopilotGlideslopeHold_bool);
-}
+double ApprLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotGlideslopeHold_bool); }
 
 double AltitudeStepKnob(host::GaugeElement*) {
   return State.AltiVar != AltitudeStep::Hundred ? 1.0 : 0.0;

@@ -62,8 +62,12 @@ TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
 
 TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
   constexpr uint32_t kFollows = host::FlagFollowsLighting;
-  const uint32_t kinds[] = {0u, kFollows, kFollows | host::FlagLuminous, kFollows | host::FlagRedraw,
-                            kFollows | host::FlagLuminous | host::FlagRedraw | kHidden, host::FlagLuminous | host::FlagRedraw};
+  const uint32_t kinds[] = {0u,
+                            kFollows,
+                            kFollows | host::FlagLuminous,
+                            kFollows | host::FlagRedraw,
+                            kFollows | host::FlagLuminous | host::FlagRedraw | kHidden,
+                            host::FlagLuminous | host::FlagRedraw};
   for (int integ_light : {0, 1}) {
     host::GaugeElement elements[1 + std::size(kinds)] = {{.name = "root"}};
     for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};
@@ -87,8 +91,10 @@ int lookups = 0;
 double answer = 0.0;
 void CountingLookup(host::HostVariable* v) {
   ++lookups;
-  if (host::FindVariable(v->number)->kind == host::VarKind::Integer) v->value.integer = static_cast<int32_t>(answer);
-  else v->value.real = answer;
+  if (host::FindVariable(v->number)->kind == host::VarKind::Integer)
+    v->value.integer = static_cast<int32_t>(answer);
+  else
+    v->value.real = answer;
 }
 
 class FilledSourceTest : public testing::Test {
@@ -105,7 +111,8 @@ double NoUpdate(host::GaugeElement*) { return 0.0; }
 
 TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWithoutALookUp) {
   host::GaugeElement e{.name = "tape",
-                       .sources = {{}, mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
+                       .sources = {{},
+                                   mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
                                    mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
   e.sources[1].value.real = 1234.5;
   e.sources[2].value.integer = 1;
