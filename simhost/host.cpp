@@ -202,8 +202,10 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
     for (int32_t i = 0; i < definition->element_count; ++i) {
       for (int32_t k = 0; k < host::kMaxSources; ++k) {
         const host::ElementSource& source = definition->elements[i].sources[k];
-        if (source.variable != 0 || source.update != nullptr)
-          placed.inputs.push_back({.element = i, .source = k, .row = host::VariableIndex(source.variable)});
+        if (source.variable == 0 && source.update == nullptr) continue;
+        const int row = host::VariableIndex(source.variable);
+        placed.inputs.push_back({.element = i, .source = k, .row = row,
+                                 .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind});
       }
     }
     placed_.push_back(std::move(placed));
@@ -302,8 +304,9 @@ void Host::UpdateElements(PlacedGauge& gauge) {
     host::ElementSource& source = e.sources[in.source];
     double value = 0.0;
     if (source.variable != 0) {
-      source.value = ValueFor(in.row, source.variable);
-      switch (in.row < 0 ? host::VarKind::Real : host::kVariables[in.row].kind) {
+      // A catalogue variable is one copy from its row, as in the module's own look-ups.
+      source.value = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
+      switch (in.kind) {
         case host::VarKind::Real: value = source.value.real; break;
         case host::VarKind::Integer: value = source.value.integer; break;
         case host::VarKind::Text: break;

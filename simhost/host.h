@@ -238,6 +238,7 @@ class Host {
     int32_t element;
     int32_t source;
     int32_t row; // -1: no variable, or one outside the catalogue
+    host::VarKind kind; // the variable's, Real outside the catalogue
   };
   struct PlacedGauge {
     host::GaugeDefinition* definition;

@@ -1,7 +1,7 @@
 // Whatever the simulator hands over, the module must not step into undefined behaviour: every host
 // variable at once at each extreme, frames, and every click of every gauge. Under the sanitizer
 // preset a bad conversion or an overrun stops the test; in every build what the host would draw must
-// stay drawable: each text terminated inside its buffer.
+// stay drawable: every value of every element finite, each text terminated inside its buffer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,6 +47,13 @@ void ClickEverything(harness::Cockpit& c) {
 void ExpectDrawable(harness::Cockpit& c) {
   for (const std::string& gauge : c.Host().PlacedGauges()) {
     const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const auto& values = c.Host().ElementValues(gauge);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (std::size_t s = 0; s < values[i].size(); ++s) {
+        EXPECT_TRUE(std::isfinite(values[i][s]))
+            << gauge << " / " << g->elements[i].name << " source " << s << ": " << values[i][s];
+      }
+    }
     for (int32_t i = 0; i < g->element_count; ++i) {
       const host::GaugeElement& e = g->elements[i];
       if (e.kind == host::ElementKind::String) {
