@@ -31,21 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mirl::FsuipcClose();
   fuzzing::Restart(h); // the folder back
 
-#define FSUIPC_OFFSET(offset, name, size, meaning)                                                   \
-  if ((size) <= 8 && host::Offset::name != host::Offset::OpenHandshake)                              \
+#define FSUIPC_OFFSET(offset, name, size, meaning)                      \
+  if ((size) <= 8 && host::Offset::name != host::Offset::OpenHandshake) \
     f.SetUnsigned(host::Number(host::Offset::name), bytes.Unsigned(size), (size));
 #include "host/fsuipc_offsets.def"
 #undef FSUIPC_OFFSET
   const std::vector<uint8_t> flight = bytes.Take(host::OffsetSize(host::Offset::FlightNumber));
   f.SetBytes(host::Number(host::Offset::FlightNumber), flight.data(), flight.size());
   const int slot_bytes = bytes.Byte() * 16;
-  const std::vector<uint8_t> slots = bytes.Take(std::min<int>(slot_bytes, host::OffsetSize(host::Offset::TrafficSlots)));
+  const std::vector<uint8_t> slots =
+      bytes.Take(std::min<int>(slot_bytes, host::OffsetSize(host::Offset::TrafficSlots)));
   f.SetBytes(host::Number(host::Offset::TrafficSlots), slots.data(), slots.size());
   const uint8_t answer = bytes.Byte();
   f.SetAnswer(answer < 200 ? 1 : static_cast<intptr_t>(static_cast<int8_t>(answer)));
   const std::vector<uint8_t> tamper = bytes.Take(512);
   if (!tamper.empty()) {
-    f.SetTamper([&tamper](uint8_t* b, std::size_t length) { std::memcpy(b, tamper.data(), std::min(length, tamper.size())); });
+    f.SetTamper(
+        [&tamper](uint8_t* b, std::size_t length) { std::memcpy(b, tamper.data(), std::min(length, tamper.size())); });
   }
   fuzzing::Frames(h, 3);
   f.SetTamper(nullptr);

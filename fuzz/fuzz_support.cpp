@@ -13,9 +13,24 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kHostileValues[] = {
-    std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, std::numeric_limits<double>::max(),
-    -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(), 0.0, -0.0, 2147483648.0,
-    -2147483649.0, 4294967296.0, 1e300, -1e300, 9.3e18, -9.3e18, 65536.0, -1.0, 1.0,
+    std::numeric_limits<double>::quiet_NaN(),
+    kInf,
+    -kInf,
+    std::numeric_limits<double>::max(),
+    -std::numeric_limits<double>::max(),
+    std::numeric_limits<double>::denorm_min(),
+    0.0,
+    -0.0,
+    2147483648.0,
+    -2147483649.0,
+    4294967296.0,
+    1e300,
+    -1e300,
+    9.3e18,
+    -9.3e18,
+    65536.0,
+    -1.0,
+    1.0,
 };
 constexpr std::size_t kHostileCount = std::size(kHostileValues);
 
@@ -64,14 +79,14 @@ simhost::Host& Cockpit() {
   simhost::HostOptions options;
   options.navigation_data = simhost::DefaultNavigationData();
   cockpit = std::make_unique<simhost::Host>(options);
-  const auto panel = simhost::ReadPanel(std::string(MIRL_DATA_DIR) + "/panels/default/panel.cfg",
-                                        simhost::GaugeNames(*cockpit));
+  const auto panel =
+      simhost::ReadPanel(std::string(MIRL_DATA_DIR) + "/panels/default/panel.cfg", simhost::GaugeNames(*cockpit));
   gauges = panel.Gauges();
   folder_text = cockpit->Fsuipc().Text(host::Number(host::Offset::SimulatorFolder),
                                        host::OffsetSize(host::Offset::SimulatorFolder));
-#define FSUIPC_OFFSET(offset, name, size, meaning)                                                   \
-  if ((size) <= 8)                                                                                   \
-    small_offsets.emplace_back(host::Number(host::Offset::name),                                     \
+#define FSUIPC_OFFSET(offset, name, size, meaning)               \
+  if ((size) <= 8)                                               \
+    small_offsets.emplace_back(host::Number(host::Offset::name), \
                                cockpit->Fsuipc().Unsigned(host::Number(host::Offset::name), (size)));
 #include "host/fsuipc_offsets.def"
 #undef FSUIPC_OFFSET
@@ -90,14 +105,17 @@ void Restart(simhost::Host& h) {
   f.SetTamper(nullptr);
   f.SetAnswer(1);
   f.SetPresent(true);
-  for (const auto& [offset, value] : small_offsets) f.SetUnsigned(offset, value, host::OffsetSize(static_cast<host::Offset>(offset)));
+  for (const auto& [offset, value] : small_offsets)
+    f.SetUnsigned(offset, value, host::OffsetSize(static_cast<host::Offset>(offset)));
   f.SetText(host::Number(host::Offset::SimulatorFolder), folder_text, host::OffsetSize(host::Offset::SimulatorFolder));
   const std::vector<uint8_t> zeros(host::OffsetSize(host::Offset::TrafficSlots), 0);
   f.SetBytes(host::Number(host::Offset::TrafficSlots), zeros.data(), zeros.size());
   f.SetText(host::Number(host::Offset::FlightNumber), "", host::OffsetSize(host::Offset::FlightNumber));
   for (const host::VarInfo& v : host::kVariables) {
-    if (v.kind == host::VarKind::Text) h.SetText(v.var, v.initial_text);
-    else h.Set(v.var, v.initial);
+    if (v.kind == host::VarKind::Text)
+      h.SetText(v.var, v.initial_text);
+    else
+      h.Set(v.var, v.initial);
   }
   h.Gps().SetPlan({});
   if (h.PlacedGauges().size() != gauges.size()) {

@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const bool gz = flags & 1;
     *inputs[i] = Folder() / (std::string(names[i]) + (gz ? ".gz" : ""));
-    if (gz && !(flags & 2)) WriteGzip(*inputs[i], part);
-    else WritePlain(*inputs[i], part);
+    if (gz && !(flags & 2))
+      WriteGzip(*inputs[i], part);
+    else
+      WritePlain(*inputs[i], part);
   }
   if (flags & 4) options.region = navdata::Region{.south = 43.0, .west = 6.0, .north = 44.5, .east = 8.0};
   options.lenient = flags & 8;

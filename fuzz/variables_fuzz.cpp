@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int count = bytes.Byte() % 16;
     for (int i = 0; i < count; ++i) {
       const host::VarInfo& v = host::kVariables[bytes.Unsigned(2) % host::kVariableCount];
-      if (v.kind == host::VarKind::Text) h.SetText(v.var, bytes.Text(300));
-      else h.Set(v.var, bytes.Hostile());
+      if (v.kind == host::VarKind::Text)
+        h.SetText(v.var, bytes.Text(300));
+      else
+        h.Set(v.var, bytes.Hostile());
     }
     fuzzing::Frames(h, 1);
   }

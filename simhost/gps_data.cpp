@@ -112,7 +112,8 @@ void GpsData::SetRaw(std::vector<uint8_t> block, std::vector<uint8_t> entries) {
   std::copy_n(block.begin(), std::min(block.size(), block_.size()), block_.begin());
   uint32_t count = 0;
   std::memcpy(&count, block_.data() + gps::kEntryCountOffset, sizeof count);
-  Put(block_, gps::kEntryCountOffset, std::min<uint32_t>(count, static_cast<uint32_t>(entries_.size() / gps::kEntrySize)));
+  Put(block_, gps::kEntryCountOffset,
+      std::min<uint32_t>(count, static_cast<uint32_t>(entries_.size() / gps::kEntrySize)));
   const uint8_t* first = entries_.empty() ? nullptr : entries_.data();
   Put(block_, gps::kEntriesOffset, first);
 }
