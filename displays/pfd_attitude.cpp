@@ -61,9 +61,9 @@ double StartupImage(host::GaugeElement* e) {
   return Show(e);
 }
 
-double SpherePitch(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Pitch_deg) : 0.0; }
-double SphereBank(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
-double BankPointer(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+double SpherePitch(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Pitch_deg) : 0.0; }
+double SphereBank(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
+double BankPointer(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
 
 double MarkerBar(host::GaugeElement* e) { return State.Elac1On ? Show(e) : Hide(e); }
 
@@ -87,11 +87,9 @@ double LocaliserDiamond(host::GaugeElement* e) {
   return shown ? Show(e, Real(Var::LocaliserDeviation_raw)) : Hide(e);
 }
 
-double SidestickFrame(host::GaugeElement* e) { return OnGround() ? Show(e) : Hide(e); }
-double SidestickCrossRoll(host::GaugeElement* e) {
-  return OnGround() ? Show(e, State.AileronAxisInput) : Hide(e);
-}
-double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.ElevatorAxisInput : 0.0; }
+double SidestickFrame(host::GaugeElement* e) { return OnGround(e) ? Show(e) : Hide(e); }
+double SidestickCrossRoll(host::GaugeElement* e) { return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e); }
+double SidestickCrossPitch(host::GaugeElement* e) { return OnGround(e) ? State.ElevatorAxisInput : 0.0; }
 
 double RadioHeightReadout(host::GaugeElement* e) {
   const double ra = RadioHeight_ft();
@@ -141,7 +139,7 @@ double HeadingScaleValue(double direction_deg, double heading_deg) {
   return kHeadingSymbolCentre - difference;
 }
 
-double HeadingTape(host::GaugeElement*) { return Heading(); }
+double HeadingTape(host::GaugeElement* e) { return Real(e, Var::MagneticHeading_deg); }
 
 double TrackDiamond(host::GaugeElement* e) {
   const double ground_speed = Real(Var::GroundSpeed_fps);

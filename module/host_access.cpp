@@ -35,6 +35,11 @@ double SimulationTime() {
   return State.SimulationTime;
 }
 
+double SimulationTime(const host::GaugeElement* e) {
+  State.SimulationTime = Real(e, host::Var::SimulationTime_s);
+  return State.SimulationTime;
+}
+
 bool OnGround() {
   State.OnGround = Integer(host::Var::OnGround_bool);
   return State.OnGround != 0;

@@ -90,15 +90,15 @@ inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var v
 }
 } // namespace host_access_detail
 
-inline double Real(const host::GaugeElement* e, host::Var var) {
+inline double Real(const host::GaugeElement* e, host::Var var, double if_not_a_number = 0.0) {
   const host::HostValue* v = host_access_detail::FilledFor(e, var);
-  if (v == nullptr) return Real(var);
+  if (v == nullptr) return Real(var, if_not_a_number);
   switch (host_access_detail::KindOf(host::VariableIndex(var))) {
     case host::VarKind::Integer: return v->integer;
     case host::VarKind::Text: return 0.0;
     case host::VarKind::Real: break;
   }
-  return v->real;
+  return FiniteReading(v->real, if_not_a_number);
 }
 
 inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
@@ -123,6 +123,8 @@ void Send(host::Event event, int32_t value = 0);
 // Simulation clock and ground flag, read before each use.
 double SimulationTime();
 bool OnGround();
-bool OnGround(const host::GaugeElement* e); // for an element whose source names OnGround_bool
+// The same for an element's own update, from its source (FilledSource) that names the variable.
+double SimulationTime(const host::GaugeElement* e);
+bool OnGround(const host::GaugeElement* e);
 
 } // namespace mirl
