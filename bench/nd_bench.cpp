@@ -145,6 +145,7 @@ struct CallCount {
   long lines = 0, ellipses = 0, rectangles = 0, texts = 0, selections = 0;
 };
 CallCount counted;
+// clang-format off
 const DrawingCalls kCounting = {
     .select_object = [](platform::HDC dc, platform::HGDIOBJ o) { ++counted.selections; return platform::SelectObject(dc, o); },
     .stock_object = platform::GetStockObject,
@@ -156,6 +157,7 @@ const DrawingCalls kCounting = {
     .text_colour = platform::SetTextColor,
     .background_mode = platform::SetBkMode,
 };
+// clang-format on
 
 void NdDensestPass(benchmark::State& state) {
   Scene scene(state.range(1) != 0 ? NdMapStyle::Arc : NdMapStyle::Rose);

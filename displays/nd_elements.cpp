@@ -211,6 +211,7 @@ double RightPointerSymbol(host::GaugeElement* e) { return PointerSymbolFor(e, St
 std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant) {
   const bool vc = variant == NdVariant::NdForVc;
   using namespace bitmap;
+  // clang-format off
   const host::GaugeElement rows[] = {
       {.name = "background", .kind = ElementKind::StaticImage, .bitmap = NdFakeBackground, .parent = host::kNoParent},
       {.name = "map layer", .kind = ElementKind::StaticImage, .bitmap = NdMapLayer, .parent = 0,
@@ -276,6 +277,7 @@ std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant
         return e;
       }(),
   };
+  // clang-format on
   const auto bottom = BottomRows();
   static_assert(std::size(rows) + kBottomRowCount == kNdElementCount, "one row per element");
   std::array<host::GaugeElement, kNdElementCount> table{};

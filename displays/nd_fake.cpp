@@ -39,6 +39,7 @@ double RoseRangeLabels(host::GaugeElement* e) {
 // In drawing order, the bottom rows between the range labels and the overlays.
 constexpr std::size_t kFakeElementCount = 8 + kBottomRowCount;
 std::array<host::GaugeElement, kFakeElementCount> FakeTable() {
+  // clang-format off
   const host::GaugeElement rows[] = {
     Background(bitmap::NdFakeBackground),
     {.name = "glide slope scale", .kind = ElementKind::StaticImage, .bitmap = bitmap::GlideSlopeScale,
@@ -61,6 +62,7 @@ std::array<host::GaugeElement, kFakeElementCount> FakeTable() {
     {.name = "rose overlay", .kind = ElementKind::Icon, .bitmap = bitmap::NdRoseOverlay, .parent = 0,
      .flags = kLit, .sources = {{.update = RoseOverlay}}},
   };
+  // clang-format on
   constexpr std::size_t kOverlays = 2;
   static_assert(std::size(rows) + kBottomRowCount == kFakeElementCount, "one row per element");
   std::array<host::GaugeElement, kFakeElementCount> table{};

@@ -13,7 +13,8 @@
 // Nav1IsLandingSystem_bool, GlideslopeValid_bool, GlideslopeDeviation_raw, LocaliserValid_bool,
 // LocaliserDeviation_raw, Nav1ActiveFrequency_bcd, Nav1LandingSystemIdent_text, Nav1LandingSystemDme_nm;
 // RadioAltitude_m, DecisionHeight_m; MagneticHeading_deg, SelectedCourse_deg, GroundSpeed_fps,
-// LateralSpeed_fps; OnGround and SimulationTime through their helpers.
+// LateralSpeed_fps; OnGround_bool and SimulationTime_s through their helpers, from the element sources
+// that name them where an update reads them.
 // Events sent: none.
 // Sounds: notch, when the thrust levers click into a detent.
 // State written: RadioAltOffset (from the parameter text), MaxSpeed, DriftAngle; and the PFD's own
@@ -95,6 +96,7 @@ constexpr host::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) 
   return {.slider = {.px_per_unit_x = px_per_unit_x, .px_per_unit_y = px_per_unit_y}};
 }
 
+// clang-format off
 host::GaugeElement PfdElements[] = {
     // Fixed art.
     {.name = "background", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdBackground,
@@ -105,7 +107,7 @@ host::GaugeElement PfdElements[] = {
     // The pointer is a long line from a pivot at the display's edge: the altitude tape and the
     // readout strip, drawn after it, leave only its part on the vertical speed scale in view.
     {.name = "vertical speed pointer", .kind = ElementKind::Needle, .bitmap = bitmap::PfdVerticalSpeedPointer,
-     .x = kVsPivotX, .y = kVsPivotY, .flags = kLit, .sources = {{.update = VerticalSpeedPointer}},
+     .x = kVsPivotX, .y = kVsPivotY, .flags = kLit, .sources = {FilledSource(host::Var::VerticalSpeed_raw, VerticalSpeedPointer)},
      .detail = {.needle = {.pivot_x = 0, .pivot_y = 0, .point_count = 9,
                            .points = {VsPointerPoint(-6000, 146), VsPointerPoint(-4000, 138),
                                       VsPointerPoint(-2000, 130), VsPointerPoint(-1000, 115),
@@ -114,15 +116,15 @@ host::GaugeElement PfdElements[] = {
 
     // Speed scale.
     {.name = "airspeed tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTape, .x = 9, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = AirspeedTape}}, .detail = Vertical(bitmap::PfdSpeedTapeWindow, geometry::kSpeedTape)},
+     .flags = kLit, .sources = {{}, FilledSource(host::Var::IndicatedAirspeed_kt, AirspeedTape)}, .detail = Vertical(bitmap::PfdSpeedTapeWindow, geometry::kSpeedTape)},
     {.name = "maximum speed strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdMaxSpeedStrip, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = MaxSpeedStrip}},
      .detail = Vertical(bitmap::PfdMaxSpeedStripWindow, geometry::kSpeedSymbols)},
     {.name = "stall strip", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdStallStrip, .x = 9, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = StallStrip}}, .detail = Vertical(bitmap::PfdStallStripWindow, geometry::kSpeedSymbols)},
+     .flags = kLit, .sources = {{}, FilledSource(host::Var::OnGround_bool, StallStrip)}, .detail = Vertical(bitmap::PfdStallStripWindow, geometry::kSpeedSymbols)},
     {.name = "lowest selectable speed line", .kind = ElementKind::MovingImage,
      .bitmap = bitmap::PfdLowestSelectableSpeed, .x = 9, .y = 45, .flags = kLit,
-     .sources = {{}, {.update = LowestSelectableSpeedLine}},
+     .sources = {{}, FilledSource(host::Var::OnGround_bool, LowestSelectableSpeedLine)},
      .detail = Vertical(bitmap::PfdLowestSelectableSpeedWindow, geometry::kSpeedSymbols)},
     {.name = "managed speed dot", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdManagedSpeedDot, .x = 9,
      .y = 45, .flags = kLit, .sources = {{}, {.update = ManagedSpeedDot}},
@@ -134,26 +136,26 @@ host::GaugeElement PfdElements[] = {
      .y = 45, .flags = kLit, .sources = {{}, {.update = PresetSpeedTarget}},
      .detail = Vertical(bitmap::PfdSpeedTargetPresetWindow, geometry::kSpeedSymbols)},
     {.name = "speed trend arrow up", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendUp, .x = 9,
-     .y = 45, .flags = kLit, .sources = {{}, {.update = SpeedTrendUp}},
+     .y = 45, .flags = kLit, .sources = {{}, FilledSource(host::Var::SimulationTime_s, SpeedTrendUp)},
      .detail = Vertical(bitmap::PfdSpeedTrendUpWindow, geometry::kSpeedTrendUp)},
     {.name = "speed trend arrow down", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdSpeedTrendDown, .x = 9,
-     .y = 101, .flags = kLit, .sources = {{}, {.update = SpeedTrendDown}},
+     .y = 101, .flags = kLit, .sources = {{}, FilledSource(host::Var::SimulationTime_s, SpeedTrendDown)},
      .detail = Vertical(bitmap::PfdSpeedTrendDownWindow, geometry::kSpeedTrendDown)},
     {.name = "speed target readout", .kind = ElementKind::String, .x = 13, .y = 30, .flags = kLit,
      .sources = {{.update = SpeedTargetReadout}}, .detail = Text(3, colour::Cyan, kReadoutText)},
     {.name = "Mach readout", .kind = ElementKind::String, .x = 13, .y = 160, .flags = kLit,
-     .sources = {{.update = MachReadout}}, .detail = Text(3, colour::Green, kReadoutText)},
+     .sources = {FilledSource(host::Var::MachNumber_raw, MachReadout)}, .detail = Text(3, colour::Green, kReadoutText)},
 
     // Altitude scale.
     {.name = "altitude tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTape, .x = 150, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = AltitudeTape}},
+     .flags = kLit, .sources = {{}, FilledSource(host::Var::IndicatedAltitude_ft, AltitudeTape)},
      .detail = Vertical(bitmap::PfdAltitudeTapeWindow, geometry::kAltitudeTape)},
     {.name = "altitude readout strip", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdAltitudeReadoutStrip,
      .x = 174, .y = 43, .flags = kLit},
     {.name = "altitude drum", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeDrum, .x = 175, .y = 90,
-     .flags = kLit, .sources = {{}, {.update = AltitudeDrum}}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, geometry::kAltitudeDrum)},
+     .flags = kLit, .sources = {{}, FilledSource(host::Var::IndicatedAltitude_ft, AltitudeDrum)}, .detail = Vertical(bitmap::PfdAltitudeDrumWindow, geometry::kAltitudeDrum)},
     {.name = "altitude hundreds readout", .kind = ElementKind::String, .x = 152, .y = 94, .flags = kLit,
-     .sources = {{.update = AltitudeHundredsReadout}}, .detail = Readout(3, colour::Green, kAltitudeHundredsText)},
+     .sources = {FilledSource(host::Var::IndicatedAltitude_ft, AltitudeHundredsReadout)}, .detail = Readout(3, colour::Green, kAltitudeHundredsText)},
     {.name = "selected altitude target", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdAltitudeTargetSelected,
      .x = 150, .y = 45, .flags = kLit, .sources = {{}, {.update = SelectedAltitudeTarget}},
      .detail = Vertical(bitmap::PfdAltitudeTargetSelectedWindow, geometry::kAltitudeSymbols)},
@@ -167,29 +169,29 @@ host::GaugeElement PfdElements[] = {
 
     // Vertical speed thousands, climbing above the pointer's centre and descending below it.
     {.name = "climb digit 1", .kind = ElementKind::String, .x = 178, .y = 74, .flags = kLit,
-     .sources = {{.update = ClimbDigit<1>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<1>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 1", .kind = ElementKind::String, .x = 178, .y = 112, .flags = kLit,
-     .sources = {{.update = DescentDigit<1>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<1>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "climb digit 2", .kind = ElementKind::String, .x = 178, .y = 65, .flags = kLit,
-     .sources = {{.update = ClimbDigit<2>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<2>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 2", .kind = ElementKind::String, .x = 178, .y = 127, .flags = kLit,
-     .sources = {{.update = DescentDigit<2>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<2>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "climb digit 3", .kind = ElementKind::String, .x = 178, .y = 62, .flags = kLit,
-     .sources = {{.update = ClimbDigit<3>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<3>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 3", .kind = ElementKind::String, .x = 178, .y = 132, .flags = kLit,
-     .sources = {{.update = DescentDigit<3>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<3>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "climb digit 4", .kind = ElementKind::String, .x = 178, .y = 58, .flags = kLit,
-     .sources = {{.update = ClimbDigit<4>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<4>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 4", .kind = ElementKind::String, .x = 178, .y = 135, .flags = kLit,
-     .sources = {{.update = DescentDigit<4>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<4>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "climb digit 5", .kind = ElementKind::String, .x = 178, .y = 55, .flags = kLit,
-     .sources = {{.update = ClimbDigit<5>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<5>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 5", .kind = ElementKind::String, .x = 178, .y = 139, .flags = kLit,
-     .sources = {{.update = DescentDigit<5>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<5>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "climb digit 6", .kind = ElementKind::String, .x = 178, .y = 51, .flags = kLit,
-     .sources = {{.update = ClimbDigit<6>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, ClimbDigit<6>)}, .detail = Text(1, colour::Green, kVsDigitText)},
     {.name = "descent digit 6", .kind = ElementKind::String, .x = 178, .y = 143, .flags = kLit,
-     .sources = {{.update = DescentDigit<6>}}, .detail = Text(1, colour::Green, kVsDigitText)},
+     .sources = {FilledSource(host::Var::VerticalSpeed_raw, DescentDigit<6>)}, .detail = Text(1, colour::Green, kVsDigitText)},
 
     // Altimeter setting.
     {.name = "STD label", .kind = ElementKind::Icon, .bitmap = bitmap::PfdStdLabel, .x = 160, .y = 180, .flags = kLit,
@@ -201,11 +203,11 @@ host::GaugeElement PfdElements[] = {
 
     // Attitude.
     {.name = "attitude sphere", .kind = ElementKind::Sprite, .bitmap = bitmap::PfdAttitudeSphere, .x = 47, .y = 45,
-     .flags = kLit, .sources = {{}, {.update = SpherePitch}, {.update = SphereBank}},
+     .flags = kLit, .sources = {{}, FilledSource(host::Var::Pitch_deg, SpherePitch), FilledSource(host::Var::Bank_deg, SphereBank)},
      .detail = {.sprite = {.window_bitmap = bitmap::PfdAttitudeSphereWindow, .centre_x = 94, .centre_y = 100,
                            .factor_x = 0.0, .factor_y = 2.0, .factor_rotation = -1.0}}},
     {.name = "bank pointer", .kind = ElementKind::Needle, .bitmap = bitmap::PfdBankPointer, .x = 93, .y = 100,
-     .flags = kLit, .sources = {{.update = BankPointer}}, .detail = {.needle = {.pivot_x = 6, .pivot_y = 55}}},
+     .flags = kLit, .sources = {FilledSource(host::Var::Bank_deg, BankPointer)}, .detail = {.needle = {.pivot_x = 6, .pivot_y = 55}}},
     {.name = "marker bar", .kind = ElementKind::Icon, .bitmap = bitmap::PfdMarkerBar, .x = 42, .y = 77, .flags = kLit,
      .sources = {{.update = MarkerBar}}},
 
@@ -225,9 +227,9 @@ host::GaugeElement PfdElements[] = {
 
     // Sidestick position, on the ground: about +-30 px across and +-27 px down at full deflection.
     {.name = "sidestick frame", .kind = ElementKind::Icon, .bitmap = bitmap::PfdSidestickFrame, .x = 64, .y = 72,
-     .flags = kLit, .sources = {{.update = SidestickFrame}}},
+     .flags = kLit, .sources = {FilledSource(host::Var::OnGround_bool, SidestickFrame)}},
     {.name = "sidestick cross", .kind = ElementKind::Slider, .bitmap = bitmap::PfdSidestickCross, .x = 85, .y = 91,
-     .flags = kLit, .sources = {{.update = SidestickCrossRoll}, {.update = SidestickCrossPitch}},
+     .flags = kLit, .sources = {FilledSource(host::Var::OnGround_bool, SidestickCrossRoll), FilledSource(host::Var::OnGround_bool, SidestickCrossPitch)},
      .detail = Slide(0.001831, 0.001648)},
 
     // Radio height and decision height.
@@ -248,7 +250,7 @@ host::GaugeElement PfdElements[] = {
 
     // Heading scale: 2 px per degree; symbols stand at their range's middle on the centre of their window.
     {.name = "heading tape", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingTape, .x = 46, .y = 171,
-     .flags = kLit, .sources = {{.update = HeadingTape}}, .detail = Across(bitmap::PfdHeadingTapeWindow, geometry::kHeadingTape)},
+     .flags = kLit, .sources = {FilledSource(host::Var::MagneticHeading_deg, HeadingTape)}, .detail = Across(bitmap::PfdHeadingTapeWindow, geometry::kHeadingTape)},
     {.name = "track diamond", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdTrackDiamond, .x = 46, .y = 171,
      .flags = kLit, .sources = {{.update = TrackDiamond}}, .detail = Across(bitmap::PfdTrackDiamondWindow, geometry::kHeadingSymbols)},
     {.name = "red cross", .kind = ElementKind::MovingImage, .bitmap = bitmap::PfdHeadingCross, .x = 46, .y = 171,
@@ -267,34 +269,37 @@ host::GaugeElement PfdElements[] = {
     {.name = "thrust mode second line", .kind = ElementKind::String, .x = 12, .y = 15, .flags = kLit,
      .sources = {{.update = ThrustModeSecondLine}}, .detail = Text(4, colour::White, kFmaText)},
     {.name = "thrust mode box", .kind = ElementKind::Icon, .bitmap = bitmap::PfdThrustModeBox, .x = 0, .y = 0,
-     .flags = kLit, .sources = {{.update = ThrustModeBox}}},
+     .flags = kLit, .sources = {FilledSource(host::Var::SimulationTime_s, ThrustModeBox)}},
     {.name = "vertical mode", .kind = ElementKind::String, .x = 58, .y = 0, .flags = kLit,
-     .sources = {{.update = VerticalMode}}, .detail = Text(3, colour::Green, kFmaText)},
+     .sources = {FilledSource(host::Var::AutopilotAltitudeHold_bool, VerticalMode)}, .detail = Text(3, colour::Green, kFmaText)},
     {.name = "lateral mode", .kind = ElementKind::String, .x = 97, .y = 0, .flags = kLit,
      .sources = {{.update = LateralMode}}, .detail = Text(3, colour::Green, kFmaText)},
     {.name = "glide slope mode", .kind = ElementKind::String, .x = 58, .y = 20, .flags = kLit,
-     .sources = {{.update = GlideSlopeMode}}, .detail = Text(3, colour::Green, kFmaText)},
+     .sources = {FilledSource(host::Var::AutopilotGlideslopeHold_bool, GlideSlopeMode)}, .detail = Text(3, colour::Green, kFmaText)},
     {.name = "localiser mode", .kind = ElementKind::String, .x = 97, .y = 20, .flags = kLit,
-     .sources = {{.update = LocaliserMode}}, .detail = Text(3, colour::Green, kFmaText)},
+     .sources = {FilledSource(host::Var::AutopilotLocaliserHold_bool, LocaliserMode)}, .detail = Text(3, colour::Green, kFmaText)},
     {.name = "CAT 3", .kind = ElementKind::String, .x = 129, .y = 0, .flags = kLit,
      .sources = {{.update = Cat3Capability}}, .detail = Text(5, colour::White, kFmaText)},
     {.name = "AP1", .kind = ElementKind::String, .x = 180, .y = 0, .flags = kLit,
-     .sources = {{.update = Ap1Status}}, .detail = Text(3, colour::White, kFmaText)},
+     .sources = {FilledSource(host::Var::AutopilotEngaged_bool, Ap1Status)}, .detail = Text(3, colour::White, kFmaText)},
     {.name = "1FD2", .kind = ElementKind::String, .x = 175, .y = 10, .flags = kLit,
      .sources = {{.update = FlightDirectorStatus}}, .detail = Text(4, colour::White, kFmaText)},
     {.name = "A/THR", .kind = ElementKind::String, .x = 173, .y = 20, .flags = kLit,
-     .sources = {{.update = AutothrustStatus}}, .detail = Text(5, colour::Green, kFmaText)},
+     .sources = {FilledSource(host::Var::AutothrustArmed_bool, AutothrustStatus)}, .detail = Text(5, colour::Green, kFmaText)},
 
     // The start-up image turns over the whole display while the attitude is not yet live.
     {.name = "start-up image", .kind = ElementKind::Needle, .bitmap = bitmap::PfdStartupImage, .x = 94, .y = 100,
      .flags = kLit, .sources = {{.update = StartupImage}}, .detail = {.needle = {.pivot_x = 70, .pivot_y = 70}}},
 };
+// clang-format on
 
 // The parameter text is the radio altimeter's offset in feet: the height the antenna sits above
-// the wheels. Without a readable number there is none.
+// the wheels. Without a readable number there is none; nor with one no antenna could be at.
+constexpr double kRadioAltOffsetLimit_ft = 1000.0;
 void ReadPfdParameter(const char* text) {
   double offset = 0.0;
-  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !std::isfinite(offset)) offset = 0.0;
+  if (text == nullptr || std::sscanf(text, "%lf", &offset) != 1 || !(std::fabs(offset) <= kRadioAltOffsetLimit_ft))
+    offset = 0.0;
   State.RadioAltOffset = offset;
 }
 

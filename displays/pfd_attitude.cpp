@@ -27,6 +27,7 @@ double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not y
 
 // The radio height readout shows up to 2500 ft, the decision height only below 2000 ft.
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
+constexpr double kRadioHeightLowest_ft = -999.0;
 constexpr double kDecisionHeightShownBelow_ft = 2000.0;
 
 // The heading scale's symbols stand at the middle of their range on the window's centre, 2 px per degree.
@@ -60,9 +61,9 @@ double StartupImage(host::GaugeElement* e) {
   return Show(e);
 }
 
-double SpherePitch(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Pitch_deg) : 0.0; }
-double SphereBank(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
-double BankPointer(host::GaugeElement*) { return State.PfdStarted ? Real(Var::Bank_deg) : 0.0; }
+double SpherePitch(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Pitch_deg) : 0.0; }
+double SphereBank(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
+double BankPointer(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
 
 double MarkerBar(host::GaugeElement* e) { return State.Elac1On ? Show(e) : Hide(e); }
 
@@ -86,16 +87,15 @@ double LocaliserDiamond(host::GaugeElement* e) {
   return shown ? Show(e, Real(Var::LocaliserDeviation_raw)) : Hide(e);
 }
 
-double SidestickFrame(host::GaugeElement* e) { return OnGround() ? Show(e) : Hide(e); }
-double SidestickCrossRoll(host::GaugeElement* e) {
-  return OnGround() ? Show(e, State.AileronAxisInput) : Hide(e);
-}
-double SidestickCrossPitch(host::GaugeElement*) { return OnGround() ? State.ElevatorAxisInput : 0.0; }
+double SidestickFrame(host::GaugeElement* e) { return OnGround(e) ? Show(e) : Hide(e); }
+double SidestickCrossRoll(host::GaugeElement* e) { return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e); }
+double SidestickCrossPitch(host::GaugeElement* e) { return OnGround(e) ? State.ElevatorAxisInput : 0.0; }
 
 double RadioHeightReadout(host::GaugeElement* e) {
   const double ra = RadioHeight_ft();
   if (ra > kRadioHeightShownBelow_ft) return Hide(e);
-  SHOW(e, "%04d", TruncateToInt(ra));
+  // Four characters hold down to -999 ft; lower than that is no height above the ground.
+  SHOW(e, "%04d", TruncateToInt(std::max(ra, kRadioHeightLowest_ft)));
   return Show(e);
 }
 
@@ -139,7 +139,7 @@ double HeadingScaleValue(double direction_deg, double heading_deg) {
   return kHeadingSymbolCentre - difference;
 }
 
-double HeadingTape(host::GaugeElement*) { return Heading(); }
+double HeadingTape(host::GaugeElement* e) { return Real(e, Var::MagneticHeading_deg); }
 
 double TrackDiamond(host::GaugeElement* e) {
   const double ground_speed = Real(Var::GroundSpeed_fps);

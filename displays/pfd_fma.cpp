@@ -71,7 +71,7 @@ double ThrustModeSecondLine(host::GaugeElement* e) {
 }
 
 double ThrustModeBox(host::GaugeElement* e) {
-  const double now = SimulationTime();
+  const double now = SimulationTime(e);
   if (State.ThrustDetent != last_box_detent && !EnginesStopped()) State.FmaBoxStart = now;
   // Taking the levers out of a detent on the ground is no mode change worth a box.
   if (OnGround() && Detent(LeverDetent::ManualRange)) State.FmaBoxStart = 0.0;
@@ -83,7 +83,7 @@ double ThrustModeBox(host::GaugeElement* e) {
 }
 
 double VerticalMode(host::GaugeElement* e) {
-  if (Integer(Var::AutopilotAltitudeHold_bool)) {
+  if (Integer(e, Var::AutopilotAltitudeHold_bool)) {
     SetColour(e, State.AltitudeManaged ? colour::Cyan : colour::Green);
     SHOW(e, "ALT");
   } else {
@@ -108,11 +108,11 @@ double LateralMode(host::GaugeElement* e) {
 }
 
 double GlideSlopeMode(host::GaugeElement* e) {
-  return ShowTextWhile(e, Integer(Var::AutopilotGlideslopeHold_bool) != 0, "G/S");
+  return ShowTextWhile(e, Integer(e, Var::AutopilotGlideslopeHold_bool) != 0, "G/S");
 }
 
 double LocaliserMode(host::GaugeElement* e) {
-  return ShowTextWhile(e, Integer(Var::AutopilotLocaliserHold_bool) != 0, "LOC");
+  return ShowTextWhile(e, Integer(e, Var::AutopilotLocaliserHold_bool) != 0, "LOC");
 }
 
 double Cat3Capability(host::GaugeElement* e) {
@@ -121,14 +121,12 @@ double Cat3Capability(host::GaugeElement* e) {
   return ShowTextWhile(e, capable, "CAT 3");
 }
 
-double Ap1Status(host::GaugeElement* e) {
-  return ShowTextWhile(e, Integer(Var::AutopilotEngaged_bool) != 0, "AP1");
-}
+double Ap1Status(host::GaugeElement* e) { return ShowTextWhile(e, Integer(e, Var::AutopilotEngaged_bool) != 0, "AP1"); }
 
 double FlightDirectorStatus(host::GaugeElement* e) { return ShowTextWhile(e, State.FD != 0, "1FD2"); }
 
 double AutothrustStatus(host::GaugeElement* e) {
-  if (Integer(Var::AutothrustArmed_bool)) {
+  if (Integer(e, Var::AutothrustArmed_bool)) {
     SetColour(e, colour::Green);
     SHOW(e, "A/THR");
   } else if (Detent(LeverDetent::Flex) || Detent(LeverDetent::Toga)) {

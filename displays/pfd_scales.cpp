@@ -35,6 +35,7 @@ struct FlapSpeeds {
   double max_kt;
   double stall_kt;
 };
+// clang-format off
 constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 5, .max_kt = 177, .stall_kt = 119},
     {.configuration = 4, .max_kt = 185, .stall_kt = 121},
@@ -42,6 +43,7 @@ constexpr FlapSpeeds kFlapSpeeds[] = {
     {.configuration = 2, .max_kt = 215, .stall_kt = 130},
     {.configuration = 1, .max_kt = 230, .stall_kt = 139},
 };
+// clang-format on
 constexpr double kCleanStallSpeed_kt = 169;
 
 // The trend arrows look 8 s ahead, recomputed every half second, and show only beyond 2 kt; their
@@ -60,24 +62,7 @@ constexpr double kGroundElevationScale = 256.0; // the host gives metres x 256
 constexpr int32_t kDrumModulus_ft = 100;
 constexpr double kHundreds_ft = 100.0;
 
-constexpr double kVerticalSpeedScale = 256.0; // the host gives metres per second x 256
-constexpr double kSecondsPerMinute = 60.0;
 constexpr double kVsPointerLimit_fpm = 6000.0;
-
-// The thousands digit beside the vertical speed scale, by band: climbing from `from` up to but
-// not including `to`; descending the same band mirrored, closed toward zero.
-struct ThousandsBand {
-  char digit;
-  double from_fpm, to_fpm;
-};
-constexpr ThousandsBand kThousandsBands[] = {
-    {.digit = '1', .from_fpm = 980, .to_fpm = 1980},
-    {.digit = '2', .from_fpm = 1980, .to_fpm = 2980},
-    {.digit = '3', .from_fpm = 2980, .to_fpm = 3980},
-    {.digit = '4', .from_fpm = 3980, .to_fpm = 4980},
-    {.digit = '5', .from_fpm = 4980, .to_fpm = 5980},
-    {.digit = '6', .from_fpm = 5980, .to_fpm = 6980},
-};
 
 double Ias() { return Real(Var::IndicatedAirspeed_kt); }
 // Speed symbols are placed against the tape's lowest speed, so they stay true to the tape at rest.
@@ -123,8 +108,8 @@ struct TrendState {
 TrendState up_trend, down_trend;
 
 // The raw trend when half a second has passed since the last computation; false otherwise.
-bool TrendDue(TrendState& s, double speed, double& trend) {
-  const double now = SimulationTime();
+bool TrendDue(const host::GaugeElement* e, TrendState& s, double speed, double& trend) {
+  const double now = SimulationTime(e);
   const double elapsed = now - s.time_s;
   if (!(elapsed >= kTrendInterval_s)) return false;
   trend = (speed - s.speed_kt) / elapsed * kTrendLookahead_s;
@@ -145,14 +130,11 @@ double AltitudeTarget(host::GaugeElement* e, bool shown) {
   return Show(e, v);
 }
 
-double VerticalSpeed_fpm() {
-  return Real(Var::VerticalSpeed_raw) / kVerticalSpeedScale * kFeetPerMetre * kSecondsPerMinute;
-}
-
 } // namespace
 
-double AirspeedTape(host::GaugeElement*) {
-  return std::clamp<double>(TruncateToInt(Ias()), kLowestTapeSpeed_kt, kHighestTapeSpeed_kt);
+double AirspeedTape(host::GaugeElement* e) {
+  return std::clamp<double>(TruncateToInt(Real(e, Var::IndicatedAirspeed_kt)), kLowestTapeSpeed_kt,
+                            kHighestTapeSpeed_kt);
 }
 
 double MaxSpeedStrip(host::GaugeElement*) {
@@ -162,12 +144,12 @@ double MaxSpeedStrip(host::GaugeElement*) {
 }
 
 double StallStrip(host::GaugeElement* e) {
-  if (OnGround()) return Hide(e);
+  if (OnGround(e)) return Hide(e);
   return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), StallSpeed())));
 }
 
 double LowestSelectableSpeedLine(host::GaugeElement* e) {
-  if (OnGround()) return Hide(e);
+  if (OnGround(e)) return Hide(e);
   return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), kLowestSelectableSpeedFactor * StallSpeed())));
 }
 
@@ -190,7 +172,7 @@ double PresetSpeedTarget(host::GaugeElement* e) {
 double SpeedTrendUp(host::GaugeElement* e) {
   TrendState& s = up_trend;
   double trend = 0.0;
-  if (TrendDue(s, TapeIas(), trend)) {
+  if (TrendDue(e, s, TapeIas(), trend)) {
     s.shown = trend > kTrendThreshold_kt;
     s.trend_kt = std::min(trend, kTrendTravel_kt);
   }
@@ -204,7 +186,7 @@ double SpeedTrendDown(host::GaugeElement* e) {
   // ends at the bottom of the tape.
   const double speed = ias < kLowestTapeSpeed_kt ? 0.0 : ias;
   double trend = 0.0;
-  if (TrendDue(s, speed, trend)) {
+  if (TrendDue(e, s, speed, trend)) {
     s.shown = trend < -kTrendThreshold_kt;
     s.trend_kt = std::max({trend, -kTrendTravel_kt, -speed});
   }
@@ -228,16 +210,20 @@ double SpeedTargetReadout(host::GaugeElement* e) {
 
 double MachReadout(host::GaugeElement* e) {
   // "0.78" is shown as ".78".
-  SHOW_WRITTEN(e, WithoutFirstCharacter, "%4.2f", Real(Var::MachNumber_raw) * kMachRawScale);
+  SHOW_WRITTEN(e, WithoutFirstCharacter, "%4.2f", Real(e, Var::MachNumber_raw) * kMachRawScale);
   return 0.0;
 }
 
-double AltitudeTape(host::GaugeElement*) { return std::min(Altitude(), kHighestTapeAltitude_ft); }
+double AltitudeTape(host::GaugeElement* e) {
+  return std::min(Real(e, Var::IndicatedAltitude_ft), kHighestTapeAltitude_ft);
+}
 
-double AltitudeDrum(host::GaugeElement*) { return TruncateToInt(Altitude()) % kDrumModulus_ft; }
+double AltitudeDrum(host::GaugeElement* e) {
+  return TruncateToInt(Real(e, Var::IndicatedAltitude_ft)) % kDrumModulus_ft;
+}
 
 double AltitudeHundredsReadout(host::GaugeElement* e) {
-  SHOW(e, "%03d", TruncateToInt(Altitude() / kHundreds_ft));
+  SHOW(e, "%03d", TruncateToInt(Real(e, Var::IndicatedAltitude_ft) / kHundreds_ft));
   return 0.0;
 }
 
@@ -270,20 +256,9 @@ host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y) {
   return {.value = vs_fpm, .angle_deg = angle < 0.0 ? angle + 360.0 : angle};
 }
 
-double VerticalSpeedPointer(host::GaugeElement*) {
-  return std::clamp(VerticalSpeed_fpm(), -kVsPointerLimit_fpm, kVsPointerLimit_fpm);
-}
-
-char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
-  const ThousandsBand& band = kThousandsBands[std::clamp(digit, 1, static_cast<int>(std::size(kThousandsBands))) - 1];
-  const bool in_band = direction == VsDirection::Climb ? band.from_fpm <= vs && vs < band.to_fpm
-                                                       : -band.to_fpm < vs && vs <= -band.from_fpm;
-  return in_band ? band.digit : ' ';
-}
-
-double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction) {
-  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeed_fpm(), digit, direction));
-  return 0.0;
+double VerticalSpeedPointer(host::GaugeElement* e) {
+  return std::clamp(VerticalSpeedFromRaw_fpm(Real(e, Var::VerticalSpeed_raw)), -kVsPointerLimit_fpm,
+                    kVsPointerLimit_fpm);
 }
 
 double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hide(e); }

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
 #include "module/palette.h"
+#include "module/host_access.h"
 #include "module/readout.h"
 #include "module/units.h"
 
@@ -57,19 +59,57 @@ inline constexpr int32_t kVsPivotX = 214, kVsPivotY = 100, kVsTipX = 187;
 host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y);
 double VerticalSpeedPointer(host::GaugeElement* e);
 enum class VsDirection { Climb, Descent };
+// The thousands digit beside the vertical speed scale, by band: climbing from `from` up to but
+// not including `to`; descending the same band mirrored, closed toward zero.
+struct ThousandsBand {
+  char digit;
+  double from_fpm, to_fpm;
+};
+// clang-format off
+inline constexpr ThousandsBand kThousandsBands[] = {
+    {.digit = '1', .from_fpm = 980, .to_fpm = 1980},
+    {.digit = '2', .from_fpm = 1980, .to_fpm = 2980},
+    {.digit = '3', .from_fpm = 2980, .to_fpm = 3980},
+    {.digit = '4', .from_fpm = 3980, .to_fpm = 4980},
+    {.digit = '5', .from_fpm = 4980, .to_fpm = 5980},
+    {.digit = '6', .from_fpm = 5980, .to_fpm = 6980},
+};
+// clang-format on
+inline constexpr int kThousandsDigits = static_cast<int>(std::size(kThousandsBands));
+
 // The thousands digit shown for a vertical speed by the string of that digit and direction, or a
 // blank when the speed lies outside its band.
-char ThousandsDigitFor(double vs_fpm, int digit, VsDirection direction);
-double ThousandsDigit(host::GaugeElement* e, int digit, VsDirection direction);
+constexpr char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
+  const ThousandsBand& band = kThousandsBands[(digit < 1                  ? 1
+                                               : digit > kThousandsDigits ? kThousandsDigits
+                                                                          : digit) -
+                                              1];
+  const bool in_band = direction == VsDirection::Climb ? band.from_fpm <= vs && vs < band.to_fpm
+                                                       : -band.to_fpm < vs && vs <= -band.from_fpm;
+  return in_band ? band.digit : ' ';
+}
+
+inline constexpr double kVerticalSpeedScale = 256.0; // the host gives metres per second x 256
+// Vertical speed in feet per minute from what the host gives, metres per second x 256.
+constexpr double VerticalSpeedFromRaw_fpm(double raw) {
+  return raw / kVerticalSpeedScale * kFeetPerMetre * units::kSecondsPerMinute;
+}
+
+// The digits read the vertical speed from their elements' source (FilledSource), and each digit
+// has its own readout and band, known at compile time, so that a digit's update is a comparison.
+template <int Digit, VsDirection Direction>
+double ThousandsDigit(host::GaugeElement* e) {
+  static_assert(Digit >= 1 && Digit <= kThousandsDigits);
+  SHOW(e, "%c", ThousandsDigitFor(VerticalSpeedFromRaw_fpm(Real(e, host::Var::VerticalSpeed_raw)), Digit, Direction));
+  return 0.0;
+}
 template <int Digit>
 double ClimbDigit(host::GaugeElement* e) {
-  static_assert(Digit >= 1 && Digit <= 6);
-  return ThousandsDigit(e, Digit, VsDirection::Climb);
+  return ThousandsDigit<Digit, VsDirection::Climb>(e);
 }
 template <int Digit>
 double DescentDigit(host::GaugeElement* e) {
-  static_assert(Digit >= 1 && Digit <= 6);
-  return ThousandsDigit(e, Digit, VsDirection::Descent);
+  return ThousandsDigit<Digit, VsDirection::Descent>(e);
 }
 
 // Altimeter setting.

@@ -151,12 +151,14 @@ std::array<host::GaugeElement, kElementCount> ElementTable() {
 namespace {
 
 std::array<host::GaugeElement, ewd::kElementCount> EwdElements = ewd::ElementTable();
+// clang-format off
 host::MouseArea EwdAreas[] = {
     {.name = "whole display", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth, .h = ewd::kHeight,
      .cursor = host::CursorNone, .help_id = ewd::kHelpId},
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 void EwdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {

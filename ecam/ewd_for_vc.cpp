@@ -15,12 +15,14 @@ namespace mirl::ecam {
 namespace {
 
 std::array<host::GaugeElement, ewd::kElementCount> EwdForVcElements = ewd::ElementTable();
+// clang-format off
 host::MouseArea EwdForVcAreas[] = {
     {.name = "whole display", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth,
      .h = ewd::kHeight, .cursor = host::CursorNone, .help_id = ewd::kHelpId},
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

@@ -49,6 +49,7 @@ struct EngineColumn {
   TextBox n1_value, egt_value, n2_value, fuel_flow;
 };
 
+// clang-format off
 inline constexpr EngineColumn kEngine[2] = {
     {.n1_dial = {12, 8}, .egt_dial = {12, 54}, .reverser = {23, 24}, .n1_pivot = {32, 28},
      .n1_zero = {18, 42}, .n1_half = {18, 14}, .n1_full = {46, 14}, .egt_pivot = {33, 74},
@@ -65,6 +66,7 @@ inline constexpr EngineColumn kEngine[2] = {
      .n2_value = {.x = 85, .y = 95, .w = 23, .h = 11, .chars = 3},
      .fuel_flow = {.x = 85, .y = 113, .w = 30, .h = 11, .chars = 4}},
 };
+// clang-format on
 
 // Dial scale values at the scale points.
 inline constexpr double kN1Zero = 0.0, kN1Half = 50.0, kN1Full = 100.0;

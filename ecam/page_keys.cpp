@@ -42,6 +42,7 @@ constexpr host::GaugeElement KeyLightRow() {
           .flags = host::FlagFollowsLighting, .sources = {{.update = PageLight<K>}}};
 }
 
+// clang-format off
 host::GaugeElement PageKeysElements[] = {
     Background(bitmap::PageKeysBackground),
     {.name = "INTEG LT knob", .kind = kIcon, .bitmap = bitmap::IntegLightKnob, .x = kIntegLightKnobX,
@@ -55,6 +56,7 @@ host::GaugeElement PageKeysElements[] = {
     KeyLightRow<6>(),
     KeyLightRow<7>(),
 };
+// clang-format on
 static_assert(std::size(kKeyLights) == 8, "one light row per key of the table above");
 
 // What every key that acknowledges does last: pending page calls become seen (and hold the page the
@@ -138,6 +140,7 @@ constexpr host::MouseArea Key(const char* name, const Box& b, host::MouseHandler
           .mouse_flags = host::MouseLeftClick, .handler = handler};
 }
 
+// clang-format off
 host::MouseArea PageKeysAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
      .cursor = host::CursorNone},
@@ -157,6 +160,7 @@ host::MouseArea PageKeysAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 // Without the battery there is no panel lighting to switch on.
 void PageKeysCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {

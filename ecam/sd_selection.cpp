@@ -28,6 +28,7 @@ struct AutoPageRow {
 
 bool Pending(PageCall call) { return call == PageCall::Pending; }
 
+// clang-format off
 constexpr AutoPageRow kAutoPages[] = {
     {.code = AutoPageCode::EngineStart, .matches = [](const AutoPageInputs& in) { return in.engine_start != EngineStart::None; },
      .page = SystemPage::Engine},
@@ -60,6 +61,7 @@ constexpr AutoPageRow kAutoPages[] = {
     {.code = AutoPageCode::Clean, .matches = [](const AutoPageInputs& in) { return !in.on_ground; },
      .page = SystemPage::Cruise},
 };
+// clang-format on
 
 // A flag holding none of the three (set through the read-out) counts as no call.
 PageCall Call(PageCall flag) { return flag == PageCall::Pending || flag == PageCall::Seen ? flag : PageCall::None; }

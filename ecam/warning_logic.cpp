@@ -445,6 +445,7 @@ constexpr auto Warning = MessageLevel::Warning, Caution = MessageLevel::Caution,
 
 // The evaluation after the checklist steps, in order. Order matters: among messages of one level the
 // older is listed first, and a row may read what an earlier one decided.
+// clang-format off
 constexpr Step kSteps[] = {
     {.id = Msg::Autoland, .text = "AUTOLAND", .column = Column::MemoSlot, .memo_slot = 0, .condition = AutolandEngaged},
     {.id = Msg::Traffic, .text = "TRAFFIC", .level = Warning, .master = Master::Warning, .condition = TrafficClose},
@@ -496,6 +497,7 @@ constexpr Step kSteps[] = {
      .page_call = CalledPage::Hyd, .page_call_clears = true, .condition = HydraulicFailure},
     {.id = Msg::ElacDisc, .text = "ELAC DISC", .level = Caution, .condition = Elac1Off},
 };
+// clang-format on
 
 
 const char* TextOf(Msg id) {

@@ -71,6 +71,7 @@ double MasterCaution(host::GaugeElement* e) {
   return Glowing(e, true);
 }
 
+// clang-format off
 host::GaugeElement WarningsElements[] = {
     Background(bitmap::WarningsBackground),
     {.name = "MASTER WARN light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterWarningLight,
@@ -78,6 +79,7 @@ host::GaugeElement WarningsElements[] = {
     {.name = "MASTER CAUT light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterCautionLight,
      .x = kMasterCautionX, .y = kMasterCautionY, .parent = 0, .sources = {{.update = MasterCaution}}},
 };
+// clang-format on
 
 void WarningsCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::SetUp) State.StallThreshold = ParameterReal(gauge->parameters, kDefaultStallThreshold);

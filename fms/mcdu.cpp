@@ -93,6 +93,7 @@ constexpr host::GaugeElement Data(const char* name, int k, host::UpdateCallback 
           .flags = host::FlagLuminous, .sources = {{.update = update}}, .detail = {.string = kDataText}};
 }
 
+// clang-format off
 host::GaugeElement McduElements[] = {
     {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::McduFace,
      .parent = host::kNoParent, .flags = host::FlagFollowsLighting},
@@ -109,6 +110,7 @@ host::GaugeElement McduElements[] = {
     Data("data 4", 4, DataLine<4>),
     Data("data 5", 5, DataLine<5>),
 };
+// clang-format on
 
 // Line-key actions.
 
@@ -243,6 +245,7 @@ constexpr host::MouseArea Area(const char* name, KeyBox box, host::MouseHandler 
           .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick, .handler = handler};
 }
 
+// clang-format off
 host::MouseArea McduAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = kFaceWidth, .h = kFaceHeight,
      .cursor = host::CursorNone},
@@ -270,6 +273,7 @@ host::MouseArea McduAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 // Formatting.
 
@@ -303,6 +307,7 @@ struct PageFormatter {
   Formatter format; // null: the page has only its static texts
 };
 
+// clang-format off
 constexpr PageFormatter kFormatters[] = {
     {.page = McduPage::Inop},
     {.page = McduPage::Menu},
@@ -318,6 +323,7 @@ constexpr PageFormatter kFormatters[] = {
      .format = [](McduPageRecord& p, const McduHostValues& h) { FormatAirportInfo(p, Mcdu, Database, h); }},
     {.page = McduPage::Status, .format = FormatStatus},
 };
+// clang-format on
 static_assert(std::size(kFormatters) == kMcduPageCount);
 
 void Refresh(double t) {

@@ -226,6 +226,7 @@ struct StatusRow {
   StatusWriter data2;
 };
 
+// clang-format off
 constexpr StatusRow kStatusRows[] = {
     {.phase = FlightPhase::Ground, .data0 = "    GROUND", .label1 = "  FLT PLAN", .data1 = FlightPlanState,
      .label2 = "  CRZ ALT", .data2 = GroundCruiseLevel},
@@ -236,6 +237,7 @@ constexpr StatusRow kStatusRows[] = {
     {.phase = FlightPhase::Descent, .data0 = "    DESCENT", .label1 = "  TARGET SPD", .data1 = TargetSpeed,
      .label2 = "", .data2 = NothingShown},
 };
+// clang-format on
 
 } // namespace
 

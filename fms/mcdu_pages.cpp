@@ -29,6 +29,7 @@ struct StaticPage {
 constexpr A Open = A::OpenInformation;
 constexpr A Select = A::SelectLine;
 
+// clang-format off
 constexpr StaticPage kStaticPages[] = {
     {.page = McduPage::Inop, .data = {"  INOP"}},
     {.page = McduPage::Menu,
@@ -64,6 +65,7 @@ constexpr StaticPage kStaticPages[] = {
     {.page = McduPage::AirportInfo, .labels = {"  AIRPORT INFO"}},
     {.page = McduPage::Status, .labels = {"  STATUS                 2/2"}},
 };
+// clang-format on
 static_assert(std::size(kStaticPages) == kMcduPageCount);
 
 constexpr bool PagesInOrder() {

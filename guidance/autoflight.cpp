@@ -65,6 +65,7 @@ struct FlapLimit {
   int configuration; // FlapThreshold entry
   double speed_kt;
 };
+// clang-format off
 constexpr FlapLimit kFlapLimits[] = {
     {.configuration = 5, .speed_kt = 160.0},
     {.configuration = 4, .speed_kt = 170.0},
@@ -72,6 +73,7 @@ constexpr FlapLimit kFlapLimits[] = {
     {.configuration = 2, .speed_kt = 200.0},
     {.configuration = 1, .speed_kt = 220.0},
 };
+// clang-format on
 
 enum MemoSlot : int { AutopilotMemo = 0, AutothrustMemo = 1 };
 

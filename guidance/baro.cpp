@@ -86,6 +86,11 @@ host::NeedleGeometry StdKnobTurn() {
                      {.value = 1013.0, .angle_deg = AngleFromStdKnob(43, 52)}}};
 }
 
+// Read through the module rather than left to the host, so that a setting the host holds as NaN or an
+// infinity turns the knob to an end instead of handing the host an angle it cannot draw.
+double StdKnob(host::GaugeElement*) { return Real(Var::AltimeterSetting_hpa); }
+
+// clang-format off
 host::GaugeElement BaroElements[] = {
     Background(bitmap::BaroBackground),
     {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
@@ -101,9 +106,10 @@ host::GaugeElement BaroElements[] = {
     {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = UnitSelector}}},
     {.name = "STD knob", .kind = host::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
-     .y = kStdKnobY, .parent = kRoot, .sources = {{.variable = host::Number(Var::AltimeterSetting_hpa)}},
+     .y = kStdKnobY, .parent = kRoot, .sources = {{.update = StdKnob}},
      .detail = {.needle = StdKnobTurn()}},
 };
+// clang-format on
 
 void SetUnit(AltimeterUnit unit) {
   if (State.MainAltiMode == unit) return;
@@ -129,6 +135,7 @@ void TurnSetting(Event event) {
 int32_t SettingDown(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingDecrease); return kHandled; }
 int32_t SettingUp(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingIncrease); return kHandled; }
 
+// clang-format off
 host::MouseArea BaroAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
      .cursor = host::CursorNone},
@@ -145,6 +152,7 @@ host::MouseArea BaroAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

@@ -123,13 +123,13 @@ double AltitudeWindow(host::GaugeElement* e) {
   if (State.AltitudeManaged) {
     SHOW(e, "-----");
   } else {
-    SHOW(e, "%05d", TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft)));
+    SHOW(e, "%05d", TruncateToInt(Real(e, Var::AutopilotAltitudeTarget_ft)));
   }
   return 0.0;
 }
 
 double VerticalSpeedWindow(host::GaugeElement* e) {
-  SHOW(e, "%0+5d", TruncateToInt(Real(Var::AutopilotVerticalSpeedTarget_fpm)));
+  SHOW(e, "%0+5d", TruncateToInt(Real(e, Var::AutopilotVerticalSpeedTarget_fpm)));
   return 0.0;
 }
 
@@ -189,17 +189,11 @@ double AthrLamp(host::GaugeElement*) {
   return Lamp(Var::AutothrustArmed_bool);
 }
 
-double LocLamp(host::GaugeElement*) {
-  return Lamp(Var::AutopilotLocaliserHold_bool);
-}
+double LocLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotLocaliserHold_bool); }
 
-double LvlLamp(host::GaugeElement*) {
-  return Lamp(Var::AutopilotWingLeveller_bool);
-}
+double LvlLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotWingLeveller_bool); }
 
-double ApprLamp(host::GaugeElement*) {
-  return Lamp(Var::AutopilotGlideslopeHold_bool);
-}
+double ApprLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotGlideslopeHold_bool); }
 
 double AltitudeStepKnob(host::GaugeElement*) {
   return State.AltiVar != AltitudeStep::Hundred ? 1.0 : 0.0;
@@ -221,6 +215,7 @@ double VsKnobPicture(host::GaugeElement*) {
   return VsKnob.index;
 }
 
+// clang-format off
 host::GaugeElement FcuElements[] = {
     Background(bitmap::FcuBackground),
     // Windows.
@@ -229,9 +224,9 @@ host::GaugeElement FcuElements[] = {
     {.name = "heading window", .kind = kString, .x = geo::kHeadingWindow.x, .y = geo::kHeadingWindow.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = HeadingWindow}}, .detail = {.string = Window(geo::kHeadingWindow)}},
     {.name = "altitude window", .kind = kString, .x = geo::kAltitudeWindow.x, .y = geo::kAltitudeWindow.y, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeWindow}}, .detail = {.string = Window(geo::kAltitudeWindow)}},
+     .flags = host::FlagFollowsLighting, .sources = {FilledSource(Var::AutopilotAltitudeTarget_ft, AltitudeWindow)}, .detail = {.string = Window(geo::kAltitudeWindow)}},
     {.name = "vertical speed window", .kind = kString, .x = geo::kVerticalSpeedWindow.x, .y = geo::kVerticalSpeedWindow.y, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = VerticalSpeedWindow}}, .detail = {.string = Window(geo::kVerticalSpeedWindow)}},
+     .flags = host::FlagFollowsLighting, .sources = {FilledSource(Var::AutopilotVerticalSpeedTarget_fpm, VerticalSpeedWindow)}, .detail = {.string = Window(geo::kVerticalSpeedWindow)}},
     // Lamps and labels.
     {.name = "SPD or MACH label", .kind = kIcon, .bitmap = bitmap::FcuSpdLabel, .x = geo::kSpdMachLabel.x, .y = geo::kSpdMachLabel.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = SpdMachLabel}}},
@@ -254,11 +249,11 @@ host::GaugeElement FcuElements[] = {
     {.name = "A/THR lamp", .kind = kIcon, .bitmap = bitmap::FcuAthrLamp, .x = geo::kAthrLamp.x, .y = geo::kAthrLamp.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = AthrLamp}}},
     {.name = "LOC lamp", .kind = kIcon, .bitmap = bitmap::FcuLocLamp, .x = geo::kLocLamp.x, .y = geo::kLocLamp.y, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = LocLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {FilledSource(Var::AutopilotLocaliserHold_bool, LocLamp)}},
     {.name = "LVL lamp", .kind = kIcon, .bitmap = bitmap::FcuLvlLamp, .x = geo::kLvlLamp.x, .y = geo::kLvlLamp.y, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = LvlLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {FilledSource(Var::AutopilotWingLeveller_bool, LvlLamp)}},
     {.name = "APPR lamp", .kind = kIcon, .bitmap = bitmap::FcuApprLamp, .x = geo::kApprLamp.x, .y = geo::kApprLamp.y, .parent = kRoot,
-     .flags = host::FlagFollowsLighting, .sources = {{.update = ApprLamp}}},
+     .flags = host::FlagFollowsLighting, .sources = {FilledSource(Var::AutopilotGlideslopeHold_bool, ApprLamp)}},
     {.name = "altitude step knob", .kind = kIcon, .bitmap = bitmap::FcuAltitudeStepRing, .x = geo::kAltitudeStepRing.x, .y = geo::kAltitudeStepRing.y,
      .parent = kRoot, .flags = host::FlagFollowsLighting, .sources = {{.update = AltitudeStepKnob}}},
     {.name = "speed knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = geo::kSpeedKnob.x, .y = geo::kSpeedKnob.y, .parent = kRoot,
@@ -270,6 +265,7 @@ host::GaugeElement FcuElements[] = {
     {.name = "V/S knob", .kind = kIcon, .bitmap = bitmap::FcuSpeedKnob, .x = geo::kVsKnob.x, .y = geo::kVsKnob.y, .parent = kRoot,
      .flags = host::FlagFollowsLighting, .sources = {{.update = VsKnobPicture}}},
 };
+// clang-format on
 
 // Mouse handlers. Every one reports the click handled.
 
@@ -434,6 +430,7 @@ void TurnVsKnob(Turn turn) {
 int32_t VsKnobUp(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Up); return 1; }
 int32_t VsKnobDown(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Down); return 1; }
 
+// clang-format off
 host::MouseArea FcuAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
      .cursor = host::CursorNone},
@@ -484,6 +481,7 @@ host::MouseArea FcuAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {

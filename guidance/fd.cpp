@@ -22,6 +22,7 @@ using namespace efis_table;
 double FdLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.FD); }
 double LsLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.LS); }
 
+// clang-format off
 host::GaugeElement FdElements[] = {
     Background(bitmap::FdBackground),
     {.name = "FD lamp", .kind = kIcon, .bitmap = bitmap::FdLamp, .x = 0, .y = 0, .parent = kRoot,
@@ -29,6 +30,7 @@ host::GaugeElement FdElements[] = {
     {.name = "LS lamp", .kind = kIcon, .bitmap = bitmap::LsLamp, .x = 32, .y = 0, .parent = kRoot,
      .sources = {{.update = LsLamp}}},
 };
+// clang-format on
 
 int32_t ToggleButton(int32_t& flag, const char* key) {
   flag = Toggled(flag);
@@ -39,6 +41,7 @@ int32_t ToggleButton(int32_t& flag, const char* key) {
 int32_t FdButton(host::MouseArea*, uint32_t) { return ToggleButton(State.FD, "FD"); }
 int32_t LsButton(host::MouseArea*, uint32_t) { return ToggleButton(State.LS, "LS"); }
 
+// clang-format off
 host::MouseArea FdAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
      .cursor = host::CursorNone},
@@ -49,6 +52,7 @@ host::MouseArea FdAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

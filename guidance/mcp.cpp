@@ -30,20 +30,24 @@ struct MapStyleRow {
   NdMode mode;
   NdMapStyle style;
 };
+// clang-format off
 constexpr MapStyleRow kMapStyles[] = {
     {.mode = NdMode::Ls, .style = NdMapStyle::Rose},  {.mode = NdMode::Vor, .style = NdMapStyle::Rose},
     {.mode = NdMode::Nav, .style = NdMapStyle::Rose}, {.mode = NdMode::Arc, .style = NdMapStyle::Arc},
     {.mode = NdMode::Plan, .style = NdMapStyle::Plan},
 };
+// clang-format on
 
 struct RangeRow {
   int32_t position; // NDrange
   int32_t nm;       // NDrangeNm
 };
+// clang-format off
 constexpr RangeRow kRanges[] = {
     {.position = 1, .nm = 10},  {.position = 2, .nm = 20},  {.position = 3, .nm = 40},
     {.position = 4, .nm = 80},  {.position = 5, .nm = 160}, {.position = 6, .nm = 320},
 };
+// clang-format on
 constexpr int32_t kUnknownRangeNm = 10;
 
 // MCP.
@@ -55,7 +59,8 @@ double ModeKnob(host::GaugeElement*) {
   return std::clamp(static_cast<int32_t>(State.NDmode), 0, kModeKnobPictures - 1);
 }
 double RangeKnob(host::GaugeElement*) {
-  return std::clamp(State.NDrange - kNdRangeFirst, 0, kRangeKnobPictures - 1);
+  // Clamped before the subtraction: a range written by hand can be any int.
+  return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeFirst + kRangeKnobPictures - 1) - kNdRangeFirst;
 }
 
 double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
@@ -85,6 +90,7 @@ double SelectorPicture(NeedleSource source) {
 double LeftNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV1); }
 double RightNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV2); }
 
+// clang-format off
 host::GaugeElement McpElements[] = {
     Background(bitmap::McpBackground),
     {.name = "mode knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 28, .y = 49, .parent = kRoot,
@@ -106,6 +112,7 @@ host::GaugeElement McpElements[] = {
     {.name = "right needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 99, .y = 83,
      .parent = kRoot, .sources = {{.update = RightNeedleSelector}}},
 };
+// clang-format on
 
 enum class Turn : int32_t { Left = -1, Right = 1 };
 
@@ -191,6 +198,7 @@ int32_t LeftSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(Stat
 int32_t RightSelectorLeft(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Left); }
 int32_t RightSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Right); }
 
+// clang-format off
 host::MouseArea McpAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 142, .h = 100,
      .cursor = host::CursorNone},
@@ -223,6 +231,7 @@ host::MouseArea McpAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

@@ -24,6 +24,8 @@ using namespace throttle;
 
 constexpr int32_t kRoot = 0;
 constexpr double kDefaultReverseTravel = 1.0;
+// A reverse range longer than this, or one running the wrong way, is no quadrant's.
+constexpr double kLongestReverseTravel = 4.0;
 constexpr double kPercent = 100.0;
 
 // Reverse thrust lever travel, as a multiple of the forward travel.
@@ -81,7 +83,7 @@ host::GaugeElement ThrottleElements[] = {
 void ThrottleCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp:
-      ReverseTravelFactor = ParameterReal(gauge->parameters, kDefaultReverseTravel);
+      ReverseTravelFactor = ParameterWithin(gauge->parameters, kDefaultReverseTravel, 0.0, kLongestReverseTravel);
       break;
     case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
     default: break;

@@ -51,6 +51,7 @@ double LongitudeLine(host::GaugeElement* e) {
 
 double BeepLamp(host::GaugeElement*) { return Lamp(State.DebugBeep); }
 
+// clang-format off
 host::GaugeElement DebuggerElements[] = {
     Background(bitmap::DebuggerBackground),
     {.name = "flaps line", .kind = host::ElementKind::String, .x = kFlapsLine.x, .y = kFlapsLine.y, .parent = kRoot,
@@ -60,12 +61,14 @@ host::GaugeElement DebuggerElements[] = {
     {.name = "beep switch lamp", .kind = host::ElementKind::Icon, .bitmap = bitmap::DebuggerBeepLamp,
      .x = kBeepLampX, .y = kBeepLampY, .parent = kRoot, .sources = {{.update = BeepLamp}}},
 };
+// clang-format on
 
 int32_t BeepSwitch(host::MouseArea*, uint32_t) {
   State.DebugBeep = Toggled(State.DebugBeep);
   return 1;
 }
 
+// clang-format off
 host::MouseArea DebuggerAreas[] = {
     {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0,
      .w = bitmap::SizeOf(bitmap::DebuggerBackground).width, .h = bitmap::SizeOf(bitmap::DebuggerBackground).height,
@@ -76,6 +79,7 @@ host::MouseArea DebuggerAreas[] = {
     {.kind = host::MouseAreaKind::EndParent},
     {.kind = host::MouseAreaKind::EndList},
 };
+// clang-format on
 
 } // namespace
 

@@ -35,8 +35,18 @@ double SimulationTime() {
   return State.SimulationTime;
 }
 
+double SimulationTime(const host::GaugeElement* e) {
+  State.SimulationTime = Real(e, host::Var::SimulationTime_s);
+  return State.SimulationTime;
+}
+
 bool OnGround() {
   State.OnGround = Integer(host::Var::OnGround_bool);
+  return State.OnGround != 0;
+}
+
+bool OnGround(const host::GaugeElement* e) {
+  State.OnGround = Integer(e, host::Var::OnGround_bool);
   return State.OnGround != 0;
 }
 

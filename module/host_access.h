@@ -43,16 +43,21 @@ inline host::HostVariable& Lookup(host::Var var) {
   return r;
 }
 
-// Integer variables are widened.
-inline double Real(host::Var var) {
+// Integer variables are widened. Every real reading passes FiniteReading: whatever the host holds,
+// the cockpit computes with a finite number (NaN as 0, infinities and absurd sizes at the end they
+// point to), so nothing the module draws, shows or sends is NaN or infinite because the host was.
+// A variable whose meaning has its own value for "no reading" (a DME distance's negative) names it as
+// `if_not_a_number`, which a NaN from the host then reads as.
+inline double Real(host::Var var, double if_not_a_number) {
   const host::HostVariable& r = Lookup(var);
   switch (host_access_detail::KindOf(host::VariableIndex(var))) {
     case host::VarKind::Integer: return r.value.integer;
     case host::VarKind::Text: return 0.0;
     case host::VarKind::Real: break;
   }
-  return r.value.real;
+  return FiniteReading(r.value.real, if_not_a_number);
 }
+inline double Real(host::Var var) { return Real(var, 0.0); }
 
 // Real variables are truncated toward zero.
 inline int32_t Integer(host::Var var) {
@@ -72,10 +77,54 @@ inline const char* Text(host::Var var) {
   return r.value.text;
 }
 
+// The same reads for an element's own update, from the source of its table row that names the
+// variable: the host fills that source just before it runs the update, so the read needs no call.
+// Without such a source (or without an element) they look the variable up.
+namespace host_access_detail {
+inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var var) {
+  if (e == nullptr) return nullptr;
+  for (const host::ElementSource& s : e->sources) {
+    if (s.variable == host::Number(var)) return &s.value;
+  }
+  return nullptr;
+}
+} // namespace host_access_detail
+
+inline double Real(const host::GaugeElement* e, host::Var var, double if_not_a_number = 0.0) {
+  const host::HostValue* v = host_access_detail::FilledFor(e, var);
+  if (v == nullptr) return Real(var, if_not_a_number);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Integer: return v->integer;
+    case host::VarKind::Text: return 0.0;
+    case host::VarKind::Real: break;
+  }
+  return FiniteReading(v->real, if_not_a_number);
+}
+
+inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
+  const host::HostValue* v = host_access_detail::FilledFor(e, var);
+  if (v == nullptr) return Integer(var);
+  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Real: return TruncateToInt(v->real);
+    case host::VarKind::Text: return 0;
+    case host::VarKind::Integer: break;
+  }
+  return v->integer;
+}
+
+// An element source that the host fills from `var` before it runs `update`, whose result the
+// element shows: the update reads the variable through Real(e, var) or Integer(e, var).
+constexpr host::ElementSource FilledSource(host::Var var, host::UpdateCallback update) {
+  return {.variable = host::Number(var), .value = {.real = 0.0}, .update = update};
+}
+
 void Send(host::Event event, int32_t value = 0);
 
 // Simulation clock and ground flag, read before each use.
 double SimulationTime();
 bool OnGround();
+// The same for an element's own update, from its source (FilledSource) that names the variable.
+double SimulationTime(const host::GaugeElement* e);
+bool OnGround(const host::GaugeElement* e);
 
 } // namespace mirl

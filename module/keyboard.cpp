@@ -23,6 +23,7 @@ struct Shortcut {
 };
 
 // Tested in this order; the first that matches acts.
+// clang-format off
 constexpr Shortcut kShortcuts[] = {
     {.keys = "numeric-pad +", .code = DIK_ADD, .modifiers = Modifiers::Neither, .gauge = "MCP",
      .area = "range knob right"},
@@ -50,6 +51,7 @@ constexpr Shortcut kShortcuts[] = {
     {.keys = "Ctrl+Shift+Down", .code = DIK_DOWN, .modifiers = Modifiers::Both, .gauge = "MCDU",
      .area = "down arrow"},
 };
+// clang-format on
 
 // The simulator reads the same keyboard: the device shares it, and reads it only while the
 // simulator's window has the focus, so keys typed into another program press nothing.
@@ -111,7 +113,7 @@ void KeyboardSetUp(uintptr_t main_window) {
 
 void KeyboardPoll() {
   if (!KeyboardReady || Keyboard == nullptr) return;
-  std::memset(Keys, 0, sizeof Keys);
+  // A successful read fills every key; after a failed one the keys are not looked at.
   if (GetDeviceState(Keyboard, sizeof Keys, Keys) != DI_OK) {
     for (int tries = 0; tries < kReacquireLimit && Acquire(Keyboard) == DIERR_INPUTLOST; ++tries) {
     }

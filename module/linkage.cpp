@@ -12,6 +12,7 @@ void NothingToDo() {}
 } // namespace
 
 extern "C" {
+// clang-format off
 __attribute__((visibility("default"))) host::ModuleLinkage Linkage = {
     .module_id = host::kLinkageModuleId,
     .initialise = NothingToDo,
@@ -63,4 +64,5 @@ __attribute__((visibility("default"))) host::ModuleLinkage Linkage = {
         nullptr,
     },
 };
+// clang-format on
 }

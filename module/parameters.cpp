@@ -12,4 +12,9 @@ double ParameterReal(const char* text, double fallback) {
   return value;
 }
 
+double ParameterWithin(const char* text, double fallback, double lowest, double highest) {
+  const double value = ParameterReal(text, fallback);
+  return value < lowest || value > highest ? fallback : value;
+}
+
 } // namespace mirl

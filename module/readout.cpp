@@ -7,17 +7,9 @@
 namespace mirl {
 namespace {
 
-ReadoutMemory memories[kReadoutElements];
 // An element finds its slot within this many of the slots after its own, or has none: a full
 // memory costs a bounded look, not a walk through every slot on every update.
 constexpr std::size_t kProbes = 32;
-
-// Elements are static table rows, so their addresses spread evenly once the low bits, which the
-// row size fixes, are mixed in.
-std::size_t SlotOf(const host::GaugeElement* element) {
-  const auto a = reinterpret_cast<uintptr_t>(element);
-  return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ull >> 40) % kReadoutElements;
-}
 
 void FormatInto(host::GaugeElement* element, const char* format, va_list args) {
   char* text = element->detail.string.text;
@@ -25,6 +17,13 @@ void FormatInto(host::GaugeElement* element, const char* format, va_list args) {
 }
 
 } // namespace
+
+namespace readout_detail {
+ReadoutMemory memories[kReadoutElements];
+} // namespace readout_detail
+
+using readout_detail::memories;
+using readout_detail::SlotOf;
 
 ReadoutMemory* MemoryOf(const host::GaugeElement* element) {
   if (element == nullptr) return nullptr;

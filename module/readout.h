@@ -47,6 +47,21 @@ ReadoutMemory* MemoryOf(const host::GaugeElement* element);
 
 namespace readout_detail {
 
+__attribute__((visibility("hidden"))) extern ReadoutMemory memories[kReadoutElements];
+
+// Elements are static table rows, so their addresses spread evenly once the low bits, which the
+// row size fixes, are mixed in.
+inline std::size_t SlotOf(const host::GaugeElement* element) {
+  const auto a = reinterpret_cast<uintptr_t>(element);
+  return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ull >> 40) % kReadoutElements;
+}
+
+// MemoryOf without a call when the element sits in its own slot, as nearly every element does.
+inline ReadoutMemory* QuickMemoryOf(const host::GaugeElement* element) {
+  ReadoutMemory& home = memories[SlotOf(element)];
+  return home.element == element ? &home : MemoryOf(element);
+}
+
 // Appends one input's bytes; texts by their characters. False when they do not fit, so the text
 // is always formatted then.
 inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, std::size_t count) {
@@ -56,13 +71,14 @@ inline bool Append(unsigned char* buffer, std::size_t& size, const void* bytes, 
   return true;
 }
 
+inline constexpr unsigned char kNullMark = 0, kTextMark = 1;
+
 // A text by its characters, after a mark, so that no text packs like a null one, which formats
 // otherwise.
 inline bool PackText(unsigned char* buffer, std::size_t& size, const char* text, std::size_t limit) {
-  constexpr unsigned char kNull = 0, kText = 1;
-  if (text == nullptr) return Append(buffer, size, &kNull, 1);
+  if (text == nullptr) return Append(buffer, size, &kNullMark, 1);
   const std::size_t length = strnlen(text, limit < kReadoutInputBytes ? limit : kReadoutInputBytes);
-  return Append(buffer, size, &kText, 1) && Append(buffer, size, text, length) && Append(buffer, size, "", 1);
+  return Append(buffer, size, &kTextMark, 1) && Append(buffer, size, text, length) && Append(buffer, size, "", 1);
 }
 
 template <typename T>
@@ -77,6 +93,37 @@ bool Pack(unsigned char* buffer, std::size_t& size, const T& value) {
     static_assert(!std::is_same_v<D, long double>, "SHOW takes double, not long double");
     static_assert(std::is_arithmetic_v<D> || std::is_enum_v<D>, "SHOW takes numbers and texts");
     return Append(buffer, size, &value, sizeof value);
+  }
+}
+
+// Whether the remembered bytes from `at` on begin with what Pack would write for one input, moving
+// `at` past them: an update that changes nothing compares in place and packs nothing.
+inline bool SameBytes(const unsigned char*& at, const unsigned char* end, const void* bytes, std::size_t count) {
+  if (static_cast<std::size_t>(end - at) < count || std::memcmp(at, bytes, count) != 0) return false;
+  at += count;
+  return true;
+}
+
+inline bool SameText(const unsigned char*& at, const unsigned char* end, const char* text, std::size_t limit) {
+  if (at == end) return false;
+  if (text == nullptr) return *at++ == kNullMark;
+  if (*at++ != kTextMark) return false;
+  if (limit > kReadoutInputBytes) limit = kReadoutInputBytes;
+  // A remembered text has no terminator before its own, so the first difference ends the match.
+  for (std::size_t i = 0; i < limit && text[i] != '\0'; ++i, ++at) {
+    if (at == end || *at != static_cast<unsigned char>(text[i])) return false;
+  }
+  return at != end && *at++ == '\0';
+}
+
+template <typename T>
+bool Same(const unsigned char*& at, const unsigned char* end, const T& value) {
+  using D = std::decay_t<T>;
+  if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+    if constexpr (std::is_array_v<T>) return SameText(at, end, value, sizeof value);
+    else return SameText(at, end, value, kReadoutInputBytes);
+  } else {
+    return SameBytes(at, end, &value, sizeof value);
   }
 }
 
@@ -106,30 +153,39 @@ void Write(host::GaugeElement* element, Writer writer, const Args&... args) {
 // with room for its decimals only.
 __attribute__((format(printf, 3, 4))) void WithoutFirstCharacter(char* text, std::size_t size, const char* format, ...);
 
+namespace readout_detail {
+
+// Remembers this format (or writer) and these inputs as the element's, after a change.
+template <typename... Args>
+[[gnu::noinline]] bool Remember(ReadoutMemory* memory, const void* format, const Args&... args) {
+  if (memory == nullptr) return true;
+  std::size_t size = 0;
+  // Inputs too long to remember leave no format, so that the next update formats again.
+  memory->format = (Pack(memory->inputs, size, args) && ...) ? format : nullptr;
+  memory->size = size;
+  return true;
+}
+
+} // namespace readout_detail
+
 // True when `element` must be formatted: it was last formatted from another format or other inputs
 // (or never, or by ShowText). Remembers this format (or writer) and these inputs as the element's.
+// The comparison is inlined into every SHOW: it is all that an update whose inputs stand does.
 template <typename... Args>
-bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element, const void* format,
-                    const Args&... args) {
+[[gnu::always_inline]] inline bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element,
+                                                  const void* format, const Args&... args) {
   if (element == nullptr) return false;
   if (site.element != element || site.memory == nullptr || site.memory->element != element) {
     site.element = element;
-    site.memory = MemoryOf(element);
+    site.memory = readout_detail::QuickMemoryOf(element);
   }
   ReadoutMemory* memory = site.memory;
-  unsigned char now[kReadoutInputBytes];
-  std::size_t size = 0;
-  const bool fits = (readout_detail::Pack(now, size, args) && ...);
-  if (memory == nullptr) return true;
-  if (!fits) {
-    memory->format = nullptr;
-    return true;
+  if (memory != nullptr && memory->format == format) {
+    const unsigned char* at = memory->inputs;
+    const unsigned char* const end = at + memory->size;
+    if ((readout_detail::Same(at, end, args) && ...) && at == end) return false;
   }
-  if (memory->format == format && memory->size == size && std::memcmp(memory->inputs, now, size) == 0) return false;
-  memory->format = format;
-  memory->size = size;
-  std::memcpy(memory->inputs, now, size);
-  return true;
+  return readout_detail::Remember(memory, format, args...);
 }
 
 } // namespace mirl

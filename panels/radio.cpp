@@ -42,6 +42,7 @@ struct TunedRadio {
   Var active, standby;
   Event outer_down, outer_up, inner_down, inner_up, transfer;
 };
+// clang-format off
 constexpr TunedRadio kTuned[] = {
     {.active = Var::Com1ActiveFrequency_bcd, .standby = Var::Com1StandbyFrequency_bcd,
      .outer_down = Event::Com1WholeDecrease, .outer_up = Event::Com1WholeIncrease,
@@ -56,6 +57,7 @@ constexpr TunedRadio kTuned[] = {
      .outer_down = Event::Nav2WholeDecrease, .outer_up = Event::Nav2WholeIncrease,
      .inner_down = Event::Nav2FractionDecrease, .inner_up = Event::Nav2FractionIncrease, .transfer = Event::Nav2Swap},
 };
+// clang-format on
 
 // ADF standby steps, tenths of kilohertz.
 constexpr int32_t kAdfLargeStep = 100, kAdfSmallStep = 5;

@@ -58,6 +58,7 @@ constexpr double kCorrectingAileron = 0.2;
 
 // The simulator's answer to each event the gauges send, as far as the cockpit can see it. One row per
 // variable an event changes; an event may have several rows, applied in order.
+// clang-format off
 constexpr EventEffect kEffects[] = {
     // Flight control unit.
     {.event = Event::AutopilotToggle, .var = Var::AutopilotEngaged_bool, .effect = Effect::Toggle},
@@ -184,6 +185,7 @@ constexpr EventEffect kEffects[] = {
     {.event = Event::RudderTrimLeft, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = -kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
     {.event = Event::RudderTrimRight, .var = Var::RudderTrim_rad, .effect = Effect::Step, .amount = kRudderTrimStepRad, .low = -kRudderTrimLimitRad, .high = kRudderTrimLimitRad},
 };
+// clang-format on
 
 double Stepped(const EventEffect& e, double now) {
   double next = now + e.amount;

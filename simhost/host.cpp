@@ -199,8 +199,10 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
     for (int32_t i = 0; i < definition->element_count; ++i) {
       for (int32_t k = 0; k < host::kMaxSources; ++k) {
         const host::ElementSource& source = definition->elements[i].sources[k];
-        if (source.variable != 0 || source.update != nullptr)
-          placed.inputs.push_back({.element = i, .source = k, .row = host::VariableIndex(source.variable)});
+        if (source.variable == 0 && source.update == nullptr) continue;
+        const int row = host::VariableIndex(source.variable);
+        placed.inputs.push_back({.element = i, .source = k, .row = row,
+                                 .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind});
       }
     }
     placed_.push_back(std::move(placed));
@@ -267,15 +269,24 @@ void Host::RunFrame() {
   if (options_.after_frame) options_.after_frame(*this);
 }
 
-void Host::Advance(double seconds) {
+void Host::Advance(double seconds, const std::function<void()>& after_each_frame) {
   const double end = time_s_ + seconds;
   // Half a frame of slack so that rounding never adds a frame.
   while (time_s_ + options_.frame_period_s * 0.5 < end) {
     const double before = time_s_;
     RunFrame();
+    if (after_each_frame) after_each_frame();
     // So late a clock that a frame no longer moves it would run for ever.
     if (!(time_s_ > before)) throw std::runtime_error("the simulation clock no longer advances at " + std::to_string(before) + " s");
   }
+}
+
+void Host::ForgetRecords(std::size_t events_from, std::size_t sounds_from) {
+  journal_.clear();
+  setting_writes_.clear();
+  fsuipc_.ClearTransactions();
+  events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(std::min(events_from, events_.size())));
+  sounds_.erase(sounds_.begin(), sounds_.begin() + static_cast<std::ptrdiff_t>(std::min(sounds_from, sounds_.size())));
 }
 
 void Host::SetTime(double seconds) {
@@ -290,8 +301,9 @@ void Host::UpdateElements(PlacedGauge& gauge) {
     host::ElementSource& source = e.sources[in.source];
     double value = 0.0;
     if (source.variable != 0) {
-      source.value = ValueFor(in.row, source.variable);
-      switch (in.row < 0 ? host::VarKind::Real : host::kVariables[in.row].kind) {
+      // A catalogue variable is one copy from its row, as in the module's own look-ups.
+      source.value = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
+      switch (in.kind) {
         case host::VarKind::Real: value = source.value.real; break;
         case host::VarKind::Integer: value = source.value.integer; break;
         case host::VarKind::Text: break;

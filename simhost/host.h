@@ -142,8 +142,8 @@ class Host {
 
   // One frame: the clock moves, ramps apply, services 6 and 10, then every element's update.
   void RunFrame();
-  // Frames until `seconds` of simulation time have passed.
-  void Advance(double seconds);
+  // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
+  void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
   // Sets the simulation clock, as when the simulator reloads a flight.
   void SetTime(double seconds);
@@ -157,6 +157,7 @@ class Host {
   std::string GetText(host::Var var) const;
   void StartRamp(host::Var var, double to, double duration_s);
   void StartRamp(int32_t number, double to, double duration_s);
+  void StopRamps() { ramps_.clear(); }
 
   // Clicks at the centre of the named area, through the same hit test as a click at a point.
   void Click(std::string_view gauge, std::string_view area, Button button);
@@ -175,6 +176,10 @@ class Host {
   const std::vector<SoundRecord>& Sounds() const { return sounds_; }
   const std::vector<SettingWrite>& SettingWrites() const { return setting_writes_; }
   const std::vector<JournalEntry>& Journal() const { return journal_; }
+  // Forgets what has been recorded, so that a host that runs without end keeps its memory flat:
+  // the journal, the settings writes and the interface module's transactions all, the events before
+  // `events_from` and the sounds before `sounds_from`. Indexes into the records start again at 0.
+  void ForgetRecords(std::size_t events_from = SIZE_MAX, std::size_t sounds_from = SIZE_MAX);
 
   // The interface module of the simulator, and the simulator's folder it reports.
   FsuipcDouble& Fsuipc() { return fsuipc_; }
@@ -233,6 +238,7 @@ class Host {
     int32_t element;
     int32_t source;
     int32_t row; // -1: no variable, or one outside the catalogue
+    host::VarKind kind; // the variable's, Real outside the catalogue
   };
   struct PlacedGauge {
     host::GaugeDefinition* definition;

@@ -3,10 +3,12 @@
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
 //   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
 //                                                    writes every panel window as PNG at those times
+//   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "simhost/host.h"
@@ -14,6 +16,7 @@
 #include "simhost/render/render_command.h"
 #include "simhost/render/renderer.h"
 #include "simhost/scenario.h"
+#include "simhost/soak.h"
 #include "simhost/window/run_command.h"
 
 namespace {
@@ -97,6 +100,15 @@ int main(int argc, char** argv) {
   run->add_option("--script", run_request.script, "Window commands to carry out (clicks, keys, pictures, exit)");
   run->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
   run->add_option("--scale", run_request.zoom, "Window size as a multiple of the panel's pixels");
+  simhost::SoakRequest soak_request;
+  std::string soak_panel, soak_samples;
+  auto* soak = app.add_subcommand("soak", "Run a scenario again and again for hours, sampling memory and CPU time");
+  soak->add_option("--scenario", soak_request.scenario, "The scenario to loop")->required();
+  soak->add_option("--panel", soak_panel, "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)");
+  soak->add_option("--hours", soak_request.hours, "Simulation hours to run (default 24)")->check(CLI::Range(0.0, 24.0 * 365));
+  soak->add_option("--sample", soak_request.sample_every_s, "Simulation seconds between samples (default 60)")
+      ->check(CLI::Range(1.0, 86400.0));
+  soak->add_option("--samples", soak_samples, "The file for the samples (default: standard output)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -105,6 +117,16 @@ int main(int argc, char** argv) {
   try {
     if (gauges->parsed()) return Gauges();
     if (trace->parsed()) return Trace(scenario, panel);
+    if (soak->parsed()) {
+      soak_request.panel = soak_panel.empty() ? DefaultPanel() : std::filesystem::path(soak_panel);
+      if (soak_samples.empty()) return simhost::RunSoak(soak_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      std::ofstream out(soak_samples);
+      if (!out) {
+        std::cerr << "mirl-sim: cannot write " << soak_samples << "\n";
+        return kExitUnusableInput;
+      }
+      return simhost::RunSoak(soak_request, out, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+    }
     double level = 1.0;
     if ((render->parsed() || run->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
       std::cerr << "mirl-sim: --light takes day, dusk, night or a number from 0 to 1\n";

@@ -265,7 +265,16 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
   TraceCursor cursor;
   std::size_t event_mark = 0; // expectations on events look from here on
   std::size_t sound_mark = 0;
-  const auto flush = [&] { cursor.Flush(host, trace); };
+  // What has gone to the trace is forgotten, but for the events and sounds an expectation may still
+  // look for, so that a scenario of any length runs in the same memory.
+  const auto flush = [&] {
+    cursor.Flush(host, trace);
+    if (host.Journal().empty()) return;
+    host.ForgetRecords(event_mark, sound_mark);
+    cursor.Restart();
+    event_mark = 0;
+    sound_mark = 0;
+  };
 
   for (const ScenarioCommand& c : scenario.commands) {
     const auto& w = c.words;
@@ -287,7 +296,7 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
       } else if (verb == "ramp") {
         host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
       } else if (verb == "advance") {
-        host.Advance(std::strtod(w[1].c_str(), nullptr));
+        host.Advance(std::strtod(w[1].c_str(), nullptr), flush);
       } else if (verb == "time") {
         host.SetTime(std::strtod(w[1].c_str(), nullptr));
       } else if (verb == "click") {

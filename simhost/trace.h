@@ -32,6 +32,8 @@ class TraceCursor {
       }
     }
   }
+  // After the host forgot its records: the next record is its first.
+  void Restart() { next_ = 0; }
 
  private:
   std::size_t next_ = 0;

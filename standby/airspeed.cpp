@@ -24,6 +24,7 @@ double Dial(double knots) { return Limit(knots, kAirspeedLowest_kt, kAirspeedHig
 double MaxSpeedPointer(host::GaugeElement*) { return Dial(Real(Var::MaxOperatingSpeed_raw) / kMaxSpeedScale); }
 double AirspeedNeedle(host::GaugeElement*) { return Dial(Real(Var::IndicatedAirspeed_kt)); }
 
+// clang-format off
 host::GaugeElement AirspeedElements[] = {
     Background(bitmap::AirspeedBackground),
     {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::AirspeedDial, .x = kDialX,
@@ -37,6 +38,7 @@ host::GaugeElement AirspeedElements[] = {
      .detail = {.needle = AimedNeedle(kStandbyNeedlePivotX, kStandbyNeedlePivotY, kDialCentre,
                                       kAirspeedCalibration)}},
 };
+// clang-format on
 
 host::MouseArea AirspeedAreas[] = {
     WholeGauge(bitmap::AirspeedBackground, kHelpId),

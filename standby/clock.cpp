@@ -55,6 +55,7 @@ double SecondsHand(host::GaugeElement*) {
 
 double ModeSwitch(host::GaugeElement*) { return static_cast<double>(ClockDisplayMode); }
 
+// clang-format off
 host::GaugeElement ClockElements[] = {
     Background(bitmap::ClockBackground),
     {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::ClockDial, .x = kDialX, .y = kDialY,
@@ -68,6 +69,7 @@ host::GaugeElement ClockElements[] = {
     {.name = "mode switch", .kind = host::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
      .y = kSwitchArea.y, .parent = kRoot, .sources = {{.update = ModeSwitch}}},
 };
+// clang-format on
 
 int32_t StopwatchButton(host::MouseArea*, uint32_t) {
   switch (ClockStopwatchState) {

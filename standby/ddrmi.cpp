@@ -33,9 +33,11 @@ RightSource DdrmiRightSelector = RightSource::Adf;
 
 double Needle(Var bearing) { return Finite(Real(bearing)) + kBearingToNeedle_deg; }
 
+// Negative when no distance is received; not a number is no distance either.
+constexpr double kNoDistance_nm = -1.0;
+
 void Distance(host::GaugeElement* e, Var dme) {
-  const double nm = Real(dme);
-  // Negative when no distance is received; not a number is no distance either.
+  const double nm = Real(dme, kNoDistance_nm);
   if (nm >= 0.0) SHOW(e, "%5.1f", nm);
   else SHOW(e, " --.-");
 }
@@ -70,6 +72,7 @@ constexpr host::GaugeElement Pointer(const char* name, int32_t bitmap, int32_t p
           .sources = {{.update = update}}, .detail = {.needle = {.pivot_x = pivot_x, .pivot_y = pivot_y}}};
 }
 
+// clang-format off
 host::GaugeElement DdrmiElements[] = {
     Background(bitmap::DdrmiBackground),
     {.name = "frame", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::DdrmiFrame, .x = kDdrmiFrameX,
@@ -90,6 +93,7 @@ host::GaugeElement DdrmiElements[] = {
     {.name = "right selector", .kind = host::ElementKind::Icon, .bitmap = bitmap::DdrmiRightSelector,
      .x = kRightSelectorX, .y = kRightSelectorY, .parent = kRoot, .sources = {{.update = RightSelector}}},
 };
+// clang-format on
 
 int32_t ToggleLeft(host::MouseArea*, uint32_t) {
   DdrmiLeftSelector = DdrmiLeftSelector == LeftSource::Vor1 ? LeftSource::Adf : LeftSource::Vor1;

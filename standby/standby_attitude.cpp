@@ -24,6 +24,7 @@ double SpherePitch(host::GaugeElement*) {
 
 double SphereBank(host::GaugeElement*) { return Finite(Real(Var::Bank_deg)); }
 
+// clang-format off
 host::GaugeElement StandbyAttitudeElements[] = {
     Background(bitmap::StandbyAttitudeBackground),
     {.name = "attitude sphere", .kind = host::ElementKind::Sprite, .bitmap = bitmap::StandbyAttitudeSphere, .x = 0,
@@ -35,6 +36,7 @@ host::GaugeElement StandbyAttitudeElements[] = {
                            .factor_y = kAttitudePxPerDegree,
                            .factor_rotation = kBankTurnsSphere}}},
 };
+// clang-format on
 
 host::MouseArea StandbyAttitudeAreas[] = {
     WholeGauge(bitmap::StandbyAttitudeBackground, kHelpId),

@@ -111,6 +111,7 @@ double AltitudeNeedle(host::GaugeElement*) {
 
 double UnitSwitch(host::GaugeElement*) { return StdbyAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
 
+// clang-format off
 host::GaugeElement StdbyAltimeterElements[] = {
     Background(bitmap::StdbyAltimeterBackground),
     {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::StdbyAltimeterDial, .x = kDialX,
@@ -128,6 +129,7 @@ host::GaugeElement StdbyAltimeterElements[] = {
     {.name = "unit switch", .kind = host::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
      .y = kSwitchArea.y, .parent = kRoot, .sources = {{.update = UnitSwitch}}},
 };
+// clang-format on
 
 enum class Turn { Down, Up };
 

@@ -685,6 +685,7 @@ void MasterLight(cairo_t* cr, const Picture& p, uint32_t lit_colour, uint32_t da
 void DrawMasterWarning(cairo_t* cr, const Picture& p) { MasterLight(cr, p, colour::Red, 0x14143A, "WARN"); }
 void DrawMasterCaution(cairo_t* cr, const Picture& p) { MasterLight(cr, p, colour::Amber, 0x14283A, "CAUT"); }
 
+// clang-format off
 constexpr Recipe kRecipes[] = {
     {.first = WarningsBackground, .pictures = 1, .surface = O, .draw = DrawWarningsFace},
     {.first = MasterWarningLight, .pictures = 2, .surface = O, .draw = DrawMasterWarning},
@@ -729,6 +730,7 @@ constexpr Recipe kRecipes[] = {
     {.first = SdCabinPressurePage, .pictures = 1, .surface = O, .draw = DrawCabinPressurePage},
     {.first = SdBottomBackground, .pictures = 1, .surface = O, .draw = DrawSdBottom},
 };
+// clang-format on
 
 } // namespace
 

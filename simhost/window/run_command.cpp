@@ -437,6 +437,7 @@ int App::Run() {
     int frames = 0;
     while (host_->Time() < sim_start + real && frames < kMaxFramesPerTurn) {
       host_->RunFrame();
+      host_->ForgetRecords(); // nothing here reads them, and a window may stay open for days
       ++frames;
       if (release_after_frame_) {
         SDL_Event e{};

@@ -30,6 +30,13 @@ TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
       {"", 0.0, "0328"},
       {"12.5", 12.5, "0315"},
       {"not a number", 0.0, "0328"},
+      // No antenna sits a thousand feet from its wheels: such a text is a mistake, not an offset.
+      {"-1000", -1000.0, "1328"},
+      {"1000.5", 0.0, "0328"},
+      {"1e308", 0.0, "0328"},
+      {"-1e308", 0.0, "0328"},
+      {"inf", 0.0, "0328"},
+      {"nan", 0.0, "0328"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -42,6 +49,32 @@ TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
     EXPECT_EQ(c.TextOf(kPfd, "radio height readout"), k.radio_height);
     // The ground line stands the offset higher: 546 - (altitude - (terrain + offset)).
     EXPECT_NEAR(c.ValueOf(kPfd, "ground line", kAlongY), 546.0 - (1000.0 - (328.08 + k.offset)), 1e-9);
+  }
+}
+
+TEST(PfdRadioHeight, TheReadoutKeepsToItsFourCharactersWhateverTheHostSays) {
+  struct Case {
+    double radio_altitude_m;
+    bool shown;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0, true, "0328"},
+      {-1.0, true, "-003"},
+      {-1e300, true, "-999"},
+      {-std::numeric_limits<double>::infinity(), true, "-999"},
+      {std::numeric_limits<double>::quiet_NaN(), true, "0000"},
+      {1e300, false, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.radio_altitude_m);
+    Cockpit c{Panel{"PFD"}};
+    c.Set(Var::RadioAltitude_m, k.radio_altitude_m);
+    c.Frame();
+    EXPECT_EQ(c.Visible(kPfd, "radio height readout"), k.shown);
+    if (k.shown) {
+      EXPECT_EQ(c.TextOf(kPfd, "radio height readout"), k.text);
+    }
   }
 }
 

@@ -33,6 +33,7 @@ struct KeyCase {
 
 const SoundLog kPress{"Button_Press"};
 
+// clang-format off
 const KeyCase kKeys[] = {
     {.area = "INTEG LT", .x = 22, .y = 25, .w = 21, .h = 21, .start_page = 3, .page = 3, .sounds = {"CLICK"},
      .acknowledges = false, .integ_light = 1},
@@ -67,6 +68,7 @@ const KeyCase kKeys[] = {
     {.area = "CLR", .x = 56, .y = 72, .w = 26, .h = 16, .start_page = 3, .page = 3,
      .sounds = {"Button_Press", "Button_Press"}, .acknowledges = true, .checklist = kNone, .cycle_all = 0},
 };
+// clang-format on
 
 TEST(PageKeys, EveryKeySitsOnItsArtAndDoesItsOwnThing) {
   for (const KeyCase& k : kKeys) {

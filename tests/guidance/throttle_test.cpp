@@ -30,6 +30,12 @@ TEST(Throttle, LeversFollowTheHostOrUnderAutothrustTheAxisAndReverseTravelsByThe
       {"", true, 0.0, 0.0, 101, 1.01, 1.01},
       {"not a number", false, -0.2, 0.0, 0, -0.2, 0.0}, // an unreadable factor is 1
       {"inf", false, -0.2, 0.0, 0, -0.2, 0.0},
+      // Reverse travel of at most four times the forward travel, never the wrong way.
+      {"4", false, -0.2, 0.0, 0, -0.8, 0.0},
+      {"4.5", false, -0.2, 0.0, 0, -0.2, 0.0},
+      {"3e38", false, -0.2, 0.0, 0, -0.2, 0.0},
+      {"-2", false, -0.2, 0.0, 0, -0.2, 0.0},
+      {"0", false, -0.2, 0.0, 0, -0.0, 0.0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string("parameter \"") + k.parameter + "\"");

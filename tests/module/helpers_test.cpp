@@ -1,10 +1,13 @@
 // Pure helpers of the module frame, run on the module's code without a host.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <map>
 
 #include "host/catalogue.h"
 #include "module/cockpit_state.h"
+#include "module/host_access.h"
 #include "module/lighting.h"
 #include "module/parameters.h"
 #include "module/speed_for_mach.h"
@@ -55,6 +58,84 @@ TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   EXPECT_EQ(elements[1].flags, 0u);
   host::GaugeDefinition empty{};
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
+}
+
+TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
+  constexpr uint32_t kFollows = host::FlagFollowsLighting;
+  const uint32_t kinds[] = {0u,
+                            kFollows,
+                            kFollows | host::FlagLuminous,
+                            kFollows | host::FlagRedraw,
+                            kFollows | host::FlagLuminous | host::FlagRedraw | kHidden,
+                            host::FlagLuminous | host::FlagRedraw};
+  for (int integ_light : {0, 1}) {
+    host::GaugeElement elements[1 + std::size(kinds)] = {{.name = "root"}};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};
+    host::GaugeDefinition g{.elements = elements, .element_count = static_cast<int32_t>(std::size(elements))};
+    mirl::State.IntegLight = integ_light;
+    mirl::LightFlaggedElements(&g);
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+      host::GaugeElement expected{.name = "element", .flags = kinds[i]};
+      if (kinds[i] & kFollows) mirl::LightingFollowsIntegLight(&expected);
+      EXPECT_EQ(elements[i + 1].flags, expected.flags) << "IntegLight " << integ_light << ", element " << i;
+    }
+    host::GaugeElement root{.name = "root"};
+    mirl::LightingFollowsIntegLight(&root);
+    EXPECT_EQ(elements[0].flags, root.flags);
+    mirl::State.IntegLight = 0;
+  }
+}
+
+// A host that counts its look-ups and answers every variable with one value.
+int lookups = 0;
+double answer = 0.0;
+void CountingLookup(host::HostVariable* v) {
+  ++lookups;
+  if (host::FindVariable(v->number)->kind == host::VarKind::Integer)
+    v->value.integer = static_cast<int32_t>(answer);
+  else
+    v->value.real = answer;
+}
+
+class FilledSourceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ImportTable[0].services = &services_;
+    lookups = 0;
+  }
+  void TearDown() override { ImportTable[0].services = nullptr; }
+  host::HostServices services_{.lookup_variable = CountingLookup};
+};
+
+double NoUpdate(host::GaugeElement*) { return 0.0; }
+
+TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWithoutALookUp) {
+  host::GaugeElement e{.name = "tape",
+                       .sources = {{},
+                                   mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
+                                   mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
+  e.sources[1].value.real = 1234.5;
+  e.sources[2].value.integer = 1;
+  answer = -7.0;
+  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), 1234.5);
+  EXPECT_EQ(mirl::Integer(&e, host::Var::IndicatedAltitude_ft), 1234);
+  EXPECT_EQ(mirl::Integer(&e, host::Var::OnGround_bool), 1);
+  EXPECT_EQ(mirl::Real(&e, host::Var::OnGround_bool), 1.0);
+  EXPECT_TRUE(mirl::OnGround(&e));
+  EXPECT_EQ(lookups, 0);
+  // A variable no source names, or no element at all: looked up, as by Real(var).
+  EXPECT_EQ(mirl::Real(&e, host::Var::Pitch_deg), -7.0);
+  EXPECT_EQ(mirl::Real(nullptr, host::Var::IndicatedAltitude_ft), -7.0);
+  EXPECT_EQ(lookups, 2);
+}
+
+TEST_F(FilledSourceTest, AFilledRealReadsFiniteAsEveryRealReadingDoes) {
+  host::GaugeElement e{.name = "tape", .sources = {mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate)}};
+  e.sources[0].value.real = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), 0.0);
+  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft, -1.0), -1.0);
+  e.sources[0].value.real = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), mirl::FiniteReading(e.sources[0].value.real));
 }
 
 // A host that answers only the two variables the speed helper reads.

@@ -71,6 +71,50 @@ TEST(Readout, TextInputsCountByTheirCharactersNotTheirAddress) {
   EXPECT_EQ(TextOf(e), "");
 }
 
+// Two texts in a row through one SHOW: formatted again exactly when the characters differ,
+// however the second relates to the first (a prefix, longer, empty, null).
+struct TextPair {
+  const char* first;
+  const char* second;
+  bool formats_again;
+};
+constexpr TextPair kTextPairs[] = {
+    {.first = "NICE", .second = "NICE", .formats_again = false},
+    {.first = "NICE", .second = "NIC", .formats_again = true},
+    {.first = "NIC", .second = "NICE", .formats_again = true},
+    {.first = "NICE", .second = "NICF", .formats_again = true},
+    {.first = "", .second = "", .formats_again = false},
+    {.first = "", .second = "A", .formats_again = true},
+    {.first = "A", .second = "", .formats_again = true},
+    {.first = nullptr, .second = nullptr, .formats_again = false},
+    {.first = nullptr, .second = "", .formats_again = true},
+    {.first = "", .second = nullptr, .formats_again = true},
+};
+
+TEST(Readout, TextsCompareByTheirCharactersWhateverTheirLengths) {
+  for (const TextPair& p : kTextPairs) {
+    host::GaugeElement e = StringElement("pair");
+    static mirl::readout_detail::Site site;
+    static const char kFormat[] = "%s";
+    EXPECT_TRUE(mirl::ReadoutChanged(site, &e, kFormat, p.first, 1));
+    EXPECT_EQ(mirl::ReadoutChanged(site, &e, kFormat, p.second, 1), p.formats_again)
+        << (p.first ? p.first : "null") << " then " << (p.second ? p.second : "null");
+    // The number after the text is still compared.
+    EXPECT_TRUE(mirl::ReadoutChanged(site, &e, kFormat, p.second, 2));
+  }
+}
+
+TEST(Readout, ATextArrayIsReadNoFurtherThanItsEnd) {
+  host::GaugeElement e = StringElement("array");
+  static mirl::readout_detail::Site site;
+  static const char kFormat[] = "%.4s";
+  const char full[4] = {'N', 'I', 'C', 'E'}; // no terminator inside the array
+  EXPECT_TRUE(mirl::ReadoutChanged(site, &e, kFormat, full));
+  EXPECT_FALSE(mirl::ReadoutChanged(site, &e, kFormat, full));
+  const char other[4] = {'N', 'I', 'C', 'O'};
+  EXPECT_TRUE(mirl::ReadoutChanged(site, &e, kFormat, other));
+}
+
 TEST(Readout, ATextWrittenByShowTextIsReplacedByTheNextShow) {
   host::GaugeElement e = StringElement("window");
   Counter(&e, 7);

@@ -70,6 +70,29 @@ TEST(LoadSettings, EveryKeyReadsItsValueFromTheFile) {
   }
 }
 
+TEST(LoadSettings, AKnobSavedAtAnyIntShowsTheStopItIsPastWithoutOverflow) {
+  // Past its stops the knob shows the stop; a range the knob has no position for maps 10 NM.
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* element;
+    double picture;
+  };
+  const Case cases[] = {
+      {"NDrange", "-2147483648", "range knob", 0}, {"NDrange", "2147483647", "range knob", 5},
+      {"NDrange", "-2147483647", "range knob", 0}, {"NDmode", "-2147483648", "mode knob", 0},
+      {"NDmode", "2147483647", "mode knob", 4},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + "=" + k.value);
+    const auto c = Started({{k.key, k.value}}, Panel{"KB", "MCP"});
+    c->Frame();
+    EXPECT_EQ(c->State(k.key), k.value);
+    EXPECT_EQ(c->ValueOf("MCP", k.element), k.picture);
+    EXPECT_EQ(c->State("NDrangeNm"), std::string(k.key) == "NDrange" ? "10" : "40");
+  }
+}
+
 TEST(LoadSettings, WithoutTheInterfaceModuleNothingIsReadOrWrittenAndTheStartIsRetried) {
   Cockpit c{Panel{"KB"}, {.fsuipc = false}};
   c.Host().PutSetting("NDmode", "4");

@@ -22,12 +22,14 @@ simhost::render::Size Sizes(int32_t id) {
 class Surfaces : public ::testing::Test {
  protected:
   void SetUp() override {
+    // clang-format off
     elements = {
         {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = kBackground, .parent = host::kNoParent},
         {.name = "map layer", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0,
          .flags = host::FlagDrawingSurface | host::FlagLuminous},
         {.name = "plain", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0},
     };
+    // clang-format on
     gauge = {.name = "ND", .elements = elements.data(), .element_count = static_cast<int32_t>(elements.size())};
   }
   void TearDown() override { surfaces.Release(gauge); }

@@ -1,7 +1,7 @@
 // Whatever the simulator hands over, the module must not step into undefined behaviour: every host
 // variable at once at each extreme, frames, and every click of every gauge. Under the sanitizer
 // preset a bad conversion or an overrun stops the test; in every build what the host would draw must
-// stay drawable: each text terminated inside its buffer.
+// stay drawable: every value of every element finite, each text terminated inside its buffer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,6 +47,13 @@ void ClickEverything(harness::Cockpit& c) {
 void ExpectDrawable(harness::Cockpit& c) {
   for (const std::string& gauge : c.Host().PlacedGauges()) {
     const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const auto& values = c.Host().ElementValues(gauge);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (std::size_t s = 0; s < values[i].size(); ++s) {
+        EXPECT_TRUE(std::isfinite(values[i][s]))
+            << gauge << " / " << g->elements[i].name << " source " << s << ": " << values[i][s];
+      }
+    }
     for (int32_t i = 0; i < g->element_count; ++i) {
       const host::GaugeElement& e = g->elements[i];
       if (e.kind == host::ElementKind::String) {
@@ -72,6 +79,35 @@ TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
     ExpectDrawable(c);
     ClickEverything(c);
     c.Advance(30.0); // past a periodic save and a navaid search
+    ExpectDrawable(c);
+  }
+}
+
+// Every key the start reads from the settings file, straight from the state table.
+constexpr const char* kSettingsKeys[] = {
+#define STATE(name, type, initial, owner, key, order) key,
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+    "SoundVolume",
+};
+
+// A settings file edited by hand can put any integer in any key: a choice no enumerator names, an
+// index past its table. Every gauge still draws, and every click still works, from there.
+TEST(HostileValues, EverySettingAtAnExtremeNeitherCrashesNorOverruns) {
+  for (const char* text : {"-1", "-2147483648", "2147483647", "7", "99"}) {
+    SCOPED_TRACE(text);
+    harness::Cockpit c{harness::FullPanel()};
+    for (const char* key : kSettingsKeys) {
+      if (*key) c.Host().PutSetting(key, text);
+    }
+    c.Advance(1.0);
+    ASSERT_EQ(c.State("StartupDone"), "1");
+    ASSERT_EQ(c.State("NAV1"), text) << "the settings file was not read";
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(30.0);
     ExpectDrawable(c);
   }
 }

@@ -35,6 +35,7 @@ std::string ReadAll(const fs::path& file) {
   return s.str();
 }
 
+// clang-format off
 const navtest::Files kSound = {
     .idx = {Entry(6.95, 43.55, "VOR1"), Entry(7.21, 43.66, "APT0"), Entry(7.26, 43.77, "VOR0"),
             Entry(7.41, 43.73, "NDB0")},
@@ -42,6 +43,7 @@ const navtest::Files kSound = {
     .vor = {"NIZ; NICE; VOR-DME; 112.40", "CNU; CANNES; VORTAC; 113.00", "BBB; THIRD STATION; VOR; 114.00"},
     .ndb = {"MC; MONACO; 398"},
 };
+// clang-format on
 
 TEST(NavdataCheck, FindsEachFaultByFileAndLineAndExitsOneForIt) {
   struct Case {
