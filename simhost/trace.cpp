@@ -71,7 +71,7 @@ std::string TraceExpectation(double time_s, int line, const std::string& what, b
   // `what` is the scenario's own text (UTF-8, or whatever bytes the file holds); `actual` what the
   // cockpit shows.
   nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "expect"}, {"line", line},
-                           {"what", what},       {"ok", ok},          {"actual", CodePageToUtf8(actual)}};
+                           {"what", what},        {"ok", ok},         {"actual", CodePageToUtf8(actual)}};
   return Dump(j);
 }
 

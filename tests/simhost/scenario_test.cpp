@@ -83,7 +83,8 @@ TEST(ScenarioRun, BytesThatAreNotUtf8StillGiveOneJsonObjectALine) {
     const char* expected; // in the trace line, as written
   };
   const Case cases[] = {
-      {"a NUL and a lone continuation byte", std::string("expect state NDmode \"\x80") + '\0' + "x\"\n", "\xEF\xBF\xBD"},
+      {"a NUL and a lone continuation byte", std::string("expect state NDmode \"\x80") + '\0' + "x\"\n",
+       "\xEF\xBF\xBD"},
       {"a cut two-byte sequence", "expect state NDmode \"\xC3\"\n", "\xEF\xBF\xBD"},
       {"a Latin-1 degree sign", "expect variable Nav1LandingSystemIdent_text \"\xB0\"\n", "\xEF\xBF\xBD"},
       {"UTF-8 as it should be", "expect state NDmode \"\xC2\xB0\"\n", "\xC2\xB0"},
