@@ -27,3 +27,58 @@ find_program(MIRL_OBJDUMP_PROGRAM ${MIRL_OBJDUMP} REQUIRED)
 add_test(NAME windows-dll-tables
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MIRL_OBJDUMP_PROGRAM} -DMODULE=$<TARGET_FILE:mirl_module>
           -DSOUND=$<TARGET_FILE:fssound> -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
+
+# The simulated host's core, as on Linux but over the Windows system (simhost/win32): no rendering
+# and no window. nlohmann/json is header-only; the Linux system's copy serves the cross build too.
+find_path(MIRL_NLOHMANN_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(MIRL_THIRD_PARTY ${CMAKE_BINARY_DIR}/third_party)
+file(MAKE_DIRECTORY ${MIRL_THIRD_PARTY})
+file(CREATE_LINK ${MIRL_NLOHMANN_INCLUDE}/nlohmann ${MIRL_THIRD_PARTY}/nlohmann SYMBOLIC)
+# Under Wine, drive Z: is the Unix root: the source tree's files as a Windows program names them.
+set(MIRL_WINDOWS_SOURCE_DIR "Z:${CMAKE_SOURCE_DIR}")
+file(GLOB MIRL_SIMHOST_SOURCES CONFIGURE_DEPENDS simhost/*.cpp simhost/systems/*.cpp simhost/win32/*.cpp)
+list(REMOVE_ITEM MIRL_SIMHOST_SOURCES ${CMAKE_SOURCE_DIR}/simhost/main.cpp ${CMAKE_SOURCE_DIR}/simhost/os_posix.cpp)
+add_library(simhost STATIC ${MIRL_SIMHOST_SOURCES} simhost/render/layout.cpp simhost/render/drawing_surfaces.cpp)
+target_include_directories(simhost PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(simhost SYSTEM PUBLIC ${MIRL_THIRD_PARTY})
+target_link_libraries(simhost PUBLIC mirl_platform)
+target_compile_definitions(simhost PUBLIC MIRL_DATA_DIR="${MIRL_WINDOWS_SOURCE_DIR}/data")
+add_dependencies(simhost mirl_module fssound)
+
+# GoogleTest from the sources Debian ships with it, built by the cross compiler.
+set(MIRL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# The harness tests that the Windows host runs too: one source of tests, two hosts. Left out, and
+# why: the rendering and window tests and those that draw text or decode pictures (cairo and SDL are the Linux
+# host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
+# own profile writer's tests (Windows writes profiles itself), the keyboard tests that make the
+# device fail through the Linux host's keyboard seam, and the instance folder test (POSIX processes).
+file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
+file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/tools/*.cpp)
+foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
+        standby/clocks_test standby/standby_instruments_test displays/nd_map_test
+        platform/profile_test module/keyboard_test simhost/instance_folder_test)
+  list(APPEND MIRL_WINDOWS_LEFT_OUT ${CMAKE_SOURCE_DIR}/tests/${file}.cpp)
+endforeach()
+list(REMOVE_ITEM MIRL_WINDOWS_TEST_SOURCES ${MIRL_WINDOWS_LEFT_OUT})
+add_executable(mirl-tests ${MIRL_WINDOWS_TEST_SOURCES})
+target_include_directories(mirl-tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(mirl-tests PRIVATE simhost mirl_module_static GTest::gtest GTest::gtest_main)
+target_compile_definitions(mirl-tests PRIVATE MIRL_SOURCE_DIR="${MIRL_WINDOWS_SOURCE_DIR}")
+# Under Wine: a 32-bit prefix of our own, and a display for the hidden top-level windows of the
+# interface module and the simulator. scripts/windows_test.sh starts one virtual display and the
+# prefix's server once, before the tests: Wine's desktop keeps the display it first had (without one,
+# no window can be made for the rest of the server's life), and a server that ctest started would
+# hold the test's output open.
+set(MIRL_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix CACHE PATH "The Wine prefix the tests run in")
+set(MIRL_WINE_ENVIRONMENT WINEARCH=win32 WINEPREFIX=${MIRL_WINEPREFIX} WINEDEBUG=-all)
+# One Wine process for the whole run: a process per test would spend the run starting Wine. Left
+# out here: the test that counts open files through /proc (Linux's), and the keyboard shortcut
+# test, whose keys the Linux host's keyboard seam presses.
+set(MIRL_WINDOWS_FILTER "-NavDataGauge.ReleaseClosesTheFilesAndTheNextFrameOpensThemAgain:McduShortcuts.*")
+add_test(NAME windows-harness COMMAND mirl-tests --gtest_brief=1
+         --gtest_filter=${MIRL_WINDOWS_FILTER} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(windows-harness PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}" TIMEOUT 900)

@@ -25,7 +25,7 @@ set y2tics
 set ytics nomirror
 set yrange [0:*]
 set grid
-set key top left
+set key bottom right
 plot "$samples" using 1:(\$4/1024.0) with lines lw 2 title "resident memory", \
      "$samples" using 1:3 axes x1y2 with lines lw 1 dt 2 title "CPU time"
 PLOT

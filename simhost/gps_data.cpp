@@ -105,6 +105,19 @@ void GpsData::Rebuild() {
   Put(block_, gps::kEntriesOffset, first);
 }
 
+void GpsData::SetRaw(std::vector<uint8_t> block, std::vector<uint8_t> entries) {
+  entries_ = std::move(entries);
+  // In place: a gauge keeps the block's address once it has found it, as it may in the simulator.
+  std::fill(block_.begin(), block_.end(), 0);
+  std::copy_n(block.begin(), std::min(block.size(), block_.size()), block_.begin());
+  uint32_t count = 0;
+  std::memcpy(&count, block_.data() + gps::kEntryCountOffset, sizeof count);
+  Put(block_, gps::kEntryCountOffset,
+      std::min<uint32_t>(count, static_cast<uint32_t>(entries_.size() / gps::kEntrySize)));
+  const uint8_t* first = entries_.empty() ? nullptr : entries_.data();
+  Put(block_, gps::kEntriesOffset, first);
+}
+
 std::optional<GpsWaypoint> FindWaypoint(const fs::path& navdata, const std::string& identifier) {
   static constexpr std::pair<const char*, const char*> kFiles[] = {
       {"apt.dat", "APT"}, {"vor.dat", "VOR"}, {"ndb.dat", "NDB"}, {"int.dat", "INT"}};

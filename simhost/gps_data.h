@@ -34,6 +34,10 @@ class GpsData {
 
   // What the named data lookup hands out.
   void* Block() { return block_.data(); }
+  // The block and its entries as raw bytes, as a simulator with its own idea of them might fill
+  // them (a fuzzer's): the block keeps its place and size, the entries' address is put in and the
+  // entry count held to the entries given. The plan is left as it was.
+  void SetRaw(std::vector<uint8_t> block, std::vector<uint8_t> entries);
 
  private:
   void Rebuild();

@@ -1,16 +1,7 @@
 #include "simhost/host.h"
 
-#include "host/gps_data.h"
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <csignal>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,10 +9,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/gps_data.h"
 #include "platform/library.h"
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
+#include "simhost/os.h"
 #include "simhost/systems.h"
 
 namespace simhost {
@@ -35,31 +28,24 @@ constexpr const char* kMainWindowClass = "FS98MAIN";
 // The host whose module is being called; the service table is plain C and carries no context.
 thread_local Host* current = nullptr;
 
-fs::path ProgramFolder() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : self.parent_path();
-}
-
 constexpr std::string_view kInstancePrefix = "mirl-host-";
 
 // The folder carries the pid of the host that made it, so that a later host can tell whether its
 // owner is still running.
 fs::path MakeInstanceFolder() {
   RemoveAbandonedInstanceFolders(fs::temp_directory_path());
-  std::string pattern =
-      (fs::temp_directory_path() / (std::string(kInstancePrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) throw Error("cannot create a folder for the module copy in " +
-                                                       fs::temp_directory_path().string());
-  return pattern;
+  try {
+    return os::MakeUniqueFolder(fs::temp_directory_path(),
+                                std::string(kInstancePrefix) + std::to_string(os::ProcessId()) + "-");
+  } catch (const std::runtime_error&) {
+    throw Error("cannot create a folder for the module copy in " + fs::temp_directory_path().string());
+  }
 }
 
 void* OpenOrThrow(const fs::path& file) {
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    throw Error("cannot load " + file.string() + ": " + (why ? why : "unknown reason"));
-  }
+  std::string why;
+  void* handle = os::OpenLibrary(file, why);
+  if (handle == nullptr) throw Error("cannot load " + file.string() + ": " + why);
   return handle;
 }
 
@@ -75,9 +61,8 @@ int RemoveAbandonedInstanceFolders(const fs::path& temp) {
     long pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
     if (error != std::errc{} || end == rest.data() || *end != '-' || pid <= 0) continue;
-    struct stat info {};
-    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) continue;
-    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // running, or not ours to judge
+    if (!os::OwnFolder(entry.path())) continue;
+    if (!os::ProcessGone(pid)) continue; // running, or not ours to judge
     std::error_code gone;
     if (fs::remove_all(entry.path(), gone) > 0 && !gone) ++removed;
   }
@@ -104,28 +89,34 @@ struct Host::Active {
 Host::Host(HostOptions options)
     : options_(std::move(options)), jitter_(options_.seed), keyboard_fault_(options_.keyboard_fault),
       keyboard_noise_(options_.seed) {
-  const fs::path module = options_.module_path.empty() ? ProgramFolder() / "Mirl.gau" : options_.module_path;
+  const fs::path module = options_.module_path.empty() ? os::ProgramFolder() / "Mirl.gau" : options_.module_path;
   if (!fs::exists(module)) throw Error("no module at " + module.string());
   folder_ = MakeInstanceFolder();
   // A copy per host, so that every host starts from the module's initial state.
   fs::copy_file(module, folder_ / "Mirl.gau");
   if (options_.sound_library) {
     const fs::path library =
-        options_.sound_library_path.empty() ? ProgramFolder() / kSoundLibraryFile : options_.sound_library_path;
+        options_.sound_library_path.empty() ? os::ProgramFolder() / kSoundLibraryFile : options_.sound_library_path;
     if (!fs::exists(library)) throw Error("no sound library at " + library.string());
     fs::copy_file(library, folder_ / kSoundLibraryFile);
-    sound_library_ = OpenOrThrow(folder_ / kSoundLibraryFile);
-    auto set_backend = reinterpret_cast<FSSoundSetBackendFn>(dlsym(sound_library_, kSoundSetBackendSymbol));
+    // The module asks for the library by name alone; on Windows a process has one library of a name,
+    // so the host's back end goes to the copy the module will find.
+    std::string why;
+    sound_library_ = os::OpenLibraryAsNamed(folder_ / kSoundLibraryFile, why);
+    if (sound_library_ == nullptr) throw Error("cannot load " + (folder_ / kSoundLibraryFile).string() + ": " + why);
+    auto set_backend = reinterpret_cast<FSSoundSetBackendFn>(os::SoundBackendEntry(sound_library_));
     if (set_backend == nullptr) throw Error("the sound library has no " + std::string(kSoundSetBackendSymbol));
     sound_backend_ = {this, SoundLoad, SoundPlay, SoundVolume, SoundRelease};
     set_backend(&sound_backend_);
   }
   module_ = OpenOrThrow(folder_ / "Mirl.gau");
-  linkage_ = static_cast<host::ModuleLinkage*>(dlsym(module_, kLinkageSymbol));
-  imports_ = static_cast<host::ImportEntry*>(dlsym(module_, kImportTableSymbol));
-  probes_ = reinterpret_cast<MirlStateProbesFn>(dlsym(module_, kStateProbesSymbol));
-  bitmaps_ = reinterpret_cast<MirlBitmapFn>(dlsym(module_, kBitmapSymbol));
+  linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
+  imports_ = static_cast<host::ImportEntry*>(os::LibraryEntry(module_, kImportTableSymbol));
+  probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
+  bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
+  if (!os::RouteProfileWrites(module_))
+    throw Error("the settings writes of " + module.string() + " cannot be observed");
   if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
     throw Error(module.string() + " has a Linkage of another kind");
 
@@ -145,7 +136,8 @@ Host::Host(HostOptions options)
     }
   }
   // The folder as the interface module reports it: ending in a path separator.
-  fsuipc_.SetText(host::Number(host::Offset::SimulatorFolder), simulator_folder_.string() + "/",
+  fsuipc_.SetText(host::Number(host::Offset::SimulatorFolder),
+                  simulator_folder_.string() + static_cast<char>(fs::path::preferred_separator),
                   host::OffsetSize(host::Offset::SimulatorFolder));
   fsuipc_.SetClock(&time_s_);
   fsuipc_.SetObserver([this] { journal_.push_back({RecordKind::Fsuipc, fsuipc_.Transactions().size() - 1}); });
@@ -178,8 +170,13 @@ Host::~Host() {
     platform::DestroyWindow(main_window_);
   }
   fsuipc_.SetPresent(false);
-  if (module_ != nullptr) dlclose(module_);
-  if (sound_library_ != nullptr) dlclose(sound_library_);
+  os::CloseLibrary(module_);
+  if (sound_library_ != nullptr) {
+    // The library can outlive this host in the process (on Windows a module may still hold it).
+    if (auto set_backend = reinterpret_cast<FSSoundSetBackendFn>(os::SoundBackendEntry(sound_library_)))
+      set_backend(nullptr);
+    os::CloseLibrary(sound_library_);
+  }
   std::error_code ec;
   fs::remove_all(folder_, ec);
 }
@@ -213,7 +210,7 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
   // The parameter texts live in placed_, which no longer moves once every gauge is in.
   for (PlacedGauge& g : placed_) g.definition->parameters = g.parameters.c_str();
   // The module looks for its sound library where this host keeps its copy, if it has one.
-  platform::SetDllDirectoryA(folder_.c_str());
+  platform::SetDllDirectoryA(folder_.string().c_str());
   const std::size_t first = placed_.size() - gauges.size();
   for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
   for (std::size_t i = first; i < placed_.size(); ++i)
@@ -660,14 +657,15 @@ fs::path Host::SettingsFile() const { return simulator_folder_ / "Gauges" / "Cor
 std::optional<std::string> Host::Setting(const std::string& key) const {
   constexpr const char* kMissing = "\x01missing";
   char text[256];
-  platform::GetPrivateProfileStringA("Mirl", key.c_str(), kMissing, text, sizeof text, SettingsFile().c_str());
+  platform::GetPrivateProfileStringA("Mirl", key.c_str(), kMissing, text, sizeof text, SettingsFile().string().c_str());
   if (std::strcmp(text, kMissing) == 0) return std::nullopt;
   return std::string(text);
 }
 
 void Host::PutSetting(const std::string& key, const std::string& value) {
   recording_settings_ = false;
-  const int32_t ok = platform::WritePrivateProfileStringA("Mirl", key.c_str(), value.c_str(), SettingsFile().c_str());
+  const int32_t ok =
+      platform::WritePrivateProfileStringA("Mirl", key.c_str(), value.c_str(), SettingsFile().string().c_str());
   recording_settings_ = true;
   if (!ok) throw Error("cannot write the key \"" + key + "\" into " + SettingsFile().string());
 }

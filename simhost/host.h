@@ -157,6 +157,7 @@ class Host {
   std::string GetText(host::Var var) const;
   void StartRamp(host::Var var, double to, double duration_s);
   void StartRamp(int32_t number, double to, double duration_s);
+  void StopRamps() { ramps_.clear(); }
 
   // Clicks at the centre of the named area, through the same hit test as a click at a point.
   void Click(std::string_view gauge, std::string_view area, Button button);

@@ -20,4 +20,10 @@ using FSSoundSetBackendFn = void (*)(const SoundBackend* backend);
 }
 
 inline constexpr const char* kSoundSetBackendSymbol = "FSSoundSetBackend";
+// On Windows the library exports numbers only (FSSound.def), the host's seam among them.
+inline constexpr int kSoundSetBackendOrdinal = 100;
+#ifdef _WIN32
+inline constexpr const char* kSoundLibraryFile = "FSSound.dll";
+#else
 inline constexpr const char* kSoundLibraryFile = "FSSound.so";
+#endif

@@ -21,7 +21,15 @@ bool LocalPath(const char* windows_path, char* out, std::size_t out_size) {
 std::FILE* OpenFile(const char* windows_path, const char* mode) {
   if (mode == nullptr || windows_path == nullptr || windows_path[0] == '\0') return nullptr;
   if (strnlen(windows_path, MAX_PATH) >= MAX_PATH) return nullptr;
-  return std::fopen(windows_path, mode);
+  // Always in binary: the C library's text mode would turn CRLF into LF and, on files with LF
+  // alone, report positions that are not the bytes' own, where the module measures records by them.
+  char binary[8];
+  std::size_t n = 0;
+  for (; mode[n] != '\0' && n + 2 < sizeof binary; ++n) binary[n] = mode[n];
+  if (mode[n] != '\0') return nullptr;
+  if (std::strchr(mode, 'b') == nullptr) binary[n++] = 'b';
+  binary[n] = '\0';
+  return std::fopen(windows_path, binary);
 }
 
 std::size_t ReadFileAt(std::FILE* file, long long offset, void* buffer, std::size_t size) {

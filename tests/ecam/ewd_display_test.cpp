@@ -1,6 +1,7 @@
 // The E/WD as a pilot reads it: where each readout sits, what the engine columns, the thrust detent,
 // fuel and flaps show, the title screen, the checklists, the memos; and its virtual-cockpit copy.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ TEST_F(Display, TheDialsNeedlesPointAtTheirScaleMarks) {
     return 0.0;
   };
   const auto towards = [](double px, double py, double x, double y) {
-    const double a = std::atan2(y - py, x - px) * 180.0 / M_PI;
+    const double a = std::atan2(y - py, x - px) * 180.0 / std::numbers::pi;
     return a < 0 ? a + 360 : a;
   };
   EXPECT_NEAR(angle_of("N1 needle 1", 0), towards(32, 28, 18, 42), 1e-9);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fms/navdb.h"
+#include "simhost/os.h"
 
 namespace navtest {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "mirl-nav-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
+  TempFolder() { path_ = simhost::os::MakeUniqueFolder(fs::temp_directory_path(), "mirl-nav-"); }
   ~TempFolder() {
     std::error_code ec;
     if (!path_.empty()) fs::remove_all(path_, ec);
@@ -31,7 +29,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
   const fs::path& path() const { return path_; }
   // As the interface module reports the simulator folder: ending in a separator.
-  std::string Text() const { return path_.string() + "/"; }
+  std::string Text() const { return path_.string() + static_cast<char>(fs::path::preferred_separator); }
 
  private:
   fs::path path_;

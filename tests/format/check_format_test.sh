@@ -29,17 +29,19 @@ git -C "$clone" -c user.name=test -c user.email=test@localhost commit -qm "the c
 run
 expect "the committed tree passes" 0 "follow .clang-format"
 
-# An old file, untouched since the base, stays as it is even where it differs from .clang-format.
-old=$(git -C "$clone" ls-files '*.cpp' | while read -r f; do
-  if ! clang-format-14 --style=file "$clone/$f" | cmp -s - "$clone/$f" &&
-     git -C "$clone" diff --quiet "$(sed -n '/^[0-9a-f]\{40\}$/p' "$clone/scripts/format_base")" -- "$f"; then
-    echo "$f"; break
-  fi
-done)
-[ -n "$old" ] || { echo "FAIL: no file older than the base differs from .clang-format to try" >&2; exit 1; }
+# A file laid out against .clang-format, committed, and the base moved past it: an old file, which the
+# check leaves as it is. (The test makes its own, so it does not depend on the tree's older files.)
+old=tests/format/old_layout.cpp
+printf '%s\n' "int   old_layout( int a ,int b ){return a+b ;}" "" "int   more_old_layout( ){return 2 ;}" >"$clone/$old"
+git -C "$clone" add "$old"
+git -C "$clone" -c user.name=test -c user.email=test@localhost commit -qm "an old file" >/dev/null
+git -C "$clone" rev-parse HEAD >"$clone/scripts/format_base"
+run
+expect "an old file that differs from .clang-format passes" 0 "follow .clang-format"
+
 echo "int   badly_formatted_line(  ){return 1 ;}" >>"$clone/$old"
 run
-expect "a badly formatted changed line in $old fails" 1 "badly_formatted_line() { return 1; }"
+expect "a badly formatted changed line fails" 1 "badly_formatted_line() { return 1; }"
 grep -qF "differ from .clang-format" "$work/out" || { echo "FAIL: no reason given" >&2; exit 1; }
 # Only the changed line is shown: the file's older, differently laid out lines are left alone.
 [ "$(grep -c '^-[^-]' "$work/out")" = 1 ] || { echo "FAIL: lines besides the changed one were reformatted:" >&2; cat "$work/out" >&2; exit 1; }
@@ -49,3 +51,9 @@ git -C "$clone" checkout -q -- "$old"
 echo "0123456789abcdef0123456789abcdef01234567" >"$clone/scripts/format_base"
 run
 expect "a base the clone lacks fails clearly" 1 "is not in this clone's history"
+
+# A shallow clone has not got the base either, and is told how to fetch it.
+shallow="$work/shallow"
+git clone -q --depth 1 "file://$clone" "$shallow"
+set +e; bash "$shallow/scripts/check_format.sh" >"$work/out" 2>&1; status=$?; set -e
+expect "a shallow clone fails clearly" 1 "git fetch --unshallow"

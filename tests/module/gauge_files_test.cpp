@@ -67,7 +67,7 @@ TEST(GaugeFiles, TheReadmeNamesTheFileOfEveryGauge) {
       ADD_FAILURE() << "README lists no row for gauge \"" << name << "\" (" << file.string() << ")";
       continue;
     }
-    EXPECT_EQ(row->second, file.string()) << "README's file for \"" << name << "\"";
+    EXPECT_EQ(row->second, file.generic_string()) << "README's file for \"" << name << "\"";
   }
   for (const auto& [name, file] : readme) EXPECT_TRUE(defined.count(name)) << "README lists \"" << name << "\", which no file defines";
 }

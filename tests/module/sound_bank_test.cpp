@@ -1,5 +1,6 @@
 // The sound bank against a scripted sound library: load order, play with reload, volume rules, release.
-#include <dlfcn.h>
+#include "module/sound_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "module/sound_bank.h"
 #include "platform/library.h"
+#include "simhost/os.h"
 #include "simhost/sound_backend.h"
 #include "tests/harness/cockpit.h"
 
@@ -53,15 +54,17 @@ class SoundBankTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::SetDllDirectoryA(nullptr); // the FSSound.so beside this program
-    const auto library = std::filesystem::read_symlink("/proc/self/exe").parent_path() / kSoundLibraryFile;
-    handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle_, nullptr) << library;
+    const auto library = simhost::os::ProgramFolder() / kSoundLibraryFile;
+    std::string why;
+    handle_ = simhost::os::OpenLibrary(library, why);
+    ASSERT_NE(handle_, nullptr) << library << ": " << why;
     backend_ = {&script_, ScriptedBackend::Load, ScriptedBackend::Play, ScriptedBackend::Volume, ScriptedBackend::Release};
-    reinterpret_cast<FSSoundSetBackendFn>(dlsym(handle_, kSoundSetBackendSymbol))(&backend_);
+    reinterpret_cast<FSSoundSetBackendFn>(simhost::os::SoundBackendEntry(handle_))(&backend_);
   }
   void TearDown() override {
-    reinterpret_cast<FSSoundSetBackendFn>(dlsym(handle_, kSoundSetBackendSymbol))(nullptr);
-    dlclose(handle_);
+    if (handle_ == nullptr) return;
+    reinterpret_cast<FSSoundSetBackendFn>(simhost::os::SoundBackendEntry(handle_))(nullptr);
+    simhost::os::CloseLibrary(handle_);
   }
   std::vector<std::string> TakeLog() { return std::exchange(script_.log, {}); }
 

@@ -83,4 +83,49 @@ TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
   }
 }
 
+// Every key the start reads from the settings file, straight from the state table.
+constexpr const char* kSettingsKeys[] = {
+#define STATE(name, type, initial, owner, key, order) key,
+#define STATE_ARRAY(name, type, extent, owner)
+#include "module/cockpit_state.def"
+#undef STATE
+#undef STATE_ARRAY
+    "SoundVolume",
+};
+
+// A settings file edited by hand can put any integer in any key: a choice no enumerator names, an
+// index past its table. Every gauge still draws, and every click still works, from there.
+TEST(HostileValues, EverySettingAtAnExtremeNeitherCrashesNorOverruns) {
+  for (const char* text : {"-1", "-2147483648", "2147483647", "7", "99"}) {
+    SCOPED_TRACE(text);
+    harness::Cockpit c{harness::FullPanel()};
+    for (const char* key : kSettingsKeys) {
+      if (*key) c.Host().PutSetting(key, text);
+    }
+    c.Advance(1.0);
+    ASSERT_EQ(c.State("StartupDone"), "1");
+    ASSERT_EQ(c.State("NAV1"), text) << "the settings file was not read";
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(30.0);
+    ExpectDrawable(c);
+  }
+}
+
+// The developer read-out can write any number into any cockpit state value: an enum row a value no
+// enumerator names, a count past its table. The module reads its own state as warily as the host's.
+TEST(HostileValues, EveryStateValueAtAnExtremeNeitherCrashesNorOverruns) {
+  for (double v : {-1.0, -2147483648.0, 2147483647.0, 7.0, 99.0}) {
+    SCOPED_TRACE(v);
+    harness::Cockpit c{harness::FullPanel()};
+    c.Advance(1.0);
+    for (const std::string& name : c.Host().StateNames()) c.Host().SetState(name, v); // the numbers; texts stay
+    c.Frame();
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(30.0);
+    ExpectDrawable(c);
+  }
+}
+
 } // namespace
