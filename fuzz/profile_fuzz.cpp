@@ -9,9 +9,14 @@
 #include "platform/profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string file = "/tmp/mirl-profile-fuzz-" + std::to_string(getpid()) + ".cfg";
+  // This run's file, removed when the program ends.
+  static const struct File {
+    std::string name = "/tmp/mirl-profile-fuzz-" + std::to_string(getpid()) + ".cfg";
+    ~File() { std::remove(name.c_str()); }
+  } run_file;
+  const std::string& file = run_file.name;
   if (FILE* f = std::fopen(file.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
+    if (size > 0) std::fwrite(data, 1, size, f); // an empty input may come as a null pointer
     std::fclose(f);
   }
   char small[8];

@@ -5,7 +5,14 @@
 #include <nlohmann/json.hpp>
 
 namespace simhost {
+
 namespace {
+
+// Bytes that are not UTF-8 (a scenario file in another code page, a damaged one) come out as U+FFFD
+// rather than stopping the trace.
+std::string Dump(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 // Times to the millisecond keep traces of the same run identical to the digit.
 double Millis(double t) { return std::round(t * 1000.0) / 1000.0; }
@@ -20,28 +27,9 @@ const char* OpName(SoundOp op) {
   return "?";
 }
 
-} // namespace
-
-std::string TraceEvent(const EventRecord& event) {
-  const auto* info = host::FindEvent(event.number);
-  nlohmann::ordered_json j{{"t", Millis(event.time_s)},
-                           {"kind", "event"},
-                           {"name", info ? info->name : "unknown"},
-                           {"number", event.number},
-                           {"value", event.value}};
-  return j.dump();
-}
-
-std::string TraceSound(const SoundRecord& sound) {
-  nlohmann::ordered_json j{{"t", Millis(sound.time_s)}, {"kind", "sound"}, {"op", OpName(sound.op)},
-                           {"name", sound.name},        {"file", sound.file}, {"ok", sound.ok}};
-  if (sound.op == SoundOp::Volume) j["volume"] = sound.volume;
-  return j.dump();
-}
-
-std::string TraceProbe(double time_s, const std::string& name, const std::string& value) {
-  // Cockpit texts are in the Windows code page (the degree sign is byte 0xB0); its upper half is
-  // Latin-1, written here as UTF-8.
+// Cockpit texts are in the Windows code page (the degree sign is byte 0xB0); its upper half is
+// Latin-1, written here as UTF-8.
+std::string CodePageToUtf8(const std::string& value) {
   std::string utf8;
   for (const char ch : value) {
     const auto b = static_cast<unsigned char>(ch);
@@ -52,19 +40,44 @@ std::string TraceProbe(double time_s, const std::string& name, const std::string
       utf8 += static_cast<char>(0x80 | (b & 0x3F));
     }
   }
-  nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "probe"}, {"name", name}, {"value", utf8}};
-  return j.dump();
+  return utf8;
+}
+
+} // namespace
+
+std::string TraceEvent(const EventRecord& event) {
+  const auto* info = host::FindEvent(event.number);
+  nlohmann::ordered_json j{{"t", Millis(event.time_s)},
+                           {"kind", "event"},
+                           {"name", info ? info->name : "unknown"},
+                           {"number", event.number},
+                           {"value", event.value}};
+  return Dump(j);
+}
+
+std::string TraceSound(const SoundRecord& sound) {
+  nlohmann::ordered_json j{{"t", Millis(sound.time_s)}, {"kind", "sound"}, {"op", OpName(sound.op)},
+                           {"name", sound.name},        {"file", sound.file}, {"ok", sound.ok}};
+  if (sound.op == SoundOp::Volume) j["volume"] = sound.volume;
+  return Dump(j);
+}
+
+std::string TraceProbe(double time_s, const std::string& name, const std::string& value) {
+  nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "probe"}, {"name", name}, {"value", CodePageToUtf8(value)}};
+  return Dump(j);
 }
 
 std::string TraceExpectation(double time_s, int line, const std::string& what, bool ok, const std::string& actual) {
+  // `what` is the scenario's own text (UTF-8, or whatever bytes the file holds); `actual` what the
+  // cockpit shows.
   nlohmann::ordered_json j{{"t", Millis(time_s)}, {"kind", "expect"}, {"line", line},
-                           {"what", what},       {"ok", ok},          {"actual", actual}};
-  return j.dump();
+                           {"what", what},        {"ok", ok},         {"actual", CodePageToUtf8(actual)}};
+  return Dump(j);
 }
 
 std::string TraceSetting(const SettingWrite& write) {
   nlohmann::ordered_json j{{"t", Millis(write.time_s)}, {"kind", "setting"}, {"key", write.key}, {"value", write.value}};
-  return j.dump();
+  return Dump(j);
 }
 
 std::string TraceFsuipc(const FsuipcTransaction& t) {
@@ -79,7 +92,7 @@ std::string TraceFsuipc(const FsuipcTransaction& t) {
   };
   nlohmann::ordered_json j{{"t", Millis(t.time_s)}, {"kind", "fsuipc"}, {"reads", offsets(t.reads)},
                            {"writes", offsets(t.writes)}, {"answer", t.answer}, {"ok", t.answer == 1}};
-  return j.dump();
+  return Dump(j);
 }
 
 } // namespace simhost

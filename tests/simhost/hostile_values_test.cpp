@@ -112,4 +112,20 @@ TEST(HostileValues, EverySettingAtAnExtremeNeitherCrashesNorOverruns) {
   }
 }
 
+// The developer read-out can write any number into any cockpit state value: an enum row a value no
+// enumerator names, a count past its table. The module reads its own state as warily as the host's.
+TEST(HostileValues, EveryStateValueAtAnExtremeNeitherCrashesNorOverruns) {
+  for (double v : {-1.0, -2147483648.0, 2147483647.0, 7.0, 99.0}) {
+    SCOPED_TRACE(v);
+    harness::Cockpit c{harness::FullPanel()};
+    c.Advance(1.0);
+    for (const std::string& name : c.Host().StateNames()) c.Host().SetState(name, v); // the numbers; texts stay
+    c.Frame();
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(30.0);
+    ExpectDrawable(c);
+  }
+}
+
 } // namespace

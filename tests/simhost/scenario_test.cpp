@@ -74,6 +74,35 @@ TEST(ScenarioRun, ReportsEachFailedExpectationInWordsAndTracesEveryOne) {
   EXPECT_NE(lines.back().find("\"value\":\"2\""), std::string::npos);
 }
 
+TEST(ScenarioRun, BytesThatAreNotUtf8StillGiveOneJsonObjectALine) {
+  // Expectation texts come from the scenario file, whatever its bytes; shown texts are in the
+  // cockpit's code page. Neither stops the trace (it once threw from the JSON writer).
+  struct Case {
+    const char* name;
+    std::string scenario;
+    const char* expected; // in the trace line, as written
+  };
+  const Case cases[] = {
+      {"a NUL and a lone continuation byte", std::string("expect state NDmode \"\x80") + '\0' + "x\"\n",
+       "\xEF\xBF\xBD"},
+      {"a cut two-byte sequence", "expect state NDmode \"\xC3\"\n", "\xEF\xBF\xBD"},
+      {"a Latin-1 degree sign", "expect variable Nav1LandingSystemIdent_text \"\xB0\"\n", "\xEF\xBF\xBD"},
+      {"UTF-8 as it should be", "expect state NDmode \"\xC2\xB0\"\n", "\xC2\xB0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    simhost::Host h;
+    h.Place({{.name = "KB"}});
+    std::vector<std::string> lines;
+    const auto result =
+        simhost::RunScenario(ParseScenario(k.scenario, "s.scn"), h, [&](const std::string& l) { lines.push_back(l); });
+    EXPECT_EQ(result.failures.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(k.expected), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].back(), '}');
+  }
+}
+
 TEST(ScenarioRun, AnAreaOrGaugeThatDoesNotExistIsUnusableInput) {
   simhost::Host h;
   h.Place({{.name = "KB"}});
