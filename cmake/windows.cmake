@@ -54,14 +54,14 @@ add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 # The harness tests that the Windows host runs too: one source of tests, two hosts. Left out, and
 # why: the rendering and window tests and those that draw text or decode pictures (cairo and SDL are the Linux
 # host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
-# own profile writer's tests (Windows writes profiles itself), the keyboard tests that make the
-# device fail through the Linux host's keyboard seam, and the instance folder test (POSIX processes).
+# own profile writer's tests (Windows writes profiles itself), and the instance folder test (POSIX
+# processes).
 file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
 list(FILTER MIRL_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/exchange/") # programs of their own, below
 file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/tools/*.cpp)
 foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
         standby/clocks_test standby/standby_instruments_test displays/nd_map_test
-        platform/profile_test module/keyboard_test simhost/instance_folder_test)
+        platform/profile_test simhost/instance_folder_test)
   list(APPEND MIRL_WINDOWS_LEFT_OUT ${CMAKE_SOURCE_DIR}/tests/${file}.cpp)
 endforeach()
 list(REMOVE_ITEM MIRL_WINDOWS_TEST_SOURCES ${MIRL_WINDOWS_LEFT_OUT})
@@ -76,13 +76,25 @@ target_compile_definitions(mirl-tests PRIVATE MIRL_SOURCE_DIR="${MIRL_WINDOWS_SO
 # hold the test's output open.
 set(MIRL_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix CACHE PATH "The Wine prefix the tests run in")
 set(MIRL_WINE_ENVIRONMENT WINEARCH=win32 WINEPREFIX=${MIRL_WINEPREFIX} WINEDEBUG=-all)
-# One Wine process for the whole run: a process per test would spend the run starting Wine. Left
-# out here: the test that counts open files through /proc (Linux's), and the keyboard shortcut
-# test, whose keys the Linux host's keyboard seam presses.
-set(MIRL_WINDOWS_FILTER "-NavDataGauge.ReleaseClosesTheFilesAndTheNextFrameOpensThemAgain:McduShortcuts.*")
+# One Wine process for the whole run: a process per test would spend the run starting Wine. The
+# keyboard tests run in a second process whose main window is in front (simhost/os.h): their keys go
+# through the system's keyboard (SendInput) to the module's DirectInput device. Left out: the test
+# that counts open files through /proc (Linux's), and the two that make the keyboard device refuse,
+# lose or garble its input, which only the Linux host's keyboard seam can.
+set(MIRL_KEYBOARD_TESTS "KeyboardShortcuts.*:KeyboardDevice.*:McduShortcuts.*")
+set(MIRL_WINDOWS_FILTER "-NavDataGauge.ReleaseClosesTheFilesAndTheNextFrameOpensThemAgain:${MIRL_KEYBOARD_TESTS}")
+set(MIRL_KEYBOARD_FILTER "${MIRL_KEYBOARD_TESTS}-KeyboardDevice.ARefusedOrLost*:KeyboardDevice.KeysOfNonsense*")
 add_test(NAME windows-harness COMMAND mirl-tests --gtest_brief=1
          --gtest_filter=${MIRL_WINDOWS_FILTER} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(windows-harness PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}" TIMEOUT 900)
+add_test(NAME windows-harness-keyboard COMMAND mirl-tests --gtest_brief=1
+         --gtest_filter=${MIRL_KEYBOARD_FILTER} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(windows-harness-keyboard PROPERTIES
+                     ENVIRONMENT "${MIRL_WINE_ENVIRONMENT};MIRL_MAIN_WINDOW_IN_FRONT=1" TIMEOUT 900
+                     RESOURCE_LOCK wine-desktop)
+# Top-level windows are the whole desktop's: two Windows programs at once would find each other's
+# interface module and main window, so the programs under Wine take turns.
+set_tests_properties(windows-harness PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}" TIMEOUT 900
+                     RESOURCE_LOCK wine-desktop)
 
 # Across the two builds, each direction once: the settings file the Windows cockpit writes (through
 # the system's profile functions) is what the Linux cockpit starts from, and the other way round;
@@ -97,8 +109,10 @@ set(MIRL_LINUX_BIN ${MIRL_HOST_BUILD}/bin)
 function(mirl_exchange name first second)
   add_test(NAME ${name}-1 COMMAND ${first})
   add_test(NAME ${name}-2 COMMAND ${second})
-  set_tests_properties(${name}-1 PROPERTIES FIXTURES_SETUP ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}")
-  set_tests_properties(${name}-2 PROPERTIES FIXTURES_REQUIRED ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}")
+  set_tests_properties(${name}-1 PROPERTIES FIXTURES_SETUP ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
+                       RESOURCE_LOCK wine-desktop)
+  set_tests_properties(${name}-2 PROPERTIES FIXTURES_REQUIRED ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
+                       RESOURCE_LOCK wine-desktop)
 endfunction()
 mirl_exchange(settings-windows-to-linux
   "${MIRL_WINE};$<TARGET_FILE:mirl-settings-exchange>;write;Z:${MIRL_EXCHANGE}/from-windows"

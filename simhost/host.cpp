@@ -144,7 +144,7 @@ Host::Host(HostOptions options)
   fsuipc_.SetPresent(options_.fsuipc);
   platform::SetProfileWriteObserver(SettingObserver, this);
   if (options_.main_window) {
-    main_window_ = platform::CreateWindowA(kMainWindowClass, nullptr, this);
+    main_window_ = os::OpenMainWindow(kMainWindowClass);
     keyboard_ = {this, KeyboardAcquire, KeyboardState};
     platform::AttachKeyboard(main_window_, &keyboard_);
   }
@@ -166,8 +166,10 @@ Host::~Host() {
   platform::SetDllDirectoryA(nullptr);
   platform::SetProfileWriteObserver(nullptr, nullptr);
   if (main_window_ != 0) {
+    // Keys held down are let go: the next host's keyboard starts with every key up.
+    for (const std::string& key : keys_down_) os::SendKey(main_window_, platform::KeyCode(key), false);
     platform::AttachKeyboard(main_window_, nullptr);
-    platform::DestroyWindow(main_window_);
+    os::CloseMainWindow(main_window_);
   }
   fsuipc_.SetPresent(false);
   os::CloseLibrary(module_);
@@ -248,6 +250,7 @@ void Host::RunFrame() {
     step = std::max(step + spread(jitter_), options_.frame_period_s * 0.1);
   }
   time_s_ += step;
+  os::HandleMessages();
   Set(host::Var::SimulationTime_s, time_s_);
   for (const Ramp& r : ramps_) {
     const double f = r.duration_s <= 0.0 ? 1.0 : std::clamp((time_s_ - r.start_s) / r.duration_s, 0.0, 1.0);
@@ -671,11 +674,20 @@ void Host::PutSetting(const std::string& key, const std::string& value) {
 }
 
 void Host::PressKey(std::string_view key) {
-  if (platform::KeyCode(key) == 0) throw Error("the keyboard has no key named \"" + std::string(key) + "\"");
-  if (!KeyDown(key)) keys_down_.emplace_back(key);
+  const uint8_t code = platform::KeyCode(key);
+  if (code == 0) throw Error("the keyboard has no key named \"" + std::string(key) + "\"");
+  if (KeyDown(key)) return;
+  keys_down_.emplace_back(key);
+  if (!os::SendKey(main_window_, code, true))
+    throw Error("the key " + std::string(key) + " did not reach the keyboard");
 }
 
-void Host::ReleaseKey(std::string_view key) { std::erase(keys_down_, std::string(key)); }
+void Host::ReleaseKey(std::string_view key) {
+  if (!KeyDown(key)) return;
+  std::erase(keys_down_, std::string(key));
+  if (!os::SendKey(main_window_, platform::KeyCode(key), false))
+    throw Error("the release of " + std::string(key) + " did not reach the keyboard");
+}
 
 bool Host::KeyDown(std::string_view key) const {
   return std::find(keys_down_.begin(), keys_down_.end(), key) != keys_down_.end();

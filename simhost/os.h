@@ -3,6 +3,7 @@
 // from one a killed host left. One implementation for POSIX systems, one for Windows.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,23 @@ void* SoundBackendEntry(void* library);
 // the module calls the system directly, so its import of the system's profile writer is pointed at
 // the layer. False when the module imports no profile writer to point.
 bool RouteProfileWrites(void* module);
+
+// The simulator's main window of class `class_name`. On POSIX systems a window of the platform
+// layer's registry for each host. On Windows one hidden window serves every host of the process and
+// stays until it ends; with MIRL_MAIN_WINDOW_IN_FRONT=1 in the environment it is shown in front, as
+// while the pilot flies, so that a keyboard device that reads only in the foreground reads keys.
+// That costs time under Wine (a window in front makes the system's keyboard slower to read, and
+// taking a shown window down waits two seconds for a window manager a virtual display lacks), so
+// only the runs of keyboard tests ask for it.
+uintptr_t OpenMainWindow(const char* class_name);
+void CloseMainWindow(uintptr_t window);
+// Presses or releases the key with this DirectInput code on the system's keyboard and returns once
+// a keyboard device cooperating with `window` reads it so; false when none does within a second.
+// Where the keyboard is the host's own (POSIX systems, or no window), true at once.
+bool SendKey(uintptr_t window, uint8_t code, bool down);
+// The messages waiting for this thread's windows, handled as a simulator's loop does every frame
+// (Windows; elsewhere there are none).
+void HandleMessages();
 
 std::filesystem::path ProgramFolder();
 long ProcessId();

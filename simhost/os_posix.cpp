@@ -6,6 +6,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/window.h"
 #include "simhost/os.h"
 #include "simhost/sound_backend.h"
 
@@ -30,6 +31,11 @@ void CloseLibrary(void* library) {
 }
 
 bool RouteProfileWrites(void*) { return true; }
+
+uintptr_t OpenMainWindow(const char* class_name) { return platform::CreateWindowA(class_name, nullptr, nullptr); }
+void CloseMainWindow(uintptr_t window) { platform::DestroyWindow(window); }
+bool SendKey(uintptr_t, uint8_t, bool) { return true; }
+void HandleMessages() {}
 
 std::filesystem::path ProgramFolder() {
   std::error_code ec;

@@ -1,12 +1,19 @@
 #include "simhost/os.h"
 
+#define DIRECTINPUT_VERSION 0x0800
 #include <windows.h>
 
+#include <dinput.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <stdexcept>
 
+#undef CreateWindowA // the system's macro for CreateWindowExA would rename the platform's call
+
 #include "platform/profile.h"
+#include "platform/window.h"
 #include "simhost/sound_backend.h"
 
 namespace simhost::os {
@@ -39,7 +46,95 @@ ULONG_PTR* ImportSlot(void* module, const char* dll, const char* function) {
   return nullptr;
 }
 
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// A keyboard device of the host's own on the main window, to see when a key sent has arrived.
+struct Watcher {
+  HWND window = nullptr;
+  IDirectInput8A* input = nullptr;
+  IDirectInputDevice8A* device = nullptr;
+
+  void Close() {
+    if (device != nullptr) {
+      device->Unacquire();
+      device->Release();
+    }
+    if (input != nullptr) input->Release();
+    *this = {};
+  }
+  bool Open(HWND for_window) {
+    if (window == for_window && device != nullptr) return true;
+    Close();
+    void* made = nullptr;
+    if (DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A, &made, nullptr) != DI_OK)
+      return false;
+    input = static_cast<IDirectInput8A*>(made);
+    if (input->CreateDevice(GUID_SysKeyboard, &device, nullptr) != DI_OK) {
+      device = nullptr;
+      Close();
+      return false;
+    }
+    window = for_window;
+    if (device->SetDataFormat(&c_dfDIKeyboard) != DI_OK ||
+        device->SetCooperativeLevel(for_window, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) != DI_OK ||
+        FAILED(device->Acquire())) { // before the key is sent: a device sees only what comes after
+      Close();
+      return false;
+    }
+    return true;
+  }
+} watcher;
+
+constexpr uint8_t kExtendedKey = 0x80; // DirectInput codes of the keys whose scan codes come after E0
+constexpr DWORD kArrivalWait_ms = 1000;
+
 } // namespace
+
+void HandleMessages() { PumpMessages(); }
+
+uintptr_t OpenMainWindow(const char* class_name) {
+  static uintptr_t shared = 0;
+  if (shared != 0 && platform::IsWindow(shared)) return shared;
+  shared = platform::CreateWindowA(class_name, nullptr, nullptr);
+  const HWND handle = reinterpret_cast<HWND>(shared);
+  if (handle == nullptr) return 0;
+  const char* in_front = std::getenv("MIRL_MAIN_WINDOW_IN_FRONT");
+  if (in_front != nullptr && std::strcmp(in_front, "1") == 0) {
+    ShowWindow(handle, SW_SHOW);
+    SetForegroundWindow(handle);
+    PumpMessages();
+  }
+  return shared;
+}
+
+void CloseMainWindow(uintptr_t) {}
+
+bool SendKey(uintptr_t window, uint8_t code, bool down) {
+  const HWND handle = reinterpret_cast<HWND>(window);
+  if (handle == nullptr) return true;
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wScan = static_cast<WORD>(code & ~kExtendedKey);
+  key.ki.dwFlags =
+      KEYEVENTF_SCANCODE | (code & kExtendedKey ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP);
+  // A device left on a window that is gone (a handle may come back for a new one) is made again.
+  if (watcher.window == handle && watcher.device != nullptr && FAILED(watcher.device->Acquire())) watcher.Close();
+  if (!watcher.Open(handle) || SendInput(1, &key, sizeof key) != 1) return false;
+  const DWORD start = GetTickCount();
+  do {
+    PumpMessages();
+    BYTE keys[256] = {};
+    if (watcher.device->GetDeviceState(sizeof keys, keys) == DI_OK && ((keys[code] & 0x80) != 0) == down) return true;
+    Sleep(1);
+  } while (GetTickCount() - start < kArrivalWait_ms);
+  return false;
+}
 
 bool RouteProfileWrites(void* module) {
   if (module == nullptr) return false;
