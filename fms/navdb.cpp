@@ -34,6 +34,10 @@ constexpr const char* kFileFormats[kNavFileCount] = {
 constexpr int kPathSize = kSimulatorFolderSize + 32;
 
 constexpr int kLineBufferSize = kNavLineChars + 2; // the line, its newline, the terminator
+// Bytes that may be read past a line's terminator by ParseIndexNumberPadded: a buffer holding
+// lines for it keeps this many readable bytes after its end.
+constexpr std::size_t kNumberReadAhead = 8;
+
 constexpr int kKeySize = 32;
 constexpr int kNumberTextSize = 32;
 constexpr int kKeyLetters = 3;
@@ -149,8 +153,9 @@ class IndexReader {
   }
 
   std::FILE* file_ = nullptr;
-  char buffer_[kBlock + 1] = {}; // and room for the terminator of a last line without a newline
-  char long_line_[kLineBufferSize] = {}; // the kept part of a line longer than that
+  // And room for the terminator of a last line without a newline, and for the numbers' read-ahead.
+  char buffer_[kBlock + 1 + kNumberReadAhead] = {};
+  char long_line_[kLineBufferSize + kNumberReadAhead] = {}; // the kept part of a line longer than that
   std::size_t begin_ = 0, end_ = 0;
   bool at_end_ = false;
 };
@@ -170,7 +175,7 @@ class CountedIdentifiers {
     for (std::size_t i = 0; i < slots; ++i) slots_[i] = kEmpty;
   }
 
-  bool Contains(const char* identifier) const {
+  bool Contains(const char (&identifier)[sizeof(NavDataRecord::identifier)]) const {
     for (std::size_t i = Hash(identifier) & mask_;; i = (i + 1) & mask_) {
       if (slots_[i] == kEmpty) break;
       if (std::strcmp(table_[slots_[i]].identifier, identifier) == 0) return true;
@@ -195,10 +200,16 @@ class CountedIdentifiers {
   static constexpr std::size_t kSlots = 2 * kHeldRows; // never more than half full
   static constexpr int16_t kEmpty = -1;
 
-  static std::size_t Hash(const char* text) {
-    uint32_t h = 2166136261u;
-    for (; *text != '\0'; ++text) h = (h ^ static_cast<unsigned char>(*text)) * 16777619u;
-    return h;
+  // Of an identifier's first eight characters, read at once (a row's identifier buffer holds
+  // more): identifiers that share them are told apart by the comparison.
+  static_assert(sizeof(NavDataRecord::identifier) >= sizeof(uint64_t));
+  static std::size_t Hash(const char (&identifier)[sizeof(NavDataRecord::identifier)]) {
+    uint64_t bytes;
+    std::memcpy(&bytes, identifier, sizeof bytes);
+    // The bytes from the terminator on are not the identifier's: the first zero byte is found exactly.
+    const uint64_t zero = (bytes - 0x0101010101010101ull) & ~bytes & 0x8080808080808080ull;
+    if (zero != 0) bytes &= (uint64_t{1} << (__builtin_ctzll(zero) & ~7)) - 1;
+    return static_cast<std::size_t>((bytes * 0x9E3779B97F4A7C15ull) >> 32);
   }
 
   const NavDataRecord* table_ = nullptr;
@@ -317,6 +328,74 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
   return true;
 }
 
+// The run of up to 7 digits at `p`, eight bytes read at once: its length in `count` (8 when all
+// eight bytes are digits: a longer run, which the caller reads another way) and its value.
+[[gnu::always_inline]] inline uint64_t EightDigits(const char* p, int& count) {
+  uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  // A byte's high bit set where it is below '0' or above '9'; a borrow only runs toward the bytes
+  // after the first that is not a digit, which are not looked at.
+  const uint64_t values = bytes - 0x3030303030303030ull;
+  const uint64_t not_digit = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+  count = not_digit == 0 ? 8 : __builtin_ctzll(not_digit) / 8;
+  if (count == 0 || count == 8) return 0;
+  // The digits moved to the high bytes, zeros before them, and the eight bytes' digits combined
+  // pairwise: the first character is the most significant digit.
+  uint64_t v = values << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  return v;
+}
+
+// The fraction run at `p` when it is six digits, as the index writes its positions: the value, and
+// `count` 6. Otherwise EightDigits reads it.
+[[gnu::always_inline]] inline uint64_t FractionDigits(const char* p, int& count) {
+  uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  const uint64_t values = bytes - 0x3030303030303030ull;
+  const uint64_t not_digit = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+  // Six digits, then a byte that is none.
+  if ((not_digit & 0x00FFFFFFFFFFFFFFull) != 0x0080000000000000ull) return EightDigits(p, count);
+  count = 6;
+  uint64_t v = values << 16;
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  return v;
+}
+
+// ParseIndexNumber for text with kNumberReadAhead readable bytes after its terminator (the index
+// reader's buffer): the same value and end, with each run of digits read eight bytes at a time.
+// A run of eight digits or more, like every unusual form, is left to ParseIndexNumber.
+[[gnu::always_inline]] inline bool ParseIndexNumberPadded(const char* s, double& value, const char** end) {
+  constexpr int kMostDigits = 15;
+  const char* p = s;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  // The whole degrees are three digits at most, fewer than pay for the eight-byte read.
+  uint64_t mantissa = 0;
+  int whole_digits = 0;
+  DigitRun(p, mantissa, whole_digits);
+  if (whole_digits >= 8) return ParseIndexNumber(s, value, end);
+  int fraction = 0;
+  if (*p == '.') {
+    ++p;
+    const uint64_t part = FractionDigits(p, fraction);
+    if (fraction == 8) return ParseIndexNumber(s, value, end);
+    p += fraction;
+    mantissa = mantissa * static_cast<uint64_t>(kPowersOfTen[fraction]) + part;
+  }
+  const int digits = whole_digits + fraction;
+  if (digits == 0 || digits > kMostDigits || *p == 'e' || *p == 'E') return ParseIndexNumber(s, value, end);
+  const double v = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+  value = negative ? -v : v;
+  if (end) *end = p;
+  return true;
+}
+
 // A decimal integer as atoi reads it, held at `lowest` or `highest` (lowest < 0 < highest) when it
 // lies beyond; 0 when no digit is there.
 long long ParseWhole(const char* s, long long lowest, long long highest) {
@@ -348,8 +427,10 @@ int32_t Degrees0To359(int32_t value) { return ((value % 360) + 360) % 360; }
 // the first keep the space they begin with. The line's separators become terminators.
 struct Fields {
   const char* field[kMaxFields];
+  std::size_t length[kMaxFields]; // each field's characters, found with it
   int count = 0;
   const char* operator[](int i) const { return i < count ? field[i] : ""; }
+  std::size_t Length(int i) const { return i < count ? length[i] : 0; }
 };
 
 // Up to `wanted` fields: those after them are neither found nor cut off.
@@ -359,19 +440,35 @@ Fields SplitFields(char* text, int wanted = kMaxFields) {
   while (*p != '\0' && f.count < wanted && f.count < kMaxFields) {
     while (*p == ';') ++p;
     if (*p == '\0') break;
-    f.field[f.count++] = p;
+    f.field[f.count] = p;
     if (char* separator = std::strchr(p, ';')) {
       *separator = '\0';
+      f.length[f.count] = static_cast<std::size_t>(separator - p);
       p = separator + 1;
     } else {
-      p += std::strlen(p);
+      f.length[f.count] = std::strlen(p);
+      p += f.length[f.count];
     }
+    ++f.count;
   }
   return f;
 }
 
-// The text after a field's first character (the space that begins it).
-const char* AfterFirst(const char* field) { return field[0] == '\0' ? field : field + 1; }
+// CopyText of field `i`, or of its text after the first character (the space that begins fields
+// after the first): its length is known, and a
+// field holds no terminator before its end, so the copy needs no scan.
+template <std::size_t N>
+void CopyField(char (&to)[N], const Fields& f, int i, bool after_first = false) {
+  const char* from = f[i];
+  std::size_t n = f.Length(i);
+  if (after_first && n > 0) {
+    ++from;
+    --n;
+  }
+  if (n > N - 1) n = N - 1;
+  std::memcpy(to, from, n);
+  to[n] = '\0';
+}
 
 struct IndexEntry {
   double longitude, latitude;
@@ -504,7 +601,7 @@ int32_t ScanIndex(NavDatabase& db, const SearchBox& box, NavDataRecord* table, i
   int32_t count = 0;
   IndexEntry e;
   while (const char* line = Reader.Next()) {
-    if (!ParseIndexLine(line, e)) continue; // no entry on this line
+    if (!ParseIndexLine<ParseIndexNumberPadded>(line, e)) continue; // no entry on this line
     if (e.longitude > box.east) break;
     if (!(e.longitude >= box.west && e.latitude >= box.south && e.latitude <= box.north)) continue;
     NavDataKind kind;
@@ -615,8 +712,12 @@ namespace {
 long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
   const int file = static_cast<int>(FileOfKind(kind));
   const long length = db.record_length[file], start = db.data_start[file];
-  if (db.files[file] == nullptr || length <= 0 || number < 0 || number > (LONG_MAX - start) / length) return -1;
-  return start + number * length;
+  // Past LONG_MAX there is no place to seek to; found by a multiplication rather than a division.
+  long long span = 0;
+  if (db.files[file] == nullptr || length <= 0 || number < 0 ||
+      __builtin_mul_overflow(number, static_cast<long long>(length), &span) || span > LONG_MAX - start)
+    return -1;
+  return start + span;
 }
 
 // The data file of `kind`, positioned at record `number`; null when there is no such place.
@@ -636,8 +737,14 @@ bool ReadRecordLine(std::FILE* f, long long offset, Line& line) {
     line.text[0] = '\0';
     return false;
   }
-  const auto* nl = static_cast<const char*>(std::memchr(line.text, '\n', got));
-  EndLine(line.text, nl == nullptr ? got : static_cast<std::size_t>(nl - line.text));
+  // What EndLine keeps ends at the newline or at a NUL byte before it, whichever comes first: one
+  // scan for either, the bytes read ending in a terminator.
+  line.text[got] = '\0';
+  const char* nl = std::strchr(line.text, '\n'); // null when a NUL byte comes first
+  std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - line.text) : std::strlen(line.text);
+  if (n > static_cast<std::size_t>(kNavLineChars)) n = kNavLineChars;
+  if (n > 0 && line.text[n - 1] == '\r') --n;
+  line.text[n] = '\0';
   return true;
 }
 
@@ -655,22 +762,22 @@ int FieldsUsed(NavDataKind kind) {
 
 void FillRow(NavDataKind kind, char* text, NavDataRecord& row) {
   const Fields fields = SplitFields(text, FieldsUsed(kind));
-  CopyText(row.identifier, fields[0]);
-  CopyText(row.name, fields[1]);
+  CopyField(row.identifier, fields, 0);
+  CopyField(row.name, fields, 1);
   row.course_deg = 0;
   switch (kind) {
     case NavDataKind::Vor:
     case NavDataKind::Ils: {
       const bool ils = std::strncmp(fields[2], " ILS", 4) == 0;
       row.kind = static_cast<int32_t>(ils ? NavDataKind::Ils : NavDataKind::Vor);
-      CopyText(row.frequency, AfterFirst(fields[3]));
+      CopyField(row.frequency, fields, 3, true);
       if (ils) row.course_deg = ParseInt(fields[4]);
       break;
     }
-    case NavDataKind::Ndb: CopyText(row.frequency, AfterFirst(fields[2])); break;
+    case NavDataKind::Ndb: CopyField(row.frequency, fields, 2, true); break;
     case NavDataKind::Airport: {
       char atis[kAtisFrequencyChars + 1];
-      CopyText(atis, AfterFirst(fields[9]));
+      CopyField(atis, fields, 9, true);
       CopyText(row.frequency, std::strcmp(atis, kNoAtisFrequency) == 0 ? "" : atis);
       break;
     }

@@ -632,15 +632,17 @@ namespace {
 // records past the end, read over the whole world (where no bisection can skip a line) and for
 // capacities that stop the scan early.
 TEST(NavDatabaseSearch, ReadsAnyFilesAsTheScanItIsDefinedBy) {
-  const std::vector<std::string> numbers = {"1", "-2", "+3.5", "0.000001", "-0", "12345678901234", "1234567890123456",
-                                            "12345678901234567890", "3.", ".5", "-.25", "1e2", "1E-2", "2e", "0x10",
-                                            "1.5.5", "00000000000000007", "nan", "inf", "1e400", "-", "",
-                                            // 16 to 19 digits, past what one rounding can give
-                                            "1234567.890123456", "98765432.10987654", "0.1234567890123456789",
-                                            "7.000000000000000001", "4503599627370497.5"};
-  const std::vector<std::string> keys = {"APT0", "APT1", "APT2", "VOR0", "VOR1", "NDB0", "INT0", "APT00001", "VOR+1",
-                                         "APT-1", "APT", "AP", "apt0", "APT99", "INT0000000000000000000001",
-                                         "APT1234567890123456789012345678901",
+  const std::vector<std::string> numbers = {
+      "1", "-2", "+3.5", "0.000001", "-0", "12345678901234", "1234567890123456", "12345678901234567890", "3.", ".5",
+      "-.25", "1e2", "1E-2", "2e", "0x10", "1.5.5", "00000000000000007", "nan", "inf", "1e400", "-", "",
+      // 16 to 19 digits, past what one rounding can give
+      "1234567.890123456", "98765432.10987654", "0.1234567890123456789", "7.000000000000000001", "4503599627370497.5",
+      // six decimals as the index writes them, and their neighbours
+      "-122.380000", "37.620000", "-0.000000", "179.999999", "1.123456e1", "2.1234567", "3.12345678", "12345678.5",
+      "1234567.123456"};
+  const std::vector<std::string> keys = {"APT0", "APT1", "APT2", "APT3", "APT4", "VOR0", "VOR1", "NDB0", "INT0",
+                                         "APT00001", "VOR+1", "APT-1", "APT", "AP", "apt0", "APT99",
+                                         "INT0000000000000000000001", "APT1234567890123456789012345678901",
                                          // cut to the key's 31 characters: record 0, not 1
                                          "VOR" + std::string(28, '0') + "1"};
   const std::vector<std::string> blanks = {" ", "  ", "\t", " \t "};
@@ -662,7 +664,10 @@ TEST(NavDatabaseSearch, ReadsAnyFilesAsTheScanItIsDefinedBy) {
     }
     if (round % 2) idx += "5 5 APT1"; // a last line without its newline
     Files f;
-    f.apt = {Apt("LFMN", "Nice", "04/22", "045/225"), Apt("LFMN", "Nice", "04L/22R", "045/225"), Apt("EGLL", "London", "09/27", "090/270")};
+    // The last two identifiers share their first eight characters.
+    f.apt = {Apt("LFMN", "Nice", "04/22", "045/225"), Apt("LFMN", "Nice", "04L/22R", "045/225"),
+             Apt("EGLL", "London", "09/27", "090/270"), Apt("ABCDEFGHI", "One", "09/27", "090/270"),
+             Apt("ABCDEFGHJ", "Two", "09/27", "090/270")};
     f.vor = {"NIZ; NICE; VOR; 112.40", "NI; NICE ILS 04L; ILS; 109.95; 45"};
     f.ndb = {"MN; MONACO; 400"};
     f.fix = {"XX; XX"};
