@@ -57,6 +57,7 @@ add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 # own profile writer's tests (Windows writes profiles itself), the keyboard tests that make the
 # device fail through the Linux host's keyboard seam, and the instance folder test (POSIX processes).
 file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
+list(FILTER MIRL_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/exchange/") # programs of their own, below
 file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/tools/*.cpp)
 foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
         standby/clocks_test standby/standby_instruments_test displays/nd_map_test
@@ -82,3 +83,29 @@ set(MIRL_WINDOWS_FILTER "-NavDataGauge.ReleaseClosesTheFilesAndTheNextFrameOpens
 add_test(NAME windows-harness COMMAND mirl-tests --gtest_brief=1
          --gtest_filter=${MIRL_WINDOWS_FILTER} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(windows-harness PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}" TIMEOUT 900)
+
+# Across the two builds, each direction once: the settings file the Windows cockpit writes (through
+# the system's profile functions) is what the Linux cockpit starts from, and the other way round;
+# and the map's drawing pass through the system's GDI is the one our software rasteriser draws from
+# the same calls, pixel for pixel outside the text boxes.
+add_executable(mirl-settings-exchange tests/exchange/settings_exchange.cpp)
+target_link_libraries(mirl-settings-exchange PRIVATE simhost)
+add_executable(mirl-gdi-pass tests/exchange/gdi_pass.cpp)
+target_link_libraries(mirl-gdi-pass PRIVATE mirl_module_static)
+set(MIRL_EXCHANGE ${CMAKE_BINARY_DIR}/exchange)
+set(MIRL_LINUX_BIN ${MIRL_HOST_BUILD}/bin)
+function(mirl_exchange name first second)
+  add_test(NAME ${name}-1 COMMAND ${first})
+  add_test(NAME ${name}-2 COMMAND ${second})
+  set_tests_properties(${name}-1 PROPERTIES FIXTURES_SETUP ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}")
+  set_tests_properties(${name}-2 PROPERTIES FIXTURES_REQUIRED ${name} ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}")
+endfunction()
+mirl_exchange(settings-windows-to-linux
+  "${MIRL_WINE};$<TARGET_FILE:mirl-settings-exchange>;write;Z:${MIRL_EXCHANGE}/from-windows"
+  "${MIRL_LINUX_BIN}/mirl-settings-exchange;read;${MIRL_EXCHANGE}/from-windows")
+mirl_exchange(settings-linux-to-windows
+  "${MIRL_LINUX_BIN}/mirl-settings-exchange;write;${MIRL_EXCHANGE}/from-linux"
+  "${MIRL_WINE};$<TARGET_FILE:mirl-settings-exchange>;read;Z:${MIRL_EXCHANGE}/from-linux")
+mirl_exchange(gdi-pass-windows-to-linux
+  "${MIRL_WINE};$<TARGET_FILE:mirl-gdi-pass>;draw;Z:${MIRL_EXCHANGE}/gdi"
+  "${MIRL_LINUX_BIN}/mirl-gdi-pass;compare;${MIRL_EXCHANGE}/gdi")

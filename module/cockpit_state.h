@@ -11,12 +11,13 @@
 namespace mirl {
 
 enum class FlightPhase : int32_t { Ground = 0, Climb = 1, Cruise = 2, Descent = 3 };
+// What a navigation display needle shows, as the EFIS control panel's selectors set it (NAV1, NAV2).
 enum class NeedleSource : int32_t { Off = 0, Adf = 1, Vor = 2 };
 enum class ChecklistKind : int32_t { None = 0, Takeoff = 1, Landing = 2 };
-// The thrust lever detent the E/WD reports in `ThrustDetent`; between idle and climb the levers are
-// in the manual range, where no detent clicks.
 // An altimeter setting's unit: MainAltiMode, and the standby altimeter's own.
 enum class AltimeterUnit : int32_t { Hectopascal = 0, InchOfMercury = 1 };
+// The thrust lever detent the E/WD reports in `ThrustDetent`; between idle and climb the levers are
+// in the manual range, where no detent clicks.
 enum class ThrustLeverDetent : int32_t { Reverse = 0, Idle = 1, ManualRange = 2, Climb = 3, Flex = 4, Toga = 5 };
 // Which engine the start sequence of the Engine Starters panel is starting (EngineStartSequence).
 enum class EngineStart : int32_t { None = 0, Engine1 = 1, Engine2 = 2 };

@@ -135,13 +135,17 @@ Pattern PatternOf(int32_t style) {
 __extension__ typedef __int128 Wide;
 
 // Pixel i of the line from (x0, y0) with major length n along the major axis: the minor coordinate
-// is rounded from the exact line, halves upward, so the pixels are the same however the line is
-// clipped. Returns the quotient of (2 i minor_len + major_len) / (2 major_len) and its remainder.
+// is rounded from the exact line, so the pixels are the same however the line is clipped. Where the
+// line passes exactly halfway between two pixels, GDI takes the one away from the start in some
+// directions and the one towards it in the others (its Bresenham error term has a bias in octants
+// 3, 5, 6 and 8, counted anticlockwise from +x with y down); `tie` is major_len for away,
+// major_len - 1 for towards. Returns the quotient of (2 i minor_len + tie) / (2 major_len) and its
+// remainder.
 struct Minor {
   int64_t offset, remainder;
 };
-Minor MinorAt(int64_t i, int64_t major_len, int64_t minor_len) {
-  const Wide numerator = Wide{2} * i * minor_len + major_len, denominator = Wide{2} * major_len;
+Minor MinorAt(int64_t i, int64_t major_len, int64_t minor_len, int64_t tie) {
+  const Wide numerator = Wide{2} * i * minor_len + tie, denominator = Wide{2} * major_len;
   // Most lines are short: their products fit a machine word, whose division is far cheaper.
   constexpr Wide kWord = Wide{1} << 62;
   if (numerator < kWord && denominator < kWord) {
@@ -162,6 +166,14 @@ int64_t CeilQuotient(Wide a, Wide b) {
   return q < kWord ? static_cast<int64_t>(q) : static_cast<int64_t>(kWord);
 }
 
+// The octants whose halfway pixels GDI takes away from the start: 3, 5, 6 and 8 (with y down, 1 is
+// right and a little down, 2 down and a little right, and so on anticlockwise on the screen).
+bool TiesAwayFromStart(int64_t dx, int64_t dy) {
+  if (dy > 0) return dx <= 0 && -dx <= dy; // 3; not 1, 2 or 4
+  if (dx < 0) return true;                 // 5 and 6
+  return dx > -dy;                         // 8; not 7
+}
+
 void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const GdiObject* pen = dc.pen;
   const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
@@ -177,6 +189,7 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   const int64_t minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
   const int64_t major_limit = x_major ? dc.width : dc.height, minor_limit = x_major ? dc.height : dc.width;
   const int64_t minor_len = x_major ? ady : adx;
+  const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
 
   // Steps whose major coordinate lies on the surface.
   int64_t lo = 0, hi = n - 1;
@@ -197,10 +210,10 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   if (minor_len == 0) {
     if (a > 0) return;
   } else {
-    // q(i) >= A from i = ceil((2nA - n) / 2m) on; q(i) <= B up to i = ceil((2n(B + 1) - n) / 2m) - 1.
+    // q(i) >= A from i = ceil((2nA - t) / 2m) on; q(i) <= B up to i = ceil((2n(B + 1) - t) / 2m) - 1.
     const Wide rise = Wide{2} * minor_len;
-    if (a > 0) lo = std::max(lo, CeilQuotient(Wide{2} * n * a - n, rise));
-    hi = std::min(hi, CeilQuotient(Wide{2} * n * (Wide{b} + 1) - n, rise) - 1);
+    if (a > 0) lo = std::max(lo, CeilQuotient(Wide{2} * n * a - tie, rise));
+    hi = std::min(hi, CeilQuotient(Wide{2} * n * (Wide{b} + 1) - tie, rise) - 1);
   }
   if (lo > hi) return;
 
@@ -211,7 +224,7 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   // minor axis whenever the remainder of the rounding passes the denominator, which it can do at
   // most once a step, the minor length being at most the major one. Every pixel from lo to hi lies
   // on the surface (the bounds above), so the index never leaves the buffer while it is written.
-  const Minor start = MinorAt(lo, n, minor_len);
+  const Minor start = MinorAt(lo, n, minor_len, tie);
   const int64_t x_first = x_major ? major0 + major_step * lo : minor0 + minor_step * start.offset;
   const int64_t y_first = x_major ? minor0 + minor_step * start.offset : major0 + major_step * lo;
   const int64_t width = dc.width;
@@ -266,6 +279,91 @@ RowSpan EllipseRow(double cx, double cy, double a, double b, int64_t y) {
   return {static_cast<int64_t>(std::ceil(cx - half - 0.5)), static_cast<int64_t>(std::floor(cx + half - 0.5))};
 }
 
+// Boxes wider or taller than this keep the per-row rule below: walking their outline would cost
+// their size, which a value from outside could make as large as it likes.
+constexpr int64_t kMaxWalkedEllipse = 4 * kMaxSurfaceSide;
+
+// The ellipse by rows, from pixel centres: a pixel is on the outline unless its four neighbours are
+// all inside.
+void EllipseByRows(DeviceContext& dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  const double cx = (static_cast<double>(left) + right) / 2.0, cy = (static_cast<double>(top) + bottom) / 2.0;
+  const double a = (static_cast<double>(right) - left) / 2.0, b = (static_cast<double>(bottom) - top) / 2.0;
+  const bool pen = HasPen(dc), brush = HasBrush(dc);
+  const uint32_t ink = pen ? PixelOf(dc.pen->colour) : 0, fill = brush ? PixelOf(dc.brush->colour) : 0;
+  const int64_t y_first = std::max<int64_t>(top, 0),
+                y_last = std::min<int64_t>(static_cast<int64_t>(bottom) - 1, dc.height - 1);
+  for (int64_t y = y_first; y <= y_last; ++y) {
+    const RowSpan row = EllipseRow(cx, cy, a, b, y);
+    if (row.first > row.last) continue;
+    if (!pen) {
+      Span(dc, y, row.first, row.last, fill);
+      continue;
+    }
+    const RowSpan above = EllipseRow(cx, cy, a, b, y - 1), below = EllipseRow(cx, cy, a, b, y + 1);
+    const bool rows_around = above.first <= above.last && below.first <= below.last;
+    const int64_t in_first = std::max({row.first + 1, above.first, below.first});
+    const int64_t in_last = std::min({row.last - 1, above.last, below.last});
+    if (!rows_around || in_first > in_last) {
+      Span(dc, y, row.first, row.last, ink);
+      continue;
+    }
+    Span(dc, y, row.first, in_first - 1, ink);
+    Span(dc, y, in_last + 1, row.last, ink);
+    if (brush) Span(dc, y, in_first, in_last, fill);
+  }
+}
+
+void Dot(DeviceContext& dc, int64_t x, int64_t y, uint32_t pixel) {
+  if (x >= 0 && y >= 0 && x < dc.width && y < dc.height) Row(dc, y)[x] = pixel;
+}
+
+// The ellipse in the w x h pixels from (left, top), as GDI draws it: the outline is the midpoint
+// walk of one quarter (the error of each step towards the ideal curve decides whether it moves in
+// x, in y or in both), mirrored into the other three, one pixel per point; the inside is filled row
+// by row between the outline's points.
+void EllipseWalk(DeviceContext& dc, int64_t left, int64_t top, int64_t w, int64_t h) {
+  const bool pen = HasPen(dc), brush = HasBrush(dc);
+  if (!pen && !brush) return;
+  // Without a pen the outline's pixels take the brush.
+  const uint32_t ink = pen ? PixelOf(dc.pen->colour) : PixelOf(dc.brush->colour);
+  const uint32_t fill = brush ? PixelOf(dc.brush->colour) : 0;
+  const int64_t a = w - 1, b = h - 1; // the outline's extent from its first pixel to its last
+  const Wide a2 = Wide{a} * a, b2 = Wide{b} * b;
+  const Wide step_x = 8 * b2, step_y = 8 * a2;
+  // Error terms of the implicit curve b^2 x^2 + a^2 y^2 = a^2 b^2 / 4 around the quarter's start,
+  // scaled by 4 (and shifted by half a pixel in y when the height is even).
+  Wide dx = 4 * b2 * (1 - a), dy = 4 * a2 * (1 + b % 2), err = dx + dy + a2 * (b % 2);
+  int64_t x = a, y = h / 2;
+  // The rows of the lower right quarter; each row's innermost point ends where the next row starts.
+  const auto finish_row = [&](int64_t row_y, int64_t inner_x) {
+    if (!brush) return;
+    const int64_t mirror_x = a - inner_x; // the same point in the left half
+    if (mirror_x + 1 > inner_x - 1) return;
+    Span(dc, top + row_y, left + mirror_x + 1, left + inner_x - 1, fill);
+    Span(dc, top + (b - row_y), left + mirror_x + 1, left + inner_x - 1, fill);
+  };
+  while (x >= w / 2) {
+    Dot(dc, left + x, top + y, ink);
+    Dot(dc, left + (a - x), top + y, ink);
+    Dot(dc, left + x, top + (b - y), ink);
+    Dot(dc, left + (a - x), top + (b - y), ink);
+    const Wide e2 = 2 * err;
+    const int64_t row = y, inner = x;
+    if (e2 >= dx) {
+      --x;
+      dx += step_x;
+      err += dx;
+    }
+    if (e2 <= dy) {
+      finish_row(row, inner);
+      ++y;
+      dy += step_y;
+      err += dy;
+    } else if (x < w / 2) {
+      finish_row(row, inner);
+    }
+  }
+}
 } // namespace
 
 HPEN CreatePen(int32_t style, int32_t width, COLORREF colour) {
@@ -402,31 +500,20 @@ BOOL Ellipse(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (!Live(r, dc)) return 0;
   Normalise(left, top, right, bottom);
   if (right == left || bottom == top) return 1;
-  const double cx = (static_cast<double>(left) + right) / 2.0, cy = (static_cast<double>(top) + bottom) / 2.0;
-  const double a = (static_cast<double>(right) - left) / 2.0, b = (static_cast<double>(bottom) - top) / 2.0;
-  const bool pen = HasPen(*dc), brush = HasBrush(*dc);
-  const uint32_t ink = pen ? PixelOf(dc->pen->colour) : 0, fill = brush ? PixelOf(dc->brush->colour) : 0;
-  const int64_t y_first = std::max<int64_t>(top, 0), y_last = std::min<int64_t>(static_cast<int64_t>(bottom) - 1, dc->height - 1);
-  for (int64_t y = y_first; y <= y_last; ++y) {
-    const RowSpan row = EllipseRow(cx, cy, a, b, y);
-    if (row.first > row.last) continue;
-    if (!pen) {
-      Span(*dc, y, row.first, row.last, fill);
-      continue;
-    }
-    // A pixel is inside the outline when its four neighbours are all inside the ellipse.
-    const RowSpan above = EllipseRow(cx, cy, a, b, y - 1), below = EllipseRow(cx, cy, a, b, y + 1);
-    const bool rows_around = above.first <= above.last && below.first <= below.last;
-    const int64_t in_first = std::max({row.first + 1, above.first, below.first});
-    const int64_t in_last = std::min({row.last - 1, above.last, below.last});
-    if (!rows_around || in_first > in_last) {
-      Span(*dc, y, row.first, row.last, ink);
-      continue;
-    }
-    Span(*dc, y, row.first, in_first - 1, ink);
-    Span(*dc, y, in_last + 1, row.last, ink);
-    if (brush) Span(*dc, y, in_first, in_last, fill);
+  const int64_t w = static_cast<int64_t>(right) - left, h = static_cast<int64_t>(bottom) - top;
+  if (w > kMaxWalkedEllipse || h > kMaxWalkedEllipse) {
+    EllipseByRows(*dc, left, top, right, bottom);
+    return 1;
   }
+  if (w <= 2 || h <= 2) { // too thin for a curve: GDI draws the box (nothing for a single pixel)
+    if (w == 1 && h == 1) return 1;
+    const bool pen = HasPen(*dc);
+    const uint32_t colour = pen ? PixelOf(dc->pen->colour) : HasBrush(*dc) ? PixelOf(dc->brush->colour) : 0;
+    if (!pen && !HasBrush(*dc)) return 1;
+    for (int64_t y = top; y < bottom; ++y) Span(*dc, y, left, static_cast<int64_t>(right) - 1, colour);
+    return 1;
+  }
+  EllipseWalk(*dc, left, top, w, h);
   return 1;
 }
 

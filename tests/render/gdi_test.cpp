@@ -177,6 +177,42 @@ TEST_F(Surface, EllipseStaysInsideItsBoxAndIsSymmetric) {
   EXPECT_EQ(GetPixel(dc, x - s, y), kMagenta) << "the left of the circle";
 }
 
+// Outlines as GDI draws them (taken from GDI itself under Wine), row by row from the box's top left.
+struct EllipseCase {
+  int width, height;
+  std::vector<std::string> rows;
+};
+
+TEST_F(Surface, EllipseOutlinesArePixelForPixelThoseOfGdi) {
+  const EllipseCase cases[] = {
+      {.width = 7, .height = 5, .rows = {"..###..", "##...##", "#.....#", "##...##", "..###.."}},
+      {.width = 4, .height = 7, .rows = {"....", ".##.", "#..#", "#..#", "#..#", ".##.", "...."}},
+      {.width = 9,
+       .height = 9,
+       .rows = {"...###...", ".##...##.", ".#.....#.", "#.......#", "#.......#", "#.......#", ".#.....#.", ".##...##.",
+                "...###..."}},
+      {.width = 5, .height = 2, .rows = {"#####", "#####"}},
+      {.width = 1, .height = 1, .rows = {"."}},
+  };
+  SelectObject(dc, Pen(PS_SOLID, kMagenta));
+  SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+  for (const EllipseCase& c : cases) {
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    Rectangle(dc, 0, 0, 40, 30);
+    SelectObject(dc, Pen(PS_SOLID, kMagenta));
+    SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+    Ellipse(dc, 10, 10, 10 + c.width, 10 + c.height);
+    for (int y = 0; y < c.height; ++y)
+      EXPECT_EQ(Row(10 + y, 10, 10 + c.width - 1, kMagenta), c.rows[static_cast<std::size_t>(y)])
+          << c.width << " x " << c.height << ", row " << y;
+    EXPECT_EQ(Row(9, 9, 10 + c.width, kMagenta), std::string(static_cast<std::size_t>(c.width) + 2, '.'))
+        << c.width << " x " << c.height << ": nothing above the box";
+    EXPECT_EQ(Row(10 + c.height, 9, 10 + c.width, kMagenta), std::string(static_cast<std::size_t>(c.width) + 2, '.'))
+        << c.width << " x " << c.height << ": nothing below the box";
+  }
+}
+
 TEST_F(Surface, ShapesFarOffTheSurfaceAreClippedNotRefused) {
   SelectObject(dc, Pen(PS_SOLID, kGreen));
   MoveToEx(dc, -2000000000, 10, nullptr);
@@ -322,14 +358,19 @@ struct Reference {
     }
     const int on = style == PS_DOT ? 3 : style == PS_DASH ? 18 : 1, off = style == PS_DOT ? 3 : style == PS_DASH ? 6 : 0;
     bool seen = false; // a line with no pixel on the surface leaves the pattern where it was
+    // Octants counted from +x towards +y (down the screen): 1 is right and a little down.
+    const int octant = dy > 0 ? (dx > 0 ? (dx > dy ? 1 : 2) : (-dx > dy ? 4 : 3))
+                              : (dx < 0 ? (-dx > -dy ? 5 : 6) : (dx > -dy ? 8 : 7));
+    const bool ties_away = octant == 3 || octant == 5 || octant == 6 || octant == 8;
     for (int64_t i = 0; i < n; ++i) {
-      // The exact point at step i, rounded halves upward on the minor axis.
-      const auto round_half_up = [&](int64_t d) {
-        const int64_t num = 2 * i * std::abs(d) + n;
+      // The exact point at step i, rounded to the nearer pixel on the minor axis; exactly halfway,
+      // the pixel away from the start in octants 3, 5, 6 and 8, towards it in the others, as GDI.
+      const auto rounded = [&](int64_t d) {
+        const int64_t num = 2 * i * std::abs(d) + (ties_away ? n : n - 1);
         return (d < 0 ? -1 : 1) * (num / (2 * n));
       };
-      const int64_t x = std::abs(dx) >= std::abs(dy) ? x0 + (dx < 0 ? -i : i) : x0 + round_half_up(dx);
-      const int64_t y = std::abs(dx) >= std::abs(dy) ? y0 + round_half_up(dy) : y0 + (dy < 0 ? -i : i);
+      const int64_t x = std::abs(dx) >= std::abs(dy) ? x0 + (dx < 0 ? -i : i) : x0 + rounded(dx);
+      const int64_t y = std::abs(dx) >= std::abs(dy) ? y0 + rounded(dy) : y0 + (dy < 0 ? -i : i);
       seen = seen || (x >= 0 && y >= 0 && x < width && y < height);
       if (off == 0 || (phase + i) % (on + off) < on) Plot(x, y, PixelOf(ink));
       else if (opaque) Plot(x, y, PixelOf(paper));
