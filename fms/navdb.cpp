@@ -450,7 +450,7 @@ struct Fields {
 
 // Up to `wanted` fields: those after them are neither found nor cut off. `end`, when given, is
 // where the text's terminator stands, so that no search runs past the last separator.
-Fields SplitFields(char* text, int wanted = kMaxFields, const char* end = nullptr) {
+[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields, const char* end = nullptr) {
   Fields f;
   char* p = text;
   const int most = wanted < kMaxFields ? wanted : kMaxFields;
@@ -758,7 +758,7 @@ void Close(NavDatabase& db) {
 namespace {
 
 // Where record `number` of the data file of `kind` begins; -1 when there is no such place.
-long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
+[[gnu::always_inline]] inline long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
   const int file = static_cast<int>(FileOfKind(kind));
   const long length = db.record_length[file], start = db.data_start[file];
   // Past LONG_MAX there is no place to seek to; found by a multiplication rather than a division.
@@ -810,7 +810,8 @@ int FieldsUsed(NavDataKind kind) {
   return kMaxFields;
 }
 
-void FillRow(NavDataKind kind, char* text, NavDataRecord& row, const char* end = nullptr) {
+[[gnu::always_inline]] inline void FillRow(NavDataKind kind, char* text, NavDataRecord& row,
+                                           const char* end = nullptr) {
   const Fields fields = SplitFields(text, FieldsUsed(kind), end);
   CopyField(row.identifier, fields, 0);
   CopyField(row.name, fields, 1);
