@@ -168,8 +168,25 @@ MapPoint Project(const MapFrame& f, Position from, Position to, Orientation orie
 }
 
 void FormatNavFrequency(char* text, std::size_t size, int32_t bcd) {
-  const auto digit = [bcd](int nibble) { return static_cast<int>((static_cast<uint32_t>(bcd) >> (4 * nibble)) & 0xFu); };
-  std::snprintf(text, size, "1%d%d.%d%d", digit(3), digit(2), digit(1), digit(0));
+  // What snprintf(text, size, "1%d%d.%d%d", ...) writes of the four nibbles, written directly: the
+  // stations' texts are made every frame. A nibble above 9 (no BCD digit) prints as two digits.
+  if (text == nullptr || size == 0) return;
+  char full[12];
+  std::size_t n = 0;
+  const auto put = [&](int nibble) {
+    const int d = static_cast<int>((static_cast<uint32_t>(bcd) >> (4 * nibble)) & 0xFu);
+    if (d >= 10) full[n++] = '1';
+    full[n++] = static_cast<char>('0' + d % 10);
+  };
+  full[n++] = '1';
+  put(3);
+  put(2);
+  full[n++] = '.';
+  put(1);
+  put(0);
+  const std::size_t kept = n < size - 1 ? n : size - 1;
+  std::memcpy(text, full, kept);
+  text[kept] = '\0';
 }
 
 bool RefreshFlightPlan(const void* gps_block, const MapInputs& in, FlightPlan plan) {

@@ -375,10 +375,24 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
   const char* p = s;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
-  // The whole degrees are three digits at most, fewer than pay for the eight-byte read.
+  // The whole degrees are three digits at most, fewer than pay for the eight-byte read: taken one
+  // by one without a loop, and any further ones by DigitRun.
   uint64_t mantissa = 0;
   int whole_digits = 0;
-  DigitRun(p, mantissa, whole_digits);
+  if (const unsigned d0 = static_cast<unsigned>(static_cast<unsigned char>(p[0])) - unsigned{'0'}; d0 <= 9u) {
+    mantissa = d0;
+    whole_digits = 1;
+    if (const unsigned d1 = static_cast<unsigned>(static_cast<unsigned char>(p[1])) - unsigned{'0'}; d1 <= 9u) {
+      mantissa = mantissa * 10u + d1;
+      whole_digits = 2;
+      if (const unsigned d2 = static_cast<unsigned>(static_cast<unsigned char>(p[2])) - unsigned{'0'}; d2 <= 9u) {
+        mantissa = mantissa * 10u + d2;
+        whole_digits = 3;
+      }
+    }
+    p += whole_digits;
+    if (whole_digits == 3) DigitRun(p, mantissa, whole_digits);
+  }
   if (whole_digits >= 8) return ParseIndexNumber(s, value, end);
   int fraction = 0;
   if (*p == '.') {
@@ -390,7 +404,8 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
   }
   const int digits = whole_digits + fraction;
   if (digits == 0 || digits > kMostDigits || *p == 'e' || *p == 'E') return ParseIndexNumber(s, value, end);
-  const double v = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+  // Below 2^53, so the signed conversion, which needs no correction for the top bit, is exact.
+  const double v = static_cast<double>(static_cast<int64_t>(mantissa)) / kPowersOfTen[fraction];
   value = negative ? -v : v;
   if (end) *end = p;
   return true;
@@ -433,15 +448,22 @@ struct Fields {
   std::size_t Length(int i) const { return i < count ? length[i] : 0; }
 };
 
-// Up to `wanted` fields: those after them are neither found nor cut off.
-Fields SplitFields(char* text, int wanted = kMaxFields) {
+// Up to `wanted` fields: those after them are neither found nor cut off. `end`, when given, is
+// where the text's terminator stands, so that no search runs past the last separator.
+[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields, const char* end = nullptr) {
   Fields f;
   char* p = text;
-  while (*p != '\0' && f.count < wanted && f.count < kMaxFields) {
+  const int most = wanted < kMaxFields ? wanted : kMaxFields;
+  while (*p != '\0' && f.count < most) {
     while (*p == ';') ++p;
     if (*p == '\0') break;
     f.field[f.count] = p;
-    if (char* separator = std::strchr(p, ';')) {
+    if (end != nullptr) {
+      auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
+      f.length[f.count] = static_cast<std::size_t>((separator != nullptr ? separator : end) - p);
+      if (separator != nullptr) *separator = '\0';
+      p += f.length[f.count] + (separator != nullptr ? 1 : 0);
+    } else if (char* separator = std::strchr(p, ';')) {
       *separator = '\0';
       f.length[f.count] = static_cast<std::size_t>(separator - p);
       p = separator + 1;
@@ -466,7 +488,19 @@ void CopyField(char (&to)[N], const Fields& f, int i, bool after_first = false) 
     --n;
   }
   if (n > N - 1) n = N - 1;
-  std::memcpy(to, from, n);
+  // Most fields are a few characters: copied as two overlapping words, which read and write
+  // exactly the field's bytes, rather than by a library call.
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
   to[n] = '\0';
 }
 
@@ -479,15 +513,24 @@ struct IndexEntry {
 // "%lf %lf %s": longitude, latitude, key. False for a line that does not hold all three. The key
 // is only found here; TakeKey copies it, for the entries that need it.
 // `Number` reads the two positions.
+// Blanks passed over; one space before a printable character, the index's own separator, at a glance.
+inline const char* PastBlanks(const char* p) {
+  if (*p == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
+  while (IsSpace(*p)) ++p;
+  return p;
+}
+
 template <bool (*Number)(const char*, double&, const char**) = ParseIndexNumber>
 bool ParseIndexLine(const char* line, IndexEntry& e) {
   const char* p = line;
   while (IsSpace(*p)) ++p;
   if (!Number(p, e.longitude, &p)) return false;
-  while (IsSpace(*p)) ++p;
+  p = PastBlanks(p);
   if (!Number(p, e.latitude, &p)) return false;
-  if (!std::isfinite(e.longitude) || !std::isfinite(e.latitude)) return false;
-  while (IsSpace(*p)) ++p;
+  // Both finite exactly when this is a number: an infinity or a NaN in either makes it NaN.
+  const double both = (e.longitude - e.longitude) + (e.latitude - e.latitude);
+  if (both != both) return false;
+  p = PastBlanks(p);
   if (*p == '\0') return false;
   e.key_text = p;
   return true;
@@ -508,18 +551,20 @@ bool KindOfKey(const char* key, NavDataKind& kind) {
     const char* letters;
     NavDataKind kind;
   };
+  // Intersections first: most entries are.
   static constexpr Letters kKeys[] = {
+      {"INT", NavDataKind::Intersection},
       {"APT", NavDataKind::Airport},
       {"VOR", NavDataKind::Vor},
       {"NDB", NavDataKind::Ndb},
-      {"INT", NavDataKind::Intersection},
   };
+  // The first letter picks the one key it can be; then letter by letter, stopping at the first
+  // that differs, so never past the key's end.
   for (const Letters& k : kKeys) {
-    // Letter by letter, stopping at the first that differs, so never past the key's end.
-    if (key[0] == k.letters[0] && key[1] == k.letters[1] && key[2] == k.letters[2]) {
-      kind = k.kind;
-      return true;
-    }
+    if (key[0] != k.letters[0]) continue;
+    if (key[1] != k.letters[1] || key[2] != k.letters[2]) return false;
+    kind = k.kind;
+    return true;
   }
   return false;
 }
@@ -537,8 +582,12 @@ long long RecordNumber(const char* key) {
 // line: a run of up to 18 digits after the letters, ended by a blank or the line's end, is the
 // number whole (it cannot reach the bounds, and a key that short is never cut). Any other key is
 // taken and read as RecordNumber reads it.
+// The key lies in the index reader's buffer, so its digits can be read eight bytes at a time.
 long long RecordNumberOf(IndexEntry& e) {
   const char* digits = e.key_text + kKeyLetters;
+  int count = 0;
+  const uint64_t run = EightDigits(digits, count);
+  if (count > 0 && count < 8 && (digits[count] == '\0' || IsSpace(digits[count]))) return static_cast<long long>(run);
   unsigned long long n = 0; // unsigned: a longer run wraps around harmlessly before it is set aside
   const char* q = digits;
   for (unsigned d; (d = static_cast<unsigned>(static_cast<unsigned char>(*q)) - unsigned{'0'}) <= 9u; ++q) n = n * 10 + d;
@@ -709,7 +758,7 @@ void Close(NavDatabase& db) {
 namespace {
 
 // Where record `number` of the data file of `kind` begins; -1 when there is no such place.
-long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
+[[gnu::always_inline]] inline long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
   const int file = static_cast<int>(FileOfKind(kind));
   const long length = db.record_length[file], start = db.data_start[file];
   // Past LONG_MAX there is no place to seek to; found by a multiplication rather than a division.
@@ -731,7 +780,7 @@ std::FILE* SeekRecord(NavDatabase& db, NavDataKind kind, long long number) {
 // The line at `offset` as ReadLine takes it, from one positioned read of as many bytes as ReadLine
 // can keep: the lines being of one length, a record is reached without a seek, nothing is scanned
 // for and nothing read past.
-bool ReadRecordLine(std::FILE* f, long long offset, Line& line) {
+bool ReadRecordLine(std::FILE* f, long long offset, Line& line, std::size_t& length) {
   const std::size_t got = platform::ReadFileAt(f, offset, line.text, kLineBufferSize - 1);
   if (got == 0) {
     line.text[0] = '\0';
@@ -745,6 +794,7 @@ bool ReadRecordLine(std::FILE* f, long long offset, Line& line) {
   if (n > static_cast<std::size_t>(kNavLineChars)) n = kNavLineChars;
   if (n > 0 && line.text[n - 1] == '\r') --n;
   line.text[n] = '\0';
+  length = n;
   return true;
 }
 
@@ -760,8 +810,9 @@ int FieldsUsed(NavDataKind kind) {
   return kMaxFields;
 }
 
-void FillRow(NavDataKind kind, char* text, NavDataRecord& row) {
-  const Fields fields = SplitFields(text, FieldsUsed(kind));
+[[gnu::always_inline]] inline void FillRow(NavDataKind kind, char* text, NavDataRecord& row,
+                                           const char* end = nullptr) {
+  const Fields fields = SplitFields(text, FieldsUsed(kind), end);
   CopyField(row.identifier, fields, 0);
   CopyField(row.name, fields, 1);
   row.course_deg = 0;
@@ -801,8 +852,9 @@ bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataReco
   row.kind = static_cast<int32_t>(kind);
   const long long offset = RecordOffset(db, kind, number);
   Line line;
-  if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line)) return false;
-  FillRow(kind, line.text, row);
+  std::size_t length = 0;
+  if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
+  FillRow(kind, line.text, row, line.text + length);
   return true;
 }
 

@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const mirl::CockpitState before = mirl::State;
   mirl::ecam::FsuipcExchange();
   double_.SetTamper(nullptr);
+  double_.ClearTransactions(); // one double serves every run: keeping them all would exhaust memory
   if (mirl::State.TrafficSlotCount < 0 || mirl::State.TrafficSlotCount > mirl::kTrafficCapacity) std::abort();
   // The values around the exchange's own are as they were.
   if (mirl::State.WarningActive != before.WarningActive || mirl::State.LandingArmed != before.LandingArmed ||

@@ -74,10 +74,11 @@ std::vector<uint8_t> Bytes::Take(std::size_t most) {
 
 const std::vector<simhost::GaugePlacement>& DefaultGauges() { return gauges; }
 
-simhost::Host& Cockpit() {
+simhost::Host& Cockpit(bool flight_model) {
   if (cockpit) return *cockpit;
   simhost::HostOptions options;
   options.navigation_data = simhost::DefaultNavigationData();
+  options.flight_model = flight_model;
   cockpit = std::make_unique<simhost::Host>(options);
   const auto panel =
       simhost::ReadPanel(std::string(MIRL_DATA_DIR) + "/panels/default/panel.cfg", simhost::GaugeNames(*cockpit));

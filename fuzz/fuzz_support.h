@@ -40,8 +40,9 @@ class Bytes {
   std::size_t at_ = 0;
 };
 
-// The cockpit, made at the first call: the default panel's gauges placed, the start behind it.
-simhost::Host& Cockpit();
+// The cockpit, made at the first call: the default panel's gauges placed, the start behind it; with
+// `flight_model`, the host's flight model and systems step every frame too.
+simhost::Host& Cockpit(bool flight_model = false);
 const std::vector<simhost::GaugePlacement>& DefaultGauges();
 // Back to where the start left it: the default panel placed with its own parameter texts, host
 // variables at their initial values, no ramps, records forgotten, the interface module present,

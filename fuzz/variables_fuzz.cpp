@@ -1,5 +1,6 @@
 // Host variables at any value, NaN and the infinities first among them: frames of every gauge of the
-// default panel run while the fuzzer's values sit in the variables it picks. The input is records of
+// default panel run, with the host's flight model and systems, while the fuzzer's values sit in the
+// variables it picks. The input is records of
 // a catalogue row (two bytes) and a value (a hostile pick, or a text for text variables).
 #include <cstdint>
 
@@ -7,7 +8,7 @@
 #include "host/catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  simhost::Host& h = fuzzing::Cockpit();
+  simhost::Host& h = fuzzing::Cockpit(/*flight_model=*/true);
   fuzzing::Restart(h);
   fuzzing::Bytes bytes(data, size);
   // Everything at once first, then the picked rows frame by frame.

@@ -68,14 +68,19 @@ int32_t Succeed(FsuipcError* error) {
   return 1;
 }
 
+// Little-endian words, whatever the machine's order: the bytes are made apart and copied at once,
+// which the compiler turns into one move where the order is the machine's own.
 void Put32(int32_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) link.buffer[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+  std::memcpy(link.buffer + at, bytes, sizeof bytes);
 }
 
 uint32_t Get32(int32_t at) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(link.buffer[at + i]) << (8 * i);
-  return v;
+  uint8_t bytes[4];
+  std::memcpy(bytes, link.buffer + at, sizeof bytes);
+  return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
 bool IsOpen() { return link.buffer != nullptr; }

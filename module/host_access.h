@@ -83,6 +83,8 @@ inline const char* Text(host::Var var) {
 namespace host_access_detail {
 inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var var) {
   if (e == nullptr) return nullptr;
+  // Most elements have one source, the first.
+  if (e->sources[0].variable == host::Number(var)) return &e->sources[0].value;
   for (const host::ElementSource& s : e->sources) {
     if (s.variable == host::Number(var)) return &s.value;
   }

@@ -1,6 +1,8 @@
 #include "module/keyboard.h"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 
 #include "module/gauges.h"
 #include "module/host_access.h"
@@ -68,15 +70,27 @@ uint8_t Keys[kKeyboardStateSize];
 
 bool Down(uint8_t code) { return (Keys[code] & kKeyDown) != 0; }
 
-bool Matches(Modifiers wanted, bool shift, bool ctrl) {
-  switch (wanted) {
-    case Modifiers::Neither: return !shift && !ctrl;
-    case Modifiers::ShiftOnly: return shift && !ctrl;
-    case Modifiers::CtrlOnly: return ctrl && !shift;
-    case Modifiers::Both: return shift && ctrl;
-  }
-  return false;
+constexpr Modifiers ModifiersOf(bool shift, bool ctrl) {
+  return shift ? (ctrl ? Modifiers::Both : Modifiers::ShiftOnly) : (ctrl ? Modifiers::CtrlOnly : Modifiers::Neither);
 }
+
+// The shortcuts of each combination of modifiers, in table order: a poll tests only those the
+// modifiers held allow, as testing every row in order would find.
+constexpr int kModifierCombinations = 4;
+static_assert(static_cast<int>(Modifiers::Both) == kModifierCombinations - 1, "one row list per combination");
+constexpr int kShortcutCount = static_cast<int>(std::size(kShortcuts));
+struct ShortcutsOf {
+  int count = 0;
+  int rows[kShortcutCount] = {};
+};
+constexpr std::array<ShortcutsOf, kModifierCombinations> kShortcutsByModifiers = [] {
+  std::array<ShortcutsOf, kModifierCombinations> by{};
+  for (int i = 0; i < kShortcutCount; ++i) {
+    ShortcutsOf& of = by[static_cast<std::size_t>(kShortcuts[i].modifiers)];
+    of.rows[of.count++] = i;
+  }
+  return by;
+}();
 
 void ReleaseDevice() {
   if (Keyboard != nullptr) {
@@ -121,8 +135,10 @@ void KeyboardPoll() {
   }
   const bool shift = Down(DIK_LSHIFT) || Down(DIK_RSHIFT);
   const bool ctrl = Down(DIK_LCONTROL) || Down(DIK_RCONTROL);
-  for (const Shortcut& s : kShortcuts) {
-    if (!Down(s.code) || !Matches(s.modifiers, shift, ctrl)) continue;
+  const ShortcutsOf& allowed = kShortcutsByModifiers[static_cast<std::size_t>(ModifiersOf(shift, ctrl))];
+  for (int i = 0; i < allowed.count; ++i) {
+    const Shortcut& s = kShortcuts[allowed.rows[i]];
+    if (!Down(s.code)) continue;
     // A combination held down acts once; the next acts only after every listed one is up.
     if (!KeyHeld) PressControl(s.gauge, s.area);
     KeyHeld = 1;

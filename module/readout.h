@@ -18,6 +18,7 @@
 // The writer fills (text, size) from the inputs that follow it.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,11 @@ struct ReadoutMemory {
   std::size_t size = 0;
   unsigned char inputs[kReadoutInputBytes];
 };
+
+// vsnprintf's text, cut to `size` bytes: integers (%d, %i), characters and texts with their flags,
+// widths and precisions written directly, every other format by vsnprintf itself. A text is never
+// left without its terminator.
+void FormatText(char* text, std::size_t size, const char* format, va_list args);
 
 // Formats straight into the element's text buffer, cut to its size, and forgets what the element
 // was formatted from.

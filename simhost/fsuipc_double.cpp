@@ -97,10 +97,11 @@ intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
       if (size > length - at - host::kFsuipcReadHeader) break;
       t.reads.emplace_back(offset, static_cast<int32_t>(size));
       if (answer_ == 1) {
-        for (uint32_t i = 0; i < size; ++i) {
-          const std::size_t from = static_cast<std::size_t>(offset) + i;
-          buffer[at + host::kFsuipcReadHeader + i] = from < memory_.size() ? memory_[from] : 0;
-        }
+        // The bytes of the simulated memory that exist, and zeros past its end.
+        uint8_t* to = buffer + at + host::kFsuipcReadHeader;
+        const std::size_t held = offset < memory_.size() ? std::min<std::size_t>(size, memory_.size() - offset) : 0;
+        if (held > 0) std::memcpy(to, memory_.data() + offset, held);
+        if (held < size) std::memset(to + held, 0, size - held);
       }
       at += host::kFsuipcReadHeader + size;
     } else if (type == host::FsuipcRecordWrite && at + host::kFsuipcWriteHeader <= length) {

@@ -50,7 +50,7 @@ void StepAutothrottle(Host& h, double dt_s) {
     return;
   }
   const double lever = std::clamp(Read(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);
-  const auto axis = static_cast<int32_t>(std::lround(lever * kAxisSpan)) + kAxisIdle;
+  const int32_t axis = WholeNumber(std::round(lever * kAxisSpan)) + kAxisIdle;
   h.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(static_cast<int16_t>(axis)),
                          kAxisBytes);
 }

@@ -33,7 +33,7 @@ bool AutobrakeLevel(double brake) {
 
 void StepBrakes(Host& h, double) {
   const double setting = Read(h, Var::AutobrakeSetting_enum);
-  const int position = static_cast<int>(std::clamp(setting, 0.0, static_cast<double>(std::size(kLevels) - 1)));
+  const int position = WholeNumber(std::clamp(setting, 0.0, static_cast<double>(std::size(kLevels) - 1)));
   const double level = kLevels[position];
   const bool braking = level > 0.0 && Read(h, Var::OnGround_bool) != 0.0 &&
                        Read(h, Var::LeftSpoiler_pos16k) >= kSpoilersOut &&

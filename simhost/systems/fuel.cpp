@@ -47,7 +47,7 @@ std::optional<Var> IfNotEmpty(const Host& h, Var tank) {
 std::optional<Var> FeedingTank(const Host& h, int engine) {
   const Var own = engine == 0 ? Var::LeftTankQuantity_gal : Var::RightTankQuantity_gal;
   const double selector = h.Get(Var::FuelTankSelector_enum);
-  switch (std::isfinite(selector) ? static_cast<int>(selector) : 0) {
+  switch (WholeNumber(selector)) {
     case All:
       // The centre tank first, then each wing its own engine.
       if (Quantity(h, Var::CentreTankQuantity_gal) > 0.0) return Var::CentreTankQuantity_gal;

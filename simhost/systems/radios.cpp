@@ -100,7 +100,7 @@ void StepRadios(Host&, double) {}
 bool RadiosEvent(Host& h, int32_t event, int32_t value) {
   for (const Knob& k : kKnobs) {
     if (host::Number(k.event) != event) continue;
-    const int32_t khz = std::clamp(Khz(static_cast<int32_t>(h.Get(k.standby))), k.band.lowest_khz, k.band.highest_khz);
+    const int32_t khz = std::clamp(Khz(WholeNumber(h.Get(k.standby))), k.band.lowest_khz, k.band.highest_khz);
     h.Set(k.standby, ToBcd(Tuned(k, khz)));
     return true;
   }

@@ -3,6 +3,7 @@
 // marks; and on a real surface, that leaving out what lies off it changes no pixel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -343,6 +344,27 @@ TEST(NdMapCulling, LeavingOutWhatLiesOffTheSurfaceChangesNoPixel) {
   }
   EXPECT_GT(lit, 2000) << "the scene draws plenty on the surface";
   EXPECT_EQ(differ, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The stations' frequency text, written without printf, is what printf writes: every four nibbles
+// (those above 9 as well, which no BCD holds), bits above them ignored, and any buffer size.
+TEST(NdFrequencyText, IsWhatPrintfWritesForEveryNibbleAndBufferSize) {
+  for (int32_t bcd = 0; bcd <= 0xFFFF; ++bcd) {
+    for (const int32_t value : {bcd, bcd | static_cast<int32_t>(0x7FFF0000), -1 - bcd}) {
+      const auto nibble = [value](int n) { return static_cast<int>((static_cast<uint32_t>(value) >> (4 * n)) & 0xFu); };
+      for (const std::size_t size : {std::size_t{12}, std::size_t{7}, std::size_t{4}, std::size_t{1}}) {
+        char expected[12], got[12];
+        std::memset(got, 'x', sizeof got);
+        std::snprintf(expected, size, "1%d%d.%d%d", nibble(3), nibble(2), nibble(1), nibble(0));
+        mirl::displays::nd::FormatNavFrequency(got, size, value);
+        ASSERT_STREQ(got, expected) << std::hex << value << " in " << size << " bytes";
+      }
+    }
+  }
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 // an update whose inputs stand does not format.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -150,6 +155,70 @@ TEST(Readout, MoreElementsThanTheMemoryHoldsStillShowTheirTexts) {
       ASSERT_EQ(TextOf(many[i]), expected) << "element " << i << ", round " << round;
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+std::string Formatted(std::size_t size, const char* format, ...) {
+  std::vector<char> text(size + 1, 'x');
+  va_list args;
+  va_start(args, format);
+  mirl::FormatText(text.data(), size, format, args);
+  va_end(args);
+  return std::string(text.data(), size);
+}
+
+std::string Printed(std::size_t size, const char* format, ...) {
+  constexpr std::size_t kLargest = 1024;
+  if (size > kLargest) return {};
+  std::vector<char> text(size + 1, 'x');
+  va_list args;
+  va_start(args, format);
+  // As the readouts always formatted: a format vsnprintf refuses leaves an empty text.
+  if (std::vsnprintf(text.data(), size, format, args) < 0) text[0] = '\0';
+  va_end(args);
+  return std::string(text.data(), size);
+}
+
+// Every flag, width and precision of the conversions it writes itself, at the ends of int and in
+// buffers too small, byte for byte as vsnprintf writes them (the bytes past the terminator too).
+TEST(FormatText, WritesIntegersCharactersAndTextsByteForByteAsPrintf) {
+  const char* flags[] = {"", "-", "+", " ", "0", "-0", "+0", " 0", "+ ", "-+", "0+ -"};
+  const char* widths[] = {"", "1", "3", "5", "12"};
+  const char* precisions[] = {"", ".", ".0", ".1", ".4", ".11"};
+  const int numbers[] = {0, 1, -1, 7, 42, -305, 99999, INT32_MAX, INT32_MIN};
+  const char* texts[] = {"", "A", "NICE", "  LVR  ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  for (const char* f : flags) {
+    for (const char* w : widths) {
+      for (const char* p : precisions) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{4}, std::size_t{65}}) {
+          const std::string d = std::string("<%") + f + w + p + "d>";
+          for (int n : numbers) ASSERT_EQ(Formatted(size, d.c_str(), n), Printed(size, d.c_str(), n)) << d << " " << n;
+          const std::string i = std::string("%") + f + w + p + "i|%%|";
+          ASSERT_EQ(Formatted(size, i.c_str(), -42), Printed(size, i.c_str(), -42)) << i;
+          if (std::strpbrk(f, "0+ ") != nullptr) continue; // not defined for texts
+          const std::string s = std::string("[%") + f + w + p + "s]";
+          for (const char* t : texts)
+            ASSERT_EQ(Formatted(size, s.c_str(), t), Printed(size, s.c_str(), t)) << s << " " << t;
+          if (p[0] != '\0') continue;
+          const std::string c = std::string("%") + f + w + "c.";
+          for (int ch : {int{'A'}, int{' '}, 0, 200})
+            ASSERT_EQ(Formatted(size, c.c_str(), ch), Printed(size, c.c_str(), ch)) << c;
+        }
+      }
+    }
+  }
+}
+
+// What it does not write itself goes to vsnprintf whole, so a format mixing both is still printf's.
+TEST(FormatText, LeavesEveryOtherFormatToPrintf) {
+  EXPECT_EQ(Formatted(65, "%4.2f %03d", 0.785, 7), Printed(65, "%4.2f %03d", 0.785, 7));
+  EXPECT_EQ(Formatted(65, "%x %ld %*d", 255, 4L, 5, 3), Printed(65, "%x %ld %*d", 255, 4L, 5, 3));
+  EXPECT_EQ(Formatted(65, "%s!", static_cast<const char*>(nullptr)),
+            Printed(65, "%s!", static_cast<const char*>(nullptr)));
+  EXPECT_EQ(Formatted(65, "100%"), Printed(65, "100%"));
 }
 
 } // namespace

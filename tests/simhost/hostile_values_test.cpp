@@ -83,6 +83,25 @@ TEST(HostileValues, EveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
   }
 }
 
+// The host's own systems (engines, radios, brakes, autothrottle) step only under the flight model,
+// and read the same variables: at every extreme they too stay clear of bad conversions, and what the
+// module draws from them stays drawable.
+TEST(HostileValues, UnderTheFlightModelEveryVariableAtAnExtremeNeitherCrashesNorOverruns) {
+  for (const Hostile& h : kHostile) {
+    SCOPED_TRACE(h.name);
+    harness::Cockpit c{harness::FullPanel(), {.flight_model = true}};
+    for (const host::VarInfo& v : host::kVariables) {
+      if (v.var == host::Var::SimulationTime_s || v.kind == host::VarKind::Text) continue;
+      c.Set(v.var, h.value);
+    }
+    c.Advance(1.0);
+    ExpectDrawable(c);
+    ClickEverything(c);
+    c.Advance(1.0);
+    ExpectDrawable(c);
+  }
+}
+
 // Every key the start reads from the settings file, straight from the state table.
 constexpr const char* kSettingsKeys[] = {
 #define STATE(name, type, initial, owner, key, order) key,
