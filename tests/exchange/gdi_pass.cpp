@@ -4,8 +4,10 @@
 // must be the same everywhere; text may differ only inside the rectangles it was drawn in (our
 // rasteriser leaves text to the host, and the systems' fonts differ).
 //
-//   mirl-gdi-pass draw FOLDER      the pass on a host surface: FOLDER/calls.txt and FOLDER/picture.ppm
-//   mirl-gdi-pass compare FOLDER   replays FOLDER/calls.txt here and compares with FOLDER/picture.ppm
+//   mirl-gdi-pass draw FOLDER      the pass on a host surface: FOLDER/map/calls.txt and picture.ppm;
+//                                  and a sheet of shapes beside it (FOLDER/shapes): every ellipse of
+//                                  1 to 34 pixels each way, and lines to every point around a square
+//   mirl-gdi-pass compare FOLDER   replays each calls.txt here and compares with its picture.ppm
 //
 // Exit status 0 when the pictures agree; otherwise what differs is printed.
 #include <cmath>
@@ -210,8 +212,55 @@ bool ReadPpm(const fs::path& file, Picture& p) {
 
 // ---- the two modes ----
 
-int Draw(const fs::path& folder) {
+bool Save(const fs::path& folder, const std::ostringstream& calls, const Picture& picture) {
   fs::create_directories(folder);
+  std::ofstream(folder / "calls.txt", std::ios::binary) << calls.str();
+  if (WritePpm(folder / "picture.ppm", picture)) return true;
+  std::fprintf(stderr, "gdi pass: cannot write %s\n", (folder / "picture.ppm").string().c_str());
+  return false;
+}
+
+constexpr int32_t kLargestShape = 34, kShapeCell = 40;
+constexpr int32_t kSheetSide = kLargestShape * kShapeCell;
+
+// Every ellipse size the map could ask for and more, and lines from one point to every point
+// around a square: every slope, every octant, every halfway pixel.
+void DrawShapes(const DrawingCalls& k, platform::HDC dc) {
+  k.select_object(dc, k.stock_object(platform::WHITE_PEN));
+  k.select_object(dc, k.stock_object(platform::NULL_BRUSH));
+  for (int32_t h = 1; h <= kLargestShape; ++h) {
+    for (int32_t w = 1; w <= kLargestShape; ++w) {
+      const int32_t x = (w - 1) * kShapeCell + 2, y = (h - 1) * kShapeCell + 2;
+      k.ellipse(dc, x, y, x + w, y + h);
+    }
+  }
+  constexpr int32_t kHalf = 37; // around a square of 2 x 37 + 1 points a side
+  const int32_t cx = kSheetSide / 2 + 3, cy = kSheetSide / 2 - 5;
+  for (int32_t i = -kHalf; i <= kHalf; ++i) {
+    const platform::POINT ends[] = {{cx + i, cy - kHalf}, {cx + kHalf, cy + i}, {cx - i, cy + kHalf}, {cx - kHalf, cy - i}};
+    for (const platform::POINT& end : ends) {
+      k.move_to(dc, cx, cy, nullptr);
+      k.line_to(dc, end.x, end.y);
+    }
+  }
+}
+
+int Draw(const fs::path& folder) {
+  {
+    platform::HDC sheet = platform::CreateSurfaceDC(kSheetSide, kSheetSide);
+    if (sheet == nullptr) {
+      std::fprintf(stderr, "gdi pass: no surface\n");
+      return 1;
+    }
+    DrawingObjects none{};
+    std::ostringstream calls;
+    recordedObjects = &none;
+    record = &calls;
+    DrawShapes(kRecordingCalls, sheet);
+    const Picture picture = Take(sheet);
+    platform::DeleteDC(sheet);
+    if (!Save(folder / "shapes", calls, picture)) return 1;
+  }
   Scene scene = MakeScene();
   platform::HDC dc = platform::CreateSurfaceDC(kWidth, kHeight);
   if (dc == nullptr) {
@@ -233,11 +282,7 @@ int Draw(const fs::path& folder) {
   const Picture picture = Take(dc);
   platform::DeleteDC(dc);
   DeleteDrawingObjects(objects);
-  std::ofstream(folder / "calls.txt", std::ios::binary) << calls.str();
-  if (!WritePpm(folder / "picture.ppm", picture)) {
-    std::fprintf(stderr, "gdi pass: cannot write %s\n", (folder / "picture.ppm").string().c_str());
-    return 1;
-  }
+  if (!Save(folder / "map", calls, picture)) return 1;
   std::printf("gdi pass: drew %s\n", folder.string().c_str());
   return 0;
 }
@@ -246,7 +291,8 @@ struct Box {
   int32_t left, top, right, bottom;
 };
 
-int Compare(const fs::path& folder) {
+// `texts`: the pass must have drawn text (the map does; the sheet of shapes does not).
+int CompareOne(const fs::path& folder, bool texts) {
   Picture theirs;
   if (!ReadPpm(folder / "picture.ppm", theirs)) {
     std::fprintf(stderr, "gdi pass: no picture at %s\n", (folder / "picture.ppm").string().c_str());
@@ -359,8 +405,14 @@ int Compare(const fs::path& folder) {
       "%ld differ outside the text boxes, %ld inside them\n",
       lines, ellipses, rectangles, text_boxes.size(), ours.width, ours.height, lit, outside, inside);
   if (unknown > 0) std::fprintf(stderr, "gdi pass: %d calls could not be replayed\n", unknown);
-  const bool ok = outside == 0 && unknown == 0 && lines > 0 && ellipses > 0 && !text_boxes.empty();
+  const bool ok = outside == 0 && unknown == 0 && lines > 0 && ellipses > 0 && text_boxes.empty() != texts;
   return ok ? 0 : 1;
+}
+
+int Compare(const fs::path& folder) {
+  const int map = CompareOne(folder / "map", true);
+  const int shapes = CompareOne(folder / "shapes", false);
+  return map != 0 || shapes != 0 ? 1 : 0;
 }
 
 } // namespace
