@@ -237,7 +237,8 @@ void DrawShapes(const DrawingCalls& k, platform::HDC dc) {
   constexpr int32_t kHalf = 37; // around a square of 2 x 37 + 1 points a side
   const int32_t cx = kSheetSide / 2 + 3, cy = kSheetSide / 2 - 5;
   for (int32_t i = -kHalf; i <= kHalf; ++i) {
-    const platform::POINT ends[] = {{cx + i, cy - kHalf}, {cx + kHalf, cy + i}, {cx - i, cy + kHalf}, {cx - kHalf, cy - i}};
+    const platform::POINT ends[] = {
+        {cx + i, cy - kHalf}, {cx + kHalf, cy + i}, {cx - i, cy + kHalf}, {cx - kHalf, cy - i}};
     for (const platform::POINT& end : ends) {
       k.move_to(dc, cx, cy, nullptr);
       k.line_to(dc, end.x, end.y);
