@@ -328,43 +328,45 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
   return true;
 }
 
+// The eight bytes at `p` less '0' each, and in `not_digit` the high bit of every byte below '0' or
+// above '9'; a borrow only runs toward the bytes after the first that is not a digit, which are
+// not looked at.
+[[gnu::always_inline]] inline uint64_t DigitBytes(const char* p, uint64_t& not_digit) {
+  uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  const uint64_t values = bytes - 0x3030303030303030ull;
+  not_digit = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+  return values;
+}
+
+// The value of digit bytes moved to the high end of `v`, zeros before them, combined pairwise:
+// the first character is the most significant digit.
+[[gnu::always_inline]] inline uint64_t CombineDigits(uint64_t v) {
+  v = v * 10 + (v >> 8);
+  return (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+          (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+         32;
+}
+
 // The run of up to 7 digits at `p`, eight bytes read at once: its length in `count` (8 when all
 // eight bytes are digits: a longer run, which the caller reads another way) and its value.
 [[gnu::always_inline]] inline uint64_t EightDigits(const char* p, int& count) {
-  uint64_t bytes;
-  std::memcpy(&bytes, p, sizeof bytes);
-  // A byte's high bit set where it is below '0' or above '9'; a borrow only runs toward the bytes
-  // after the first that is not a digit, which are not looked at.
-  const uint64_t values = bytes - 0x3030303030303030ull;
-  const uint64_t not_digit = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+  uint64_t not_digit;
+  const uint64_t values = DigitBytes(p, not_digit);
   count = not_digit == 0 ? 8 : __builtin_ctzll(not_digit) / 8;
   if (count == 0 || count == 8) return 0;
-  // The digits moved to the high bytes, zeros before them, and the eight bytes' digits combined
-  // pairwise: the first character is the most significant digit.
-  uint64_t v = values << (8 * (8 - count));
-  v = v * 10 + (v >> 8);
-  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
-      32;
-  return v;
+  return CombineDigits(values << (8 * (8 - count)));
 }
 
 // The fraction run at `p` when it is six digits, as the index writes its positions: the value, and
 // `count` 6. Otherwise EightDigits reads it.
 [[gnu::always_inline]] inline uint64_t FractionDigits(const char* p, int& count) {
-  uint64_t bytes;
-  std::memcpy(&bytes, p, sizeof bytes);
-  const uint64_t values = bytes - 0x3030303030303030ull;
-  const uint64_t not_digit = (values | (values + 0x7676767676767676ull)) & 0x8080808080808080ull;
+  uint64_t not_digit;
+  const uint64_t values = DigitBytes(p, not_digit);
   // Six digits, then a byte that is none.
   if ((not_digit & 0x00FFFFFFFFFFFFFFull) != 0x0080000000000000ull) return EightDigits(p, count);
   count = 6;
-  uint64_t v = values << 16;
-  v = v * 10 + (v >> 8);
-  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
-      32;
-  return v;
+  return CombineDigits(values << 16);
 }
 
 // ParseIndexNumber for text with kNumberReadAhead readable bytes after its terminator (the index
