@@ -5,14 +5,6 @@
 
 namespace platform {
 
-// What the standard keyboard format describes: 256 one-byte buttons.
-const DIDATAFORMAT c_dfDIKeyboard{.size = sizeof(DIDATAFORMAT),
-                                  .object_size = 16,
-                                  .flags = 2, // DIDF_RELAXIS
-                                  .data_size = kKeyboardStateSize,
-                                  .object_count = kKeyboardStateSize,
-                                  .objects = nullptr};
-
 struct IDirectInput8 {
   uint32_t references = 1;
 };

@@ -15,13 +15,6 @@
 
 namespace platform {
 
-const DIDATAFORMAT c_dfDIKeyboard{.size = sizeof(DIDATAFORMAT),
-                                  .object_size = 16,
-                                  .flags = 2, // DIDF_RELAXIS
-                                  .data_size = kKeyboardStateSize,
-                                  .object_count = kKeyboardStateSize,
-                                  .objects = nullptr};
-
 namespace {
 
 ::IDirectInput8A* Real(IDirectInput8* input) { return reinterpret_cast<::IDirectInput8A*>(input); }
