@@ -12,6 +12,7 @@
 #include "module/palette.h"
 #include "platform/gdi.h"
 #include "simhost/render/gdi_text.h"
+#include "tests/displays/nd_navaid.h"
 #include "tests/displays/nd_recorder.h"
 
 namespace {
@@ -21,6 +22,7 @@ using mirl::FlightPlanEntry;
 using mirl::NavDataKind;
 using mirl::NavDataRecord;
 using mirl::TrafficRecord;
+using nd_test::Navaid;
 using nd_test::Only;
 using nd_test::RecordingCanvas;
 using nd_test::Take;
@@ -33,18 +35,6 @@ MapInputs Inputs(NdMode mode = NdMode::Nav, NdMapStyle style = NdMapStyle::Rose)
   in.mode = mode;
   in.style = style;
   return in;
-}
-
-NavDataRecord Navaid(NavDataKind kind, const char* ident, const char* frequency, double lat = 0.0,
-                     double lon = 0.0, int course = 0) {
-  NavDataRecord r{};
-  r.latitude_deg = lat;
-  r.longitude_deg = lon;
-  std::strncpy(r.identifier, ident, sizeof r.identifier - 1);
-  std::strncpy(r.frequency, frequency, sizeof r.frequency - 1);
-  r.kind = static_cast<int32_t>(kind);
-  r.course_deg = course;
-  return r;
 }
 
 Calls DrawOne(const NavDataRecord& n, const MapInputs& in = Inputs()) {

@@ -24,6 +24,7 @@
 #include "displays/nd_map.h"
 #include "module/shared_types.h"
 #include "platform/gdi.h"
+#include "tests/displays/nd_navaid.h"
 
 namespace {
 
@@ -33,22 +34,12 @@ using mirl::FlightPlanEntry;
 using mirl::NavDataKind;
 using mirl::NavDataRecord;
 using mirl::TrafficRecord;
+using nd_test::Navaid;
 
 constexpr int32_t kWidth = 400, kHeight = 418; // the display at twice its design size
 constexpr int32_t kRange_nm = 20;
 
 // ---- the scene ----
-
-NavDataRecord Navaid(NavDataKind kind, const char* ident, const char* frequency, double lat, double lon) {
-  NavDataRecord r{};
-  r.latitude_deg = lat;
-  r.longitude_deg = lon;
-  std::strncpy(r.identifier, ident, sizeof r.identifier - 1);
-  std::strncpy(r.frequency, frequency, sizeof r.frequency - 1);
-  r.kind = static_cast<int32_t>(kind);
-  r.course_deg = 45;
-  return r;
-}
 
 struct Scene {
   MapInputs in;
@@ -72,7 +63,7 @@ Scene MakeScene() {
     for (double lon = -0.4; lon <= 0.4; lon += 0.067, ++n) {
       const auto kind = static_cast<NavDataKind>(n % 5);
       s.navaids.push_back(
-          Navaid(kind, n % 3 ? "ABCDE" : "NIZ", kind == NavDataKind::Ils ? "109.95" : "112.40", lat, lon));
+          Navaid(kind, n % 3 ? "ABCDE" : "NIZ", kind == NavDataKind::Ils ? "109.95" : "112.40", lat, lon, 45));
     }
   }
   for (int i = 0; i < 40; ++i) {
