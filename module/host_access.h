@@ -26,6 +26,25 @@ __attribute__((visibility("hidden"))) extern std::array<host::HostVariable, host
 __attribute__((visibility("hidden"))) extern host::HostVariable unknown;
 
 inline host::VarKind KindOf(int row) { return row < 0 ? host::VarKind::Real : host::kVariables[row].kind; }
+
+// A value as the variable's kind reads it: integers widened, reals kept finite (FiniteReading),
+// texts as 0; for an integer reading, reals truncated toward zero.
+inline double RealOf(const host::HostValue& v, host::Var var, double if_not_a_number) {
+  switch (KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Integer: return v.integer;
+    case host::VarKind::Text: return 0.0;
+    case host::VarKind::Real: break;
+  }
+  return FiniteReading(v.real, if_not_a_number);
+}
+inline int32_t IntegerOf(const host::HostValue& v, host::Var var) {
+  switch (KindOf(host::VariableIndex(var))) {
+    case host::VarKind::Real: return TruncateToInt(v.real);
+    case host::VarKind::Text: return 0;
+    case host::VarKind::Integer: break;
+  }
+  return v.integer;
+}
 } // namespace host_access_detail
 
 // The host's service table, or null before the host has filled the import table.
@@ -49,26 +68,12 @@ inline host::HostVariable& Lookup(host::Var var) {
 // A variable whose meaning has its own value for "no reading" (a DME distance's negative) names it as
 // `if_not_a_number`, which a NaN from the host then reads as.
 inline double Real(host::Var var, double if_not_a_number) {
-  const host::HostVariable& r = Lookup(var);
-  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
-    case host::VarKind::Integer: return r.value.integer;
-    case host::VarKind::Text: return 0.0;
-    case host::VarKind::Real: break;
-  }
-  return FiniteReading(r.value.real, if_not_a_number);
+  return host_access_detail::RealOf(Lookup(var).value, var, if_not_a_number);
 }
 inline double Real(host::Var var) { return Real(var, 0.0); }
 
 // Real variables are truncated toward zero.
-inline int32_t Integer(host::Var var) {
-  const host::HostVariable& r = Lookup(var);
-  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
-    case host::VarKind::Real: return TruncateToInt(r.value.real);
-    case host::VarKind::Text: return 0;
-    case host::VarKind::Integer: break;
-  }
-  return r.value.integer;
-}
+inline int32_t Integer(host::Var var) { return host_access_detail::IntegerOf(Lookup(var).value, var); }
 
 // Never null.
 inline const char* Text(host::Var var) {
@@ -95,23 +100,13 @@ inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var v
 inline double Real(const host::GaugeElement* e, host::Var var, double if_not_a_number = 0.0) {
   const host::HostValue* v = host_access_detail::FilledFor(e, var);
   if (v == nullptr) return Real(var, if_not_a_number);
-  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
-    case host::VarKind::Integer: return v->integer;
-    case host::VarKind::Text: return 0.0;
-    case host::VarKind::Real: break;
-  }
-  return FiniteReading(v->real, if_not_a_number);
+  return host_access_detail::RealOf(*v, var, if_not_a_number);
 }
 
 inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
   const host::HostValue* v = host_access_detail::FilledFor(e, var);
   if (v == nullptr) return Integer(var);
-  switch (host_access_detail::KindOf(host::VariableIndex(var))) {
-    case host::VarKind::Real: return TruncateToInt(v->real);
-    case host::VarKind::Text: return 0;
-    case host::VarKind::Integer: break;
-  }
-  return v->integer;
+  return host_access_detail::IntegerOf(*v, var);
 }
 
 // An element source that the host fills from `var` before it runs `update`, whose result the
