@@ -114,8 +114,13 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     need(3, "state NAME VALUE");
     whole(2, "the value", -kLargestInt64, kLargestInt64);
   } else if (verb == "probe") {
-    need(2, "probe NAME | probe text GAUGE ELEMENT");
+    need(2, "probe NAME | probe text GAUGE ELEMENT | probe variable NAME...");
     if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
+    if (w[1] == "variable") {
+      need(3, "probe variable NAME...");
+      for (std::size_t i = 2; i < w.size(); ++i)
+        if (VariableNumber(w[i]) == 0) Fail(file, c.line, "no host variable \"" + w[i] + "\"");
+    }
   } else if (verb == "fsuipc") {
     need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
     uint32_t offset = 0;
@@ -345,6 +350,13 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         const std::string text = host.TextOf(w[2], w[3]);
         flush();
         trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
+      } else if (verb == "probe" && w[1] == "variable") {
+        flush();
+        for (std::size_t i = 2; i < w.size(); ++i) {
+          const int32_t n = VariableNumber(w[i]);
+          const auto* info = host::FindVariable(n);
+          trace(TraceProbe(host.Time(), w[i], info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
+        }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error("the module has no state value \"" + w[1] + "\"");

@@ -21,6 +21,7 @@
 //   expect variable NAME VALUE [within D]
 //   probe NAME                    reports a cockpit state value in the trace
 //   probe text GAUGE ELEMENT      reports a string element's text in the trace
+//   probe variable NAME...        reports host variables in the trace
 //   state ThrustDetent 5          writes a number into a cockpit state value, as a developer's tool would
 //   fsuipc present|absent         the simulator's interface module is there or not
 //   fsuipc answer 0               what it answers a transaction (1 = success)
