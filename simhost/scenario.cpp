@@ -53,6 +53,9 @@ bool OffsetNumber(const std::string& word, uint32_t& out) {
   return true;
 }
 
+constexpr double kRunningN2_pct = 80.0, kCruiseLever = 0.6; // an engine in flight, cruise thrust
+constexpr int16_t kClimbDetentAxis = 11334;                 // the throttle axis at the climb detent
+
 std::string Number(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.10g", v);
@@ -101,6 +104,8 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   } else if (verb == "advance") {
     need(2, "advance SECONDS");
     whole(1, "the time", 0.0, kLongestAdvance_s);
+  } else if (verb == "airborne") {
+    need(1, "airborne");
   } else if (verb == "time") {
     need(2, "time SECONDS");
     whole(1, "the time", 0.0, kLatestTime_s);
@@ -302,6 +307,18 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
       } else if (verb == "advance") {
         host.Advance(std::strtod(w[1].c_str(), nullptr), flush);
+      } else if (verb == "airborne") {
+        // An aircraft put in the air as one would find it there: engines running, gear up, the
+        // autothrust on; the speed, height and modes are the scenario's.
+        for (host::Var v : {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
+          host.Set(v, 1.0);
+        for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host.Set(v, kRunningN2_pct);
+        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio}) host.Set(v, kCruiseLever);
+        // The pilot's throttle in the climb detent, where the autothrust works.
+        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(kClimbDetentAxis), 2);
+        for (host::Var v : {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
+                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k, host::Var::RightGearPosition_pos16k})
+          host.Set(v, 0.0);
       } else if (verb == "time") {
         host.SetTime(std::strtod(w[1].c_str(), nullptr));
       } else if (verb == "click") {

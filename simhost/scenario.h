@@ -7,6 +7,8 @@
 //   flight-model on               the host's flight model flies the autopilot's holds
 //   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
 //   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
+//   airborne                      in the air as one finds an aircraft there: engines running, gear up,
+//                                 autothrust on (speed, height and modes set as the scenario wants)
 //   time 100                      sets the simulation clock (a reloaded flight)
 //   advance 2.5                   runs frames for 2.5 s of simulation time
 //   click FCU "speed knob pull" right         clicks the area's centre (left or right)
