@@ -64,6 +64,7 @@ constexpr double kStallMonitorFactor = 1.2;
 // Vertical modes.
 constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target
 constexpr double kCaptureFpmPerFt = 4.0;     // how the altitude hold eases onto its target
+constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
 constexpr double kGlidePathDeg = 3.0;
 constexpr double kGlideFpmPerFullScale = 600.0; // more descent per full-scale deviation below the path
 constexpr double kFlareHeightFt = 40.0;
@@ -264,6 +265,7 @@ void StepFlightModel(Host& h, double dt) {
     } else if (memory.takeoff_guidance) {
       wanted = PathForSpeed(a, air, ias, kTakeoffSafetyFactor * air.stall_kt + kTakeoffSpeedMarginKt);
     }
+    const double mode_wanted = wanted;
     // The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
     const double floor_kt = airspeed_hold && speed_target > 0.0 ? std::max(vls_kt, speed_target - kBelowTargetKt) : vls_kt;
     const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
@@ -286,6 +288,15 @@ void StepFlightModel(Host& h, double dt) {
     ias = new_tas * std::sqrt(air.density_ratio) / kMpsPerKnot;
     vs_fpm = new_tas * std::sin(path) * kFpmPerMps;
     altitude += vs_fpm * dt / kSecondsPerMinute;
+    // Captured: the altitude hold holds its target exactly.
+    const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
+    if (autopilot && !glide && wanted == mode_wanted && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 &&
+        std::fabs(target_ft - altitude) < kAltitudeSnapFt &&
+        std::fabs(vs_fpm) < kAltitudeSnapFpm) {
+      altitude = target_ft;
+      vs_fpm = 0.0;
+      path = 0.0;
+    }
     if (altitude <= ground_ft && vs_fpm <= 0.0) {
       on_ground = true;
       altitude = ground_ft;
