@@ -212,10 +212,12 @@ TEST_F(IntegLight, TheKeyLightsFollowTheBatteryOverrideInTheSameFrame) {
         c.Frame();
         EXPECT_EQ(c.StateNumber("IntegLight"), lit ? 1 : 0);
         EXPECT_EQ(luminous("background"), asked) << "frame 1";
-        for (const auto& light : mirl::ecam::panel::kKeyLights) EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 1";
+        for (const auto& light : mirl::ecam::panel::kKeyLights)
+          EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 1";
         c.Frame();
         EXPECT_EQ(luminous("background"), lit) << "frame 2";
-        for (const auto& light : mirl::ecam::panel::kKeyLights) EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 2";
+        for (const auto& light : mirl::ecam::panel::kKeyLights)
+          EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 2";
       }
     }
   }
