@@ -122,8 +122,7 @@ bool FindRunway(const std::vector<std::vector<std::string>>& runways, const std:
     if (!first && !second) continue;
     double heading = 0.0, length = 0.0, elevation = 0.0;
     if (!Number(first ? f[3].substr(0, heading_slash) : f[3].substr(heading_slash + 1), heading)) continue;
-    if (!Angle(f[4], out.latitude) || !Angle(f[5], out.longitude) || !Number(f[6], elevation) ||
-        !Number(f[7], length))
+    if (!Angle(f[4], out.latitude) || !Angle(f[5], out.longitude) || !Number(f[6], elevation) || !Number(f[7], length))
       continue;
     out.heading_true_deg = heading;
     out.length_ft = length;
@@ -146,13 +145,18 @@ void AddApproach(Navaid& loc, const std::vector<std::vector<std::string>>& runwa
   const auto [g_lat, g_lon] = Moved(t_lat, t_lon, end.heading_true_deg, kGlidePathOriginFt / kFeetPerNm);
   loc.elevation_ft = end.elevation_ft;
   loc.has_glide_slope = true;
-  loc.glide_slope = {.latitude_deg = g_lat, .longitude_deg = g_lon, .elevation_ft = end.elevation_ft,
-                     .angle_deg = kGlideSlopeDeg, .threshold_latitude_deg = t_lat, .threshold_longitude_deg = t_lon};
+  loc.glide_slope = {.latitude_deg = g_lat,
+                     .longitude_deg = g_lon,
+                     .elevation_ft = end.elevation_ft,
+                     .angle_deg = kGlideSlopeDeg,
+                     .threshold_latitude_deg = t_lat,
+                     .threshold_longitude_deg = t_lon};
   // Markers on the approach, on the localiser's course.
   const bool category_two_or_three = loc.name.find("cat-II") != std::string::npos;
   const double inbound_from = loc.course_true_deg + 180.0;
-  for (const auto& [kind, nm] : {std::pair{MarkerKind::Outer, kOuterMarkerNm}, std::pair{MarkerKind::Middle, kMiddleMarkerNm},
-                                 std::pair{MarkerKind::Inner, kInnerMarkerNm}}) {
+  for (const auto& [kind, nm] :
+       {std::pair{MarkerKind::Outer, kOuterMarkerNm}, std::pair{MarkerKind::Middle, kMiddleMarkerNm},
+        std::pair{MarkerKind::Inner, kInnerMarkerNm}}) {
     if (kind == MarkerKind::Inner && !category_two_or_three) continue;
     const auto [m_lat, m_lon] = Moved(t_lat, t_lon, inbound_from, nm);
     loc.markers.push_back({kind, m_lat, m_lon});

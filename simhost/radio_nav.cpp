@@ -60,8 +60,8 @@ double Fraction(double deviation_deg, double full_scale_deg) {
 bool InRange(const Navaid& s, const AircraftFix& a, const Seen& seen) {
   if (seen.distance_nm > s.range_nm) return false;
   if (s.kind == NavaidKind::Ndb) return true; // ground waves follow the earth
-  const double horizon = kHorizonNmPerRootFt * (std::sqrt(std::max(0.0, a.altitude_ft - s.elevation_ft)) +
-                                                std::sqrt(kAntennaFt));
+  const double horizon =
+      kHorizonNmPerRootFt * (std::sqrt(std::max(0.0, a.altitude_ft - s.elevation_ft)) + std::sqrt(kAntennaFt));
   if (seen.distance_nm > horizon) return false;
   if (s.kind != NavaidKind::Localiser) return true;
   // A localiser's beam is flown toward its antenna, from the approach side.

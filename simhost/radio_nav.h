@@ -49,10 +49,10 @@ struct NavReading {
   const Navaid* station = nullptr; // null: no signal
   double distance_nm = 0.0;        // over the ground
   double relative_bearing_deg = kNoSignalBearingDeg;
-  double radial_deg = 0.0;         // magnetic, from the station to the aircraft
-  double dme_nm = kNoDistanceNm;   // slant distance
+  double radial_deg = 0.0;       // magnetic, from the station to the aircraft
+  double dme_nm = kNoDistanceNm; // slant distance
   ToFrom to_from = ToFrom::None;
-  double course_deviation = 0.0;   // VOR against the course set, or localiser
+  double course_deviation = 0.0; // VOR against the course set, or localiser
   bool localiser = false;
   bool glide_slope = false;
   double glide_slope_deviation = 0.0;
@@ -73,7 +73,9 @@ bool LandingSystemChannel(int32_t frequency);
 class RadioNavigation {
  public:
   explicit RadioNavigation(NavaidTable table) : table_(std::move(table)) {}
-  static RadioNavigation FromFolder(const std::filesystem::path& navdata) { return RadioNavigation(NavaidTable::Read(navdata)); }
+  static RadioNavigation FromFolder(const std::filesystem::path& navdata) {
+    return RadioNavigation(NavaidTable::Read(navdata));
+  }
 
   // Reads the tuned frequencies and the aircraft, writes the receivers' variables.
   void Step(Host& host);

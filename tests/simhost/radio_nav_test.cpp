@@ -42,7 +42,8 @@ AircraftFix At(double latitude, double longitude, double course_deg, double nm, 
 double CourseTo(const AircraftFix& from, double latitude, double longitude) {
   const double p1 = from.latitude_deg * kRadPerDeg, p2 = latitude * kRadPerDeg;
   const double dl = (longitude - from.longitude_deg) * kRadPerDeg;
-  const double c = std::atan2(std::sin(dl) * std::cos(p2), std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
+  const double c =
+      std::atan2(std::sin(dl) * std::cos(p2), std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
   return std::fmod(c / kRadPerDeg + 360.0, 360.0);
 }
 
@@ -74,7 +75,8 @@ TEST(Navaids, TheNiceStationsComeFromTheNavigationDataWithTheirClass) {
   // The threshold lies half of the 8419 ft runway south-west of its midpoint (43.659894, 7.215217).
   const AircraftFix threshold{.latitude_deg = ni.glide_slope.threshold_latitude_deg,
                               .longitude_deg = ni.glide_slope.threshold_longitude_deg};
-  const AircraftFix midpoint = At(43.0 + 39.0 / 60 + 35.62 / 3600, 7.0 + 12.0 / 60 + 54.78 / 3600, 225, 8419.0 / 2 / kFeetPerNm, 0);
+  const AircraftFix midpoint =
+      At(43.0 + 39.0 / 60 + 35.62 / 3600, 7.0 + 12.0 / 60 + 54.78 / 3600, 225, 8419.0 / 2 / kFeetPerNm, 0);
   EXPECT_NEAR(threshold.latitude_deg, midpoint.latitude_deg, 1e-5);
   EXPECT_NEAR(threshold.longitude_deg, midpoint.longitude_deg, 1e-5);
   ASSERT_EQ(ni.markers.size(), 2u) << "outer and middle markers for a category I ILS";
@@ -92,8 +94,13 @@ TEST(Navaids, AMissingFolderHasNoStations) {
 
 // A VOR-DME at sea level at 43 N 7 E.
 Navaid Vor() {
-  return {.kind = NavaidKind::Vor, .identifier = "TST", .frequency = 11300, .latitude_deg = 43.0,
-          .longitude_deg = 7.0, .range_nm = simhost::ServiceVolume::kVorNm, .dme = true};
+  return {.kind = NavaidKind::Vor,
+          .identifier = "TST",
+          .frequency = 11300,
+          .latitude_deg = 43.0,
+          .longitude_deg = 7.0,
+          .range_nm = simhost::ServiceVolume::kVorNm,
+          .dme = true};
 }
 
 TEST(RadioNav, AVorGivesBearingRadialAndSlantDistance) {
@@ -102,7 +109,7 @@ TEST(RadioNav, AVorGivesBearingRadialAndSlantDistance) {
     double relative_bearing, radial, dme; // the bearing about, as the meridians converge
   };
   const Case cases[] = {
-      {0, 20, 6076.12, 180, 0, 0, std::hypot(20.0, 1.0)}, // north of it, flying south at it
+      {0, 20, 6076.12, 180, 0, 0, std::hypot(20.0, 1.0)},   // north of it, flying south at it
       {90, 20, 6076.12, 0, 270, 90, std::hypot(20.0, 1.0)}, // east of it, flying north: on the left
       {225, 50, 30000, 45, 0, 225, std::hypot(50.0, 30000 / kFeetPerNm)},
       {300, 10, 6076.12, 300, 180, 300, std::hypot(10.0, 1.0)}, // flying away
@@ -155,10 +162,10 @@ TEST(RadioNav, AVorNeedleShowsTheCourseSetAgainstTheRadial) {
     double deviation; // positive: the course lies to the right
   };
   const Case cases[] = {
-      {0, 0, ToFrom::From, 0},      {10, 0, ToFrom::From, -1.0},   // right of the outbound course
-      {355, 0, ToFrom::From, 0.5},  {180, 0, ToFrom::To, 0},       // south of it, inbound on 360
-      {190, 0, ToFrom::To, 1.0},    {175, 0, ToFrom::To, -0.5},    // left, then right of the inbound course
-      {90, 270, ToFrom::To, 0},     {100, 270, ToFrom::To, 1.0},   // 30 NM east, inbound on 270
+      {0, 0, ToFrom::From, 0},     {10, 0, ToFrom::From, -1.0}, // right of the outbound course
+      {355, 0, ToFrom::From, 0.5}, {180, 0, ToFrom::To, 0},     // south of it, inbound on 360
+      {190, 0, ToFrom::To, 1.0},   {175, 0, ToFrom::To, -0.5},  // left, then right of the inbound course
+      {90, 270, ToFrom::To, 0},    {100, 270, ToFrom::To, 1.0}, // 30 NM east, inbound on 270
   };
   for (const Case& c : cases) {
     const NavReading r = simhost::ReadStation(Vor(), At(43, 7, c.radial, 30, 10000), c.course);
@@ -230,8 +237,8 @@ TEST(RadioNav, MarkersArePassedOverheadOnTheApproach) {
     double nm;
     MarkerKind marker;
   };
-  const Case cases[] = {{3.9, MarkerKind::Outer}, {3.5, MarkerKind::None}, {0.57, MarkerKind::Middle},
-                        {2.0, MarkerKind::None}};
+  const Case cases[] = {
+      {3.9, MarkerKind::Outer}, {3.5, MarkerKind::None}, {0.57, MarkerKind::Middle}, {2.0, MarkerKind::None}};
   const Navaid& ni = Station(Nice().OnVhf(10995), "NI");
   for (const Case& c : cases)
     EXPECT_EQ(simhost::ReadStation(ni, OnApproach(c.nm, OnPath(c.nm)), 0).marker, c.marker) << c.nm << " NM";
@@ -280,7 +287,8 @@ TEST_F(Receivers, TunedReceiversFeedTheCockpitAndUntunedOnesReadNoSignal) {
   EXPECT_EQ(h.Get(Var::GlideslopeValid_bool), 1);
   EXPECT_NEAR(h.Get(Var::LocaliserDeviation_raw), 0, 0.05);
   EXPECT_NEAR(h.Get(Var::GlideslopeDeviation_raw), 0, 0.1);
-  EXPECT_NEAR(h.Get(Var::Nav1DmeDistance_nm), 6 + 9100 / kFeetPerNm, 0.1) << "to the localiser antenna, 9100 ft past the threshold";
+  EXPECT_NEAR(h.Get(Var::Nav1DmeDistance_nm), 6 + 9100 / kFeetPerNm, 0.1)
+      << "to the localiser antenna, 9100 ft past the threshold";
   EXPECT_EQ(h.Get(Var::Nav1LandingSystemDme_nm), h.Get(Var::Nav1DmeDistance_nm));
   EXPECT_EQ(h.GetText(Var::Nav2Ident_text), "NIZ");
   EXPECT_GT(h.Get(Var::Nav2DmeDistance_nm), 6);
