@@ -73,6 +73,7 @@ void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& 
       Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), kClimbingTurn_s);
   simhost::HostOptions options;
   options.flight_model = scenario.flight_model.value_or(false);
+  options.navigation_data = simhost::DefaultNavigationData(); // as mirl-sim gives it: the receivers hear Nice
   simhost::Host h(options);
   std::vector<simhost::GaugePlacement> gauges =
       simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges();

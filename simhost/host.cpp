@@ -15,6 +15,7 @@
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
 #include "simhost/os.h"
+#include "simhost/radio_nav.h"
 #include "simhost/systems.h"
 
 namespace simhost {
@@ -182,6 +183,11 @@ Host::~Host() {
   }
   std::error_code ec;
   fs::remove_all(folder_, ec);
+}
+
+RadioNavigation& Host::Radios() {
+  if (!radios_) radios_ = std::make_unique<RadioNavigation>(RadioNavigation::FromFolder(NavDataFolder()));
+  return *radios_;
 }
 
 host::GaugeDefinition* Host::FindGauge(std::string_view name) const {

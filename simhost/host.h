@@ -43,6 +43,7 @@ struct GaugePlacement {
 };
 
 class Host;
+class RadioNavigation;
 
 // What the keyboard device of the main window does besides reading the keys held down.
 enum class KeyboardFault {
@@ -197,6 +198,8 @@ class Host {
   const GpsData& Gps() const { return gps_; }
   // The simulator folder's navigation data.
   std::filesystem::path NavDataFolder() const { return simulator_folder_ / "NavData"; }
+  // The aircraft's navigation receivers, over that data as it was at their first use.
+  RadioNavigation& Radios();
   // The module's settings file in the simulator folder, and one key of it (null when missing).
   std::filesystem::path SettingsFile() const;
   std::optional<std::string> Setting(const std::string& key) const;
@@ -295,6 +298,7 @@ class Host {
   std::filesystem::path simulator_folder_;
   FsuipcDouble fsuipc_;
   GpsData gps_;
+  std::unique_ptr<RadioNavigation> radios_;
   std::vector<SettingWrite> setting_writes_;
   std::vector<JournalEntry> journal_;
   bool recording_settings_ = true;

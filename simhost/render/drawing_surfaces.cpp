@@ -23,6 +23,7 @@ DrawingSurfaces& DrawingSurfaces::operator=(DrawingSurfaces&& other) noexcept {
 void DrawingSurfaces::DeleteAll() {
   for (Surface& s : surfaces_) {
     if (s.dc != nullptr) platform::DeleteDC(s.dc);
+    if (s.picture != nullptr) platform::DeleteDC(s.picture);
   }
   surfaces_.clear();
 }
@@ -39,7 +40,7 @@ void DrawingSurfaces::Prepare(host::GaugeDefinition& gauge, const render::Bitmap
     const render::Size size = render::DisplayedSize(gauge, i, size_of, design, scale);
     platform::HDC dc = size.Empty() ? nullptr : platform::CreateSurfaceDC(size.width, size.height);
     if (dc == nullptr) continue;
-    surfaces_.push_back({.element = i, .dc = dc});
+    surfaces_.push_back({.element = i, .width = size.width, .height = size.height, .dc = dc});
     e.detail.surface = {.width = size.width, .height = size.height, .dc = dc};
     // Set: nothing new to take until the module has drawn.
     e.flags |= host::FlagRedraw;
@@ -51,17 +52,13 @@ void DrawingSurfaces::Take(host::GaugeDefinition& gauge) {
     if (s.element < 0 || s.element >= gauge.element_count) continue;
     host::GaugeElement& e = gauge.elements[s.element];
     if (e.flags & host::FlagRedraw) continue;
-    int32_t w = 0, h = 0, stride = 0;
-    const uint32_t* pixels = platform::SurfacePixels(s.dc, &w, &h, &stride);
-    if (pixels == nullptr) continue;
-    s.shown.width = w;
-    s.shown.height = h;
-    s.shown.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int32_t y = 0; y < h; ++y) {
-      std::memcpy(s.shown.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
-                  static_cast<std::size_t>(w) * sizeof(uint32_t));
-    }
+    // The surface drawn on becomes the picture; the element draws on the other one from now on.
+    platform::HDC next = s.picture != nullptr ? s.picture : platform::CreateSurfaceDC(s.width, s.height);
+    if (next == nullptr) continue; // no second surface: the picture stays the one before
+    s.picture = s.dc;
+    s.dc = next;
+    s.copied = false;
+    e.detail.surface.dc = s.dc;
     e.flags |= host::FlagRedraw;
   }
 }
@@ -76,7 +73,22 @@ void DrawingSurfaces::Release(host::GaugeDefinition& gauge) {
 
 const SurfacePicture* DrawingSurfaces::Picture(int element) const {
   const auto it = std::find_if(surfaces_.begin(), surfaces_.end(), [&](const Surface& s) { return s.element == element; });
-  return it == surfaces_.end() || it->shown.pixels.empty() ? nullptr : &it->shown;
+  if (it == surfaces_.end() || it->picture == nullptr) return nullptr;
+  if (!it->copied) {
+    int32_t w = 0, h = 0, stride = 0;
+    const uint32_t* pixels = platform::SurfacePixels(it->picture, &w, &h, &stride);
+    if (pixels == nullptr) return nullptr;
+    it->shown.width = w;
+    it->shown.height = h;
+    it->shown.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int32_t y = 0; y < h; ++y) {
+      std::memcpy(it->shown.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                  static_cast<std::size_t>(w) * sizeof(uint32_t));
+    }
+    it->copied = true;
+  }
+  return &it->shown;
 }
 
 } // namespace simhost
