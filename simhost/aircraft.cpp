@@ -42,7 +42,10 @@ const Entry kEntries[] = {
     {.name = "thrust_mach", .table = &Aircraft::thrust_mach, .breakpoints = true, .low = 0, .high = 5},
     {.name = "thrust_mach_share", .table = &Aircraft::thrust_mach, .low = 0, .high = 2},
     {.name = "reverse_thrust_share", .value = &Aircraft::reverse_thrust_share, .low = 0, .high = 1},
-    {.name = "specific_fuel_static_kg_per_n_h", .value = &Aircraft::specific_fuel_static_kg_per_n_h, .low = 0.001, .high = 1},
+    {.name = "specific_fuel_static_kg_per_n_h",
+     .value = &Aircraft::specific_fuel_static_kg_per_n_h,
+     .low = 0.001,
+     .high = 1},
     {.name = "specific_fuel_per_mach", .value = &Aircraft::specific_fuel_per_mach, .low = 0, .high = 1},
     {.name = "idle_fuel_flow_kgh", .value = &Aircraft::idle_fuel_flow_kgh, .low = 0, .high = kAny},
     {.name = "rolling_friction", .value = &Aircraft::rolling_friction, .low = 0, .high = 1},
@@ -52,7 +55,7 @@ const Entry kEntries[] = {
 };
 
 // The flap tables share the flap positions' row.
-Table Aircraft::* const kFlapTables[] = {&Aircraft::zero_alpha_lift, &Aircraft::zero_lift_drag};
+Table Aircraft::*const kFlapTables[] = {&Aircraft::zero_alpha_lift, &Aircraft::zero_lift_drag};
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
 
@@ -95,7 +98,7 @@ double Aircraft::FuelFlowKgh(double thrust_n, double mach) const {
 
 Aircraft ParseAircraft(const std::string& text, const std::string& file) {
   Aircraft a;
-  std::map<std::string, int> seen; // name -> line
+  std::map<std::string, int> seen;                            // name -> line
   std::vector<std::pair<Table Aircraft::*, int>> table_lines; // each table row and its line
   std::istringstream lines(text);
   std::string line;
@@ -149,7 +152,8 @@ Aircraft ParseAircraft(const std::string& text, const std::string& file) {
     throw AircraftError(Where(file, seen["payload_kg"]) + "empty mass and payload exceed the maximum takeoff mass");
   for (std::size_t i = 0; i < a.zero_alpha_lift.y.size() && i < a.max_lift.y.size(); ++i)
     if (a.zero_alpha_lift.y[i] >= a.max_lift.y[i])
-      throw AircraftError(Where(file, seen["flap_zero_alpha_lift"]) + "the lift at zero angle of attack reaches the maximum lift");
+      throw AircraftError(Where(file, seen["flap_zero_alpha_lift"]) +
+                          "the lift at zero angle of attack reaches the maximum lift");
   return a;
 }
 

@@ -34,7 +34,8 @@ RollCommand RollLaw(double wanted_deg, double bank_deg) {
   using L = RollLawLimits;
   RollCommand c;
   // Bank positive left wing down: rolling right lowers it.
-  c.rate_deg_per_s = std::clamp(L::kBankGainPerS * (wanted_deg - bank_deg), -L::kMaxRollRateDegPerS, L::kMaxRollRateDegPerS);
+  c.rate_deg_per_s =
+      std::clamp(L::kBankGainPerS * (wanted_deg - bank_deg), -L::kMaxRollRateDegPerS, L::kMaxRollRateDegPerS);
   c.aileron = std::clamp(-c.rate_deg_per_s / L::kMaxRollRateDegPerS * kFullAileron, -kFullAileron, kFullAileron);
   return c;
 }

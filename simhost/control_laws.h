@@ -6,14 +6,14 @@
 namespace simhost {
 
 struct PitchLawLimits {
-  static constexpr double kPathGainPerS = 0.6;      // flight path rate per radian of path still to go
-  static constexpr double kMaxLoadFactorChange = 0.2;  // g either side of the 1 g of level flight
+  static constexpr double kPathGainPerS = 0.6;        // flight path rate per radian of path still to go
+  static constexpr double kMaxLoadFactorChange = 0.2; // g either side of the 1 g of level flight
 };
 
 struct RollLawLimits {
-  static constexpr double kBankGainPerS = 1.0;      // roll rate per degree of bank still to go
+  static constexpr double kBankGainPerS = 1.0; // roll rate per degree of bank still to go
   static constexpr double kMaxRollRateDegPerS = 6.0;
-  static constexpr double kMaxBankDeg = 25.0;       // what the heading and navigation holds bank to
+  static constexpr double kMaxBankDeg = 25.0; // what the heading and navigation holds bank to
 };
 
 // Pitch: the load factor asked for to move the flight path from `path_rad` toward `wanted_rad` at

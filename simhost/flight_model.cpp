@@ -18,7 +18,7 @@ using mirl::units::kFeetPerMetre;
 
 // Units and the air.
 constexpr double kGravity = 9.80665;
-constexpr double kSeaLevelDensity = 1.225;         // kg/m^3
+constexpr double kSeaLevelDensity = 1.225; // kg/m^3
 constexpr double kMpsPerKnot = 0.514444;
 constexpr double kKnotsPerFps = 0.5926355;
 constexpr double kKilogramsPerGallon = 3.04;
@@ -37,7 +37,7 @@ constexpr double kSeaLevelKelvin = 288.15;
 constexpr double kTropopauseKelvin = 216.65;
 constexpr double kTropopauseFt = 36089.0;
 constexpr double kLapseKelvinPerFt = 0.0019812;
-constexpr double kDensityExponent = 4.2559;        // density ratio = temperature ratio ^ this, below the tropopause
+constexpr double kDensityExponent = 4.2559; // density ratio = temperature ratio ^ this, below the tropopause
 constexpr double kStratosphereScaleFt = 20806.0;
 constexpr double kKelvinAtZeroCelsius = 273.15;
 
@@ -54,7 +54,7 @@ constexpr double kTakeoffSafetyFactor = 1.13;    // V2, of the stall speed in th
 constexpr double kTakeoffSpeedMarginKt = 10.0;   // the flight director's takeoff speed: V2 + 10
 constexpr double kBelowTargetKt = 10.0, kAboveTargetKt = 10.0;
 constexpr double kDefaultMaxOperatingKt = 350.0;
-constexpr double kSpeedPathPerKt = 0.004;        // path, radians, to win back a knot of speed
+constexpr double kSpeedPathPerKt = 0.004; // path, radians, to win back a knot of speed
 constexpr double kSteepestSpeedPathRad = 0.25;
 // The stall warning (349) rises below 1.2 x the stall speed, compared with the cockpit's threshold
 // (25000 of 32767 by default, about 1.05 x the stall speed).
@@ -62,8 +62,8 @@ constexpr double kStallMonitorFull = 32767.0;
 constexpr double kStallMonitorFactor = 1.2;
 
 // Vertical modes.
-constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target
-constexpr double kCaptureFpmPerFt = 4.0;     // how the altitude hold eases onto its target
+constexpr double kDefaultClimbFpm = 1800.0; // altitude hold with no vertical speed target
+constexpr double kCaptureFpmPerFt = 4.0;    // how the altitude hold eases onto its target
 constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
 constexpr double kGlidePathDeg = 3.0;
 constexpr double kGlideFpmPerFullScale = 600.0; // more descent per full-scale deviation below the path
@@ -75,13 +75,13 @@ constexpr double kFpmPerMps = kFeetPerMetre * kSecondsPerMinute;
 constexpr double kBankPerDegreeOff = 2.0;       // bank asked for per degree of heading error
 constexpr double kLocaliserInterceptDeg = 30.0; // heading off the course at a full-scale deviation
 constexpr double kGroundSteeringDegPerS = 3.0;
-constexpr double kTrimYawDegPerSPerDeg = 0.2;   // rudder trim turns the aircraft without the autopilot
+constexpr double kTrimYawDegPerSPerDeg = 0.2; // rudder trim turns the aircraft without the autopilot
 constexpr double kHeadingSnapDeg = 0.1;
 
 // Attitude.
 constexpr double kPitchRateDegPerS = 3.0;
 constexpr double kLowestAlphaDeg = -5.0, kHighestAlphaDeg = 20.0;
-constexpr double kSlowestFlyingMps = 20.0;      // below this speed the equations keep this one
+constexpr double kSlowestFlyingMps = 20.0; // below this speed the equations keep this one
 constexpr double kPathLimitRad = 1.2;
 
 // A variable as a finite number: whatever a scenario or a module wrote, the model never runs on NaN.
@@ -105,7 +105,8 @@ double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 double Degrees(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 double AirKelvin(double altitude_ft) {
-  return std::max(kTropopauseKelvin, kSeaLevelKelvin - kLapseKelvinPerFt * std::clamp(altitude_ft, -5000.0, kTropopauseFt));
+  return std::max(kTropopauseKelvin,
+                  kSeaLevelKelvin - kLapseKelvinPerFt * std::clamp(altitude_ft, -5000.0, kTropopauseFt));
 }
 
 double SoundMps(double altitude_ft) { return kSeaLevelSoundMps * std::sqrt(AirKelvin(altitude_ft) / kSeaLevelKelvin); }
@@ -113,7 +114,8 @@ double SoundMps(double altitude_ft) { return kSeaLevelSoundMps * std::sqrt(AirKe
 // Fuel on board, every tank: the three whose quantity the host keeps and the two outer ones it
 // keeps as a fill level.
 double FuelKg(const Host& h) {
-  double gallons = std::max(0.0, Read(h, Var::LeftTankQuantity_gal)) + std::max(0.0, Read(h, Var::RightTankQuantity_gal)) +
+  double gallons = std::max(0.0, Read(h, Var::LeftTankQuantity_gal)) +
+                   std::max(0.0, Read(h, Var::RightTankQuantity_gal)) +
                    std::max(0.0, Read(h, Var::CentreTankQuantity_gal));
   const Var outer[][2] = {{Var::LeftOuterTankLevel_raw, Var::LeftOuterTankCapacity_gal},
                           {Var::RightOuterTankLevel_raw, Var::RightOuterTankCapacity_gal}};
@@ -140,7 +142,8 @@ double Drag(const Aircraft& a, const Air& air, double lift_coefficient) {
 double PathForSpeed(const Aircraft& a, const Air& air, double ias_kt, double target_kt) {
   const double level_lift = std::min(air.max_lift, air.weight_n / std::max(air.dynamic_area, 1.0));
   const double excess = (air.thrust_n - Drag(a, air, level_lift)) / air.weight_n;
-  return std::asin(std::clamp(excess - kSpeedPathPerKt * (target_kt - ias_kt), -kSteepestSpeedPathRad, kSteepestSpeedPathRad));
+  return std::asin(
+      std::clamp(excess - kSpeedPathPerKt * (target_kt - ias_kt), -kSteepestSpeedPathRad, kSteepestSpeedPathRad));
 }
 
 double EngineThrust(const Host& h, const Aircraft& a, double density_ratio, double mach) {
@@ -188,7 +191,9 @@ void StepFlightModel(Host& h, double dt) {
   air.weight_n = air.mass_kg * kGravity;
   const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
   const double gear = std::clamp((Read(h, Var::NoseGearPosition_pos16k) + Read(h, Var::LeftGearPosition_pos16k) +
-                                  Read(h, Var::RightGearPosition_pos16k)) / (3.0 * kGearDown), 0.0, 1.0);
+                                  Read(h, Var::RightGearPosition_pos16k)) /
+                                     (3.0 * kGearDown),
+                                 0.0, 1.0);
   const double spoilers = std::clamp(
       (Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0, 1.0);
   air.max_lift = a.max_lift.At(flaps);
@@ -211,9 +216,10 @@ void StepFlightModel(Host& h, double dt) {
     // Rolling: the thrust against the air, the wheels' rolling friction and the brakes; the
     // weight the wing does not carry presses the wheels down.
     const bool parking = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
-    const double brakes = parking ? 1.0
-                                  : std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake,
-                                               0.0, 1.0);
+    const double brakes =
+        parking
+            ? 1.0
+            : std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
     const double rotate_kt = a.rotation_speed_factor * air.stall_kt;
     const bool rotating = ias >= rotate_kt && air.thrust_n > 0.0 && brakes == 0.0;
     pitch = Toward(pitch, rotating ? a.rotation_pitch_deg : 0.0, kPitchRateDegPerS * dt);
@@ -225,7 +231,8 @@ void StepFlightModel(Host& h, double dt) {
     double speed = ias * kMpsPerKnot;
     if (speed > 0.0 || std::fabs(air.thrust_n) > friction) {
       const double push = air.thrust_n - drag;
-      speed = std::max(0.0, speed + (push - (speed > 0.0 ? friction : std::copysign(friction, push))) / air.mass_kg * dt);
+      speed =
+          std::max(0.0, speed + (push - (speed > 0.0 ? friction : std::copysign(friction, push))) / air.mass_kg * dt);
     }
     ias = speed / kMpsPerKnot;
     vs_fpm = 0.0;
@@ -235,10 +242,12 @@ void StepFlightModel(Host& h, double dt) {
       memory.takeoff_guidance = !autopilot;
     }
     // A localiser roll-out steers down the runway's centre line.
-    if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0 && ias > 1.0) {
+    if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0 &&
+        ias > 1.0) {
       const double course = Read(h, Var::Nav1Course_deg) +
                             std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
-      heading = Wrap360(heading + std::clamp(Wrap180(course - heading), -kGroundSteeringDegPerS * dt, kGroundSteeringDegPerS * dt));
+      heading = Wrap360(
+          heading + std::clamp(Wrap180(course - heading), -kGroundSteeringDegPerS * dt, kGroundSteeringDegPerS * dt));
     }
     bank = 0.0;
     wanted_bank = 0.0;
@@ -251,7 +260,8 @@ void StepFlightModel(Host& h, double dt) {
     // The vertical mode's path.
     double wanted = path;
     const double tas_kt = air.tas_mps / kMpsPerKnot;
-    const bool glide = autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
+    const bool glide =
+        autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
     if (glide) {
       double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
                    kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
@@ -260,17 +270,20 @@ void StepFlightModel(Host& h, double dt) {
     } else if (autopilot && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) {
       const double set = std::fabs(Read(h, Var::AutopilotVerticalSpeedTarget_fpm));
       const double limit = set > 0.0 ? set : kDefaultClimbFpm;
-      const double fpm = std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - altitude) * kCaptureFpmPerFt, -limit, limit);
+      const double fpm =
+          std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - altitude) * kCaptureFpmPerFt, -limit, limit);
       wanted = std::asin(std::clamp(fpm / kFpmPerMps / tas, -1.0, 1.0));
     } else if (memory.takeoff_guidance) {
       wanted = PathForSpeed(a, air, ias, kTakeoffSafetyFactor * air.stall_kt + kTakeoffSpeedMarginKt);
     }
     const double mode_wanted = wanted;
     // The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
-    const double floor_kt = airspeed_hold && speed_target > 0.0 ? std::max(vls_kt, speed_target - kBelowTargetKt) : vls_kt;
+    const double floor_kt =
+        airspeed_hold && speed_target > 0.0 ? std::max(vls_kt, speed_target - kBelowTargetKt) : vls_kt;
     const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
     const double vmo_kt = vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
-    const double ceiling_kt = airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
+    const double ceiling_kt =
+        airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
     if (!glide) wanted = std::max(wanted, PathForSpeed(a, air, ias, ceiling_kt));
     wanted = std::min(wanted, PathForSpeed(a, air, ias, floor_kt));
 
@@ -291,8 +304,7 @@ void StepFlightModel(Host& h, double dt) {
     // Captured: the altitude hold holds its target exactly.
     const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
     if (autopilot && !glide && wanted == mode_wanted && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 &&
-        std::fabs(target_ft - altitude) < kAltitudeSnapFt &&
-        std::fabs(vs_fpm) < kAltitudeSnapFpm) {
+        std::fabs(target_ft - altitude) < kAltitudeSnapFt && std::fabs(vs_fpm) < kAltitudeSnapFpm) {
       altitude = target_ft;
       vs_fpm = 0.0;
       path = 0.0;
@@ -304,7 +316,8 @@ void StepFlightModel(Host& h, double dt) {
       path = 0.0;
       memory.takeoff_guidance = false;
     }
-    const double alpha = std::clamp((lift_coefficient - air.zero_alpha_lift) / a.lift_slope_per_deg, kLowestAlphaDeg, kHighestAlphaDeg);
+    const double alpha =
+        std::clamp((lift_coefficient - air.zero_alpha_lift) / a.lift_slope_per_deg, kLowestAlphaDeg, kHighestAlphaDeg);
     pitch = Toward(pitch, Degrees(path) + alpha, kPitchRateDegPerS * dt);
     h.Set(Var::ElevatorDeflection_raw, pitch_law.elevator);
 

@@ -88,8 +88,10 @@ struct Host::Active {
 };
 
 Host::Host(HostOptions options)
-    : options_(std::move(options)), aircraft_(options_.aircraft != nullptr ? options_.aircraft : &DefaultAircraft()),
-      jitter_(options_.seed), keyboard_fault_(options_.keyboard_fault),
+    : options_(std::move(options)),
+      aircraft_(options_.aircraft != nullptr ? options_.aircraft : &DefaultAircraft()),
+      jitter_(options_.seed),
+      keyboard_fault_(options_.keyboard_fault),
       keyboard_noise_(options_.seed) {
   const fs::path module = options_.module_path.empty() ? os::ProgramFolder() / "Mirl.gau" : options_.module_path;
   if (!fs::exists(module)) throw Error("no module at " + module.string());

@@ -63,7 +63,7 @@ struct HostOptions {
   bool main_window = true; // service 14 hands over the simulator's main window; false: no window (0)
   KeyboardFault keyboard_fault = KeyboardFault::None; // how its keyboard fails from the start
   bool flight_model = false;          // the host flies the aircraft each frame (simhost/flight_model.h)
-  const Aircraft* aircraft = nullptr;  // the aircraft it flies; null: DefaultAircraft()
+  const Aircraft* aircraft = nullptr; // the aircraft it flies; null: DefaultAircraft()
   // Sounds are always recorded; when set, every sound operation is also passed on to this back end
   // (a real audio device), whose load decides whether the sound loaded.
   const SoundBackend* sound_output = nullptr;

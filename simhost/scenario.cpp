@@ -310,14 +310,18 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
       } else if (verb == "airborne") {
         // An aircraft put in the air as one would find it there: engines running, gear up, the
         // autothrust on; the speed, height and modes are the scenario's.
-        for (host::Var v : {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
+        for (host::Var v :
+             {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
           host.Set(v, 1.0);
         for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host.Set(v, kRunningN2_pct);
-        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio}) host.Set(v, kCruiseLever);
+        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio})
+          host.Set(v, kCruiseLever);
         // The pilot's throttle in the climb detent, where the autothrust works.
-        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(kClimbDetentAxis), 2);
+        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput),
+                                  static_cast<uint16_t>(kClimbDetentAxis), 2);
         for (host::Var v : {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
-                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k, host::Var::RightGearPosition_pos16k})
+                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k,
+                            host::Var::RightGearPosition_pos16k})
           host.Set(v, 0.0);
       } else if (verb == "time") {
         host.SetTime(std::strtod(w[1].c_str(), nullptr));
@@ -372,7 +376,8 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         for (std::size_t i = 2; i < w.size(); ++i) {
           const int32_t n = VariableNumber(w[i]);
           const auto* info = host::FindVariable(n);
-          trace(TraceProbe(host.Time(), w[i], info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
+          trace(TraceProbe(host.Time(), w[i],
+                           info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
         }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);

@@ -20,9 +20,9 @@ constexpr int kAxisBytes = 2;
 // with the speed still to win and against the speed already being won, so thrust settles where
 // the speed holds.
 constexpr double kClimbDetent = 0.85;
-constexpr double kLeverPerKnotPerS = 0.02;   // lever rate per knot below the target
-constexpr double kLeverPerKnotPerS2 = 0.15;  // lever rate against each knot per second of acceleration
-constexpr double kLeverRate = 0.15;          // per second, at most
+constexpr double kLeverPerKnotPerS = 0.02;  // lever rate per knot below the target
+constexpr double kLeverPerKnotPerS2 = 0.15; // lever rate against each knot per second of acceleration
+constexpr double kLeverRate = 0.15;         // per second, at most
 constexpr double kMachRawPerMach = 65536.0 / 3.2;
 
 double Read(const Host& h, Var v) {
@@ -40,8 +40,9 @@ void FlySpeed(Host& h, double dt) {
     const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
     target = mach > 0.0 ? ias * Read(h, Var::AutopilotMachTarget_mach) / mach : ias;
   }
-  const double rate = std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
-                                 -kLeverRate, kLeverRate);
+  const double rate =
+      std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
+                 -kLeverRate, kLeverRate);
   for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
     h.Set(v, std::clamp(Read(h, v) + rate * dt, 0.0, kClimbDetent));
 }

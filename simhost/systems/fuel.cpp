@@ -24,8 +24,8 @@ constexpr double kKilogramsPerPound = 0.4536;
 constexpr double kKilogramsPerGallon = 3.04;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kFullLevel = 8388607.0;
-constexpr double kTransferBelowKg = 750.0;      // inner tank quantity that opens the transfer valves
-constexpr double kTransferGallonsPerS = 1.0;    // through them
+constexpr double kTransferBelowKg = 750.0;   // inner tank quantity that opens the transfer valves
+constexpr double kTransferGallonsPerS = 1.0; // through them
 
 struct OuterTank {
   Var inner, level, capacity;
@@ -85,7 +85,8 @@ void StepFuel(Host& h, double dt_s) {
   }
   for (const OuterTank& t : kOuterTanks) {
     const double capacity = h.Get(t.capacity);
-    if (!std::isfinite(capacity) || capacity <= 0.0 || Quantity(h, t.inner) * kKilogramsPerGallon >= kTransferBelowKg) continue;
+    if (!std::isfinite(capacity) || capacity <= 0.0 || Quantity(h, t.inner) * kKilogramsPerGallon >= kTransferBelowKg)
+      continue;
     const double outer = std::clamp(Quantity(h, t.level) / kFullLevel, 0.0, 1.0) * capacity;
     const double moved = std::min(outer, kTransferGallonsPerS * dt_s);
     if (moved <= 0.0) continue;

@@ -581,7 +581,8 @@ TEST(FcuOnTheHost, TheAircraftFollowsTheManagedSpeedAndTheSelectedAltitudeAndHea
   c.Set(Var::IndicatedAltitude_ft, 5000.0);
   c.Set(Var::IndicatedAirspeed_kt, 200.0);
   // The pilot's throttle in the climb detent, where the autothrust works.
-  c.Host().Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(int16_t{11334}), 2);
+  c.Host().Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(int16_t{11334}),
+                                2);
   c.Frame();
   c.Click("FCU", "AP1");
   c.Click("FCU", "speed knob push/pull", Button::Right);

@@ -41,7 +41,8 @@ class Flight : public ::testing::Test {
     h.Set(Var::OnGround_bool, 0);
     h.Set(Var::ParkingBrake_raw, 0);
     h.Set(Var::GearHandleDown_bool, 0);
-    for (Var v : {Var::NoseGearPosition_pos16k, Var::LeftGearPosition_pos16k, Var::RightGearPosition_pos16k}) h.Set(v, 0);
+    for (Var v : {Var::NoseGearPosition_pos16k, Var::LeftGearPosition_pos16k, Var::RightGearPosition_pos16k})
+      h.Set(v, 0);
     h.Set(Var::IndicatedAltitude_ft, 8000);
     h.Set(Var::IndicatedAirspeed_kt, 250);
     h.Set(Var::MagneticHeading_deg, 350);

@@ -133,12 +133,13 @@ TEST(OverheadEffects, InTheAirTheSpeedSettlesWhereTheLeversThrustMeetsTheDrag) {
   double settled[2] = {};
   for (const int i : {0, 1}) {
     Cockpit c{Panel{"Throttle"}, Flying()};
-    FlyingWithEngines(c, i == 0 ? 0.5 : 0.65);
+    FlyingWithEngines(c, i == 0 ? 0.45 : 0.65);
     // Level on the autopilot, clean: the speed alone answers the thrust.
     c.Set(Var::AutopilotEngaged_bool, 1);
     c.Set(Var::AutopilotAltitudeHold_bool, 1);
     c.Set(Var::AutopilotAltitudeTarget_ft, 8000);
-    for (Var v : {Var::GearHandleDown_bool, Var::NoseGearPosition_pos16k, Var::LeftGearPosition_pos16k, Var::RightGearPosition_pos16k})
+    for (Var v : {Var::GearHandleDown_bool, Var::NoseGearPosition_pos16k, Var::LeftGearPosition_pos16k,
+                  Var::RightGearPosition_pos16k})
       c.Set(v, 0);
     c.Set(Var::IndicatedAirspeed_kt, 250);
     c.Advance(600);
