@@ -6,7 +6,7 @@
 namespace simhost {
 
 struct PitchLawLimits {
-  static constexpr double kPathGainPerS = 0.6;        // flight path rate per radian of path still to go
+  static constexpr double kPathGainPerS = 1.0;        // flight path rate per radian of path still to go
   static constexpr double kMaxLoadFactorChange = 0.2; // g either side of the 1 g of level flight
 };
 

@@ -52,7 +52,7 @@ constexpr double kReverserDeployed = 0.5;
 constexpr double kLowestSelectableFactor = 1.23; // VLS
 constexpr double kTakeoffSafetyFactor = 1.13;    // V2, of the stall speed in the takeoff configuration
 constexpr double kTakeoffSpeedMarginKt = 10.0;   // the flight director's takeoff speed: V2 + 10
-constexpr double kBelowTargetKt = 10.0, kAboveTargetKt = 10.0;
+constexpr double kBelowTargetKt = 3.0, kAboveTargetKt = 10.0;
 constexpr double kDefaultMaxOperatingKt = 350.0;
 constexpr double kSpeedPathPerKt = 0.004; // path, radians, to win back a knot of speed
 constexpr double kSteepestSpeedPathRad = 0.25;
@@ -67,8 +67,9 @@ constexpr double kCaptureFpmPerFt = 4.0;    // how the altitude hold eases onto 
 constexpr double kAltitudeSnapFt = 3.0, kAltitudeSnapFpm = 200.0;
 constexpr double kGlidePathDeg = 3.0;
 constexpr double kGlideFpmPerFullScale = 600.0; // more descent per full-scale deviation below the path
-constexpr double kFlareHeightFt = 40.0;
-constexpr double kFlareTouchdownFpm = 120.0, kFlareFpmPerFt = 15.0;
+constexpr double kGlideCaptureFullScale = 0.05; // of the deviation below the path, where the capture begins
+constexpr double kFlareHeightFt = 60.0;
+constexpr double kFlareTouchdownFpm = 90.0, kFlareFpmPerFt = 12.0; // sinking 12 ft/min per foot, 90 ft/min at touchdown
 constexpr double kFpmPerMps = kFeetPerMetre * kSecondsPerMinute;
 
 // Lateral modes.
@@ -251,6 +252,7 @@ void StepFlightModel(Host& h, double dt) {
     }
     bank = 0.0;
     wanted_bank = 0.0;
+    memory.glide_captured = false;
     h.Set(Var::ElevatorDeflection_raw, 0.0);
     h.Set(Var::AileronDeflection_raw, 0.0);
   } else {
@@ -260,8 +262,15 @@ void StepFlightModel(Host& h, double dt) {
     // The vertical mode's path.
     double wanted = path;
     const double tas_kt = air.tas_mps / kMpsPerKnot;
-    const bool glide =
+    // The glide slope is captured from below, once the aircraft reaches it; then followed down.
+    const bool glide_received =
         autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
+    // Over the runway the flare goes on by the radio altitude, whatever the receiver hears.
+    if (!glide_received && !(memory.glide_captured && radio_ft < kFlareHeightFt))
+      memory.glide_captured = false;
+    else if (Read(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
+      memory.glide_captured = true;
+    const bool glide = memory.glide_captured;
     if (glide) {
       double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
                    kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
@@ -278,14 +287,20 @@ void StepFlightModel(Host& h, double dt) {
     }
     const double mode_wanted = wanted;
     // The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
-    const double floor_kt =
-        airspeed_hold && speed_target > 0.0 ? std::max(vls_kt, speed_target - kBelowTargetKt) : vls_kt;
     const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
     const double vmo_kt = vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
     const double ceiling_kt =
         airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
-    if (!glide) wanted = std::max(wanted, PathForSpeed(a, air, ias, ceiling_kt));
-    wanted = std::min(wanted, PathForSpeed(a, air, ias, floor_kt));
+    // Above the speed wanted the descent flattens, to level at most.
+    if (!glide) wanted = std::max(wanted, std::min(0.0, PathForSpeed(a, air, ias, ceiling_kt)));
+    // Below the autothrust's target the climb flattens to level at most; below the lowest
+    // selectable speed the aircraft gives up height.
+    double floor_path = PathForSpeed(a, air, ias, vls_kt);
+    if (airspeed_hold && speed_target > 0.0)
+      floor_path = std::min(floor_path, std::max(0.0, PathForSpeed(a, air, ias, speed_target - kBelowTargetKt)));
+    // In the flare the speed bleeds off as it must.
+    const bool flaring = glide && radio_ft < kFlareHeightFt;
+    if (!flaring) wanted = std::min(wanted, floor_path);
 
     const PitchCommand pitch_law = PitchLaw(wanted, path, tas, bank);
     // The wing gives what the law asks, up to its stall.

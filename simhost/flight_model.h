@@ -9,14 +9,15 @@
 // The mass is the empty aircraft's, its payload's and the fuel in every tank, falling as it burns.
 //
 // What the pitch law asks for:
-//   autopilot (103) with the glide slope hold (111) and a glide slope received: down the glide path,
-//     flaring over the last 40 ft of radio altitude;
+//   autopilot (103) with the glide slope hold (111) and a glide slope received, once the aircraft has
+//     come up to the glide path from below: down the glide path, flaring over the last 60 ft of
+//     radio altitude;
 //   autopilot with the altitude hold (108): toward the altitude target (109) at the vertical speed
 //     target (120), 1800 ft/min without one;
 //   autopilot alone: the vertical speed it has;
 //   without the autopilot: after a takeoff, the flight director's speed (V2 + 10); else the path it has.
 // Whatever the mode, the path is never so steep up that the speed falls below the lowest selectable
-// speed (or 10 kt under the autothrust's target), nor so steep down that it passes the speed target
+// speed (nor climbs at all 3 kt under the autothrust's target), nor so steep down that it passes the speed target
 // or the maximum operating speed by 10 kt: so with its engines out the aircraft glides. Below the
 // stall speed the wing gives no more lift: STALL, and the aircraft sinks.
 //
@@ -41,6 +42,7 @@ class Host;
 struct FlightMemory {
   double acceleration_kt_per_s = 0.0; // of the indicated airspeed, the last step
   bool takeoff_guidance = false;      // airborne after a takeoff, the autopilot not yet engaged
+  bool glide_captured = false;        // the glide slope hold has reached the glide path
   double thrust_n = 0.0, drag_n = 0.0, mass_kg = 0.0, stall_speed_kt = 0.0; // the last step's, for traces
 };
 

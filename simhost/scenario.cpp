@@ -175,6 +175,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       Fail(file, c.line, "nothing to expect called \"" + what + "\"");
     }
   } else if (verb == "flightplan") {
+    if (w.size() > 1 && w[1] == "file") need(3, "flightplan file PATH");
   } else if (verb == "waypoint") {
     need(4, "waypoint IDENT LATITUDE LONGITUDE");
     number(2, "the latitude");
@@ -349,6 +350,11 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
             f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
           }
         }
+      } else if (verb == "flightplan" && w.size() > 2 && w[1] == "file") {
+        // A plan file beside the scenario, as the crew loads it into the GPS.
+        host.Gps().SetPlan(
+            ReadFlightPlan(std::filesystem::path(scenario.file).parent_path() / w[2], host.NavDataFolder()));
+        UpdateGpsVariables(host);
       } else if (verb == "flightplan") {
         std::vector<GpsWaypoint> plan;
         for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host.NavDataFolder(), {w[i]}));

@@ -30,6 +30,7 @@
 //   fsuipc set PushbackState 0 [4]      an offset (by name or number) set to a value of SIZE bytes
 //   fsuipc text 0x3130 "BAW123" [15]    an offset set to text
 //   flightplan LFMN NIZ LFML      the host GPS's flight plan, identifiers looked up in the navigation data
+//   flightplan file ../flightplans/LFMN-LFML.pln   a plan file (one waypoint a line), beside the scenario
 //   waypoint TOP 43.7 7.1         a waypoint with latitude and longitude (degrees) added to the plan
 //   traffic 0 4711 43.7 7.3 9000  an interface-module traffic slot: identifier, latitude, longitude, feet
 //   setting put NDmode 3          a key put into the settings file by hand
