@@ -19,6 +19,7 @@
 #include "host/gauge_interface.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "simhost/aircraft.h"
 #include "simhost/fsuipc_double.h"
 #include "simhost/gps_data.h"
 #include "simhost/render/drawing_surfaces.h"
@@ -193,6 +194,9 @@ class Host {
   std::filesystem::path NavDataFolder() const { return simulator_folder_ / "NavData"; }
   // The aircraft's navigation receivers, over that data as it was at their first use.
   RadioNavigation& Radios();
+  // The faults put in, ground power and the time of day the flight started at.
+  AircraftConditions& Aircraft() { return aircraft_; }
+  const AircraftConditions& Aircraft() const { return aircraft_; }
   // The module's settings file in the simulator folder, and one key of it (null when missing).
   std::filesystem::path SettingsFile() const;
   std::optional<std::string> Setting(const std::string& key) const;
@@ -290,6 +294,7 @@ class Host {
   FsuipcDouble fsuipc_;
   GpsData gps_;
   std::unique_ptr<RadioNavigation> radios_;
+  AircraftConditions aircraft_;
   std::vector<SettingWrite> setting_writes_;
   std::vector<JournalEntry> journal_;
   bool recording_settings_ = true;

@@ -1,7 +1,7 @@
 // The host's two engines: a starter that motors the core, light-off once the master lever gives
 // fuel, spool-up to idle, thrust that follows the throttle lever, reversers on the ground, and a
-// run-down when the fuel is cut or a tank runs dry. Every value the cockpit reads follows from N2:
-// N1, exhaust gas temperature, fuel flow and oil pressure.
+// run-down when the fuel is cut, a tank runs dry or the engine has failed (it flames out). Every
+// value the cockpit reads follows from N2: N1, exhaust gas temperature, fuel flow and oil pressure.
 //
 // Switches read: Engine1MasterLever_bool and Engine2MasterLever_bool (fuel on), Engine1Starter_bool
 // and Engine2Starter_bool (engaged by the Engine1StartStep and Engine2StartStep events, released by
@@ -75,7 +75,8 @@ double FanSpeed(double n2) {
 void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   double n2 = Read(h, e.n2);
   const bool starter = Read(h, e.starter) != 0.0;
-  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value();
+  const bool flamed_out = h.Aircraft().Failed(engine == 0 ? Fault::Engine1 : Fault::Engine2);
+  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value() && !flamed_out;
   const bool lit = fuel && n2 >= kLightOffN2;
   const double lever = Read(h, e.lever);
   const bool reverse = lever < kReverseLever && Read(h, Var::OnGround_bool) != 0.0;

@@ -164,6 +164,7 @@ TEST_F(Systems, TheTugPushesBackOnlyWithTheBrakesOff) {
 }
 
 TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest) {
+  h.Aircraft().external_power = false; // no ground power plugged in
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
   EXPECT_GT(h.Get(Var::MainBusVoltage_volt), 20) << "on the battery";
@@ -178,6 +179,18 @@ TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest)
   h.Set(Var::Generator1Switch_bool, 0);
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
+}
+
+TEST_F(Systems, GroundPowerFeedsTheParkedAircraftUntilItMoves) {
+  h.Set(Var::BatterySwitch_bool, 0);
+  h.RunFrame();
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 28) << "plugged in at the gate";
+  EXPECT_EQ(h.Get(Var::BatteryBusVoltage_volt), 0) << "the battery switched off";
+  h.Set(Var::ParkingBrake_raw, 0);
+  h.Set(Var::IndicatedAirspeed_kt, 5.0); // pushed back
+  h.RunFrame();
+  EXPECT_FALSE(h.Aircraft().external_power) << "unplugged before the aircraft moves away";
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 0);
 }
 
 } // namespace
