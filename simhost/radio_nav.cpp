@@ -135,10 +135,6 @@ int32_t AdfFrequency(int32_t digits, int32_t extension) {
   return (((thousands * 10 + hundreds) * 10 + tens) * 10 + units) * 10 + tenths;
 }
 
-bool LandingSystemChannel(int32_t frequency) {
-  return frequency >= 10810 && frequency <= 11195 && (frequency / 10) % 2 == 1;
-}
-
 void RadioNavigation::Tune(Receiver& r, int32_t frequency, bool adf, const AircraftFix& a, double now_s) {
   if (frequency != r.frequency) {
     r.frequency = frequency;
@@ -193,7 +189,7 @@ void RadioNavigation::Step(Host& h) {
   h.Set(Var::Nav1LandingSystemDme_nm, n1.dme_nm);
   h.Set(Var::Nav1RelativeBearing_deg, n1.relative_bearing_deg);
   h.Set(Var::Nav1ToFrom_enum, static_cast<double>(n1.to_from));
-  h.Set(Var::Nav1IsLandingSystem_bool, LandingSystemChannel(nav1) ? 1.0 : 0.0);
+  h.Set(Var::Nav1IsLandingSystem_bool, n1.localiser ? 1.0 : 0.0);
   h.Set(Var::LocaliserDeviation_raw, n1.course_deviation);
   h.Set(Var::LocaliserValid_bool, n1.localiser ? 1.0 : 0.0);
   h.Set(Var::GlideslopeDeviation_raw, n1.glide_slope_deviation);

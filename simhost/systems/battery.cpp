@@ -43,12 +43,14 @@ void StepBattery(Host& h, double dt_s) {
   h.Set(Var::Generator2Voltage_volt, gen2 ? kGeneratorVolts : 0.0);
   const bool powered = gen1 || gen2 || ground;
   double volts = h.Get(Var::Battery1Voltage_volt);
-  if (!std::isfinite(volts) || (volts <= 0.0 && !a.Failed(Fault::Batteries))) volts = kChargedVolts;
+  if (!std::isfinite(volts)) volts = kChargedVolts;
+  // A flat battery switched on reads its flat voltage at once, and charges from there.
   if (a.Failed(Fault::Batteries))
     volts = 0.0;
   else if (battery && powered)
-    volts = std::min(kChargedVolts, volts + kChargeVoltsPerS * dt_s);
-  else if (battery) volts = std::max(kFlatVolts, volts - kDrainVoltsPerS * dt_s);
+    volts = std::min(kChargedVolts, std::max(kFlatVolts, volts) + kChargeVoltsPerS * dt_s);
+  else if (battery)
+    volts = std::max(kFlatVolts, volts - kDrainVoltsPerS * dt_s);
   h.Set(Var::Battery1Voltage_volt, volts);
   h.Set(Var::Battery2Voltage_volt, volts);
   const double bus = powered ? kGeneratorVolts : battery ? volts : 0.0;

@@ -102,7 +102,11 @@ TEST_F(Failures, EachFaultReachesTheInputTheWarningsRead) {
     EXPECT_EQ(Get(c.input), c.failed) << simhost::kFaults[static_cast<int>(c.fault)].name;
     h.Aircraft().Set(c.fault, false);
     h.Advance(20);
-    EXPECT_EQ(Get(c.input), normal) << simhost::kFaults[static_cast<int>(c.fault)].name << " repaired";
+    if (c.fault == Fault::Batteries) {
+      EXPECT_GE(Get(c.input), 22) << "recharging from flat";
+    } else {
+      EXPECT_EQ(Get(c.input), normal) << simhost::kFaults[static_cast<int>(c.fault)].name << " repaired";
+    }
   }
   h.Aircraft().Set(Fault::Generator1, true);
   h.Aircraft().Set(Fault::Generator2, true);
