@@ -1,48 +1,81 @@
-// The aircraft the host flies, described in data: masses, wing, lift and drag by configuration,
-// engines' thrust by N1, air density and Mach number, fuel flow, ground friction. Read once from a
-// file (data/aircraft/*.cfg) at start; every entry must be there once, known and possible, else the
-// file is refused with its name and line.
+// What the host knows of the aircraft and its day beyond the simulator's variables: the faults a
+// scenario has put in ("fail SYSTEM", "repair SYSTEM"), whether ground power is plugged in, and the
+// time of day the flight started at. The systems (simhost/systems/) read them each step.
 #pragma once
 
-#include <filesystem>
-#include <stdexcept>
+#include <bitset>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace simhost {
 
-// A breakpoint table: `y` at each `x`, linear between them, held beyond the ends.
-struct Table {
-  std::vector<double> x, y;
-  double At(double v) const;
+enum class Fault : int {
+  Engine1,
+  Engine2,
+  Engine1Fire,
+  Engine2Fire,
+  Engine1Oil,
+  Engine2Oil,
+  Generator1,
+  Generator2,
+  Batteries,
+  Hydraulic1,
+  Hydraulic2,
+  Vacuum,
+  Count
 };
 
-struct Aircraft {
-  double operating_empty_mass_kg = 0, payload_kg = 0, max_takeoff_mass_kg = 0;
-  double wing_area_m2 = 0, lift_slope_per_deg = 0, induced_drag_factor = 0;
-  Table max_lift, zero_alpha_lift, zero_lift_drag; // by flap surface position 0 ... 1
-  double gear_drag = 0, spoiler_drag = 0, spoiler_lift_loss = 0;
-  double rated_thrust_n = 0;
-  Table thrust_share; // by N1, percent
-  Table thrust_mach;  // share of the thrust at rest left at each Mach number
-  double thrust_density_exponent = 0, reverse_thrust_share = 0;
-  double specific_fuel_static_kg_per_n_h = 0, specific_fuel_per_mach = 0, idle_fuel_flow_kgh = 0;
-  double rolling_friction = 0, brake_friction = 0, rotation_speed_factor = 0, rotation_pitch_deg = 0;
-
-  // One engine's forward thrust at this N1, air density ratio and Mach number.
-  double ThrustN(double n1_pct, double density_ratio, double mach) const;
-  // One running engine's fuel flow when it gives `thrust_n` (reverse thrust counts by its size).
-  double FuelFlowKgh(double thrust_n, double mach) const;
+struct FaultInfo {
+  Fault fault;
+  const char* name; // as a scenario names it
+  const char* meaning;
 };
 
-// A file that cannot be used: "file:line: reason".
-struct AircraftError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+inline constexpr FaultInfo kFaults[] = {
+    {.fault = Fault::Engine1, .name = "engine1", .meaning = "engine 1 flames out: no fuel burns, it runs down"},
+    {.fault = Fault::Engine2, .name = "engine2", .meaning = "engine 2 flames out"},
+    {.fault = Fault::Engine1Fire, .name = "engine1-fire", .meaning = "a fire in engine 1"},
+    {.fault = Fault::Engine2Fire, .name = "engine2-fire", .meaning = "a fire in engine 2"},
+    {.fault = Fault::Engine1Oil, .name = "engine1-oil", .meaning = "engine 1's oil pump gives no pressure"},
+    {.fault = Fault::Engine2Oil, .name = "engine2-oil", .meaning = "engine 2's oil pump gives no pressure"},
+    {.fault = Fault::Generator1, .name = "generator1", .meaning = "generator 1 stays off line"},
+    {.fault = Fault::Generator2, .name = "generator2", .meaning = "generator 2 stays off line"},
+    {.fault = Fault::Batteries, .name = "batteries", .meaning = "both batteries are flat"},
+    {.fault = Fault::Hydraulic1, .name = "hydraulic1", .meaning = "system 1's engine-driven pump gives no pressure"},
+    {.fault = Fault::Hydraulic2, .name = "hydraulic2", .meaning = "system 2's engine-driven pump gives no pressure"},
+    {.fault = Fault::Vacuum, .name = "vacuum", .meaning = "the vacuum system fails"},
 };
+static_assert(std::size(kFaults) == static_cast<std::size_t>(Fault::Count), "one row per fault, in order");
 
-Aircraft ParseAircraft(const std::string& text, const std::string& file_name);
-Aircraft ReadAircraft(const std::filesystem::path& file);
-// The aircraft every host flies unless told otherwise, read once: data/aircraft/a320.cfg.
-const Aircraft& DefaultAircraft();
+constexpr const FaultInfo* FindFault(std::string_view name) {
+  for (const FaultInfo& f : kFaults)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+// "engine1, engine2, ..." for a message that lists them.
+inline std::string FaultNames() {
+  std::string names;
+  for (const FaultInfo& f : kFaults) names += (names.empty() ? "" : ", ") + std::string(f.name);
+  return names;
+}
+
+inline constexpr double kSecondsPerDay = 86400.0;
+inline constexpr double kSecondsPerHourOfDay = 3600.0;
+
+struct AircraftConditions {
+  std::bitset<static_cast<std::size_t>(Fault::Count)> faults;
+  // A ground power unit plugged in at the gate; the crew unplugs it before the aircraft moves.
+  bool external_power = true;
+  // Universal time of day at simulation time 0, seconds, and the local time's offset from it.
+  double start_utc_s = 12.0 * kSecondsPerHourOfDay;
+  double local_offset_s = 0.0;
+  // Each engine has come up to speed since its master lever went on: from then on the warnings
+  // expect its generator, hydraulic pump and oil pressure.
+  bool engine_started[2] = {false, false};
+
+  bool Failed(Fault f) const { return faults.test(static_cast<std::size_t>(f)); }
+  void Set(Fault f, bool failed) { faults.set(static_cast<std::size_t>(f), failed); }
+};
 
 } // namespace simhost

@@ -6,7 +6,7 @@
 
 #include "host/catalogue.h"
 #include "module/units.h"
-#include "simhost/aircraft.h"
+#include "simhost/aircraft_data.h"
 #include "simhost/control_laws.h"
 #include "simhost/host.h"
 
@@ -56,11 +56,6 @@ constexpr double kBelowTargetKt = 3.0, kAboveTargetKt = 10.0;
 constexpr double kDefaultMaxOperatingKt = 350.0;
 constexpr double kSpeedPathPerKt = 0.004; // path, radians, to win back a knot of speed
 constexpr double kSteepestSpeedPathRad = 0.25;
-// The stall warning (349) rises below 1.2 x the stall speed, compared with the cockpit's threshold
-// (25000 of 32767 by default, about 1.05 x the stall speed).
-constexpr double kStallMonitorFull = 32767.0;
-constexpr double kStallMonitorFactor = 1.2;
-
 // Vertical modes.
 constexpr double kDefaultClimbFpm = 1800.0; // altitude hold with no vertical speed target
 constexpr double kCaptureFpmPerFt = 4.0;    // how the altitude hold eases onto its target
@@ -134,20 +129,20 @@ struct Air {
   double stall_kt;
 };
 
-double Drag(const Aircraft& a, const Air& air, double lift_coefficient) {
+double Drag(const AircraftData& a, const Air& air, double lift_coefficient) {
   return air.dynamic_area * (air.zero_lift_drag + a.induced_drag_factor * lift_coefficient * lift_coefficient);
 }
 
 // The flight path, radians, along which the speed moves toward `target_kt`: what the thrust left
 // over after the drag of level flight can climb, less what it takes to win the speed back.
-double PathForSpeed(const Aircraft& a, const Air& air, double ias_kt, double target_kt) {
+double PathForSpeed(const AircraftData& a, const Air& air, double ias_kt, double target_kt) {
   const double level_lift = std::min(air.max_lift, air.weight_n / std::max(air.dynamic_area, 1.0));
   const double excess = (air.thrust_n - Drag(a, air, level_lift)) / air.weight_n;
   return std::asin(
       std::clamp(excess - kSpeedPathPerKt * (target_kt - ias_kt), -kSteepestSpeedPathRad, kSteepestSpeedPathRad));
 }
 
-double EngineThrust(const Host& h, const Aircraft& a, double density_ratio, double mach) {
+double EngineThrust(const Host& h, const AircraftData& a, double density_ratio, double mach) {
   constexpr Var kEngines[][2] = {{Var::Engine1N1_pct, Var::Engine1Reverser_ratio},
                                  {Var::Engine2N1_pct, Var::Engine2Reverser_ratio}};
   double thrust = 0.0;
@@ -168,7 +163,7 @@ double DensityRatio(double altitude_ft) {
 
 void StepFlightModel(Host& h, double dt) {
   if (!std::isfinite(dt) || dt <= 0.0) return;
-  const Aircraft& a = h.FlownAircraft();
+  const AircraftData& a = h.FlownAircraft();
   FlightMemory& memory = h.Flight();
   const bool autopilot = Read(h, Var::AutopilotEngaged_bool) != 0.0;
   bool on_ground = Read(h, Var::OnGround_bool) != 0.0;
@@ -395,10 +390,6 @@ void StepFlightModel(Host& h, double dt) {
   latitude = std::clamp(latitude, -89.9, 89.9);
   longitude = Wrap180(longitude);
 
-  const bool stalled = !on_ground && ias < air.stall_kt;
-  const double margin = air.stall_kt > 0.0 ? ias / (kStallMonitorFactor * air.stall_kt) : 1.0;
-  h.Set(Var::StallWarning_bool, stalled ? 1.0 : 0.0);
-  h.Set(Var::StallMonitor_raw, on_ground ? kStallMonitorFull : std::min(1.0, margin * margin) * kStallMonitorFull);
   h.Set(Var::OnGround_bool, on_ground ? 1.0 : 0.0);
   h.Set(Var::IndicatedAirspeed_kt, ias);
   h.Set(Var::MachNumber_raw, tas_kt * kMpsPerKnot / SoundMps(altitude) * kMachRawPerMach);

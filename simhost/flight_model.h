@@ -19,7 +19,8 @@
 // Whatever the mode, the path is never so steep up that the speed falls below the lowest selectable
 // speed (nor climbs at all 3 kt under the autothrust's target), nor so steep down that it passes the speed target
 // or the maximum operating speed by 10 kt: so with its engines out the aircraft glides. Below the
-// stall speed the wing gives no more lift: STALL, and the aircraft sinks.
+// stall speed the wing gives no more lift and the aircraft sinks (the warnings read the stall
+// speed it keeps, simhost/systems/monitoring.cpp).
 //
 // Bank from the heading hold (106), the navigation hold on the GPS (105, 848), or the localiser hold
 // (112) on a received localiser; the autopilot alone levels the wings; without it the bank stays
@@ -29,8 +30,8 @@
 //
 // The state is the host's variables themselves, so a scenario may set any of them at any time. Each
 // step also writes what follows from them: true and radio altitude, vertical speed, Mach, true
-// airspeed and ground speed, drift, pitch, bank, true heading and position, the stall warnings
-// (67, 349) and the control surfaces (782, 784, 786). Bank is positive with the left wing down,
+// airspeed and ground speed, drift, pitch, bank, true heading and position, and the control
+// surfaces (782, 784, 786). Bank is positive with the left wing down,
 // pitch positive nose up, as the attitude displays read them.
 #pragma once
 

@@ -89,7 +89,7 @@ struct Host::Active {
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
-      aircraft_(options_.aircraft != nullptr ? options_.aircraft : &DefaultAircraft()),
+      aircraft_data_(options_.aircraft_data != nullptr ? options_.aircraft_data : &DefaultAircraft()),
       jitter_(options_.seed),
       keyboard_fault_(options_.keyboard_fault),
       keyboard_noise_(options_.seed) {

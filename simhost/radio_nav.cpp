@@ -70,11 +70,16 @@ bool InRange(const Navaid& s, const AircraftFix& a, const Seen& seen) {
          (off <= ServiceVolume::kLocaliserWideDeg && seen.distance_nm <= ServiceVolume::kLocaliserWideNm);
 }
 
+constexpr double kGlideSlopeOverRunwayNm = 0.5;
+
 void ReadGlideSlope(const Navaid& s, const AircraftFix& a, NavReading& r) {
   const GlideSlope& g = s.glide_slope;
   const Seen seen = SeenFrom(g.latitude_deg, g.longitude_deg, a);
   const double off = std::fabs(Wrap180(seen.bearing_deg - (s.course_true_deg + 180.0)));
-  if (seen.distance_nm > ServiceVolume::kGlideSlopeNm || off > ServiceVolume::kGlideSlopeDeg) return;
+  // Over the runway, flaring past the point the path aims at, the receiver still hears the
+  // transmitter beside the runway.
+  const bool over_runway = seen.distance_nm <= kGlideSlopeOverRunwayNm;
+  if (!over_runway && (seen.distance_nm > ServiceVolume::kGlideSlopeNm || off > ServiceVolume::kGlideSlopeDeg)) return;
   const double elevation = Degrees(std::atan2(a.altitude_ft - g.elevation_ft, seen.distance_nm * kFeetPerNm));
   r.glide_slope = true;
   r.glide_slope_deviation = Fraction(elevation - g.angle_deg, FullScale::kGlideSlopeDeg);
@@ -135,10 +140,6 @@ int32_t AdfFrequency(int32_t digits, int32_t extension) {
   return (((thousands * 10 + hundreds) * 10 + tens) * 10 + units) * 10 + tenths;
 }
 
-bool LandingSystemChannel(int32_t frequency) {
-  return frequency >= 10810 && frequency <= 11195 && (frequency / 10) % 2 == 1;
-}
-
 void RadioNavigation::Tune(Receiver& r, int32_t frequency, bool adf, const AircraftFix& a, double now_s) {
   if (frequency != r.frequency) {
     r.frequency = frequency;
@@ -193,7 +194,7 @@ void RadioNavigation::Step(Host& h) {
   h.Set(Var::Nav1LandingSystemDme_nm, n1.dme_nm);
   h.Set(Var::Nav1RelativeBearing_deg, n1.relative_bearing_deg);
   h.Set(Var::Nav1ToFrom_enum, static_cast<double>(n1.to_from));
-  h.Set(Var::Nav1IsLandingSystem_bool, LandingSystemChannel(nav1) ? 1.0 : 0.0);
+  h.Set(Var::Nav1IsLandingSystem_bool, n1.localiser ? 1.0 : 0.0);
   h.Set(Var::LocaliserDeviation_raw, n1.course_deviation);
   h.Set(Var::LocaliserValid_bool, n1.localiser ? 1.0 : 0.0);
   h.Set(Var::GlideslopeDeviation_raw, n1.glide_slope_deviation);

@@ -8,7 +8,7 @@
 //         Nav1LandingSystemDme_nm, Nav1LandingSystemIdent_text
 //   NAV2  Nav2Ident_text, Nav2DmeDistance_nm, Nav2RelativeBearing_deg
 //   ADF   AdfIdent_text, AdfRelativeBearing_deg
-// With no signal an identifier is empty, a distance -1, a validity flag 0, a deviation 0, and a
+// NAV1 is a landing system while it hears a localiser. With no signal an identifier is empty, a distance -1, a validity flag 0, a deviation 0, and a
 // bearing pointer parks at 90 degrees (across the card), as a needle with nothing to point at does.
 // Deviations are fractions of full scale (two dots), positive while the course lies to the right
 // or the glide path below. The radial and marker passage are kept for whoever asks (no gauge
@@ -67,8 +67,6 @@ NavReading ReadStation(const Navaid& station, const AircraftFix& aircraft, doubl
 // the ADF's in tenths of a kilohertz; -1 for digits that are not decimal.
 int32_t NavFrequency(int32_t bcd);
 int32_t AdfFrequency(int32_t digits, int32_t extension);
-// 108.10 to 111.95 with an odd tenth: a localiser's channel.
-bool LandingSystemChannel(int32_t frequency);
 
 class RadioNavigation {
  public:

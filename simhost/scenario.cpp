@@ -62,6 +62,31 @@ std::string Number(double v) {
   return buffer;
 }
 
+// "07:45" or "07:45:30" as seconds of the day; false for anything else.
+bool TimeOfDay(const std::string& text, double& seconds) {
+  int h = 0, m = 0, s = 0;
+  char rest = 0;
+  const int n = std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &rest);
+  const bool shape = (n == 2 && text.size() == 5) || (n == 3 && text.size() == 8);
+  if (!shape || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+  seconds = (h * 60.0 + m) * 60.0 + s;
+  return true;
+}
+
+// "+1", "-3", "+5:30": hours (and minutes) from universal time; false for anything else.
+bool LocalOffset(const std::string& text, double& seconds) {
+  if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return false;
+  int h = 0, m = 0;
+  char rest = 0;
+  const int n = std::sscanf(text.c_str() + 1, "%2d:%2d%c", &h, &m, &rest);
+  const std::size_t colon = text.find(':');
+  const bool shape =
+      (n == 1 && colon == std::string::npos) || (n == 2 && colon != std::string::npos && text.size() - colon == 3);
+  if (!shape || h < 0 || h > 14 || m < 0 || m > 59) return false;
+  seconds = (text[0] == '-' ? -1.0 : 1.0) * (h * 60.0 + m) * 60.0;
+  return true;
+}
+
 // Bounds that keep a scenario finite: the longest single advance (a soak of days runs as several),
 // the latest clock a scenario may set (past it a frame would no longer move the clock) and the
 // shortest frame.
@@ -142,6 +167,18 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     } else {
       Fail(file, c.line, "fsuipc takes present, absent, answer, set or text");
     }
+  } else if (verb == "fail" || verb == "repair") {
+    need(2, "fail|repair SYSTEM");
+    if (FindFault(w[1]) == nullptr)
+      Fail(file, c.line, "no system \"" + w[1] + "\" to " + verb + "; the systems are " + FaultNames());
+  } else if (verb == "external-power") {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail(file, c.line, "usage: external-power on|off");
+  } else if (verb == "start-time") {
+    double s = 0;
+    if (!(w.size() == 2 || (w.size() == 4 && w[2] == "local")) || !TimeOfDay(w[1], s))
+      Fail(file, c.line, "usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)");
+    if (w.size() == 4 && !LocalOffset(w[3], s))
+      Fail(file, c.line, "the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be");
   } else if (verb == "setting") {
     need(4, "setting put KEY VALUE");
     if (w[1] != "put") Fail(file, c.line, "usage: setting put KEY VALUE");
@@ -371,6 +408,14 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
       } else if (verb == "state") {
         if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
           throw Error("the module has no number in its state called \"" + w[1] + "\"");
+      } else if (verb == "fail" || verb == "repair") {
+        host.Aircraft().Set(FindFault(w[1])->fault, verb == "fail");
+      } else if (verb == "external-power") {
+        host.Aircraft().external_power = w[1] == "on";
+      } else if (verb == "start-time") {
+        TimeOfDay(w[1], host.Aircraft().start_utc_s);
+        host.Aircraft().local_offset_s = 0.0;
+        if (w.size() == 4) LocalOffset(w[3], host.Aircraft().local_offset_s);
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
       } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {

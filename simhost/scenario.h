@@ -33,6 +33,11 @@
 //   flightplan file ../flightplans/LFMN-LFML.pln   a plan file (one waypoint a line), beside the scenario
 //   waypoint TOP 43.7 7.1         a waypoint with latitude and longitude (degrees) added to the plan
 //   traffic 0 4711 43.7 7.3 9000  an interface-module traffic slot: identifier, latitude, longitude, feet
+//   fail engine1 / repair engine1 a fault put into a system of the aircraft, or taken out again
+//   external-power off            ground power unplugged (plugged in at the start, unplugged when
+//                                 the aircraft moves); on: plugged in again
+//   start-time 07:45 [local +1]   universal time of day at simulation time 0, and the local time's
+//                                 offset from it in hours (default 12:00, offset 0)
 //   setting put NDmode 3          a key put into the settings file by hand
 //   expect setting NDmode 3       a key of the settings file; expect no-setting KEY
 #pragma once

@@ -1,7 +1,7 @@
 // The host's two engines: a starter that motors the core, light-off once the master lever gives
 // fuel, spool-up to idle, thrust that follows the throttle lever, reversers on the ground, and a
-// run-down when the fuel is cut or a tank runs dry. Every value the cockpit reads follows from N2:
-// N1, exhaust gas temperature, fuel flow and oil pressure.
+// run-down when the fuel is cut, a tank runs dry or the engine has failed (it flames out). Every
+// value the cockpit reads follows from N2: N1, exhaust gas temperature, fuel flow and oil pressure.
 //
 // Switches read: Engine1MasterLever_bool and Engine2MasterLever_bool (fuel on), Engine1Starter_bool
 // and Engine2Starter_bool (engaged by the Engine1StartStep and Engine2StartStep events, released by
@@ -74,7 +74,8 @@ double FanSpeed(double n2) {
 void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   double n2 = Read(h, e.n2);
   const bool starter = Read(h, e.starter) != 0.0;
-  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value();
+  const bool flamed_out = h.Aircraft().Failed(engine == 0 ? Fault::Engine1 : Fault::Engine2);
+  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value() && !flamed_out;
   const bool lit = fuel && n2 >= kLightOffN2;
   const double lever = Read(h, e.lever);
   const bool reverse = lever < kReverseLever && Read(h, Var::OnGround_bool) != 0.0;
@@ -103,7 +104,7 @@ void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   // Fuel: what the aircraft's engines burn for the thrust they give; less while still starting.
   double flow_kgh = 0.0;
   if (lit) {
-    const Aircraft& a = h.FlownAircraft();
+    const AircraftData& a = h.FlownAircraft();
     const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
     const double running = a.FuelFlowKgh(a.ThrustN(n1, DensityRatio(Read(h, Var::IndicatedAltitude_ft)), mach), mach);
     flow_kgh = n2 < kIdleN2 ? kStartFlowKgh + (running - kStartFlowKgh) * n2 / kIdleN2 : running;

@@ -77,7 +77,7 @@ TEST_F(Systems, TheLeversSetTheThrustAndTheFuelFlowAndTheAxisFollowsWhileTheAuto
   h.Set(Var::Engine1ThrottleLever_ratio, 1.0);
   h.Advance(10);
   EXPECT_DOUBLE_EQ(h.Get(Var::Engine1N1_pct), 96);
-  const simhost::Aircraft& a = h.FlownAircraft();
+  const simhost::AircraftData& a = h.FlownAircraft();
   EXPECT_NEAR(h.Get(Var::Engine1FuelFlow_pph) * 0.4536, a.FuelFlowKgh(a.ThrustN(96, 1.0, 0.0), 0.0), 1)
       << "what the aircraft's file says full thrust at rest burns";
   EXPECT_EQ(Axis(), 16192);
@@ -174,6 +174,7 @@ TEST_F(Systems, TheTugPushesBackOnlyWithTheBrakesOff) {
 }
 
 TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest) {
+  h.Aircraft().external_power = false; // no ground power plugged in
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
   EXPECT_GT(h.Get(Var::MainBusVoltage_volt), 20) << "on the battery";
@@ -188,6 +189,18 @@ TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest)
   h.Set(Var::Generator1Switch_bool, 0);
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
+}
+
+TEST_F(Systems, GroundPowerFeedsTheParkedAircraftUntilItMoves) {
+  h.Set(Var::BatterySwitch_bool, 0);
+  h.RunFrame();
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 28) << "plugged in at the gate";
+  EXPECT_EQ(h.Get(Var::BatteryBusVoltage_volt), 0) << "the battery switched off";
+  h.Set(Var::ParkingBrake_raw, 0);
+  h.Set(Var::IndicatedAirspeed_kt, 5.0); // pushed back
+  h.RunFrame();
+  EXPECT_FALSE(h.Aircraft().external_power) << "unplugged before the aircraft moves away";
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 0);
 }
 
 } // namespace

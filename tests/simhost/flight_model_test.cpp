@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "simhost/aircraft.h"
+#include "simhost/aircraft_data.h"
 #include "simhost/flight_model.h"
 #include "simhost/host.h"
 
@@ -271,7 +271,7 @@ TEST(FlightModel, IsOffUnlessAsked) {
 
 // The aircraft file: every entry once, known and possible; a refusal names the file and line.
 TEST(AircraftFile, TheCommittedAircraftReadsAndFliesThePublishedSpeeds) {
-  const simhost::Aircraft& a = simhost::DefaultAircraft();
+  const simhost::AircraftData& a = simhost::DefaultAircraft();
   EXPECT_DOUBLE_EQ(a.wing_area_m2, 122.6);
   EXPECT_DOUBLE_EQ(a.max_takeoff_mass_kg, 78000);
   EXPECT_NEAR(a.ThrustN(96, 1.0, 0.0), 120000, 1);

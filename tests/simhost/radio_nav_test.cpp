@@ -251,10 +251,6 @@ TEST(RadioNav, FrequenciesAreReadFromTheirDigits) {
   EXPECT_EQ(simhost::AdfFrequency(0x379, 0x005), 3795);
   EXPECT_EQ(simhost::AdfFrequency(0x021, 0x100), 10210);
   EXPECT_EQ(simhost::AdfFrequency(0x3F9, 0), -1);
-  EXPECT_TRUE(simhost::LandingSystemChannel(10995));
-  EXPECT_TRUE(simhost::LandingSystemChannel(11030));
-  EXPECT_FALSE(simhost::LandingSystemChannel(11240)) << "an even tenth: a VOR channel";
-  EXPECT_FALSE(simhost::LandingSystemChannel(11230)) << "above the localiser band";
 }
 
 // The receivers on a host flying over Nice.

@@ -92,6 +92,9 @@ TEST_F(SdSystems, TheBatteryShowsANormalLoadOnTheGeneratorsAndADischargeAlone) {
   h.Set(Var::Engine1N2_pct, 0);
   h.Set(Var::Engine2N2_pct, 0);
   simhost::StepBattery(h, 0.125);
+  EXPECT_GE(h.Get(Var::BatteryLoad_raw), kNormalFrom) << "charged by the ground power at the gate";
+  h.Aircraft().external_power = false;
+  simhost::StepBattery(h, 0.125);
   EXPECT_LT(h.Get(Var::BatteryLoad_raw), kNormalFrom) << "on the battery alone";
   h.Set(Var::Engine1N2_pct, 60);
   simhost::StepBattery(h, 0.125);

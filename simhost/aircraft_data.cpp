@@ -1,4 +1,4 @@
-#include "simhost/aircraft.h"
+#include "simhost/aircraft_data.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,49 +13,49 @@ namespace {
 // How each entry is read: one number within its bounds, or a table row.
 struct Entry {
   const char* name;
-  double Aircraft::*value = nullptr; // one number
-  Table Aircraft::*table = nullptr;  // the y row of a table
-  bool breakpoints = false;          // the x row of `table`
-  double low = 0, high = 0;          // a number's possible range, both ends included
+  double AircraftData::*value = nullptr; // one number
+  Table AircraftData::*table = nullptr;  // the y row of a table
+  bool breakpoints = false;              // the x row of `table`
+  double low = 0, high = 0;              // a number's possible range, both ends included
 };
 
 constexpr double kAny = 1e12;
 
 const Entry kEntries[] = {
-    {.name = "operating_empty_mass_kg", .value = &Aircraft::operating_empty_mass_kg, .low = 1000, .high = 1e6},
-    {.name = "payload_kg", .value = &Aircraft::payload_kg, .low = 0, .high = 1e6},
-    {.name = "max_takeoff_mass_kg", .value = &Aircraft::max_takeoff_mass_kg, .low = 1000, .high = 1e6},
-    {.name = "wing_area_m2", .value = &Aircraft::wing_area_m2, .low = 1, .high = 2000},
-    {.name = "lift_slope_per_deg", .value = &Aircraft::lift_slope_per_deg, .low = 0.01, .high = 0.5},
-    {.name = "induced_drag_factor", .value = &Aircraft::induced_drag_factor, .low = 0.001, .high = 1},
-    {.name = "flap_positions", .table = &Aircraft::max_lift, .breakpoints = true, .low = 0, .high = 1},
-    {.name = "flap_max_lift", .table = &Aircraft::max_lift, .low = 0.3, .high = 5},
-    {.name = "flap_zero_alpha_lift", .table = &Aircraft::zero_alpha_lift, .low = -1, .high = 3},
-    {.name = "flap_zero_lift_drag", .table = &Aircraft::zero_lift_drag, .low = 0.001, .high = 1},
-    {.name = "gear_drag", .value = &Aircraft::gear_drag, .low = 0, .high = 1},
-    {.name = "spoiler_drag", .value = &Aircraft::spoiler_drag, .low = 0, .high = 1},
-    {.name = "spoiler_lift_loss", .value = &Aircraft::spoiler_lift_loss, .low = 0, .high = 1},
-    {.name = "rated_thrust_n", .value = &Aircraft::rated_thrust_n, .low = 100, .high = 1e7},
-    {.name = "thrust_n1_pct", .table = &Aircraft::thrust_share, .breakpoints = true, .low = 0, .high = 130},
-    {.name = "thrust_share", .table = &Aircraft::thrust_share, .low = 0, .high = 2},
-    {.name = "thrust_density_exponent", .value = &Aircraft::thrust_density_exponent, .low = 0, .high = 3},
-    {.name = "thrust_mach", .table = &Aircraft::thrust_mach, .breakpoints = true, .low = 0, .high = 5},
-    {.name = "thrust_mach_share", .table = &Aircraft::thrust_mach, .low = 0, .high = 2},
-    {.name = "reverse_thrust_share", .value = &Aircraft::reverse_thrust_share, .low = 0, .high = 1},
+    {.name = "operating_empty_mass_kg", .value = &AircraftData::operating_empty_mass_kg, .low = 1000, .high = 1e6},
+    {.name = "payload_kg", .value = &AircraftData::payload_kg, .low = 0, .high = 1e6},
+    {.name = "max_takeoff_mass_kg", .value = &AircraftData::max_takeoff_mass_kg, .low = 1000, .high = 1e6},
+    {.name = "wing_area_m2", .value = &AircraftData::wing_area_m2, .low = 1, .high = 2000},
+    {.name = "lift_slope_per_deg", .value = &AircraftData::lift_slope_per_deg, .low = 0.01, .high = 0.5},
+    {.name = "induced_drag_factor", .value = &AircraftData::induced_drag_factor, .low = 0.001, .high = 1},
+    {.name = "flap_positions", .table = &AircraftData::max_lift, .breakpoints = true, .low = 0, .high = 1},
+    {.name = "flap_max_lift", .table = &AircraftData::max_lift, .low = 0.3, .high = 5},
+    {.name = "flap_zero_alpha_lift", .table = &AircraftData::zero_alpha_lift, .low = -1, .high = 3},
+    {.name = "flap_zero_lift_drag", .table = &AircraftData::zero_lift_drag, .low = 0.001, .high = 1},
+    {.name = "gear_drag", .value = &AircraftData::gear_drag, .low = 0, .high = 1},
+    {.name = "spoiler_drag", .value = &AircraftData::spoiler_drag, .low = 0, .high = 1},
+    {.name = "spoiler_lift_loss", .value = &AircraftData::spoiler_lift_loss, .low = 0, .high = 1},
+    {.name = "rated_thrust_n", .value = &AircraftData::rated_thrust_n, .low = 100, .high = 1e7},
+    {.name = "thrust_n1_pct", .table = &AircraftData::thrust_share, .breakpoints = true, .low = 0, .high = 130},
+    {.name = "thrust_share", .table = &AircraftData::thrust_share, .low = 0, .high = 2},
+    {.name = "thrust_density_exponent", .value = &AircraftData::thrust_density_exponent, .low = 0, .high = 3},
+    {.name = "thrust_mach", .table = &AircraftData::thrust_mach, .breakpoints = true, .low = 0, .high = 5},
+    {.name = "thrust_mach_share", .table = &AircraftData::thrust_mach, .low = 0, .high = 2},
+    {.name = "reverse_thrust_share", .value = &AircraftData::reverse_thrust_share, .low = 0, .high = 1},
     {.name = "specific_fuel_static_kg_per_n_h",
-     .value = &Aircraft::specific_fuel_static_kg_per_n_h,
+     .value = &AircraftData::specific_fuel_static_kg_per_n_h,
      .low = 0.001,
      .high = 1},
-    {.name = "specific_fuel_per_mach", .value = &Aircraft::specific_fuel_per_mach, .low = 0, .high = 1},
-    {.name = "idle_fuel_flow_kgh", .value = &Aircraft::idle_fuel_flow_kgh, .low = 0, .high = kAny},
-    {.name = "rolling_friction", .value = &Aircraft::rolling_friction, .low = 0, .high = 1},
-    {.name = "brake_friction", .value = &Aircraft::brake_friction, .low = 0, .high = 1.5},
-    {.name = "rotation_speed_factor", .value = &Aircraft::rotation_speed_factor, .low = 1, .high = 2},
-    {.name = "rotation_pitch_deg", .value = &Aircraft::rotation_pitch_deg, .low = 1, .high = 30},
+    {.name = "specific_fuel_per_mach", .value = &AircraftData::specific_fuel_per_mach, .low = 0, .high = 1},
+    {.name = "idle_fuel_flow_kgh", .value = &AircraftData::idle_fuel_flow_kgh, .low = 0, .high = kAny},
+    {.name = "rolling_friction", .value = &AircraftData::rolling_friction, .low = 0, .high = 1},
+    {.name = "brake_friction", .value = &AircraftData::brake_friction, .low = 0, .high = 1.5},
+    {.name = "rotation_speed_factor", .value = &AircraftData::rotation_speed_factor, .low = 1, .high = 2},
+    {.name = "rotation_pitch_deg", .value = &AircraftData::rotation_pitch_deg, .low = 1, .high = 30},
 };
 
 // The flap tables share the flap positions' row.
-Table Aircraft::*const kFlapTables[] = {&Aircraft::zero_alpha_lift, &Aircraft::zero_lift_drag};
+Table AircraftData::*const kFlapTables[] = {&AircraftData::zero_alpha_lift, &AircraftData::zero_lift_drag};
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
 
@@ -86,20 +86,20 @@ double Table::At(double v) const {
   return y[i - 1] + f * (y[i] - y[i - 1]);
 }
 
-double Aircraft::ThrustN(double n1_pct, double density_ratio, double mach) const {
+double AircraftData::ThrustN(double n1_pct, double density_ratio, double mach) const {
   const double lapse = std::pow(std::clamp(density_ratio, 0.0, 1.5), thrust_density_exponent);
   return rated_thrust_n * thrust_share.At(n1_pct) * lapse * thrust_mach.At(mach);
 }
 
-double Aircraft::FuelFlowKgh(double thrust_n, double mach) const {
+double AircraftData::FuelFlowKgh(double thrust_n, double mach) const {
   const double specific = specific_fuel_static_kg_per_n_h + specific_fuel_per_mach * std::max(0.0, mach);
   return std::max(idle_fuel_flow_kgh, specific * std::fabs(thrust_n));
 }
 
-Aircraft ParseAircraft(const std::string& text, const std::string& file) {
-  Aircraft a;
-  std::map<std::string, int> seen;                            // name -> line
-  std::vector<std::pair<Table Aircraft::*, int>> table_lines; // each table row and its line
+AircraftData ParseAircraft(const std::string& text, const std::string& file) {
+  AircraftData a;
+  std::map<std::string, int> seen;                                // name -> line
+  std::vector<std::pair<Table AircraftData::*, int>> table_lines; // each table row and its line
   std::istringstream lines(text);
   std::string line;
   int line_no = 0;
@@ -133,8 +133,8 @@ Aircraft ParseAircraft(const std::string& text, const std::string& file) {
       if (numbers.size() < 2 || !std::is_sorted(numbers.begin(), numbers.end(), std::less_equal<>()))
         throw AircraftError(where + name + " needs two or more numbers, each greater than the one before");
       t.x = numbers;
-      if (entry->table == &Aircraft::max_lift)
-        for (Table Aircraft::*shared : kFlapTables) (a.*shared).x = numbers;
+      if (entry->table == &AircraftData::max_lift)
+        for (Table AircraftData::*shared : kFlapTables) (a.*shared).x = numbers;
     } else {
       t.y = numbers;
       table_lines.emplace_back(entry->table, line_no);
@@ -157,7 +157,7 @@ Aircraft ParseAircraft(const std::string& text, const std::string& file) {
   return a;
 }
 
-Aircraft ReadAircraft(const std::filesystem::path& file) {
+AircraftData ReadAircraft(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AircraftError(file.string() + ": cannot be read");
   std::ostringstream text;
@@ -165,8 +165,8 @@ Aircraft ReadAircraft(const std::filesystem::path& file) {
   return ParseAircraft(text.str(), file.string());
 }
 
-const Aircraft& DefaultAircraft() {
-  static const Aircraft aircraft = ReadAircraft(std::filesystem::path(MIRL_DATA_DIR) / "aircraft" / "a320.cfg");
+const AircraftData& DefaultAircraft() {
+  static const AircraftData aircraft = ReadAircraft(std::filesystem::path(MIRL_DATA_DIR) / "aircraft" / "a320.cfg");
   return aircraft;
 }
 
