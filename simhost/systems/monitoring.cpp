@@ -69,8 +69,6 @@ double Read(const Host& h, Var v) {
 }
 
 double StallSpeedKt(const Host& h) {
-  // The flight model's, from the aircraft's data, once it has flown a step.
-  if (h.Flight().stall_speed_kt > 0.0) return h.Flight().stall_speed_kt;
   const double share = std::clamp(Read(h, Var::FlapSurface_pos16k) / mirl::units::kFullTravel, 0.0, 1.0);
   double knots = kStallSpeeds[0].knots;
   for (std::size_t i = 1; i < std::size(kStallSpeeds); ++i) {

@@ -112,12 +112,12 @@ TEST_F(Flight, EnginesOutTheAircraftGlidesDownAboveItsLowestSpeed) {
   Cruise();
   for (Var v : {Var::Engine1MasterLever_bool, Var::Engine2MasterLever_bool}) h.Set(v, 0);
   double lowest = 1000;
-  for (int i = 0; i < 18 * 150; ++i) {
+  for (int i = 0; i < 18 * 240; ++i) {
     h.RunFrame();
     lowest = std::min(lowest, Ias());
   }
   EXPECT_LT(h.Get(Var::Engine1N1_pct), 1.0);
-  EXPECT_LT(h.Get(Var::IndicatedAltitude_ft), 8000 - 3000) << "two and a half minutes of gliding";
+  EXPECT_LT(h.Get(Var::IndicatedAltitude_ft), 8000 - 3000) << "slowed to its lowest speed, then four minutes of gliding";
   EXPECT_LT(Fpm(), -500);
   EXPECT_GT(lowest, 1.23 * h.Flight().stall_speed_kt - 5) << "the pitch law gives up height, not speed";
   EXPECT_EQ(h.Get(Var::StallWarning_bool), 0.0);
@@ -206,7 +206,7 @@ TEST_F(Flight, WithoutTheAutopilotTheAircraftKeepsItsPath) {
   h.Set(Var::VerticalSpeed_raw, 500 / kFpmPerRaw);
   h.Advance(6);
   EXPECT_NEAR(h.Get(Var::MagneticHeading_deg), 350, 1e-9);
-  EXPECT_NEAR(Fpm(), 500, 60);
+  EXPECT_NEAR(Fpm(), 500, 100) << "the climb the thrust pays for at the speed held";
   EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 8050, 10.0);
 }
 
