@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, flies the default scenario over the default panel and writes a
-# picture of every panel window into out/, printing each path: at the title screen, the engine
-# start, the takeoff roll, in cruise, on the final approach and on the roll-out.
+# picture of every panel window into out/, printing each path, at each phase of the flight from Nice
+# to Marseille: cold and dark, engine start, ready to taxi, taxi, takeoff roll, climb, cruise, final
+# approach on the ILS, roll-out on the reversers, taxi in, parked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Quiet while it works; the whole build output when it fails.
@@ -9,4 +10,4 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 bash scripts/build.sh >"$log" 2>&1 || { cat "$log"; exit 1; }
 build/bin/mirl-sim render --panel data/panels/default/panel.cfg --scenario data/scenarios/default.scn \
-  --at 2,36,172,600,1000,1132 --out out "$@"
+  --at 2,39,90,140,176,400,900,1760,1912,1990,2030 --out out "$@"

@@ -117,7 +117,8 @@ TEST_F(Flight, EnginesOutTheAircraftGlidesDownAboveItsLowestSpeed) {
     lowest = std::min(lowest, Ias());
   }
   EXPECT_LT(h.Get(Var::Engine1N1_pct), 1.0);
-  EXPECT_LT(h.Get(Var::IndicatedAltitude_ft), 8000 - 3000) << "slowed to its lowest speed, then four minutes of gliding";
+  EXPECT_LT(h.Get(Var::IndicatedAltitude_ft), 8000 - 3000)
+      << "slowed to its lowest speed, then four minutes of gliding";
   EXPECT_LT(Fpm(), -500);
   EXPECT_GT(lowest, 1.23 * h.Flight().stall_speed_kt - 5) << "the pitch law gives up height, not speed";
   EXPECT_EQ(h.Get(Var::StallWarning_bool), 0.0);
