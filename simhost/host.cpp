@@ -339,7 +339,10 @@ const Host::Stored* Host::Find(int32_t number) const {
 }
 
 void Host::Set(int32_t number, double value) {
-  StoredFor(number).real = value;
+  Stored& stored = StoredFor(number);
+  // Most variables the systems write each frame keep their value: nothing to fill again.
+  if (stored.real == value) return;
+  stored.real = value;
   if (const int row = host::VariableIndex(number); row >= 0) Refill(static_cast<std::size_t>(row));
 }
 
