@@ -5,6 +5,7 @@
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
+//   mirl-sim serve [--panel FILE] [--scenario FILE] [--port N] [--listen ADDR]   the panel live in web browsers
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "simhost/render/render_command.h"
 #include "simhost/render/renderer.h"
 #include "simhost/scenario.h"
+#include "simhost/serve/server.h"
 #include "simhost/soak.h"
 #include "simhost/window/run_command.h"
 
@@ -100,6 +102,17 @@ int main(int argc, char** argv) {
   run->add_option("--script", run_request.script, "Window commands to carry out (clicks, keys, pictures, exit)");
   run->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
   run->add_option("--scale", run_request.zoom, "Window size as a multiple of the panel's pixels");
+  simhost::serve::ServeRequest serve_request;
+  std::string serve_panel;
+  auto* serve = app.add_subcommand("serve", "Run the panel in real time and show its windows live in web browsers");
+  serve->add_option("--panel", serve_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
+  serve->add_option("--scenario", serve_request.scenario, "A scenario to run first");
+  serve->add_option("--port", serve_request.port, "The TCP port (default 8080; 0 picks a free one)");
+  serve->add_option("--listen", serve_request.listen,
+                    "The address to listen on (default 127.0.0.1, this computer only; 0.0.0.0 for every network)");
+  serve->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
+  serve->add_option("--for", serve_request.run_for_s, "Stop after this many seconds (default: when interrupted)")
+      ->check(CLI::Range(0.0, 86400.0 * 365));
   simhost::SoakRequest soak_request;
   std::string soak_panel, soak_samples;
   auto* soak = app.add_subcommand("soak", "Run a scenario again and again for hours, sampling memory and CPU time");
@@ -128,7 +141,7 @@ int main(int argc, char** argv) {
       return simhost::RunSoak(soak_request, out, std::cerr) == 0 ? 0 : kExitFailedExpectation;
     }
     double level = 1.0;
-    if ((render->parsed() || run->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
+    if ((render->parsed() || run->parsed() || serve->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
       std::cerr << "mirl-sim: --light takes day, dusk, night or a number from 0 to 1\n";
       return kExitUnusableInput;
     }
@@ -151,6 +164,11 @@ int main(int argc, char** argv) {
       run_request.panel = run_panel.empty() ? DefaultPanel() : std::filesystem::path(run_panel);
       run_request.light_level = level;
       return simhost::window::RunPanel(run_request, std::cout, std::cerr);
+    }
+    if (serve->parsed()) {
+      serve_request.panel = serve_panel.empty() ? DefaultPanel() : std::filesystem::path(serve_panel);
+      serve_request.light_level = level;
+      return simhost::serve::ServePanel(serve_request, std::cout, std::cerr);
     }
   } catch (const simhost::Error& e) {
     std::cerr << "mirl-sim: " << e.what() << "\n";
