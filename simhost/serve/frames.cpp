@@ -52,7 +52,8 @@ void AppendPng(std::string& out, cairo_surface_t* picture, const Rect& r) {
       cairo_image_surface_get_format(picture), r.w, r.h, stride);
   const cairo_status_t status = cairo_surface_write_to_png_stream(part, Append, &out);
   cairo_surface_destroy(part);
-  if (status != CAIRO_STATUS_SUCCESS) throw Error(std::string("cannot encode a frame: ") + cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw Error(std::string("cannot encode a frame: ") + cairo_status_to_string(status));
 }
 
 } // namespace
@@ -110,7 +111,8 @@ std::string FrameMessage(cairo_surface_t* picture, const std::vector<Rect>& rect
 
 std::string FullFrameMessage(cairo_surface_t* picture, double time_s) {
   cairo_surface_flush(picture);
-  const Rect whole{.x = 0, .y = 0, .w = cairo_image_surface_get_width(picture), .h = cairo_image_surface_get_height(picture)};
+  const Rect whole{
+      .x = 0, .y = 0, .w = cairo_image_surface_get_width(picture), .h = cairo_image_surface_get_height(picture)};
   return FrameMessage(picture, {whole}, time_s);
 }
 

@@ -49,8 +49,8 @@ constexpr std::size_t kMaxQueuedTexts = 16; // answers a page does not read are 
 constexpr int kMaxConnections = 64;
 constexpr auto kRequestTimeout = std::chrono::seconds(30);
 constexpr auto kSocketIdleTimeout = std::chrono::seconds(20); // pings at half of it; a vanished page goes then
-constexpr double kRepeatDelayS = 0.4;  // a held knob half turns again after this
-constexpr double kRepeatPeriodS = 0.1; // and then this often
+constexpr double kRepeatDelayS = 0.4;                         // a held knob half turns again after this
+constexpr double kRepeatPeriodS = 0.1;                        // and then this often
 constexpr double kMaxCoordinate = 1e5;
 constexpr auto kStepWriteWait = std::chrono::milliseconds(1);
 constexpr int kStepWriteRounds = 2000;
@@ -107,7 +107,9 @@ class Core {
 
   const Panel& Windows() const { return panel_; }
   // The window's size in pixels, as it is drawn.
-  render::Size SizeOf(std::size_t window) const { return render::WindowSize(panel_.windows[window], *host_, *bitmaps_); }
+  render::Size SizeOf(std::size_t window) const {
+    return render::WindowSize(panel_.windows[window], *host_, *bitmaps_);
+  }
   Host& TheHost() { return *host_; }
   void Join(const std::shared_ptr<Viewer>& viewer);
   void Leave(Viewer& viewer);
@@ -295,11 +297,16 @@ void Core::Input(Viewer& viewer, std::string_view text) {
   try {
     const nlohmann::json m = nlohmann::json::parse(text);
     const std::string type = m.is_object() ? m.value("type", "") : "";
-    if (type == "down") Press(viewer, m);
-    else if (type == "up") viewer.hold.reset();
-    else if (type == "key") Key(viewer, m);
-    else if (type == "release") LetGo(viewer);
-    else throw Error("no message type \"" + type + "\"");
+    if (type == "down")
+      Press(viewer, m);
+    else if (type == "up")
+      viewer.hold.reset();
+    else if (type == "key")
+      Key(viewer, m);
+    else if (type == "release")
+      LetGo(viewer);
+    else
+      throw Error("no message type \"" + type + "\"");
   } catch (const nlohmann::json::exception& e) {
     viewer.Say({{"error", std::string("not a message: ") + e.what()}});
   } catch (const Error& e) {
@@ -424,7 +431,8 @@ bool Core::Busy() const {
 // becomes a WebSocket.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, Core& core, std::atomic<int>& open) : stream_(std::move(socket)), core_(core), open_(open) {
+  Connection(tcp::socket socket, Core& core, std::atomic<int>& open)
+      : stream_(std::move(socket)), core_(core), open_(open) {
     ++open_;
   }
   ~Connection() { --open_; }
@@ -433,7 +441,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   void Answer(http::request<http::string_body> request);
   void Send(http::response<http::string_body> response);
-  http::response<http::string_body> Text(http::status status, std::string text, unsigned version, bool keep_alive) const;
+  http::response<http::string_body> Text(http::status status, std::string text, unsigned version,
+                                         bool keep_alive) const;
 
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
@@ -502,11 +511,13 @@ void Connection::Answer(http::request<http::string_body> request) {
   if (socket_path) {
     const auto window = WindowIn(path, "/socket/", windows);
     if (!window) {
-      Send(Text(http::status::not_found, "mirl-sim: no window \"" + std::string(path.substr(8)) + "\": " + known, version, keep));
+      Send(Text(http::status::not_found, "mirl-sim: no window \"" + std::string(path.substr(8)) + "\": " + known,
+                version, keep));
       return;
     }
     if (!websocket::is_upgrade(request)) {
-      auto r = Text(http::status::upgrade_required, "mirl-sim: " + std::string(path) + " takes a WebSocket", version, keep);
+      auto r =
+          Text(http::status::upgrade_required, "mirl-sim: " + std::string(path) + " takes a WebSocket", version, keep);
       r.set(http::field::upgrade, "websocket");
       Send(std::move(r));
       return;
@@ -514,8 +525,10 @@ void Connection::Answer(http::request<http::string_body> request) {
     // Another site open in the same browser may not work the cockpit.
     const auto origin = request.find(http::field::origin);
     const auto host = request.find(http::field::host);
-    if (origin != request.end() && (host == request.end() || origin->value() != "http://" + std::string(host->value()))) {
-      Send(Text(http::status::forbidden, "mirl-sim: the cockpit takes connections from its own pages only", version, false));
+    if (origin != request.end() &&
+        (host == request.end() || origin->value() != "http://" + std::string(host->value()))) {
+      Send(Text(http::status::forbidden, "mirl-sim: the cockpit takes connections from its own pages only", version,
+                false));
       return;
     }
     stream_.expires_never();
@@ -535,20 +548,25 @@ void Connection::Answer(http::request<http::string_body> request) {
     for (std::size_t i = 0; i < windows; ++i) {
       const PanelWindow& w = core_.Windows().windows[i];
       const render::Size size = core_.SizeOf(i);
-      list.push_back({{"index", i}, {"title", w.title.empty() ? w.section : w.title}, {"section", w.section},
-                      {"width", size.width}, {"height", size.height}});
+      list.push_back({{"index", i},
+                      {"title", w.title.empty() ? w.section : w.title},
+                      {"section", w.section},
+                      {"width", size.width},
+                      {"height", size.height}});
     }
     r.set(http::field::content_type, "application/json");
     r.body() = list.dump();
   } else if (path.starts_with("/window/")) {
     if (!WindowIn(path, "/window/", windows)) {
-      Send(Text(http::status::not_found, "mirl-sim: no window \"" + std::string(path.substr(8)) + "\": " + known, version, keep));
+      Send(Text(http::status::not_found, "mirl-sim: no window \"" + std::string(path.substr(8)) + "\": " + known,
+                version, keep));
       return;
     }
     r.set(http::field::content_type, "text/html; charset=utf-8");
     r.body() = kViewerPage;
   } else {
-    Send(Text(http::status::not_found, "mirl-sim: nothing at " + std::string(path) + "; the windows are listed at /", version, keep));
+    Send(Text(http::status::not_found, "mirl-sim: nothing at " + std::string(path) + "; the windows are listed at /",
+              version, keep));
     return;
   }
   r.prepare_payload();
@@ -570,7 +588,8 @@ void Connection::Send(http::response<http::string_body> response) {
 } // namespace
 
 struct Server::Impl {
-  Impl(const ServeRequest& r, std::ostream& e) : request(r), err(e), core(r, e), acceptor(io), signals(io), ticker(io) {}
+  Impl(const ServeRequest& r, std::ostream& e)
+      : request(r), err(e), core(r, e), acceptor(io), signals(io), ticker(io) {}
 
   void Accept() {
     acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {

@@ -34,11 +34,11 @@ struct ServeRequest {
 };
 
 struct ServeStats {
-  uint64_t frames = 0;          // host frames run since serving began
-  uint64_t messages_sent = 0;   // frame messages written to pages
-  uint64_t bytes_sent = 0;      // their bytes
-  uint64_t pictures_drawn = 0;  // windows drawn for pages
-  int viewers = 0;              // pages connected now
+  uint64_t frames = 0;         // host frames run since serving began
+  uint64_t messages_sent = 0;  // frame messages written to pages
+  uint64_t bytes_sent = 0;     // their bytes
+  uint64_t pictures_drawn = 0; // windows drawn for pages
+  int viewers = 0;             // pages connected now
 };
 
 class Server {

@@ -28,7 +28,9 @@ constexpr auto kPollStep = 50ms;
 constexpr double kFramePeriodS = 1.0 / 18.0; // the host's own, which the server keeps
 constexpr std::size_t kMainPanel = 0, kPedestal = 2;
 
-std::filesystem::path DefaultPanel() { return std::filesystem::path(MIRL_SOURCE_DIR) / "data/panels/default/panel.cfg"; }
+std::filesystem::path DefaultPanel() {
+  return std::filesystem::path(MIRL_SOURCE_DIR) / "data/panels/default/panel.cfg";
+}
 
 std::string Exact(double t) {
   char text[64];
@@ -49,14 +51,23 @@ class Browser {
       }
       if (!ready) std::this_thread::sleep_for(kPollStep);
     }
-    json args = {"--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--hide-scrollbars", "--force-device-scale-factor=1",
-                 "--user-data-dir=" + profile_.string(), "--window-size=" + std::to_string(width) + "," + std::to_string(height)};
+    json args = {"--headless=new",
+                 "--disable-gpu",
+                 "--disable-quic",
+                 "--no-first-run",
+                 "--disable-background-networking",
+                 "--disable-component-update",
+                 "--disable-sync",
+                 "--hide-scrollbars",
+                 "--force-device-scale-factor=1",
+                 "--user-data-dir=" + profile_.string(),
+                 "--window-size=" + std::to_string(width) + "," + std::to_string(height)};
     if (::geteuid() == 0) args.push_back("--no-sandbox"); // Chromium will not start as root without it
-    const json caps = {{"capabilities",
-                        {{"alwaysMatch",
-                          {{"browserName", "chrome"},
-                           {"goog:chromeOptions", {{"binary", webtest::OnPath("chromium").string()}, {"args", args}}}}}}}};
+    const json caps = {
+        {"capabilities",
+         {{"alwaysMatch",
+           {{"browserName", "chrome"},
+            {"goog:chromeOptions", {{"binary", webtest::OnPath("chromium").string()}, {"args", args}}}}}}}};
     session_ = Call("POST", "/session", caps)["sessionId"];
     // The window's frame takes some of its size: grown by that, the page gets exactly the size asked for.
     const json inner = Run("return [outerWidth - innerWidth, outerHeight - innerHeight];");
@@ -74,14 +85,17 @@ class Browser {
   json Call(const std::string& method, const std::string& path, const json& body = nullptr) {
     const auto a = webtest::Http(port_, method, path, body.is_null() ? "" : body.dump());
     const json answer = json::parse(a.body);
-    if (a.status != 200) throw std::runtime_error(method + " " + path + ": " + answer["value"].value("message", a.body));
+    if (a.status != 200)
+      throw std::runtime_error(method + " " + path + ": " + answer["value"].value("message", a.body));
     return answer["value"];
   }
   json Session(const std::string& method, const std::string& what, const json& body = nullptr) {
     return Call(method, "/session/" + session_ + what, body);
   }
   void Go(const std::string& url) { Session("POST", "/url", {{"url", url}}); }
-  json Run(const std::string& script) { return Session("POST", "/execute/sync", {{"script", script}, {"args", json::array()}}); }
+  json Run(const std::string& script) {
+    return Session("POST", "/execute/sync", {{"script", script}, {"args", json::array()}});
+  }
   // Polls the script until it returns true; false when the time runs out.
   bool WaitFor(const std::string& script, std::chrono::milliseconds within = kFrameWithin) {
     const auto until = std::chrono::steady_clock::now() + within;
@@ -93,22 +107,30 @@ class Browser {
   }
   // A left click at a point of the window's picture, with the browser's own pointer.
   void Click(double x, double y) {
-    const json at = Run("const c = document.getElementById('picture'), r = c.getBoundingClientRect();"
-                        "return [r.left + (" + Exact(x + 0.5) + ") * r.width / c.width, r.top + (" + Exact(y + 0.5) +
-                        ") * r.height / c.height];");
-    const json move = {{"type", "pointerMove"}, {"duration", 0}, {"origin", "viewport"},
-                       {"x", static_cast<int>(at[0].get<double>())}, {"y", static_cast<int>(at[1].get<double>())}};
-    Session("POST", "/actions",
-            {{"actions",
-              {{{"type", "pointer"}, {"id", "mouse"}, {"parameters", {{"pointerType", "mouse"}}},
-                {"actions", {move, {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}});
+    const json at =
+        Run("const c = document.getElementById('picture'), r = c.getBoundingClientRect();"
+            "return [r.left + (" +
+            Exact(x + 0.5) + ") * r.width / c.width, r.top + (" + Exact(y + 0.5) + ") * r.height / c.height];");
+    const json move = {{"type", "pointerMove"},
+                       {"duration", 0},
+                       {"origin", "viewport"},
+                       {"x", static_cast<int>(at[0].get<double>())},
+                       {"y", static_cast<int>(at[1].get<double>())}};
+    Session(
+        "POST", "/actions",
+        {{"actions",
+          {{{"type", "pointer"},
+            {"id", "mouse"},
+            {"parameters", {{"pointerType", "mouse"}}},
+            {"actions", {move, {{"type", "pointerDown"}, {"button", 0}}, {{"type", "pointerUp"}, {"button", 0}}}}}}}});
     Session("DELETE", "/actions");
   }
   // A key typed: WebDriver's key value ("p", or "\uE00F" for Page Down).
   void Type(const std::string& key) {
     Session("POST", "/actions",
             {{"actions",
-              {{{"type", "key"}, {"id", "keyboard"},
+              {{{"type", "key"},
+                {"id", "keyboard"},
                 {"actions", {{{"type", "keyDown"}, {"value", key}}, {{"type", "keyUp"}, {"value", key}}}}}}}});
     Session("DELETE", "/actions");
   }
@@ -136,7 +158,8 @@ struct Shown {
   }
 };
 void ReadShown(Browser& b, Shown& shown) {
-  const json r = b.Run("return [document.getElementById('picture').toDataURL('image/png'), Number(document.body.dataset.time)];");
+  const json r =
+      b.Run("return [document.getElementById('picture').toDataURL('image/png'), Number(document.body.dataset.time)];");
   const std::string url = r[0];
   shown.picture = webtest::PictureFromPng(webtest::Base64Decode(url.substr(url.find(',') + 1)));
   shown.time_s = r[1];
@@ -148,8 +171,8 @@ cairo_surface_t* Rendered(std::size_t window, double time_s, const std::string& 
       std::filesystem::temp_directory_path() / ("mirl-browser-render-" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
   std::filesystem::create_directories(out);
-  std::vector<std::string> argv = {MIRL_SIM_PROGRAM, "render", "--panel", DefaultPanel().string(),
-                                   "--at", Exact(time_s), "--out", out.string()};
+  std::vector<std::string> argv = {MIRL_SIM_PROGRAM, "render",      "--panel", DefaultPanel().string(),
+                                   "--at",           Exact(time_s), "--out",   out.string()};
   if (!scenario_text.empty()) {
     std::ofstream(out / "moment.scn") << scenario_text;
     argv.insert(argv.end(), {"--scenario", (out / "moment.scn").string()});
@@ -300,9 +323,9 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
     const std::string keys = "advance " + Exact(prog_at - kFramePeriodS) + "\nclick MCDU PROG left\nadvance " +
                              Exact(next_at - prog_at) + "\nclick MCDU \"NEXT PAGE\" left\n";
     cairo_surface_t* rendered = Rendered(kPedestal, shown.time_s, keys);
-    const webtest::Difference d = webtest::Compare(shown.picture, rendered, static_cast<int>(screen.x),
-                                                   static_cast<int>(screen.y), static_cast<int>(screen.w),
-                                                   static_cast<int>(screen.h));
+    const webtest::Difference d =
+        webtest::Compare(shown.picture, rendered, static_cast<int>(screen.x), static_cast<int>(screen.y),
+                         static_cast<int>(screen.w), static_cast<int>(screen.h));
     EXPECT_EQ(d.differing, 0) << "of " << d.compared << " MCDU pixels at t=" << shown.time_s << " after keys at "
                               << prog_at << " and " << next_at;
     cairo_surface_destroy(rendered);

@@ -61,13 +61,15 @@ cairo_surface_t* Checked(cairo_surface_t* s, const std::string& what) {
 } // namespace
 
 HttpAnswer Http(int port, const std::string& method, const std::string& path, const std::string& body,
-                const std::vector<std::string>& headers, std::chrono::seconds timeout, const std::optional<std::string>& raw) {
+                const std::vector<std::string>& headers, std::chrono::seconds timeout,
+                const std::optional<std::string>& raw) {
   const int fd = Connect(port, timeout);
   std::string request;
   if (raw) {
     request = *raw;
   } else {
-    request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n";
+    request =
+        method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n";
     for (const std::string& h : headers) request += h + "\r\n";
     if (!body.empty() || method == "POST") {
       request += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
@@ -94,7 +96,8 @@ HttpAnswer Http(int port, const std::string& method, const std::string& path, co
     const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
     if (n < 0) {
       ::close(fd);
-      throw std::runtime_error("no answer to " + method + " " + path + " within " + std::to_string(timeout.count()) + " s");
+      throw std::runtime_error("no answer to " + method + " " + path + " within " + std::to_string(timeout.count()) +
+                               " s");
     }
     if (n == 0) break;
     all.append(buffer, static_cast<std::size_t>(n));
@@ -217,11 +220,16 @@ std::string Base64Decode(const std::string& text) {
   int count = 0;
   for (const char c : text) {
     int v = -1;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '+') v = 62;
-    else if (c == '/') v = 63;
+    if (c >= 'A' && c <= 'Z')
+      v = c - 'A';
+    else if (c >= 'a' && c <= 'z')
+      v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9')
+      v = c - '0' + 52;
+    else if (c == '+')
+      v = 62;
+    else if (c == '/')
+      v = 63;
     if (v < 0) continue;
     bits = (bits << 6) | static_cast<uint32_t>(v);
     count += 6;
