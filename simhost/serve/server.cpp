@@ -515,13 +515,6 @@ void Connection::Answer(http::request<http::string_body> request) {
                 version, keep));
       return;
     }
-    if (!websocket::is_upgrade(request)) {
-      auto r =
-          Text(http::status::upgrade_required, "mirl-sim: " + std::string(path) + " takes a WebSocket", version, keep);
-      r.set(http::field::upgrade, "websocket");
-      Send(std::move(r));
-      return;
-    }
     // Another site open in the same browser may not work the cockpit.
     const auto origin = request.find(http::field::origin);
     const auto host = request.find(http::field::host);
@@ -529,6 +522,13 @@ void Connection::Answer(http::request<http::string_body> request) {
         (host == request.end() || origin->value() != "http://" + std::string(host->value()))) {
       Send(Text(http::status::forbidden, "mirl-sim: the cockpit takes connections from its own pages only", version,
                 false));
+      return;
+    }
+    if (!websocket::is_upgrade(request)) {
+      auto r =
+          Text(http::status::upgrade_required, "mirl-sim: " + std::string(path) + " takes a WebSocket", version, keep);
+      r.set(http::field::upgrade, "websocket");
+      Send(std::move(r));
       return;
     }
     stream_.expires_never();
@@ -700,6 +700,8 @@ void Server::Step() {
 }
 
 ServeStats Server::Stats() const { return impl_->core.Stats(); }
+
+const Host& Server::Cockpit() const { return impl_->core.TheHost(); }
 
 int ServePanel(const ServeRequest& request, std::ostream& out, std::ostream& err) {
   try {

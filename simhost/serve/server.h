@@ -22,6 +22,10 @@
 #include <memory>
 #include <string>
 
+namespace simhost {
+class Host;
+}
+
 namespace simhost::serve {
 
 struct ServeRequest {
@@ -59,6 +63,8 @@ class Server {
   // frames and waits until they are written.
   void Step();
   ServeStats Stats() const;
+  // The cockpit, for tests and benchmarks that Step: not while Run runs on another thread.
+  const Host& Cockpit() const;
 
  private:
   struct Impl;

@@ -191,33 +191,8 @@ cairo_surface_t* Rendered(std::size_t window, double time_s, const std::string& 
   throw std::runtime_error("mirl-sim render wrote no picture of window " + std::to_string(window));
 }
 
-// Where a gauge's mouse area, or a design rectangle of it, lands in its window.
-struct PanelPoint {
-  double x, y, w, h;
-};
-PanelPoint OnPanel(const std::string& gauge, int x, int y, int w, int h) {
-  simhost::Host host;
-  const simhost::Panel panel = simhost::ReadPanel(DefaultPanel(), simhost::GaugeNames(host));
-  for (const simhost::PanelWindow& window : panel.windows) {
-    for (const simhost::GaugePlacement& p : window.gauges) {
-      if (p.name != gauge) continue;
-      const auto size_of = [&](int32_t id) { return host.BitmapSize(id); };
-      const auto design = simhost::render::DesignSize(*host.FindGauge(gauge), size_of, p.w, p.h);
-      const auto scale = simhost::render::GaugeScale(design, p.w, p.h);
-      return {p.x + x * scale.x, p.y + y * scale.y, w * scale.x, h * scale.y};
-    }
-  }
-  throw std::runtime_error("the default panel has no gauge " + gauge);
-}
-PanelPoint AreaOnPanel(const std::string& gauge, const std::string& area) {
-  simhost::Host host;
-  host.Place({{.name = gauge}});
-  const host::MouseArea& a = host.Area(gauge, area);
-  return OnPanel(gauge, a.x, a.y, a.w, a.h);
-}
-
 // The pixels of a rectangle, to tell whether it changed.
-std::string Pixels(Browser& b, const PanelPoint& r) {
+std::string Pixels(Browser& b, const webtest::PanelPoint& r) {
   return b.Run("const d = document.getElementById('picture').getContext('2d').getImageData(" +
                std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + "," +
                std::to_string(static_cast<int>(r.w)) + "," + std::to_string(static_cast<int>(r.h)) +
@@ -293,8 +268,8 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   // The speed knob's increasing half: the speed window changes in the next frame.
   browser.Go(url + "window/0");
   ASSERT_TRUE(browser.WaitFor("return Number(document.body.dataset.frames) >= 1;")) << State(browser);
-  const PanelPoint knob = AreaOnPanel("FCU", "speed knob up");
-  const PanelPoint speed_window = OnPanel("FCU", 5, 8, 40, 20);
+  const webtest::PanelPoint knob = webtest::AreaOnPanel("FCU", "speed knob up");
+  const webtest::PanelPoint speed_window = webtest::OnPanel("FCU", 5, 8, 40, 20);
   const std::string before = Pixels(browser, speed_window);
   browser.Click(knob.x + knob.w / 2, knob.y + knob.h / 2);
   ASSERT_TRUE(Answered(browser, "speed knob up"));
@@ -305,7 +280,7 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   browser.Go(url + "window/2");
   ASSERT_TRUE(browser.WaitFor("return Number(document.body.dataset.frames) >= 1;")) << State(browser);
   browser.Run("document.getElementById('bar').style.display = 'none'; return 0;");
-  const PanelPoint screen = OnPanel("MCDU", 0, 0, 249, 200);
+  const webtest::PanelPoint screen = webtest::OnPanel("MCDU", 0, 0, 249, 200);
   const std::string menu = Pixels(browser, screen);
   browser.Type("p");
   ASSERT_TRUE(Answered(browser, "PROG"));

@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "simhost/host.h"
+#include "simhost/panel.h"
+#include "simhost/render/layout.h"
+
 namespace webtest {
 namespace {
 
@@ -125,6 +129,97 @@ HttpAnswer Http(int port, const std::string& method, const std::string& path, co
     a.body = joined;
   }
   return a;
+}
+
+WebSocket::WebSocket(int port, const std::string& path) : fd_(Connect(port, std::chrono::seconds(10))) {
+  const std::string hello = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                            "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+  ::send(fd_, hello.data(), hello.size(), MSG_NOSIGNAL);
+}
+
+WebSocket::~WebSocket() { Close(); }
+
+void WebSocket::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool WebSocket::Fill(std::chrono::milliseconds within) {
+  pollfd p{.fd = fd_, .events = POLLIN, .revents = 0};
+  if (fd_ < 0 || ::poll(&p, 1, static_cast<int>(within.count())) <= 0) return false;
+  char buffer[65536];
+  const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+  if (n <= 0) return false;
+  in_.append(buffer, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::optional<WebSocket::Message> WebSocket::Receive(std::chrono::milliseconds within) {
+  const auto until = std::chrono::steady_clock::now() + within;
+  const auto left = [&] {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
+  };
+  while (status_ == 0) {
+    if (const std::size_t end = in_.find("\r\n\r\n"); end != std::string::npos) {
+      status_ = std::atoi(in_.c_str() + 9);
+      in_.erase(0, end + 4);
+      if (status_ != 101) return std::nullopt;
+    } else if (!Fill(left())) {
+      return std::nullopt;
+    }
+  }
+  // Frames from a server are not masked; a message may come in several (continuation frames).
+  Message m;
+  for (;;) {
+    std::size_t at = 2;
+    bool complete = in_.size() >= 2;
+    uint64_t length = 0;
+    if (complete) {
+      length = static_cast<unsigned char>(in_[1]) & 0x7F;
+      if (length == 126) {
+        complete = in_.size() >= 4;
+        if (complete) length = (static_cast<unsigned char>(in_[2]) << 8) | static_cast<unsigned char>(in_[3]);
+        at = 4;
+      } else if (length == 127) {
+        complete = in_.size() >= 10;
+        length = 0;
+        for (int i = 0; complete && i < 8; ++i) length = (length << 8) | static_cast<unsigned char>(in_[2 + i]);
+        at = 10;
+      }
+      complete = complete && in_.size() >= at + length;
+    }
+    if (!complete) {
+      if (!Fill(left())) return std::nullopt;
+      continue;
+    }
+    const auto first = static_cast<unsigned char>(in_[0]);
+    const int opcode = first & 0x0F;
+    if (opcode == 1 || opcode == 2) m.binary = opcode == 2;
+    const bool control = (opcode & 0x08) != 0;
+    if (!control) m.bytes += in_.substr(at, length);
+    in_.erase(0, at + length);
+    if (opcode == 8) return std::nullopt; // closed
+    if (!control && (first & 0x80) != 0) return m;
+  }
+}
+
+void WebSocket::SendText(const std::string& text) {
+  // Frames from a client are masked; this mask is as good as any.
+  const unsigned char mask[4] = {0x12, 0x34, 0x56, 0x78};
+  std::string frame;
+  frame.push_back(static_cast<char>(0x81));
+  if (text.size() < 126) {
+    frame.push_back(static_cast<char>(0x80 | text.size()));
+  } else {
+    frame.push_back(static_cast<char>(0x80 | 126));
+    frame.push_back(static_cast<char>((text.size() >> 8) & 0xFF));
+    frame.push_back(static_cast<char>(text.size() & 0xFF));
+  }
+  frame.append(reinterpret_cast<const char*>(mask), 4);
+  for (std::size_t i = 0; i < text.size(); ++i) frame.push_back(static_cast<char>(text[i] ^ mask[i % 4]));
+  ::send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL);
 }
 
 Program::Program(const std::vector<std::string>& argv) {
@@ -241,6 +336,10 @@ std::string Base64Decode(const std::string& text) {
   return out;
 }
 
+std::filesystem::path DefaultPanel() {
+  return std::filesystem::path(MIRL_SOURCE_DIR) / "data/panels/default/panel.cfg";
+}
+
 cairo_surface_t* PictureFromPng(const std::string& png) {
   PngReader r{png};
   return Checked(cairo_image_surface_create_from_png_stream(ReadPng, &r), "the bytes");
@@ -248,6 +347,28 @@ cairo_surface_t* PictureFromPng(const std::string& png) {
 
 cairo_surface_t* PictureFromFile(const std::filesystem::path& file) {
   return Checked(cairo_image_surface_create_from_png(file.c_str()), file.string());
+}
+
+// Where a gauge's mouse area, or a design rectangle of it, lands in its window.
+PanelPoint OnPanel(const std::string& gauge, int x, int y, int w, int h) {
+  simhost::Host host;
+  const simhost::Panel panel = simhost::ReadPanel(DefaultPanel(), simhost::GaugeNames(host));
+  for (const simhost::PanelWindow& window : panel.windows) {
+    for (const simhost::GaugePlacement& p : window.gauges) {
+      if (p.name != gauge) continue;
+      const auto size_of = [&](int32_t id) { return host.BitmapSize(id); };
+      const auto design = simhost::render::DesignSize(*host.FindGauge(gauge), size_of, p.w, p.h);
+      const auto scale = simhost::render::GaugeScale(design, p.w, p.h);
+      return {p.x + x * scale.x, p.y + y * scale.y, w * scale.x, h * scale.y};
+    }
+  }
+  throw std::runtime_error("the default panel has no gauge " + gauge);
+}
+PanelPoint AreaOnPanel(const std::string& gauge, const std::string& area) {
+  simhost::Host host;
+  host.Place({{.name = gauge}});
+  const host::MouseArea& a = host.Area(gauge, area);
+  return OnPanel(gauge, a.x, a.y, a.w, a.h);
 }
 
 Difference Compare(cairo_surface_t* a, cairo_surface_t* b, int x, int y, int w, int h, int tolerance) {

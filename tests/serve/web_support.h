@@ -25,6 +25,33 @@ HttpAnswer Http(int port, const std::string& method, const std::string& path, co
                 const std::vector<std::string>& headers = {}, std::chrono::seconds timeout = std::chrono::seconds(60),
                 const std::optional<std::string>& raw = std::nullopt);
 
+// A WebSocket client on a fresh connection to 127.0.0.1:port, as a page opens one: the handshake
+// is sent at once and its answer read by the first Receive, so a server driven step by step on the
+// same thread can answer in between.
+class WebSocket {
+ public:
+  WebSocket(int port, const std::string& path);
+  ~WebSocket();
+  WebSocket(const WebSocket&) = delete;
+  WebSocket& operator=(const WebSocket&) = delete;
+  struct Message {
+    bool binary = false;
+    std::string bytes;
+  };
+  // The next whole message, or nullopt when none is complete within the time.
+  std::optional<Message> Receive(std::chrono::milliseconds within);
+  void SendText(const std::string& text);
+  // The handshake's status: 101 once accepted; 0 until its answer has come.
+  int Status() const { return status_; }
+  void Close();
+
+ private:
+  bool Fill(std::chrono::milliseconds within);
+  int fd_ = -1;
+  int status_ = 0;
+  std::string in_;
+};
+
 // A program running beside the test, its standard output read line by line; ended (SIGTERM, then
 // SIGKILL) when the object goes.
 class Program {
@@ -53,6 +80,15 @@ std::string Base64Decode(const std::string& text);
 // A picture from PNG bytes; the caller destroys it. Throws when the bytes are not a PNG.
 cairo_surface_t* PictureFromPng(const std::string& png);
 cairo_surface_t* PictureFromFile(const std::filesystem::path& file);
+
+// The default panel of data/panels.
+std::filesystem::path DefaultPanel();
+// Where a design rectangle of a gauge, or one of its mouse areas, lands in its window of the default panel.
+struct PanelPoint {
+  double x, y, w, h;
+};
+PanelPoint OnPanel(const std::string& gauge, int x, int y, int w, int h);
+PanelPoint AreaOnPanel(const std::string& gauge, const std::string& area);
 
 // Pixels of the rectangle (of both pictures) that differ by more than `tolerance` in any channel.
 struct Difference {
