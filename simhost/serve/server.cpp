@@ -46,7 +46,8 @@ constexpr std::size_t kHeaderLimitBytes = 8 * 1024;
 constexpr std::size_t kBodyLimitBytes = 1024; // the pages send no bodies
 constexpr std::size_t kClientMessageLimitBytes = 1024;
 constexpr std::size_t kMaxQueuedTexts = 16; // answers a page does not read are dropped beyond this
-constexpr int kMaxConnections = 64;
+constexpr int kMaxConnections = 64;         // HTTP connections at once
+constexpr std::size_t kMaxViewers = 64;     // pages showing a window at once
 constexpr auto kRequestTimeout = std::chrono::seconds(30);
 constexpr auto kSocketIdleTimeout = std::chrono::seconds(20); // pings at half of it; a vanished page goes then
 constexpr double kRepeatDelayS = 0.4;                         // a held knob half turns again after this
@@ -366,7 +367,8 @@ void Viewer::Read() {
 void Viewer::Gone() {
   if (gone_) return;
   gone_ = true;
-  out_.clear();
+  // A write under way still reads its message.
+  while (out_.size() > (writing_ ? 1u : 0u)) out_.pop_back();
   if (joined_) core_.Leave(*this);
 }
 
@@ -529,6 +531,10 @@ void Connection::Answer(http::request<http::string_body> request) {
           Text(http::status::upgrade_required, "mirl-sim: " + std::string(path) + " takes a WebSocket", version, keep);
       r.set(http::field::upgrade, "websocket");
       Send(std::move(r));
+      return;
+    }
+    if (core_.Viewers().size() >= kMaxViewers) {
+      Send(Text(http::status::service_unavailable, "mirl-sim: too many pages are open; close one", version, false));
       return;
     }
     stream_.expires_never();

@@ -276,6 +276,20 @@ TEST(ServeSocket, APageGetsTheWholeWindowThenOnlyChangesAndAClosedPageCostsNothi
   EXPECT_EQ(server.Stats().pictures_drawn, drawn);
 }
 
+TEST(ServeSocket, PagesOnDifferentWindowsEachGetTheirOwn) {
+  std::ostringstream err;
+  Server server(OnLoopback(), err);
+  Page main_panel(server, 0), pedestal(server, 2), again(server, 2);
+  const auto a = main_panel.After(2), b = pedestal.After(1), c = again.After(1);
+  for (const auto& [page, width, title] :
+       {std::tuple{&a, 1311u, "Main Panel"}, std::tuple{&b, 953u, "Pedestal"}, std::tuple{&c, 953u, "Pedestal"}}) {
+    ASSERT_GE(page->size(), 2u) << title;
+    EXPECT_EQ(json::parse(page->front().bytes)["title"], title);
+    EXPECT_EQ(Read((*page)[1].bytes, 2, 2), width) << title;
+  }
+  EXPECT_EQ(server.Stats().viewers, 3);
+}
+
 TEST(ServeSocket, AKnobHalfHeldTurnsUntilLetGoAndEachButtonReachesItsAreas) {
   std::ostringstream err;
   Server server(OnLoopback(), err);
