@@ -496,6 +496,22 @@ std::optional<std::size_t> WindowIn(std::string_view path, std::string_view pref
   return n;
 }
 
+// "127.0.0.1:8080", "[::1]:8080", "192.168.1.20", "localhost:8080": a Host header that names no site.
+bool AddressOrLocalhost(std::string_view host) {
+  std::string_view name = host;
+  if (name.starts_with('[')) {
+    const std::size_t end = name.find(']');
+    if (end == std::string_view::npos) return false;
+    name = name.substr(1, end - 1);
+  } else if (const std::size_t colon = name.rfind(':'); colon != std::string_view::npos) {
+    name = name.substr(0, colon);
+  }
+  if (name == "localhost") return true;
+  beast::error_code ec;
+  net::ip::make_address(std::string(name), ec);
+  return !ec;
+}
+
 void Connection::Answer(http::request<http::string_body> request) {
   const unsigned version = request.version();
   const bool keep = request.keep_alive();
@@ -517,11 +533,13 @@ void Connection::Answer(http::request<http::string_body> request) {
                 version, keep));
       return;
     }
-    // Another site open in the same browser may not work the cockpit.
+    // Another site open in the same browser may not work the cockpit: not from its own address, nor
+    // from a name of its own made to point here, since pages of the cockpit are reached by address.
     const auto origin = request.find(http::field::origin);
     const auto host = request.find(http::field::host);
-    if (origin != request.end() &&
-        (host == request.end() || origin->value() != "http://" + std::string(host->value()))) {
+    if ((origin != request.end() &&
+         (host == request.end() || origin->value() != "http://" + std::string(host->value()))) ||
+        (host != request.end() && !AddressOrLocalhost(std::string_view(host->value().data(), host->value().size())))) {
       Send(Text(http::status::forbidden, "mirl-sim: the cockpit takes connections from its own pages only", version,
                 false));
       return;

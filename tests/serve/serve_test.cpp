@@ -127,6 +127,12 @@ TEST(ServeKeys, TheBrowsersKeyCodesTakeTheWindowsPathToTheKeyboardAndTheMcdu) {
   }
 }
 
+std::string Lines(const std::vector<std::string>& headers) {
+  std::string all;
+  for (const std::string& h : headers) all += h + "\r\n";
+  return all;
+}
+
 ServeRequest OnLoopback() {
   ServeRequest r;
   r.panel = webtest::DefaultPanel();
@@ -152,6 +158,13 @@ TEST(ServeHttp, EveryAddressOutsideTheTableAndEveryBadRequestGetsAClearError) {
                                             "Sec-WebSocket-Version: 13"};
   std::vector<std::string> foreign = upgrade;
   foreign.push_back("Origin: http://elsewhere.example");
+  // A site whose name was made to point at this computer: its page's origin matches the Host it sends.
+  std::vector<std::string> rebound = {"Host: elsewhere.example:8080",
+                                      "Origin: http://elsewhere.example:8080",
+                                      "Upgrade: websocket",
+                                      "Connection: Upgrade",
+                                      key,
+                                      "Sec-WebSocket-Version: 13"};
   const Case cases[] = {
       {"the list", "GET", "/", {}, {}, 200, "<ul id=\"windows\">"},
       {"the list as data", "GET", "/windows", {}, {}, 200, "\"title\":\"Pedestal\""},
@@ -165,6 +178,13 @@ TEST(ServeHttp, EveryAddressOutsideTheTableAndEveryBadRequestGetsAClearError) {
       {"the program's folder", "GET", "/mirl-sim", {}, {}, 404, "the windows are listed at /"},
       {"a socket without the upgrade", "GET", "/socket/0", {}, {}, 426, "takes a WebSocket"},
       {"another site's page", "GET", "/socket/0", foreign, {}, 403, "its own pages only"},
+      {"a site's name for this computer",
+       "",
+       "",
+       {},
+       "GET /socket/0 HTTP/1.1\r\n" + Lines(rebound) + "\r\n",
+       403,
+       "its own pages only"},
       {"another method", "POST", "/", {}, {}, 405, "only GET"},
       {"a body too big", "GET", "/", {"Content-Length: 100000"}, {}, 400, "malformed request"},
       {"not HTTP", "", "", {}, "HELLO THERE\r\n\r\n", 400, "malformed request"},
