@@ -18,6 +18,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 
+#include "simhost/gps_data.h"
 #include "simhost/host.h"
 #include "simhost/panel.h"
 #include "simhost/render/bitmaps.h"
@@ -169,6 +170,10 @@ Core::Core(const ServeRequest& request, std::ostream& err) {
   for (const std::string& warning : panel_.warnings) err << warning << "\n";
   if (panel_.windows.empty()) throw Error("the panel " + request.panel.string() + " has no windows to show");
   host_->Place(panel_.Gauges());
+  if (!request.flight_plan.empty()) {
+    host_->Gps().SetPlan(ReadFlightPlan(request.flight_plan, host_->NavDataFolder()));
+    UpdateGpsVariables(*host_);
+  }
   if (!request.scenario.empty()) {
     const ScenarioResult result = RunScenario(scenario, *host_, [](const std::string&) {});
     for (const std::string& f : result.failures) err << f << "\n";

@@ -30,7 +30,8 @@ namespace simhost::serve {
 
 struct ServeRequest {
   std::filesystem::path panel;
-  std::filesystem::path scenario; // run first, as fast as it goes; then the host runs in real time
+  std::filesystem::path scenario;    // run first, as fast as it goes; then the host runs in real time
+  std::filesystem::path flight_plan; // the GPS flight plan (simhost/gps_data.h); empty: none
   std::string listen = "127.0.0.1";
   uint16_t port = 8080; // 0: a free port, which Server::Port tells
   double light_level = 1.0;
