@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
   auto* serve = app.add_subcommand("serve", "Run the panel in real time and show its windows live in web browsers");
   serve->add_option("--panel", serve_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
   serve->add_option("--scenario", serve_request.scenario, "A scenario to run first");
-  serve->add_option("--flightplan", serve_request.flight_plan, "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LAT LON");
+  serve->add_option("--flightplan", serve_request.flight_plan,
+                    "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LAT LON");
   serve->add_option("--port", serve_request.port, "The TCP port (default 8080; 0 picks a free one)");
   serve->add_option("--listen", serve_request.listen,
                     "The address to listen on (default 127.0.0.1, this computer only; 0.0.0.0 for every network)");
