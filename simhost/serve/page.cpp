@@ -51,7 +51,8 @@ const std::string_view kViewerPage = R"html(<!DOCTYPE html>
 <title>Mirl cockpit</title>
 <style>
   html, body { margin: 0; height: 100%; overflow: hidden; background: #000; }
-  canvas { position: absolute; touch-action: none; user-select: none; -webkit-user-select: none; }
+  canvas { position: absolute; touch-action: none; user-select: none; -webkit-user-select: none;
+           -webkit-touch-callout: none; }
   #bar { position: fixed; right: 6px; bottom: 6px; display: flex; gap: 6px; align-items: center;
          font: 14px "DejaVu Sans", sans-serif; color: #c8c8c8; opacity: 0.75; }
   #bar button, #bar a { font: inherit; color: inherit; background: #2a2e33; border: 1px solid #555;
