@@ -30,7 +30,6 @@ constexpr int kExitUnusable = 2;
 constexpr int kMaxFramesPerTurn = 8;     // a stalled window catches up this far, then lets time slip
 constexpr uint32_t kIdleDelayMs = 2;
 constexpr int kCursorSide = 16;
-constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
 constexpr double kSlack = 1e-9;
 constexpr double kClickTimeoutS = 5.0;
 
