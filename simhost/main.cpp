@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
       }
       render_request.light_level = level;
       if (!simhost::render::ParseTimes(render_times, render_request.times)) {
-        std::cerr << "mirl-sim: --at takes simulation times in seconds, such as 0,30,90\n";
+        std::cerr << "mirl-sim: --at " << render_times << ": --at takes simulation times in seconds from 0 to "
+                  << simhost::Decimal(simhost::render::kLatestTimeS) << " (a day), comma-separated, such as 0,30,90\n";
         return kExitUnusableInput;
       }
       return simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
