@@ -6,6 +6,7 @@
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,22 @@ namespace {
 constexpr int kExitFailedExpectation = 1;
 constexpr int kExitUnusableInput = 2;
 
-std::filesystem::path DefaultPanel() { return std::filesystem::path(MIRL_DATA_DIR) / "panels" / "default" / "panel.cfg"; }
+// A number option's range, said as the other messages say it ("--scale: 9 lies outside 0.25 to 4").
+CLI::Validator Between(double low, double high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        double v = 0;
+        if (!CLI::detail::lexical_cast(text, v) || !std::isfinite(v)) return text + " is not a number";
+        if (v < low || v > high)
+          return text + " lies outside " + simhost::Decimal(low) + " to " + simhost::Decimal(high);
+        return "";
+      },
+      "");
+}
+
+std::filesystem::path DefaultPanel() {
+  return std::filesystem::path(MIRL_DATA_DIR) / "panels" / "default" / "panel.cfg";
+}
 
 int Gauges() {
   simhost::Host h;
@@ -161,7 +177,7 @@ int main(int argc, char** argv) {
                   "Window pixels per panel pixel, from " + simhost::Decimal(simhost::window::kMinZoom) + " to " +
                       simhost::Decimal(simhost::window::kMaxZoom) +
                       " (default 1; smaller when the window would not fit the screen)")
-      ->check(CLI::Range(simhost::window::kMinZoom, simhost::window::kMaxZoom))
+      ->check(Between(simhost::window::kMinZoom, simhost::window::kMaxZoom))
       ->type_name("FACTOR");
   run->footer(
       "Tab and Shift+Tab switch between the panel's windows; closing the window ends the run. It needs a\n"
@@ -176,11 +192,11 @@ int main(int argc, char** argv) {
           "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)")
       ->type_name("FILE");
   soak->add_option("--hours", soak_request.hours, "Simulation hours to run, up to a year (default 24)")
-      ->check(CLI::Range(0.0, 24.0 * 365))
+      ->check(Between(0.0, 24.0 * 365))
       ->type_name("HOURS");
   soak->add_option("--sample", soak_request.sample_every_s,
                    "Simulation seconds between samples, 1 to 86400 (default 60)")
-      ->check(CLI::Range(1.0, 86400.0))
+      ->check(Between(1.0, 86400.0))
       ->type_name("SECONDS");
   soak->add_option("--samples", soak_samples, "The file for the samples (default: standard output)")->type_name("FILE");
   soak->footer("Each sample line: simulated hours, frames, CPU seconds, resident kB. scripts/soak.sh plots them.");

@@ -10,6 +10,8 @@ namespace {
 
 // Beyond the nearest name, names this much farther still count as near.
 constexpr std::size_t kNearSlack = 1;
+// A name this near is offered however short the wanted one is ("PDF" for "PFD").
+constexpr std::size_t kAlwaysNear = 2;
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -96,8 +98,10 @@ std::vector<std::string> NearestNames(std::string_view wanted, const std::vector
   std::stable_sort(scored.begin(), scored.end(),
                    [](const Scored& a, const Scored& b) { return a.distance < b.distance; });
   std::vector<std::string> out;
+  // A guess farther than half the wanted name is no help.
+  const std::size_t farthest = std::max(kAlwaysNear, key.size() / 2);
   for (const Scored& s : scored) {
-    if (out.size() == most || s.distance > scored.front().distance + kNearSlack) break;
+    if (out.size() == most || s.distance > scored.front().distance + kNearSlack || s.distance > farthest) break;
     out.push_back(names[s.order]);
   }
   return out;

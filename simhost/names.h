@@ -20,7 +20,7 @@ std::string Decimal(double v);
 // Up to `most` of `names` nearest to `wanted`, nearest first (names of equal nearness in their
 // order): a name that contains `wanted` (any case) first, then by edit distance to the whole name or
 // to one of its words. Only names about as near as the nearest are kept, so that a clear match is not
-// drowned by guesses. Empty names are never offered.
+// drowned by guesses, and none farther than half the wanted name. Empty names are never offered.
 std::vector<std::string> NearestNames(std::string_view wanted, const std::vector<std::string>& names,
                                       std::size_t most = 5);
 
