@@ -1,7 +1,7 @@
 // mirl-sim: loads the module as the simulator would, and runs it.
 //   mirl-sim gauges                                  the module's gauge table
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
-//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
+//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1] [--gauge NAME]...
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   render
       ->add_option("--scenario", render_request.scenario,
-                   "A scenario to run while the pictures are taken; the times must then lie within its flight")
+                   "A scenario to run while the pictures are taken; the times start where it begins")
       ->type_name("FILE");
   render->add_option("--at", render_times, "Simulation times in seconds, comma-separated, from 0 to 86400 (a day)")
       ->required()
@@ -155,6 +155,10 @@ int main(int argc, char** argv) {
       ->required()
       ->type_name("DIR");
   render->add_option("--light", light, light_help)->type_name("LEVEL");
+  render
+      ->add_option("--gauge", render_request.gauges,
+                   "Also a picture of this gauge alone, cut from its window (repeat for more gauges)")
+      ->type_name("GAUGE");
   render->footer(
       "Each picture is named after its window and time (window00-main-panel-t90.png); each path is printed.\n"
       "Example: mirl-sim render --scenario data/scenarios/default.scn --at 36,600 --out out --light night");
