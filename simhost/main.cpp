@@ -1,5 +1,5 @@
 // mirl-sim: loads the module as the simulator would, and runs it.
-//   mirl-sim gauges                                  the module's gauge table
+//   mirl-sim gauges [GAUGE]                          the module's gauge table, or one gauge's element and area names
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
 //   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1] [--gauge NAME]...
 //                                                    writes every panel window as PNG at those times
@@ -119,9 +119,11 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string gauge_name;
   auto* gauges = app.add_subcommand("gauges", "List the module's gauges, or one gauge's element and mouse-area names");
-  gauges->add_option("GAUGE", gauge_name,
-                     "A gauge whose elements and mouse areas to list by the names scenarios use (quote names with "
-                     "spaces: \"Stdby Altimeter\")");
+  gauges
+      ->add_option("GAUGE", gauge_name,
+                   "A gauge whose elements and mouse areas to list by the names scenarios use (quote names with "
+                   "spaces: \"Stdby Altimeter\")")
+      ->type_name("");
   gauges->footer(
       "Without GAUGE: one line per gauge in the module's table order: index, name, width in millimetres,\n"
       "element count and clickable mouse-area count.\nExample: mirl-sim gauges FCU");
@@ -203,7 +205,10 @@ int main(int argc, char** argv) {
       ->check(Between(1.0, 86400.0))
       ->type_name("SECONDS");
   soak->add_option("--samples", soak_samples, "The file for the samples (default: standard output)")->type_name("FILE");
-  soak->footer("Each sample line: simulated hours, frames, CPU seconds, resident kB. scripts/soak.sh plots them.");
+  soak->footer(
+      "Each sample line: simulated hours, frames, CPU seconds, resident kB and the scenario runs done; a summary\n"
+      "line starting with '#' ends them. Exit status 1 when an expectation failed in any run. scripts/soak.sh\n"
+      "runs it for a day and plots the samples.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
