@@ -116,7 +116,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     if (VariableNumber(w[1]) == 0) Fail(file, c.line, NoVariable(w[1]));
     number(2, "the target");
     if (w[3] != "over") Fail(file, c.line, "usage: ramp VARIABLE TO over SECONDS");
-    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative");
+    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative (0 or more seconds)");
   } else if (verb == "advance") {
     need(2, "advance SECONDS");
     whole(1, "the time", 0.0, kLongestAdvance_s);
@@ -194,7 +194,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     if (slot < 0 || slot >= FsuipcDouble::kTrafficSlotCount || slot != std::floor(slot))
       Fail(file, c.line, "the slot must be a whole number from 0 to " + std::to_string(FsuipcDouble::kTrafficSlotCount - 1));
     const double id = number(2, "the identifier");
-    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must fit 32 bits");
+    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must lie between 0 and 4294967295 (32 bits)");
     number(3, "the latitude");
     number(4, "the longitude");
     number(5, "the altitude");
@@ -250,12 +250,13 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
         Fail(file_name, line_no, "usage: frame-period SECONDS (0.0001 to 10)");
       s.frame_period_s = v;
     } else if (verb == "jitter") {
-      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0) Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0)
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
       s.jitter_s = v;
       if (c.words.size() == 4 && c.words[2] == "seed" && ToNumber(c.words[3], v) && v >= 0 && v < 4294967296.0) {
         s.seed = static_cast<uint32_t>(v);
       } else if (c.words.size() != 2) {
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
       }
     } else if (verb == "flight-model") {
       if (c.words.size() != 2 || (c.words[1] != "on" && c.words[1] != "off"))

@@ -85,6 +85,13 @@ struct Cursors {
 
 double Number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
+// SDL's drivers that show nothing: their "screen" is no screen to fit a window to.
+bool Unseen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
 class App {
  public:
   App(const RunRequest& request, std::ostream& out, std::ostream& err) : request_(request), out_(out), err_(err) {}
@@ -183,8 +190,8 @@ void App::ShowWindow(std::size_t index) {
   SDL_Rect screen{};
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 && size.width > 0 &&
-      size.height > 0) {
+  if (!Unseen() && SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 &&
+      size.width > 0 && size.height > 0) {
     const double fit = std::min(static_cast<double>(screen.w - left - right) / size.width,
                                 static_cast<double>(screen.h - top - bottom) / size.height);
     if (fit > 0 && fit < zoom_) zoom_ = fit;
@@ -353,7 +360,12 @@ void App::Step(const ScriptCommand& c) {
     if (index == panel_.windows.size() && *end == '\0' && n >= 0 && static_cast<std::size_t>(n) < panel_.windows.size())
       index = static_cast<std::size_t>(n);
     if (index == panel_.windows.size()) {
-      Expect(c, false, "no such window");
+      std::string windows;
+      for (std::size_t i = 0; i < panel_.windows.size(); ++i) {
+        const PanelWindow& pw = panel_.windows[i];
+        windows += (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + (pw.title.empty() ? pw.section : pw.title) + "\"";
+      }
+      Expect(c, false, "no such window (the panel's windows: " + windows + ")");
       return;
     }
     ShowWindow(index);
@@ -435,9 +447,7 @@ struct WindowClosed {};
 // SDL falls back to a window nobody sees when there is no display; a person asking for a window
 // would wait for it in vain, so that is refused unless the driver was asked for by name.
 bool App::HasDisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view name = driver != nullptr ? driver : "";
-  if (std::getenv("SDL_VIDEODRIVER") != nullptr || (name != "offscreen" && name != "dummy")) return true;
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr || !Unseen()) return true;
   err_ << "mirl-sim: run shows the panel in a window, and there is no display to show it on (neither DISPLAY nor\n"
           "mirl-sim: WAYLAND_DISPLAY is set). Run it on a desktop; without one, 'mirl-sim render' writes pictures,\n"
           "mirl-sim: and 'xvfb-run -a mirl-sim run --script FILE' (or SDL_VIDEODRIVER=offscreen) drives an unseen "
