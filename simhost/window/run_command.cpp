@@ -456,6 +456,16 @@ bool App::HasDisplay() {
 }
 
 void App::DuringScenario(const Host& host) {
+  // A line at each quarter, for the terminal (the last says the scenario has played); the title
+  // counts the seconds.
+  const double done = playing_->end_s > playing_->start_s
+                          ? (host.Time() - playing_->start_s) / (playing_->end_s - playing_->start_s)
+                          : 1.0;
+  while (quarters_told_ + 1 < kQuarters && done >= static_cast<double>(quarters_told_ + 1) / kQuarters) {
+    ++quarters_told_;
+    out_ << "scenario: " << quarters_told_ * (100 / kQuarters) << " % (" << Decimal(std::floor(host.Time())) << " of "
+         << Decimal(playing_->end_s) << " s)\n";
+  }
   const uint64_t now = SDL_GetPerformanceCounter();
   if (last_shown_ != 0 && now - last_shown_ < SDL_GetPerformanceFrequency() / kScenarioFramesShownPerSecond) return;
   last_shown_ = now;
@@ -467,15 +477,6 @@ void App::DuringScenario(const Host& host) {
       throw WindowClosed{};
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_TAB && !e.key.repeat && !panel_.windows.empty())
       ShowWindow((e.key.keysym.mod & KMOD_SHIFT) != 0 ? shown_ + panel_.windows.size() - 1 : shown_ + 1);
-  }
-  const double done = playing_->end_s > playing_->start_s
-                          ? (host.Time() - playing_->start_s) / (playing_->end_s - playing_->start_s)
-                          : 1.0;
-  // A line at each quarter, for the terminal; the title counts the seconds.
-  while (quarters_told_ < kQuarters && done >= static_cast<double>(quarters_told_ + 1) / kQuarters) {
-    ++quarters_told_;
-    out_ << "scenario: " << quarters_told_ * (100 / kQuarters) << " % (" << Decimal(std::floor(host.Time())) << " of "
-         << Decimal(playing_->end_s) << " s)\n";
   }
   SetTitle();
   Draw();

@@ -33,6 +33,8 @@ class ToolErrors : public testing::Test {
     std::ofstream(folder_ / "no-windows.cfg") << "// nothing here\n";
     std::ofstream(folder_ / "late.scn") << "panel FCU\ntime 1e9\nadvance 1\n";
     std::ofstream(folder_ / "from100.scn") << "time 100\nadvance 5\n";
+    std::ofstream(folder_ / "short.scn") << "advance 2\nexpect variable SimulationTime_s 2 within 0.1\n";
+    std::ofstream(folder_ / "exit.script") << "exit\n";
   }
   void TearDown() override { fs::remove_all(folder_); }
   std::string In(const char* name) const { return (folder_ / name).string(); }
@@ -91,6 +93,22 @@ TEST_F(ToolErrors, GaugesListsTheNamesOfOneGaugeAndCountsInTheRightNumber) {
   EXPECT_NE(table.output.find("  1 element "), std::string::npos) << table.output;
   EXPECT_EQ(table.output.find("  1 elements"), std::string::npos) << table.output;
   EXPECT_EQ(table.output.find("  1 mouse areas"), std::string::npos) << table.output;
+}
+
+// The window shows the scenario as it plays and the terminal says how far it is, then real time
+// begins. (An unseen window, asked for by name; the X libraries' allocations are not ours to check.)
+TEST_F(ToolErrors, RunSaysWhatItDoesWhileTheScenarioPlays) {
+  const Outcome o = harness::RunTool(
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./mirl-sim run "
+      "--panel " MIRL_SOURCE_DIR "/data/panels/pfd/panel.cfg --scenario " +
+      In("short.scn") + " --script " + In("exit.script") + " 2>&1");
+  EXPECT_EQ(o.status, 0) << o.output;
+  for (const std::string& line :
+       {"scenario " + In("short.scn") +
+            ": playing 0 to 2 s of simulation time as fast as it goes; the window follows it\n",
+        std::string("scenario: 50 % (1 of 2 s)\n"),
+        std::string(", 1 expectation, 0 failed; the panel now runs in real time from 2 s\n")})
+    EXPECT_NE(o.output.find(line), std::string::npos) << line << "\n" << o.output;
 }
 
 TEST_F(ToolErrors, AClockSetAsLateAsAllowedStillAdvances) {
