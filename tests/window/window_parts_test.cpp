@@ -31,8 +31,8 @@ TEST(WindowScript, ReadsItsCommandsAndNamesTheLineOfOneThatMakesNoSense) {
   EXPECT_EQ(script[2].words, (std::vector<std::string>{"key", "press", "Keypad +"}));
   EXPECT_EQ(script[6].words[1], "a b.png");
   const std::pair<const char*, const char*> bad[] = {
-      {"wait\n", "s.script:1: usage: wait SECONDS"},
-      {"wait -1\n", "s.script:1: usage: wait SECONDS"},
+      {"wait\n", "s.script:1: usage: wait SECONDS (0 or more)"},
+      {"wait -1\n", "s.script:1: usage: wait SECONDS (0 or more)"},
       {"\nclick 10\n", "s.script:2: usage: click X Y [left|right]"},
       {"click 1 2 middle\n", "s.script:1: usage: click X Y [left|right]"},
       {"click 99999999999 5\n", "s.script:1: the pixel coordinate 99999999999 lies beyond any window (at most 32767 either way)"},
