@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/bitmap_resource.h"
 #include "resources/bitmap_resources.h"
@@ -363,6 +366,63 @@ TEST(OverheadArt, TrimScalesAndWheelsShowZeroTrimAtTheirWindowsMiddle) {
     EXPECT_TRUE(IsWhite(wheel.At(wheel.width() / 2, neutral)));
     EXPECT_FALSE(IsWhite(wheel.At(wheel.width() / 2, neutral + 10)));
   }
+}
+
+} // namespace
+
+namespace {
+
+// A 3 x 2 bitmap resource as the module carries one, to be spoilt field by field.
+std::vector<uint8_t> SmallDib() {
+  uint32_t size = 0;
+  const uint8_t* real = MirlBitmapResource(bitmap::BaroBackground, &size);
+  std::vector<uint8_t> dib(real, real + host::kDibHeaderSize);
+  const int32_t width = 3, height = 2;
+  std::memcpy(dib.data() + 4, &width, 4);
+  std::memcpy(dib.data() + 8, &height, 4);
+  dib.resize(host::kDibHeaderSize + host::DibStride(width) * height, 0x40);
+  return dib;
+}
+
+struct Spoilt {
+  const char* what;
+  std::size_t at; // a field's offset in the information header; past it for a shorter resource
+  int32_t value;
+};
+
+class ReadDibRefuses : public testing::TestWithParam<Spoilt> {};
+
+// Whatever a module's resource holds, the host reads no byte outside it and draws nothing it cannot.
+TEST_P(ReadDibRefuses, WhatIsNotAWholePictureOfOurKind) {
+  std::vector<uint8_t> dib = SmallDib();
+  host::DibView view;
+  ASSERT_TRUE(host::ReadDib(dib.data(), uint32_t(dib.size()), view));
+  EXPECT_EQ(view.width, 3);
+  EXPECT_EQ(view.height, 2);
+  const Spoilt& s = GetParam();
+  uint32_t size = uint32_t(dib.size());
+  if (s.at < host::kDibHeaderSize) std::memcpy(dib.data() + s.at, &s.value, s.at == 12 || s.at == 14 ? 2 : 4);
+  else size = uint32_t(s.value);
+  host::DibView refused;
+  EXPECT_FALSE(host::ReadDib(dib.data(), size, refused));
+  EXPECT_EQ(refused.rows, nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ReadDibRefuses,
+    testing::Values(Spoilt{"header size", 0, 12}, Spoilt{"zero width", 4, 0}, Spoilt{"negative width", 4, -3},
+                    Spoilt{"huge width", 4, 1 << 30}, Spoilt{"top-down rows", 8, -2}, Spoilt{"huge height", 8, 1 << 30},
+                    Spoilt{"two planes", 12, 2}, Spoilt{"8 bits per pixel", 14, 8}, Spoilt{"compressed", 16, 1},
+                    Spoilt{"a palette", 32, 16}, Spoilt{"one row short", 1000, 40 + 12},
+                    Spoilt{"header cut", 1000, 39}, Spoilt{"nothing", 1000, 0}),
+    [](const testing::TestParamInfo<Spoilt>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+TEST(ReadDib, RefusesNoBytes) {
+  host::DibView view;
+  EXPECT_FALSE(host::ReadDib(nullptr, 100, view));
 }
 
 } // namespace
