@@ -401,24 +401,28 @@ TEST_P(ReadDibRefuses, WhatIsNotAWholePictureOfOurKind) {
   EXPECT_EQ(view.height, 2);
   const Spoilt& s = GetParam();
   uint32_t size = uint32_t(dib.size());
-  if (s.at < host::kDibHeaderSize) std::memcpy(dib.data() + s.at, &s.value, s.at == 12 || s.at == 14 ? 2 : 4);
-  else size = uint32_t(s.value);
+  if (s.at < host::kDibHeaderSize)
+    std::memcpy(dib.data() + s.at, &s.value, s.at == 12 || s.at == 14 ? 2 : 4);
+  else
+    size = uint32_t(s.value);
   host::DibView refused;
   EXPECT_FALSE(host::ReadDib(dib.data(), size, refused));
   EXPECT_EQ(refused.rows, nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ReadDibRefuses,
-    testing::Values(Spoilt{"header size", 0, 12}, Spoilt{"zero width", 4, 0}, Spoilt{"negative width", 4, -3},
-                    Spoilt{"huge width", 4, 1 << 30}, Spoilt{"top-down rows", 8, -2}, Spoilt{"huge height", 8, 1 << 30},
-                    Spoilt{"two planes", 12, 2}, Spoilt{"8 bits per pixel", 14, 8}, Spoilt{"compressed", 16, 1},
-                    Spoilt{"a palette", 32, 16}, Spoilt{"one row short", 1000, 40 + 12},
-                    Spoilt{"header cut", 1000, 39}, Spoilt{"nothing", 1000, 0}),
-    [](const testing::TestParamInfo<Spoilt>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, ReadDibRefuses,
+                         testing::Values(Spoilt{"header size", 0, 12}, Spoilt{"zero width", 4, 0},
+                                         Spoilt{"negative width", 4, -3}, Spoilt{"huge width", 4, 1 << 30},
+                                         Spoilt{"top-down rows", 8, -2}, Spoilt{"huge height", 8, 1 << 30},
+                                         Spoilt{"two planes", 12, 2}, Spoilt{"8 bits per pixel", 14, 8},
+                                         Spoilt{"compressed", 16, 1}, Spoilt{"a palette", 32, 16},
+                                         Spoilt{"one row short", 1000, 40 + 12}, Spoilt{"header cut", 1000, 39},
+                                         Spoilt{"nothing", 1000, 0}),
+                         [](const testing::TestParamInfo<Spoilt>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(ReadDib, RefusesNoBytes) {
   host::DibView view;
