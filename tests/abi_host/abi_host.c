@@ -80,8 +80,8 @@ enum {
   FAILURE_RECORD_SIZE = 12,
   /* Image */
   IMAGE_DIM = 4, IMAGE_SIZE = 28,
-  /* GPS block */
-  GPS_INFO_SIZE = 176,
+  /* GPS block and its waypoints */
+  GPS_INFO_SIZE = 176, GPS_WP_COUNT = 168, GPS_WP_DATA = 172, GPS_WP_SIZE = 64, GPS_WP_NAME = 56,
   /* Services */
   SERVICE_PRE_QUERY = 0, SERVICE_POST_QUERY = 1, SERVICE_PRE_INSTALL = 2, SERVICE_POST_INSTALL = 3,
   SERVICE_PRE_INITIALIZE = 4, SERVICE_POST_INITIALIZE = 5, SERVICE_PRE_UPDATE = 6, SERVICE_POST_UPDATE = 7,
@@ -236,6 +236,7 @@ static double CallDouble(const char* what, void* fn, int n, const uint32_t* args
 static uint8_t* g_linkage;
 static uint8_t* g_first_root; /* the root element of the first gauge */
 static uint8_t g_gps_block[GPS_INFO_SIZE];
+static uint8_t g_gps_waypoints[2][GPS_WP_SIZE];
 static long g_frame;
 static long g_events, g_lookups, g_element_list_calls;
 static void* g_initialised[8192];
@@ -936,10 +937,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  /* The GPS block: available, and from the middle of the run with a flight plan of two waypoints. */
+  AT(uint32_t, g_gps_block, 0) = GPS_INFO_SIZE;
+  for (int w = 0; w < 2; ++w) {
+    AT(uint32_t, g_gps_waypoints[w], 0) = GPS_WP_SIZE;
+    memcpy(g_gps_waypoints[w] + GPS_WP_NAME, w == 0 ? "LFMN" : "LFML", 5);
+  }
+
   /* Frames: every gauge's update, generate and draw services, its elements updated between, the
    * host variables moving, and every mouse function clicked at a third and two thirds of the run. */
   for (g_frame = 0; g_frame < frames; ++g_frame) {
     for (int t = 0; t <= TOKEN_LAST; ++t) g_values[t] = 100.0 + 50.0 * sin(0.01 * (double)g_frame + t);
+    if (g_frame == frames / 2) {
+      AT(int32_t, g_gps_block, GPS_WP_COUNT) = 2;
+      AT(void*, g_gps_block, GPS_WP_DATA) = g_gps_waypoints;
+    }
     for (int i = 0; i < g_gauge_count; ++i) {
       Gauge* g = &g_gauges[i];
       Service(g, SERVICE_PRE_UPDATE, 0);
