@@ -29,17 +29,19 @@ cp data/sounds/Sound/*.wav "$stage/Sound/"
 # panels of the aircraft's own) and line ends as Windows writes them.
 awk '
   BEGIN { ident["Window00"] = "MAIN_PANEL"; ident["Window01"] = "OVERHEAD_PANEL";
-          ident["Window02"] = "10002"; ident["Window03"] = "10003" }
-  NR == 1 {
-    print "// Mirl.gau: the 42 gauges in four panel windows and the virtual cockpit. Put this file into"
-    print "// the aircraft'"'"'s panel folder (keep the one it replaces). See INSTALL.txt."
-    print "// The [VCockpit01] section needs texture=$NAME: the name of the aircraft model'"'"'s"
-    print "// virtual-cockpit display texture; without it the three VC gauges are not drawn."
-    print ""
-  }
-  { print }
+          ident["Window02"] = "10002"; ident["Window03"] = "10003"
+          print "// Mirl.gau: the 42 gauges in four panel windows and the virtual cockpit. Put this file into"
+          print "// the aircraft'"'"'s panel folder (keep the one it replaces). See INSTALL.txt."
+          print "// gaugeNN=Mirl!Gauge Name, x, y, width, height[, parameter text]" }
+  # The default panel'"'"'s own opening note is about our simulated host; the rest is the panel.
+  !started && /^\/\// { next }
+  { started = 1; print }
   /^\[Window0[0-9]\]/ { name = substr($0, 2, 8); if (name in ident) print "ident=" ident[name] }
-  /^\[VCockpit01\]/ { print "size_mm=639,209"; print "pixel_size=1024,512"; print "texture=$VC_Displays"; print "background_color=0,0,0" }
+  /^\[VCockpit01\]/ {
+    print "// texture= must name the aircraft model'"'"'s virtual-cockpit display texture; $VC_Displays"
+    print "// stands for it. With a name the model does not have, the three gauges below are not drawn."
+    print "size_mm=639,209"; print "pixel_size=1024,512"; print "texture=$VC_Displays"; print "background_color=0,0,0"
+  }
 ' data/panels/default/panel.cfg | sed 's/$/\r/' >"$stage/Panel/panel.cfg"
 
 cp docs/INSTALL.txt "$stage/INSTALL.txt"

@@ -256,10 +256,15 @@ static int Initialised(void* var) {
   return 0;
 }
 
-/* What each token reads: BCD for the radio frequencies and the transponder, a number otherwise. */
+/* What each token reads: BCD for the frequencies and the code the fact sheet names, a number
+ * otherwise. The module must decode by the type the host reports, whatever it is. */
+enum { TOKEN_ADF_FREQUENCY = 16, TOKEN_COM_FREQUENCY = 23, TOKEN_NAV1_FREQUENCY = 24, TOKEN_TRANSPONDER_CODE = 38 };
 static int TypeOfToken(int32_t token) {
   switch (token) {
-    case 16: case 23: case 24: case 38: return VAR_TYPE_BCD16;
+    case TOKEN_ADF_FREQUENCY:
+    case TOKEN_COM_FREQUENCY:
+    case TOKEN_NAV1_FREQUENCY:
+    case TOKEN_TRANSPONDER_CODE: return VAR_TYPE_BCD16;
     default: return VAR_TYPE_FLOAT64;
   }
 }
@@ -275,7 +280,7 @@ static void FillVar(uint8_t* var) {
   memcpy(var + VAR_OLD, var + VAR_VALUE, 8);
   const int type = TypeOfToken(token);
   memset(var + VAR_VALUE, 0, 8);
-  if (type == VAR_TYPE_BCD16) AT(uint32_t, var, VAR_VALUE) = 0x1210; /* 112.10 / 121.10 / 1210 */
+  if (type == VAR_TYPE_BCD16) AT(uint32_t, var, VAR_VALUE) = 0x1210; /* BCD: 112.10, 121.10, code 1210 */
   else AT(double, var, VAR_VALUE) = g_values[token];
 }
 
