@@ -114,6 +114,24 @@ TEST(BitmapTable, OpaqueBlackArtIsLiftedAboveTheTransparentColour) {
   EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 16) << "still black to the eye";
 }
 
+// A gauge's face has nothing see-through: its black art is lifted off the transparent colour, so a
+// face drawn with transparency hides the panel behind it all over.
+TEST(BitmapTable, FacesAreOpaqueAllOver) {
+  int faces = 0;
+  for (const Row& row : kRows) {
+    const std::string_view name = row.name;
+    if (!name.ends_with("Background") && !name.ends_with("Face")) continue;
+    SCOPED_TRACE(row.name);
+    ++faces;
+    Image face(row.id);
+    ASSERT_TRUE(face.ok());
+    for (int y = 0; y < face.height(); ++y) {
+      for (int x = 0; x < face.width(); ++x) ASSERT_EQ(face.At(x, y).a, 255) << x << "," << y;
+    }
+  }
+  EXPECT_GE(faces, 30);
+}
+
 // A window is a mask: the image behind it shows only where it is opaque.
 TEST(BitmapTable, WindowsAreOpaqueAllOver) {
   for (const Row& row : kRows) {
