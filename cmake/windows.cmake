@@ -161,3 +161,22 @@ if(MIRL_ABI_HOST_TEST)
   set_tests_properties(windows-abi-host PROPERTIES FIXTURES_REQUIRED windows-package ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
                        RESOURCE_LOCK wine-desktop TIMEOUT 900)
 endif()
+
+# The C host's own check: a small module written in C from the published offsets (one gauge with an
+# element of every kind and a mouse list) in which it must find no problem, and the same module with
+# its needle's callback in the C calling convention, which it must report.
+foreach(variant good cdecl)
+  add_library(mirl-abi-sample-${variant} MODULE tests/abi_host/sample_module.c tests/abi_host/sample_module.rc)
+  set(folder ${CMAKE_BINARY_DIR}/abi-sample/${variant})
+  set_target_properties(mirl-abi-sample-${variant} PROPERTIES OUTPUT_NAME Mirl PREFIX "" SUFFIX ".gau" C_STANDARD 11
+                        C_EXTENSIONS OFF LIBRARY_OUTPUT_DIRECTORY ${folder}/Gauges)
+  target_compile_options(mirl-abi-sample-${variant} PRIVATE -Wno-pedantic)
+  file(WRITE ${folder}/panel.cfg "[Window00]\nsize_mm=40,40\ngauge00=Mirl!Sample, 0, 0, 40, 40\n")
+  add_test(NAME windows-abi-host-sample-${variant} COMMAND mirl-abi-host Z:${folder} 50 1)
+  set_tests_properties(windows-abi-host-sample-${variant} PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
+                       RESOURCE_LOCK wine-desktop TIMEOUT 120)
+endforeach()
+target_compile_definitions(mirl-abi-sample-cdecl PRIVATE SAMPLE_CDECL_NEEDLE)
+set_tests_properties(windows-abi-host-sample-good PROPERTIES PASS_REGULAR_EXPRESSION "\n0 problems")
+set_tests_properties(windows-abi-host-sample-cdecl PROPERTIES
+                     PASS_REGULAR_EXPRESSION "Sample: a needle's update_cb is not stdcall[^\n]*\n.*\n1 problems")

@@ -1,6 +1,6 @@
 /* abi_host: loads a gauge module as the simulator would and says what it does wrong.
  *
- *   abi_host.exe FOLDER [FRAMES]
+ *   abi_host.exe FOLDER [FRAMES [GAUGES]]
  *
  * FOLDER is a simulator folder holding what a simmer installs: Gauges\Mirl.gau, Sound\..., and an
  * aircraft's panel.cfg anywhere below it naming the module's gauges (its path given by
@@ -8,7 +8,8 @@
  * offsets of the gauge interface's fact sheet; it includes no header of the module's. It walks the
  * linkage, every gauge header, element tree and mouse list, finds every bitmap resource the elements
  * name, fills the module's variable records, sends the services in the published order and calls
- * every callback through the published calling convention for FRAMES frames (300 by default). Each
+ * every callback through the published calling convention for FRAMES frames (300 by default); the
+ * linkage must hold GAUGES gauges (42 by default, Mirl.gau's count). Each
  * problem is one line "problem: ...", repeated problems once; the last line is "N problems". Exit
  * status 0 with no problem, 1 with some, 2 when the module cannot be loaded at all. */
 #include <windows.h>
@@ -820,11 +821,12 @@ static LONG WINAPI Crashed(EXCEPTION_POINTERS* e) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: abi_host FOLDER [FRAMES]\n");
+    fprintf(stderr, "usage: abi_host FOLDER [FRAMES [GAUGES]]\n");
     return 2;
   }
   const char* folder = argv[1];
   const long frames = argc > 2 ? atol(argv[2]) : 300;
+  const int expected_gauges = argc > 3 ? atoi(argv[3]) : 42;
   SetUnhandledExceptionFilter(Crashed);
   AddVectoredExceptionHandler(1, Fault);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -896,7 +898,7 @@ int main(int argc, char** argv) {
     WalkMouse(g);
   }
   printf("module: %d gauges, %d elements, %ld mouse rectangles, %ld bitmap resources found\n", g_gauge_count, g_element_count, g_mouse_rects, g_resources_found);
-  if (g_gauge_count != 42) Problem("the linkage holds %d gauges, not 42", g_gauge_count);
+  if (g_gauge_count != expected_gauges) Problem("the linkage holds %d gauges, not %d", g_gauge_count, expected_gauges);
 
   const char* panel = getenv("ABI_HOST_PANEL");
   char panel_path[MAX_PATH];
