@@ -459,8 +459,9 @@ static long g_mouse_rects;
 static HWND g_window;
 
 static const char* KindName(int kind) {
-  static const char* const names[KIND_COUNT] = {"static image", "needle", "string", "slider", "icon", "moving image", "sprite"};
-  return kind >= 0 && kind < KIND_COUNT ? names[kind] : "unknown";
+  static const char* const names[KIND_COUNT] = {"a static image", "a needle", "a string", "a slider", "an icon",
+                                                 "a moving image", "a sprite"};
+  return kind >= 0 && kind < KIND_COUNT ? names[kind] : "an element of no published kind";
 }
 
 static int Finite(double v) { return isfinite(v); }
@@ -506,14 +507,14 @@ static void WalkElement(Gauge* g, uint8_t* e, uint8_t* parent, int depth) {
     return;
   }
   if (!Readable(e, kRecordSize[kind])) {
-    Problem("%s: a %s record shorter than its published %u bytes", g->name, KindName(kind), (unsigned)kRecordSize[kind]);
+    Problem("%s: %s record shorter than its published %u bytes", g->name, KindName(kind), (unsigned)kRecordSize[kind]);
     --g_element_count;
     return;
   }
-  if (AT(uint8_t*, e, EL_GAUGE_HEADER) != g->header) Problem("%s: a %s's gauge_header does not point to its gauge", g->name, KindName(kind));
-  if (flags & IMAGE_PRESERVE_COLOR_IN_HUD) Problem("%s: a %s sets image flag bit 8 (PRESERVE_COLOR_IN_HUD)", g->name, KindName(kind));
+  if (AT(uint8_t*, e, EL_GAUGE_HEADER) != g->header) Problem("%s: %s's gauge_header does not point to its gauge", g->name, KindName(kind));
+  if (flags & IMAGE_PRESERVE_COLOR_IN_HUD) Problem("%s: %s sets image flag bit 8 (PRESERVE_COLOR_IN_HUD)", g->name, KindName(kind));
   if (kind != KIND_STRING && !FindBitmap(resource, NULL, NULL))
-    Problem("%s: a %s names bitmap %ld, which is no bitmap resource of the module", g->name, KindName(kind), (long)resource);
+    Problem("%s: %s names bitmap %ld, which is no bitmap resource of the module", g->name, KindName(kind), (long)resource);
   const uint8_t* failures = AT(uint8_t*, e, EL_FAILURE_SYSTEMS);
   if (failures != NULL && !Readable(failures, FAILURE_RECORD_SIZE)) Problem("%s: a failure list that points to nothing readable", g->name);
   else if (failures != NULL) {
@@ -536,6 +537,8 @@ static void WalkElement(Gauge* g, uint8_t* e, uint8_t* parent, int depth) {
       CheckNull(g, "a needle's source_var_cb", AT(void*, e, NEEDLE_SOURCE_CB));
       const uint8_t* table = AT(uint8_t*, e, NEEDLE_TABLE);
       const uint32_t size = AT(uint32_t, e, NEEDLE_TABLE_SIZE);
+      /* No table at all is the published macros' way of a needle without one; a table must be whole. */
+      if (table == NULL && size == 0) break;
       if (!Readable(table, (size_t)size * NONLINEARITY_SIZE) || size < 2 || size > 256) Problem("%s: a needle with a nonlinearity table of %lu points", g->name, (unsigned long)size);
       else {
         for (uint32_t i = 0; i < size; ++i) {
@@ -632,7 +635,7 @@ static void CallUpdate(const Element* el, const char* what, int offset) {
   void* fn = AT(void*, el->element, offset);
   if (fn == NULL) return;
   char label[128];
-  snprintf(label, sizeof label, "%s: a %s's %s", el->gauge->name, KindName(AT(int32_t, el->element, EL_TYPE)), what);
+  snprintf(label, sizeof label, "%s: %s's %s", el->gauge->name, KindName(AT(int32_t, el->element, EL_TYPE)), what);
   const uint32_t arg = (uint32_t)(uintptr_t)el->element;
   const double v = CallDouble(label, fn, 1, &arg);
   if (!Finite(v)) Problem("%s returned a value that is not finite", label);
