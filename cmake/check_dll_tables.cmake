@@ -1,4 +1,4 @@
-# Run as a test: cmake -DOBJDUMP=... [-DMODULE=Mirl.gau] [-DRELEASE=release/Mirl.gau -DBITMAPS=bitmaps.def]
+# Run as a test: cmake -DOBJDUMP=... [-DMODULE=Mirl.gau -DMODULE_DEF=Mirl.def] [-DRELEASE=release/Mirl.gau -DBITMAPS=bitmaps.def]
 #                    [-DSOUND=FSSound.dll] -P check_dll_tables.cmake
 # (MODULE is the test build, RELEASE the one a simmer installs; scripts/package.sh checks the packaged one.)
 # Reads the export, import and resource tables of the Windows DLLs as `objdump -p` prints them: the
@@ -8,7 +8,17 @@
 # of the table as a bitmap resource with its id; the sound library double exports no names at all.
 cmake_minimum_required(VERSION 3.25)
 
-set(kModuleExports ImportTable Linkage MirlStateProbes)
+# The test build exports what its .def file names (the developer read-outs our hosts use beside the
+# two tables); the release exactly the two tables the simulator looks up.
+set(kModuleExports "")
+if(MODULE_DEF)
+  file(STRINGS ${MODULE_DEF} def_lines REGEX "^  [A-Za-z_]")
+  foreach(line IN LISTS def_lines)
+    string(REGEX REPLACE "^  ([A-Za-z_0-9]+).*" "\\1" name "${line}")
+    list(APPEND kModuleExports ${name})
+  endforeach()
+  list(SORT kModuleExports)
+endif()
 set(kReleaseExports ImportTable Linkage)
 set(kSystemDlls kernel32.dll user32.dll gdi32.dll dinput8.dll msvcrt.dll)
 set(kSoundOrdinals 1 7 12 14 100)

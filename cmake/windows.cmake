@@ -40,6 +40,7 @@ enable_testing()
 find_program(MIRL_OBJDUMP_PROGRAM ${MIRL_OBJDUMP} REQUIRED)
 add_test(NAME windows-dll-tables
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MIRL_OBJDUMP_PROGRAM} -DMODULE=$<TARGET_FILE:mirl_module>
+          -DMODULE_DEF=${CMAKE_SOURCE_DIR}/module/Mirl.def
           -DRELEASE=$<TARGET_FILE:mirl_module_release> -DSOUND=$<TARGET_FILE:fssound>
           -DBITMAPS=${CMAKE_SOURCE_DIR}/resources/bitmaps.def -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
 
