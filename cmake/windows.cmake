@@ -165,8 +165,9 @@ endif()
 
 # The C host's own check: a small module written in C from the published offsets (one gauge with an
 # element of every kind and a mouse list) in which it must find no problem, and the same module with
-# its needle's callback in the C calling convention, which it must report.
-foreach(variant good cdecl)
+# two faults it must report: its needle's callback in the C calling convention, and a picture with
+# see-through pixels shown without the transparency flag.
+foreach(variant good faults)
   add_library(mirl-abi-sample-${variant} MODULE tests/abi_host/sample_module.c tests/abi_host/sample_module.rc)
   set(folder ${CMAKE_BINARY_DIR}/abi-sample/${variant})
   set_target_properties(mirl-abi-sample-${variant} PROPERTIES OUTPUT_NAME Mirl PREFIX "" SUFFIX ".gau" C_STANDARD 11
@@ -177,7 +178,7 @@ foreach(variant good cdecl)
   set_tests_properties(windows-abi-host-sample-${variant} PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
                        RESOURCE_LOCK wine-desktop TIMEOUT 120)
 endforeach()
-target_compile_definitions(mirl-abi-sample-cdecl PRIVATE SAMPLE_CDECL_NEEDLE)
+target_compile_definitions(mirl-abi-sample-faults PRIVATE SAMPLE_FAULTS)
 set_tests_properties(windows-abi-host-sample-good PROPERTIES PASS_REGULAR_EXPRESSION "\n0 problems")
-set_tests_properties(windows-abi-host-sample-cdecl PROPERTIES
-                     PASS_REGULAR_EXPRESSION "Sample: a needle's update_cb is not stdcall[^\n]*\n.*\n1 problems")
+set_tests_properties(windows-abi-host-sample-faults PROPERTIES PASS_REGULAR_EXPRESSION
+                     "Sample: a sprite shows bitmap 103[^\n]*USE_TRANSPARENCY.*Sample: a needle's update_cb is not stdcall.*\n2 problems")

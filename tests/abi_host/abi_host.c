@@ -92,6 +92,7 @@ enum {
 
 static const uint32_t KEY_ID_MIN = 0x00010000;
 static const uint32_t KEY_ID_LAST = 0x00010000 + 1200; /* beyond every event number published */
+static const uint32_t IMAGE_USE_TRANSPARENCY = 1u << 0;
 static const uint32_t IMAGE_CREATE_DIBSECTION = 1u << 5;
 static const uint32_t IMAGE_PRESERVE_COLOR_IN_HUD = 1u << 8;
 static const uint32_t MOUSE_LEFTSINGLE = 0x20000000, MOUSE_RIGHTSINGLE = 0x80000000;
@@ -103,11 +104,11 @@ static const char* const kGpsName = "FS2002 GPS DATA";
 /* ---- Problems ---- */
 
 static int g_problems;
-static char g_seen[4096][160];
+static char g_seen[4096][256];
 static int g_seen_count;
 
 static void Problem(const char* format, ...) {
-  char line[160];
+  char line[256];
   va_list args;
   va_start(args, format);
   vsnprintf(line, sizeof line, format, args);
@@ -432,6 +433,34 @@ static int FindBitmap(int32_t id, LONG* width, LONG* height) {
   return 1;
 }
 
+/* Whether the bitmap resource holds the colour the simulator leaves out of an element drawn with
+ * transparency, black (24-bit pictures; others are not looked into). */
+static int HasTransparentColour(int32_t id) {
+  static signed char known[0x10000]; /* 0 not looked at, 1 no, 2 yes */
+  if (id <= 0 || id > 0xFFFF) return 0;
+  if (known[id] != 0) return known[id] == 2;
+  known[id] = 1;
+  HRSRC found = FindResourceA(g_module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2));
+  HGLOBAL loaded = found ? LoadResource(g_module, found) : NULL;
+  const BITMAPINFOHEADER* h = loaded ? (const BITMAPINFOHEADER*)LockResource(loaded) : NULL;
+  const DWORD size = found ? SizeofResource(g_module, found) : 0;
+  if (h == NULL || size < sizeof *h || h->biBitCount != 24 || h->biCompression != BI_RGB || h->biWidth <= 0 || h->biClrUsed != 0) return 0;
+  const LONG rows = h->biHeight < 0 ? -h->biHeight : h->biHeight;
+  const DWORD stride = ((DWORD)h->biWidth * 3 + 3) / 4 * 4;
+  if (rows <= 0 || (size - h->biSize) / stride < (DWORD)rows) return 0;
+  const uint8_t* pixels = (const uint8_t*)h + h->biSize;
+  for (LONG y = 0; y < rows; ++y) {
+    for (LONG x = 0; x < h->biWidth; ++x) {
+      const uint8_t* p = pixels + (DWORD)y * stride + (DWORD)x * 3;
+      if (p[0] == 0 && p[1] == 0 && p[2] == 0) {
+        known[id] = 2;
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 /* ---- Gauges and their elements ---- */
 
 enum { MAX_GAUGES = 64, MAX_ELEMENTS = 4096, MAX_DEPTH = 32 };
@@ -513,6 +542,9 @@ static void WalkElement(Gauge* g, uint8_t* e, uint8_t* parent, int depth) {
   }
   if (AT(uint8_t*, e, EL_GAUGE_HEADER) != g->header) Problem("%s: %s's gauge_header does not point to its gauge", g->name, KindName(kind));
   if (flags & IMAGE_PRESERVE_COLOR_IN_HUD) Problem("%s: %s sets image flag bit 8 (PRESERVE_COLOR_IN_HUD)", g->name, KindName(kind));
+  if (kind != KIND_STRING && !(flags & IMAGE_USE_TRANSPARENCY) && HasTransparentColour(resource))
+    Problem("%s: %s shows bitmap %ld, which is black where it is see-through, without USE_TRANSPARENCY: the simulator draws those pixels black",
+            g->name, KindName(kind), (long)resource);
   if (kind != KIND_STRING && !FindBitmap(resource, NULL, NULL))
     Problem("%s: %s names bitmap %ld, which is no bitmap resource of the module", g->name, KindName(kind), (long)resource);
   const uint8_t* failures = AT(uint8_t*, e, EL_FAILURE_SYSTEMS);

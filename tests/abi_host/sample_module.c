@@ -1,8 +1,9 @@
 /* A small gauge module laid out as the published interface's fact sheet gives it, written in C from
  * its offsets alone: one gauge "Sample" with an element of every kind and a mouse list. It is the
  * C host's own check (tests/abi_host/abi_host.c): the host must find no problem in it, and built
- * with -DSAMPLE_CDECL_NEEDLE (the needle's callback in the C calling convention instead of the
- * simulator's) it must say so. */
+ * with -DSAMPLE_FAULTS it must find the two faults that makes: the needle's callback in the C calling
+ * convention instead of the simulator's, and the sprite's picture, black where it is see-through,
+ * shown without the transparency flag. */
 #include <windows.h>
 
 #include <stdint.h>
@@ -10,7 +11,8 @@
 
 #define FSAPI __stdcall
 
-enum { SAMPLE_BITMAP = 100, SAMPLE_ICON = 101, SAMPLE_ICONS = 2, NO_BITMAP = -1 };
+enum { SAMPLE_BITMAP = 100, SAMPLE_ICON = 101, SAMPLE_ICONS = 2, SAMPLE_SEE_THROUGH = 103, NO_BITMAP = -1 };
+enum { IMAGE_USE_TRANSPARENCY = 1 << 0 };
 enum { KIND_STATIC = 0, KIND_NEEDLE = 1, KIND_STRING = 2, KIND_SLIDER = 3, KIND_ICON = 4, KIND_MOVING = 5, KIND_SPRITE = 6 };
 enum { MOUSE_PARENT = 1, MOUSE_CHILD = 2, MOUSE_END_PARENT = 3, MOUSE_EOL = 0, CURSOR_NONE = -1, CURSOR_HAND = 5 };
 static const uint32_t MOUSE_LEFTSINGLE = 0x20000000, KEY_ID_MIN = 0x00010000;
@@ -183,9 +185,11 @@ typedef uint32_t(FSAPI* TriggerFn)(uint32_t, uint32_t);
 
 static MODULE_VAR g_airspeed = {.id = TOKEN_INDICATED_AIRSPEED};
 
-#ifdef SAMPLE_CDECL_NEEDLE
+#ifdef SAMPLE_FAULTS
+#define SPRITE_FLAGS 0
 static double __cdecl NeedleValue(ELEMENT_NEEDLE* e) { return e->source_var.value.n; }
 #else
+#define SPRITE_FLAGS IMAGE_USE_TRANSPARENCY
 static double FSAPI NeedleValue(ELEMENT_NEEDLE* e) { return e->source_var.value.n; }
 #endif
 static double FSAPI StringValue(ELEMENT_STRING* e) {
@@ -246,7 +250,8 @@ static ELEMENT_ICON g_icon = {.header = HEADER(KIND_ICON, SAMPLE_ICON), .source_
                               .num_icons = SAMPLE_ICONS, .update_cb = (void*)IconValue};
 static ELEMENT_MOVING g_moving = {.header = HEADER(KIND_MOVING, SAMPLE_BITMAP), .source_var_x = {.id = TOKEN_INDICATED_AIRSPEED},
                                   .min_x = 0, .max_x = 400, .update_x_cb = (void*)MovingValue};
-static ELEMENT_SPRITE g_sprite = {.header = HEADER(KIND_SPRITE, SAMPLE_BITMAP), .source_var_0 = {.id = TOKEN_INDICATED_AIRSPEED},
+static ELEMENT_SPRITE g_sprite = {.header = {.element_type = KIND_SPRITE, .resource_id = SAMPLE_SEE_THROUGH,
+                                             .gauge_header = &g_sample, .image_flags = SPRITE_FLAGS}, .source_var_0 = {.id = TOKEN_INDICATED_AIRSPEED},
                                   .update_0_cb = (void*)SpriteValue};
 static ELEMENT_HEADER* g_children[] = {&g_needle.header, &g_string.header, &g_slider.header, &g_icon.header,
                                        &g_moving.header, &g_sprite.header, NULL};
