@@ -4,10 +4,10 @@
  *
  * FOLDER is a simulator folder holding what a simmer installs: Gauges\Mirl.gau, Sound\..., and an
  * aircraft's panel.cfg anywhere below it naming the module's gauges (its path given by
- * ABI_HOST_PANEL, else FOLDER\panel.cfg). The host reads only the published records, at the byte
- * offsets of the gauge interface's fact sheet; it includes no header of the module's. It walks the
- * linkage, every gauge header, element tree and mouse list, finds every bitmap resource the elements
- * name, fills the module's variable records, sends the services in the published order and calls
+ * ABI_HOST_PANEL, else FOLDER\panel.cfg). The host reads only the records of the simulator's
+ * published gauge interface, at their published byte offsets; it includes no header of the module's.
+ * It walks the linkage, every gauge header, element tree and mouse list, finds every bitmap resource
+ * the elements name, fills the module's variable records, sends the services in the published order and calls
  * every callback through the published calling convention for FRAMES frames (300 by default); the
  * linkage must hold GAUGES gauges (42 by default, Mirl.gau's count). Each
  * problem is one line "problem: ...", repeated problems once; the last line is "N problems". Exit
@@ -258,7 +258,7 @@ static int Initialised(void* var) {
   return 0;
 }
 
-/* What each token reads: BCD for the frequencies and the code the fact sheet names, a number
+/* What each token reads: BCD for the published frequency and code tokens below, a number
  * otherwise. The module must decode by the type the host reports, whatever it is. */
 enum { TOKEN_ADF_FREQUENCY = 16, TOKEN_COM_FREQUENCY = 23, TOKEN_NAV1_FREQUENCY = 24, TOKEN_TRANSPONDER_CODE = 38 };
 static int TypeOfToken(int32_t token) {

@@ -1,4 +1,4 @@
-/* A small gauge module laid out as the published interface's fact sheet gives it, written in C from
+/* A small gauge module laid out as the simulator's published interface gives it, written in C from
  * its offsets alone: one gauge "Sample" with an element of every kind and a mouse list. It is the
  * C host's own check (tests/abi_host/abi_host.c): the host must find no problem in it, and built
  * with -DSAMPLE_FAULTS it must find the two faults that makes: the needle's callback in the C calling
@@ -165,7 +165,7 @@ typedef struct {
 } GAUGESIMPORT;
 #pragma pack(pop)
 
-/* The record sizes of the fact sheet. */
+/* The published record sizes. */
 typedef char CheckSizes[(sizeof(ELEMENT_STATIC) == 96 && sizeof(ELEMENT_NEEDLE) == 236 && sizeof(ELEMENT_STRING) == 324 &&
                          sizeof(ELEMENT_SLIDER) == 192 && sizeof(ELEMENT_ICON) == 140 && sizeof(ELEMENT_MOVING) == 268 &&
                          sizeof(ELEMENT_SPRITE) == 352 && sizeof(MOUSERECT) == 44 && sizeof(GAUGEHDR) == 252 &&
