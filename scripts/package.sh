@@ -4,9 +4,9 @@
 #   Sound/*.wav          the cockpit's sound files
 #   Panel/panel.cfg      for an aircraft's panel folder: the 42 gauges in the default panel's windows
 #   INSTALL.txt          where each goes, and what the gauges need besides
-# and checks the packaged DLL's tables (exports, imports, bitmap resources) with objdump. Needs the
-# Windows tools (scripts/windows_setup.sh installs them) and the Linux build's art generator, which
-# it builds when missing.
+# and checks the packaged DLL's tables (exports, imports, bitmap resources) with objdump, and that
+# our host places the package's panel whole. Needs the Windows tools (scripts/windows_setup.sh
+# installs them) and the Linux build's art generator and mirl-sim, which it builds when missing.
 #   bash scripts/package.sh [OUT]     OUT defaults to dist/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,9 @@ out=${1:-dist}
 
 bash scripts/setup.sh >/dev/null
 bash scripts/windows_setup.sh >/dev/null
-[ -x build/bin/mirl-art ] || { cmake --preset release >/dev/null && cmake --build --preset release --target mirl-art; }
+for program in mirl-art mirl-sim; do
+  [ -x build/bin/$program ] || { cmake --preset release >/dev/null && cmake --build --preset release --target $program; }
+done
 [ -f build-windows/build.ninja ] || cmake --preset windows >/dev/null
 cmake --build --preset windows --target mirl_module_release
 
@@ -49,6 +51,16 @@ sed -i 's/$/\r/' "$stage/INSTALL.txt"
 
 placed=$(grep -c '^gauge[0-9]*=Mirl!' "$stage/Panel/panel.cfg")
 [ "$placed" -eq 42 ] || { echo "package: the panel places $placed gauges, not 42" >&2; exit 1; }
+# Our host reads the simulator's panel format: the package's panel loads without a complaint and
+# shows its four windows and the virtual cockpit.
+pictures=$(mktemp -d)
+if ! build/bin/mirl-sim render --panel "$stage/Panel/panel.cfg" --at 0 --out "$pictures" >"$pictures.out" 2>"$pictures.err" ||
+  [ -s "$pictures.err" ] || [ "$(wc -l <"$pictures.out")" -ne 5 ]; then
+  echo "package: mirl-sim does not place the package's panel whole:" >&2
+  cat "$pictures.err" "$pictures.out" >&2
+  exit 1
+fi
+rm -rf "$pictures" "$pictures.out" "$pictures.err"
 
 mkdir -p "$out"
 rm -f "$out/Mirl.zip"
