@@ -7,9 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "host/position.h"
 #include "simhost/aircraft_data.h"
 #include "simhost/flight_model.h"
 #include "simhost/host.h"
+#include "simhost/navaids.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr double kFeetPerMetre = 3.2808;
 constexpr double kFpmPerRaw = kFeetPerMetre * 60.0 / 256.0;
 constexpr double kMetresPerNm = 1852.0;
 constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
+
+double Fpm(const simhost::Host& h) { return h.Get(Var::VerticalSpeed_raw) * kFpmPerRaw; }
 
 class Flight : public ::testing::Test {
  protected:
@@ -331,5 +335,78 @@ INSTANTIATE_TEST_SUITE_P(Entries, AircraftRefusal,
                                            BadFile{"flap_positions 0 0.5 0.25 0.75 1", "greater than the one before"},
                                            BadFile{"rotation_speed_factor 1.1 1.2", "takes one number"},
                                            BadFile{"+gear_drag 0.01", "given twice"}));
+
+} // namespace
+
+namespace {
+
+// An ILS approach on the real station of the navigation data: Marseille's runway 13L (ML, 110.30),
+// joined at 3000 ft 12 NM out, 8 degrees north of the centre line, closing it at 30 degrees, the localiser and glide slope held,
+// the flare flown by radio altitude: the wheels touch in the runway's touchdown zone, on its centre
+// line, gently.
+TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnTheRunway) {
+  simhost::Host h({.flight_model = true, .navigation_data = simhost::DefaultNavigationData()});
+  const simhost::NavaidTable stations = simhost::NavaidTable::Read(simhost::DefaultNavigationData());
+  const simhost::Navaid* ml = nullptr;
+  for (const simhost::Navaid* n : stations.OnVhf(11030))
+    if (n->identifier == "ML") ml = n;
+  ASSERT_NE(ml, nullptr);
+  ASSERT_TRUE(ml->has_glide_slope);
+  const double threshold_lat = ml->glide_slope.threshold_latitude_deg, threshold_lon = ml->glide_slope.threshold_longitude_deg;
+  const double course_true_deg = ml->course_true_deg, variation_deg = 2.0;
+  const double back = (course_true_deg + 180.0 + 8.0) * 3.14159265358979 / 180.0; // within the localiser's beam
+  const double cos_lat = std::cos(threshold_lat * 3.14159265358979 / 180.0);
+  h.Set(Var::Latitude_raw, (threshold_lat + 12.0 * std::cos(back) / 60.0) * host::kLatitudeRawPerDegree);
+  h.Set(Var::Longitude_raw, (threshold_lon + 12.0 * std::sin(back) / 60.0 / cos_lat) * host::kLongitudeRawPerDegree);
+  h.Set(Var::GroundElevation_raw, 74 / kFeetPerMetre * 256);
+  h.Set(Var::MagneticVariation_deg, variation_deg);
+  h.Set(Var::OnGround_bool, 0);
+  h.Set(Var::ParkingBrake_raw, 0);
+  h.Set(Var::IndicatedAltitude_ft, 3000);
+  h.Set(Var::IndicatedAirspeed_kt, 140);
+  h.Set(Var::MagneticHeading_deg, 160); // closing the localiser at 30 degrees
+  h.Set(Var::FlapHandle_pos16k, 16384);
+  h.Set(Var::FlapSurface_pos16k, 16384);
+  for (Var v : {Var::Engine1MasterLever_bool, Var::Engine2MasterLever_bool}) h.Set(v, 1);
+  for (Var v : {Var::Engine1N2_pct, Var::Engine2N2_pct}) h.Set(v, 80);
+  h.Set(Var::Nav1ActiveFrequency_bcd, 0x1030); // 110.30
+  h.Set(Var::Nav1Course_deg, course_true_deg - variation_deg);
+  h.Set(Var::AutopilotEngaged_bool, 1);
+  h.Set(Var::AutopilotAltitudeHold_bool, 1);
+  h.Set(Var::AutopilotAltitudeTarget_ft, 3000);
+  h.Set(Var::AutothrustArmed_bool, 1);
+  h.Set(Var::AutopilotAirspeedHold_bool, 1);
+  h.Set(Var::AutopilotAirspeedTarget_kt, 140);
+  h.Set(Var::AutopilotLocaliserHold_bool, 1);
+  h.Set(Var::AutopilotGlideslopeHold_bool, 1);
+  h.Advance(1);
+  EXPECT_EQ(h.GetText(Var::Nav1Ident_text), "ML") << "the station of the navigation data";
+
+  bool localiser_captured = false, descending_on_the_path = false;
+  double sink_fpm = 0.0;
+  while (h.Get(Var::OnGround_bool) == 0 && h.Time() < 600) {
+    if (h.Get(Var::LocaliserValid_bool) != 0 && std::fabs(h.Get(Var::LocaliserDeviation_raw)) < 0.05)
+      localiser_captured = true;
+    if (localiser_captured && h.Get(Var::GlideslopeValid_bool) != 0 && Fpm(h) < -500 &&
+        std::fabs(h.Get(Var::GlideslopeDeviation_raw)) < 0.1)
+      descending_on_the_path = true;
+    sink_fpm = Fpm(h);
+    h.RunFrame();
+  }
+  EXPECT_TRUE(localiser_captured);
+  EXPECT_TRUE(descending_on_the_path);
+  ASSERT_EQ(h.Get(Var::OnGround_bool), 1.0) << "landed";
+  EXPECT_GT(sink_fpm, -400) << "a flare, not an arrival";
+  // Where: along the runway from its threshold, and off its centre line.
+  const double lat = h.Get(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
+  const double lon = h.Get(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  const double north_m = (lat - threshold_lat) * 60 * kMetresPerNm, east_m = (lon - threshold_lon) * 60 * kMetresPerNm * cos_lat;
+  const double course = course_true_deg * 3.14159265358979 / 180.0;
+  const double along_m = north_m * std::cos(course) + east_m * std::sin(course);
+  const double across_m = -north_m * std::sin(course) + east_m * std::cos(course);
+  EXPECT_GT(along_m, 150) << "past the threshold";
+  EXPECT_LT(along_m, 900) << "in the touchdown zone of a 3500 m runway";
+  EXPECT_LT(std::fabs(across_m), 25) << "on the centre line";
+}
 
 } // namespace
