@@ -352,7 +352,8 @@ TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnThe
     if (n->identifier == "ML") ml = n;
   ASSERT_NE(ml, nullptr);
   ASSERT_TRUE(ml->has_glide_slope);
-  const double threshold_lat = ml->glide_slope.threshold_latitude_deg, threshold_lon = ml->glide_slope.threshold_longitude_deg;
+  const double threshold_lat = ml->glide_slope.threshold_latitude_deg,
+               threshold_lon = ml->glide_slope.threshold_longitude_deg;
   const double course_true_deg = ml->course_true_deg, variation_deg = 2.0;
   const double back = (course_true_deg + 180.0 + 8.0) * 3.14159265358979 / 180.0; // within the localiser's beam
   const double cos_lat = std::cos(threshold_lat * 3.14159265358979 / 180.0);
@@ -400,7 +401,8 @@ TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnThe
   // Where: along the runway from its threshold, and off its centre line.
   const double lat = h.Get(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
   const double lon = h.Get(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
-  const double north_m = (lat - threshold_lat) * 60 * kMetresPerNm, east_m = (lon - threshold_lon) * 60 * kMetresPerNm * cos_lat;
+  const double north_m = (lat - threshold_lat) * 60 * kMetresPerNm,
+               east_m = (lon - threshold_lon) * 60 * kMetresPerNm * cos_lat;
   const double course = course_true_deg * 3.14159265358979 / 180.0;
   const double along_m = north_m * std::cos(course) + east_m * std::sin(course);
   const double across_m = -north_m * std::sin(course) + east_m * std::cos(course);
