@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <ctime>
+#include <random>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +64,7 @@ Identity IdentityOf(const struct stat& st) {
 struct Lines {
   std::vector<std::string> lines;
   bool crlf = true; // files written on Windows use CRLF; a new file does too
-  struct stat st {};  // of the file read, when there was one
+  struct stat st {}; // of the file read, when there was one
 };
 
 // Unreadable covers a file beyond the limits: it is not ours to read a piece of, nor to rewrite.
@@ -101,8 +101,10 @@ ReadResult ReadLines(const std::string& path, Lines& out) {
     const bool ended = end != std::string::npos;
     if (!ended) end = text.size();
     std::string_view line(text.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    else if (ended) all_crlf = false;
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    else if (ended)
+      all_crlf = false;
     out.lines.emplace_back(line);
     start = end + 1;
   }
@@ -257,8 +259,10 @@ bool WriteWhole(const std::string& path, const std::string& text, const struct s
     while (ok && done < text.size()) {
       const ssize_t n = write(fd, text.data() + done, text.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else done += static_cast<std::size_t>(n);
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<std::size_t>(n);
     }
   }
   // On disk before the rename, so that the name never points at a file still being written.

@@ -44,6 +44,9 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   const auto sample = [&] {
     samples << running->Time() / kSecondsPerHour << " " << frames << " " << CpuSeconds() - cpu_start << " "
             << ResidentKilobytes() << " " << runs << "\n";
+    // A sample that does not reach its file ends the soak, rather than hours of running into nothing.
+    samples.flush();
+    if (!samples) throw Error("cannot write the samples");
   };
   options.after_frame = [&](const Host& h) {
     ++frames;
@@ -62,6 +65,7 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   }
   h.Place(gauges);
   samples << "# hours frames cpu_s rss_kb runs\n";
+  if (!samples) throw Error("cannot write the samples");
   const long rss_start = ResidentKilobytes();
   int failed = 0, expectations = 0;
   long trace_lines = 0;

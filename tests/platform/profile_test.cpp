@@ -282,7 +282,8 @@ TEST_F(ProfileTest, TwoWritersAtOnceLoseNoKey) {
         int failed = 0;
         for (int k = 0; k < kKeysEach; ++k) {
           const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
-          failed += platform::WritePrivateProfileStringA("Mirl", key.c_str(), std::to_string(k).c_str(), file_.c_str()) == 0;
+          failed +=
+              platform::WritePrivateProfileStringA("Mirl", key.c_str(), std::to_string(k).c_str(), file_.c_str()) == 0;
         }
         _exit(failed == 0 ? 0 : 1);
       }
@@ -309,7 +310,8 @@ TEST_F(ProfileTest, AReadSeesEveryChangeOfTheFile) {
   for (int i = 0; i < 20; ++i) {
     Put("[Mirl]\nNDmode=" + std::to_string(i % 10) + "\n");
     EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i % 10));
-    ASSERT_NE(platform::WritePrivateProfileStringA("Mirl", "NDmode", std::to_string((i + 5) % 10).c_str(), file_.c_str()), 0);
+    ASSERT_NE(
+        platform::WritePrivateProfileStringA("Mirl", "NDmode", std::to_string((i + 5) % 10).c_str(), file_.c_str()), 0);
     EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string((i + 5) % 10));
   }
 }
