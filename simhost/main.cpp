@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "simhost/host.h"
 #include "simhost/input_limits.h"
@@ -91,9 +92,10 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
   const auto result = simhost::RunScenario(scenario, h, [](const std::string& line) {
     std::cout << line << "\n";
     // Stop at the first line that does not reach the file, rather than run on into nothing.
-    if (!std::cout) throw simhost::Error(OutputError("the trace"));
+    // Not a fault of the scenario's line: passed through its run as it is.
+    if (!std::cout) throw std::runtime_error(OutputError("the trace"));
   });
-  if (!OutputWritten()) throw simhost::Error(OutputError("the trace"));
+  if (!OutputWritten()) throw std::runtime_error(OutputError("the trace"));
   for (const std::string& f : result.failures) std::cerr << f << "\n";
   std::cerr << result.expectations - static_cast<int>(result.failures.size()) << " passed, " << result.failures.size()
             << " failed\n";

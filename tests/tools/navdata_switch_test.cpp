@@ -179,6 +179,38 @@ TEST(NavdataSwitch, TheLimitsOnSourceLinesAndRecordsStopTheImportInWords) {
   EXPECT_TRUE(NoStagingLeft(sim));
 }
 
+// A database cut short in its last index line, or holding a byte no line holds, is not sound: the
+// cut "7.410000 43.730000 NDB0" of a longer key, or a NUL, still reads to the module as something.
+TEST(NavdataCheck, FindsACutLastLineAndBytesNoLineHolds) {
+  TempFolder t;
+  const fs::path sim = t.path() / "sim";
+  navdata::Import(Options(Sources(t.path() / "src", kNav, Fix(3)), sim));
+  ASSERT_TRUE(navdata::CheckDatabase(sim / "NavData").faults.empty());
+  const fs::path idx = sim / "NavData" / "idx.dat", vor = sim / "NavData" / "vor.dat";
+  const std::string whole_idx = ReadAll(idx), whole_vor = ReadAll(vor);
+  struct Case {
+    fs::path file;
+    std::string text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {idx, whole_idx.substr(0, whole_idx.size() - 1), "idx.dat:6: the last line has no line end"},
+      {idx, whole_idx.substr(0, whole_idx.size() - 3), "idx.dat:6: the last line has no line end"},
+      {vor, std::string(whole_vor).replace(whole_vor.size() - 4, 1, std::string(1, '\0')),
+       "vor.dat:2: a NUL byte at column"},
+      {idx, std::string(whole_idx).replace(whole_idx.size() - 3, 1, "\x02"), "idx.dat:6: the byte 0x02 at column"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = ReadAll(c.file);
+    navtest::WriteRaw(c.file, c.text);
+    const navdata::CheckReport report = navdata::CheckDatabase(sim / "NavData");
+    std::string faults;
+    for (const std::string& f : report.faults) faults += f + "\n";
+    EXPECT_NE(faults.find(c.fault), std::string::npos) << c.fault << "\n" << faults;
+    navtest::WriteRaw(c.file, before);
+  }
+}
+
 // A file size limit crossed by the last data file the import writes (the large int.dat), as a disk
 // that fills up halfway would: the import fails in words, the old database answers as before.
 TEST(NavdataSwitch, AFullDiskHalfwayLeavesTheOldDatabaseAnsweringAsBefore) {
