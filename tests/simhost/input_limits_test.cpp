@@ -107,9 +107,10 @@ TEST_F(ToolLimits, AnOutputThatCannotBeWrittenEndsTheCommandWithStatusTwo) {
        "mirl-sim: cannot write the samples"},
       {"./mirl-sim render --panel " + In("panel.cfg") + " --at 0 --out " + In("out"), ">/dev/full",
        "mirl-sim: cannot write the output"},
-      // A file size limit of 10 MB under a trace of more: the write fails instead of the signal ending
-      // the program.
-      {"bash -c 'ulimit -f 10000; exec ./mirl-sim trace --scenario " + std::string(MIRL_SOURCE_DIR) +
+      // A file size limit under the trace (of 130 MB) but over the module the host copies: the write
+      // fails instead of the signal ending the program.
+      {"bash -c 'ulimit -f " + std::to_string(fs::file_size("Mirl.gau") / 1024 * 2 + 4096) +
+           "; exec ./mirl-sim trace --scenario " + std::string(MIRL_SOURCE_DIR) +
            "/data/scenarios/default.scn > " + In("out") + "/trace.json'",
        "", "mirl-sim: cannot write the trace: File too large"},
       {navdata + "search " + std::string(MIRL_SOURCE_DIR) + "/data/navdata 43.6 7.2 40", ">/dev/full",
