@@ -110,8 +110,8 @@ TEST_F(ToolLimits, AnOutputThatCannotBeWrittenEndsTheCommandWithStatusTwo) {
       // A file size limit under the trace (of 130 MB) but over the module the host copies: the write
       // fails instead of the signal ending the program.
       {"bash -c 'ulimit -f " + std::to_string(fs::file_size("Mirl.gau") / 1024 * 2 + 4096) +
-           "; exec ./mirl-sim trace --scenario " + std::string(MIRL_SOURCE_DIR) +
-           "/data/scenarios/default.scn > " + In("out") + "/trace.json'",
+           "; exec ./mirl-sim trace --scenario " + std::string(MIRL_SOURCE_DIR) + "/data/scenarios/default.scn > " +
+           In("out") + "/trace.json'",
        "", "mirl-sim: cannot write the trace: File too large"},
       {navdata + "search " + std::string(MIRL_SOURCE_DIR) + "/data/navdata 43.6 7.2 40", ">/dev/full",
        "mirl-navdata: cannot write the output"},
