@@ -302,7 +302,8 @@ bool MayReplace(const struct stat& st, const std::string& path) {
 
 // The keys of the file last read, so that reading the settings key by key reads the file once
 // while it does not change. Each key's first occurrence, under its lower-case section and name.
-constexpr time_t kSettledSeconds = 2;
+// Far longer than a tick of the clock file times are taken from (10 ms at most).
+constexpr long long kSettledNanoseconds = 50'000'000;
 
 struct ReadCache {
   bool valid = false;
@@ -343,7 +344,10 @@ const std::unordered_map<std::string, std::string>* CachedValues(const std::stri
   // trusted to be the one read.
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  const auto settled = [&](const timespec& t) { return now.tv_sec - t.tv_sec > kSettledSeconds; };
+  const auto settled = [&](const timespec& t) {
+    const long long ago_ns = (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1'000'000'000LL + (now.tv_nsec - t.tv_nsec);
+    return ago_ns > kSettledNanoseconds;
+  };
   cache.valid = settled(file_lines.st.st_mtim) && settled(file_lines.st.st_ctim);
   return &cache.values;
 }

@@ -307,6 +307,14 @@ TEST_F(ProfileTest, TwoWritersAtOnceLoseNoKey) {
 // Reads that do not reread the file must still see every change to it: our own writes, and a file
 // rewritten in place by someone else within the same clock tick.
 TEST_F(ProfileTest, AReadSeesEveryChangeOfTheFile) {
+  // A file left alone long enough to be kept after its first read, then rewritten in place with a
+  // text of the same length.
+  for (int i = 0; i < 3; ++i) {
+    Put("[Mirl]\nNDmode=" + std::to_string(i) + "\n");
+    usleep(100000);
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i));
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i));
+  }
   for (int i = 0; i < 20; ++i) {
     Put("[Mirl]\nNDmode=" + std::to_string(i % 10) + "\n");
     EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i % 10));
