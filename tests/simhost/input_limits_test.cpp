@@ -55,7 +55,7 @@ TEST_F(ToolLimits, InputsBeyondTheirLimitsAreRefusedInWords) {
       {"trace --scenario " + In("short.scn") + " --panel " + Write("lines.cfg", panel_lines),
        "more than 20000 lines, the most a panel file may have"},
       {"trace --scenario " + Write("jitter.scn", "panel Clock\njitter 1e300\nadvance 1\n"),
-       "jitter.scn:2: usage: jitter SECONDS [seed N], the seconds from 0 to 10"},
+       "jitter.scn:2: usage: jitter SECONDS [seed N] (0 to 10 seconds"},
       {"trace --scenario " + Write("jitter-inf.scn", "panel Clock\njitter 1e308 seed 2\n"),
        "jitter-inf.scn:2: usage: jitter SECONDS"},
       {"trace --scenario " + Write("frames.scn", "panel Clock\nframe-period 0.0001\nadvance 1000\nadvance 1000000\n"),
