@@ -345,7 +345,8 @@ const std::unordered_map<std::string, std::string>* CachedValues(const std::stri
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const auto settled = [&](const timespec& t) {
-    const long long ago_ns = (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1'000'000'000LL + (now.tv_nsec - t.tv_nsec);
+    const long long ago_ns =
+        (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1'000'000'000LL + (now.tv_nsec - t.tv_nsec);
     return ago_ns > kSettledNanoseconds;
   };
   cache.valid = settled(file_lines.st.st_mtim) && settled(file_lines.st.st_ctim);

@@ -144,9 +144,10 @@ int main(int argc, char** argv) {
   CLI::App app{
       "mirl-sim: a simulated host for the Mirl.gau cockpit module. It loads the module as the simulator\n"
       "would, feeds it simulator variables, runs its frames and clicks its mouse areas."};
-  app.footer("Run 'mirl-sim SUBCOMMAND --help' for the options of one. Scenario commands: simhost/scenario.h;\n"
-             "window script commands: simhost/window/script.h; panel files: the README.\n" +
-             simhost::InputLimitsText());
+  app.footer(
+      "Run 'mirl-sim SUBCOMMAND --help' for the options of one. Scenario commands: simhost/scenario.h;\n"
+      "window script commands: simhost/window/script.h; panel files: the README.\n" +
+      simhost::InputLimitsText());
   app.require_subcommand(1);
   std::string gauge_name;
   auto* gauges = app.add_subcommand("gauges", "List the module's gauges, or one gauge's element and mouse-area names");
