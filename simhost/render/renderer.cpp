@@ -24,17 +24,6 @@ constexpr int kBoldWeight = 600;
 constexpr double kPlaceholderSide = 12.0;
 constexpr double kDuskLevel = 0.6, kNightLevel = 0.25;
 
-constexpr const char* kSegmentFamily = "DSEG7 Classic";
-constexpr const char* kGlyphFallbackFamily = "DejaVu Sans Mono";
-// What a seven-segment display can show; anything else is borrowed from a plain face.
-constexpr std::string_view kSegmentGlyphs =
-    "0123456789-.:!_ ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-bool HasGlyph(const char* family, const std::string& ch) {
-  if (std::string_view(family) != kSegmentFamily) return true;
-  return ch.size() == 1 && kSegmentGlyphs.find(ch[0]) != std::string_view::npos;
-}
-
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 double Limited(double v) { return std::clamp(Finite(v), -kMaxOffsetPx, kMaxOffsetPx); }
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
@@ -231,7 +220,8 @@ void DrawString(Context& c, const host::GaugeElement& e) {
     cairo_fill(cr);
   }
   const char* font = s.font != nullptr ? s.font : "";
-  const char* family = InstalledFamily(std::string_view(font, strnlen(font, 64)));
+  const std::string_view cockpit_font(font, strnlen(font, 64));
+  const char* family = InstalledFamily(cockpit_font);
   const cairo_font_weight_t weight = s.weight >= kBoldWeight ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
   cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
   // The glyphs fill the box's height; a glyph wider than its cell is narrowed to fit.
@@ -256,10 +246,9 @@ void DrawString(Context& c, const host::GaugeElement& e) {
     cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
     const double centre = e.x + (first_cell + i + 0.5) * cell;
     cairo_save(cr);
-    const bool borrowed = !HasGlyph(family, chars[static_cast<std::size_t>(i)]);
-    if (borrowed) {
-      // A seven-segment face has no plus sign or degree sign: those come from a plain face, same size.
-      cairo_select_font_face(cr, kGlyphFallbackFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+    // A face without the character lends it from the next face of the font, same size.
+    if (const char* face = FamilyFor(cockpit_font, chars[static_cast<std::size_t>(i)]); face != family) {
+      cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, weight);
       cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
     }
     cairo_translate(cr, centre, baseline);

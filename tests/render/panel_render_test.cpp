@@ -11,6 +11,7 @@
 
 #include "simhost/host.h"
 #include "simhost/panel.h"
+#include "simhost/render/fonts.h"
 #include "simhost/render/panel_render.h"
 #include "simhost/render/render_command.h"
 
@@ -74,6 +75,20 @@ TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
     }
   }
   EXPECT_EQ(pictures, panel.windows.size() * 2);
+}
+
+// Every text the default flight shows is drawn with every character it contains: a character that
+// none of its font's faces has would show as a box or not at all.
+TEST(DefaultPanel, DrawsEveryCharacterOfEveryTextThroughTheFlight) {
+  TempFolder out;
+  simhost::render::RenderRequest request{.panel = Source("data/panels/default/panel.cfg"),
+                                         .scenario = Source("data/scenarios/default.scn"),
+                                         .out = out.path,
+                                         .times = {2.0, 36.0, 172.0, 600.0, 1000.0, 1132.0}};
+  simhost::render::ForgetMissingGlyphs();
+  std::ostringstream printed, errors;
+  ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{});
 }
 
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {

@@ -476,6 +476,29 @@ INSTANTIATE_TEST_SUITE_P(CockpitFonts, Fonts,
                                            FontCase{"Tahoma", "DejaVu Sans"}, FontCase{"tahoma", "DejaVu Sans"},
                                            FontCase{"Wingdings", "DejaVu Sans Mono"}));
 
+// Each character of a seven-segment text comes from the face that draws it like the display: the
+// digits from DSEG7, the letters from DSEG14 (DSEG7's makeshift letters read "rE4Et" for RESET).
+TEST(Fonts, EachCharacterComesFromAFaceThatHasIt) {
+  using simhost::render::FamilyFor;
+  simhost::render::ForgetMissingGlyphs();
+  EXPECT_STREQ(FamilyFor("Quartz", "5"), "DSEG7 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "."), "DSEG7 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "R"), "DSEG14 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "+"), "DSEG14 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "\xC2\xB0"), "DSEG14 Classic") << "the degree sign";
+  EXPECT_STREQ(FamilyFor("Quartz", "#"), "DejaVu Sans Mono") << "a sign neither segment face has";
+  EXPECT_STREQ(FamilyFor("Courier New", "A"), "Liberation Mono");
+  for (const char* font : {"Quartz", "Lucida Console", "Zedoz Ireru", "Courier New", "Tahoma"}) {
+    for (char c = ' '; c < 0x7F; ++c) FamilyFor(font, std::string(1, c));
+  }
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{}) << "every printable ASCII character";
+  // A private-use character is in no face: it is noted once, however often it is drawn.
+  FamilyFor("Tahoma", "\xEE\x80\x80");
+  FamilyFor("Tahoma", "\xEE\x80\x80");
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{"Tahoma \"\xEE\x80\x80\""});
+  simhost::render::ForgetMissingGlyphs();
+}
+
 TEST(Characters, DecodeUtf8AndSingleCodePageBytes) {
   EXPECT_EQ(simhost::render::Characters("123\xC2\xB0").size(), 4u) << "UTF-8 degree sign";
   EXPECT_EQ(simhost::render::ToUtf8("123\xB0"), "123\xC2\xB0") << "a Windows-1252 degree sign";
