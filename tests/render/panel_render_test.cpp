@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "simhost/host.h"
@@ -90,6 +91,55 @@ TEST(DefaultPanel, DrawsEveryCharacterOfEveryTextThroughTheFlight) {
   ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
   EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{});
 }
+
+// The navigation display shows its map inside the compass ring only, as on the display itself:
+// the map layer carries every navaid wherever it falls (40 NM around Nice: many beyond the ring),
+// and no magenta navaid symbol or label shows beyond the ring, over the compass numbers or the
+// corner texts. The heading target is held, so that no magenta marker stands on the ring itself.
+struct MapMaskCase {
+  const char* layout;
+  int mode, style;
+  double centre_x, centre_y, ring; // design pixels of the map
+};
+void PrintTo(const MapMaskCase& c, std::ostream* os) { *os << c.layout; }
+class NdPicture : public ::testing::TestWithParam<MapMaskCase> {};
+
+TEST_P(NdPicture, ShowsMapSymbolsOnlyInsideTheRing) {
+  const MapMaskCase& c = GetParam();
+  TempFolder out;
+  const fs::path scenario = out.path / "nd.scn";
+  std::ofstream(scenario) << "panel ND \"E/WD\" NavData\nflight-model off\n"
+                          << "flightplan LFMN CNM LUC MRM LFML\n"
+                          << "set OnGround_bool 0\nset Latitude_raw 4838847\nset Longitude_raw 5513782043788\n"
+                          << "set Altitude_m 914\nset MagneticHeading_deg 250\nset TrueHeading_deg 250\n"
+                          << "set AutopilotHeadingHold_bool 1\nset AutopilotHeadingTarget_deg 250\n"
+                          << "state NDmode " << c.mode << "\nstate NDmapStyle " << c.style
+                          << "\nstate NDrange 3\nstate NDrangeNm 40\nstate CSTR 1\nadvance 3\n";
+  simhost::render::RenderRequest request{
+      .panel = Source("data/panels/nd/panel.cfg"), .scenario = scenario, .out = out.path, .times = {3.0}};
+  std::ostringstream printed, errors;
+  ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  cairo_surface_t* png = cairo_image_surface_create_from_png((out.path / "window00-nd-t3.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  const double scale = w / 212.0; // the ND's background is 212 design pixels wide
+  int inside = 0, beyond = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < static_cast<int>(200 * scale); ++x) {
+      const uint32_t p = PixelAt(png, x, y);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (r < 150 || b < 150 || g > 100) continue; // magenta: navaids and the plan's end marks
+      const double d = std::hypot(x + 0.5 - c.centre_x * scale, y + 0.5 - c.centre_y * scale) / scale;
+      (d <= c.ring + 1.5 ? inside : beyond) += 1;
+    }
+  }
+  cairo_surface_destroy(png);
+  EXPECT_GT(inside, 500) << "navaids are drawn inside the ring";
+  EXPECT_EQ(beyond, 0) << "magenta pixels beyond the ring";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NdPicture,
+                         ::testing::Values(MapMaskCase{"rose", 2, 0, 100, 109, 79}, MapMaskCase{"arc", 3, 1, 100, 178, 139}));
 
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
   std::vector<double> t;
