@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cctype>
 #include <cstdint>
+#include <map>
 
 namespace simhost::render {
 namespace {
@@ -31,7 +31,8 @@ constexpr const char* kPlain = "DejaVu Sans";
 
 constexpr FontRow kFonts[] = {
     {.cockpit = "Quartz",
-     .faces = {{{.family = "DSEG7 Classic", .only = kSevenSegmentCharacters}, {.family = "DSEG14 Classic"},
+     .faces = {{{.family = "DSEG7 Classic", .only = kSevenSegmentCharacters},
+                {.family = "DSEG14 Classic"},
                 {.family = kPlainMono}}}},
     {.cockpit = "Lucida Console", .faces = {{{.family = kPlainMono}, {.family = kPlain}}}},
     {.cockpit = "Zedoz Ireru", .faces = {{{.family = kPlainMono}, {.family = kPlain}}}},

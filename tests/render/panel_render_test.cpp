@@ -65,7 +65,13 @@ TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
         EXPECT_EQ(cairo_image_surface_get_width(png), w.width_mm) << w.section;
         EXPECT_EQ(cairo_image_surface_get_height(png), w.height_mm) << w.section;
       }
-      // Every gauge covers its place: the middle of it is not the bare panel behind.
+      // Every gauge covers its place: the middle of it is not the bare panel behind. A window
+      // without a size (a virtual cockpit) is its gauges' extent and has no bare panel.
+      if (w.width_mm <= 0) {
+        cairo_surface_destroy(png);
+        ++pictures;
+        continue;
+      }
       const uint32_t bare = PixelAt(png, cairo_image_surface_get_width(png) - 1, cairo_image_surface_get_height(png) - 1);
       for (const simhost::GaugePlacement& g : w.gauges) {
         if (g.w < 30) continue; // the small service gauges may be all black or all panel-coloured
@@ -139,7 +145,8 @@ TEST_P(NdPicture, ShowsMapSymbolsOnlyInsideTheRing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NdPicture,
-                         ::testing::Values(MapMaskCase{"rose", 2, 0, 100, 109, 79}, MapMaskCase{"arc", 3, 1, 100, 178, 139}));
+                         ::testing::Values(MapMaskCase{"rose", 2, 0, 100, 109, 79},
+                                           MapMaskCase{"arc", 3, 1, 100, 178, 139}));
 
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
   std::vector<double> t;
