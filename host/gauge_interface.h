@@ -22,7 +22,6 @@ enum class ServiceNumber : int32_t {
 enum ElementFlags : uint32_t {
   FlagLuminous = 1u << 2,
   FlagDrawingSurface = 1u << 5,
-  FlagFollowsLighting = 1u << 8, // the module's own mark: the element follows the panel lighting
   FlagHidden = 1u << 30,
   FlagRedraw = 1u << 31,
 };

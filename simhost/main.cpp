@@ -1,7 +1,7 @@
 // mirl-sim: loads the module as the simulator would, and runs it.
 //   mirl-sim gauges                                  the module's gauge table
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
-//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
+//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1] [--gauge NAME]...
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
   render->add_option("--at", render_times, "Simulation times in seconds, comma-separated")->required();
   render->add_option("--out", render_out, "The folder for the pictures")->required();
   render->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
+  render->add_option("--gauge", render_request.gauges,
+                     "Also a picture of this gauge alone, cut from its window (repeat for more gauges)");
   simhost::window::RunRequest run_request;
   std::string run_panel;
   auto* run = app.add_subcommand("run", "Show the panel in a window with mouse, keyboard and sound, in real time");

@@ -19,6 +19,26 @@ namespace {
 constexpr double kLatestTimeS = 86400.0;
 constexpr double kTimeSlackS = 1e-9;
 
+// The part of the window's picture where the gauge sits, clipped to the window.
+void WriteGaugePicture(cairo_surface_t* window, const GaugePlacement& g, const std::filesystem::path& file) {
+  const int width = cairo_image_surface_get_width(window), height = cairo_image_surface_get_height(window);
+  const int x0 = std::clamp(g.x, 0, width), y0 = std::clamp(g.y, 0, height);
+  const int x1 = std::clamp(g.x + std::max(g.w, 0), x0, width), y1 = std::clamp(g.y + std::max(g.h, 0), y0, height);
+  if (x1 == x0 || y1 == y0) throw Error("the gauge \"" + g.name + "\" lies outside its window; no picture of it");
+  cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_RGB24, x1 - x0, y1 - y0);
+  cairo_t* cr = cairo_create(cut);
+  cairo_set_source_surface(cr, window, -x0, -y0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  try {
+    WritePng(cut, file);
+  } catch (...) {
+    cairo_surface_destroy(cut);
+    throw;
+  }
+  cairo_surface_destroy(cut);
+}
+
 } // namespace
 
 bool ParseTimes(const std::string& text, std::vector<double>& times) {
@@ -61,15 +81,20 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
     while (next < times.size() && h.Time() + kTimeSlackS >= times[next]) {
       for (const PanelWindow& w : panel.windows) {
         cairo_surface_t* picture = RenderWindow(w, h, *bitmaps, look);
-        const std::filesystem::path file = request.out / PictureName(w, times[next]);
         try {
+          const std::filesystem::path file = request.out / PictureName(w, times[next]);
           WritePng(picture, file);
+          out << file.string() << "\n";
+          for (const GaugePlacement& g : w.gauges) {
+            if (std::find(request.gauges.begin(), request.gauges.end(), g.name) == request.gauges.end()) continue;
+            WriteGaugePicture(picture, g, request.out / GaugePictureName(w, g.name, times[next]));
+            out << (request.out / GaugePictureName(w, g.name, times[next])).string() << "\n";
+          }
         } catch (...) {
           cairo_surface_destroy(picture);
           throw;
         }
         cairo_surface_destroy(picture);
-        out << file.string() << "\n";
       }
       ++next;
     }
@@ -78,6 +103,11 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
   bitmaps = std::make_unique<ModuleBitmaps>([&h](int32_t id) { return h.Bitmap(id); });
   panel = ReadPanel(request.panel, GaugeNames(h));
   for (const std::string& w : panel.warnings) err << w << "\n";
+  for (const std::string& g : request.gauges) {
+    const std::vector<GaugePlacement> placed = panel.Gauges();
+    if (std::none_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.name == g; }))
+      throw Error("--gauge " + g + ": the panel " + request.panel.string() + " has no such gauge");
+  }
   h.Place(panel.Gauges());
 
   int status = 0;

@@ -15,6 +15,7 @@ struct RenderRequest {
   std::filesystem::path out;      // the folder the pictures go to; made when missing
   std::vector<double> times;      // simulation seconds
   double light_level = 1.0;
+  std::vector<std::string> gauges; // also a picture of each placement of these gauges, cut from its window
 };
 
 // Prints each picture's path on `out` as it is written, and the panel's warnings and failed
