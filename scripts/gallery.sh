@@ -40,6 +40,8 @@ mcdu-progress|mcdu|mcdu_pages|day|7.9|window00-mcdu-t7_9.png
 mcdu-status|mcdu|mcdu_pages|day|9.9|window00-mcdu-t9_9.png
 overhead-cold-and-dark|default|overhead|day|2|window01-overhead-t2.png
 overhead-in-flight|default|overhead|dusk|150|window01-overhead-t150.png
+adirs-fire-cold-and-dark|default|overhead|day|2|window04-overhead-adirs-and-fire-t2.png
+adirs-fire-in-flight|default|overhead|dusk|150|window04-overhead-adirs-and-fire-t150.png
 throttle-in-flight|default|overhead|dusk|150|window02-pedestal-throttle-t150.png --gauge Throttle
 pedestal-gate|pedestal|pedestal|day|9|window00-pedestal-t9.png
 pedestal-roll-out|pedestal|pedestal|day|48|window00-pedestal-t48.png
