@@ -36,8 +36,21 @@ void SetColour(cairo_t* cr, uint32_t bbggrr, double alpha = 1.0) {
 double Width(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
 double Height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
 
-void Paint(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
+// A picture drawn at a whole multiple of its size, upright, onto whole pixels is drawn pixel for
+// pixel (each of its pixels a square of the multiple): smoothing would only soften its lines.
+// Anything turned, or at another scale, is filtered as usual.
+void SetPictureSource(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
   cairo_set_source_surface(cr, picture, x, y);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+  const double dx = m.xx * x + m.x0, dy = m.yy * y + m.y0;
+  if (m.xy == 0.0 && m.yx == 0.0 && m.xx >= 1.0 && m.yy >= 1.0 && whole(m.xx) && whole(m.yy) && whole(dx) && whole(dy))
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+}
+
+void Paint(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
+  SetPictureSource(cr, picture, x, y);
   cairo_paint(cr);
 }
 
@@ -166,7 +179,7 @@ void DrawMoving(Context& c, const host::GaugeElement& e, const ElementValues& v)
   if (!SeenThroughWindow(c, e, m.window_bitmap, image, window)) return;
   const double dx = MovingOffset(v[0], m.min_x, m.max_x, m.px_per_unit_x, Width(image), Width(window));
   const double dy = MovingOffset(v[1], m.min_y, m.max_y, m.px_per_unit_y, Height(image), Height(window));
-  cairo_set_source_surface(c.cr, image, e.x + dx, e.y + dy);
+  SetPictureSource(c.cr, image, e.x + dx, e.y + dy);
   cairo_mask_surface(c.cr, window, e.x, e.y);
 }
 

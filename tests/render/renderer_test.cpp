@@ -130,6 +130,27 @@ TEST_F(Gauge, ScalesFromTheBackgroundsSizeToThePanelsSize) {
   EXPECT_NE(At(81, 30), kBlack);
 }
 
+// At a whole scale each pixel of a picture becomes a square of that many pixels, edges as sharp as
+// the picture's; at another scale the picture is smoothed as usual.
+TEST_F(Gauge, AtAWholeScalePicturesKeepTheirEdges) {
+  Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 10, .y = 5, .parent = 0});
+  Draw(80, 0, 1.0, 80, 60);
+  int blended = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) blended += At(x, y) != kRed && At(x, y) != kBlack;
+  }
+  EXPECT_EQ(blended, 0) << "only the square's red and the background's black, no mixture at the edges";
+  EXPECT_EQ(At(20, 10), kRed);
+  EXPECT_EQ(At(27, 17), kRed);
+  EXPECT_EQ(At(28, 17), kBlack);
+  Draw(60, 0, 1.0, 80, 60); // one and a half times
+  blended = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) blended += At(x, y) != kRed && At(x, y) != kBlack && At(x, y) != At(79, 59);
+  }
+  EXPECT_GT(blended, 0) << "edges that fall between pixels are mixed";
+}
+
 TEST_F(Gauge, MissingBackgroundShowsAPlaceholder) {
   elements[0].bitmap = 999;
   Draw(40, 30, 1.0, 50, 40);
