@@ -253,7 +253,8 @@ void DrawVor2PointerRose(cairo_t* cr, const Picture& p) { RosePointer(cr, p, tru
 // Arc bearing pointers: pointing up through the card's centre, over the ring.
 void ArcPointer(cairo_t* cr, const Picture& p, bool twin, uint32_t bbggrr) {
   const double c = p.width / 2.0;
-  BearingPointer(cr, c, c, 0.0, kArcRadius - 10, kArcRadius + 2, twin, bbggrr);
+  // Half a pixel right of the card's centre, the upright lines fill whole pixels and stay white.
+  BearingPointer(cr, c + 0.5, c, 0.0, kArcRadius - 10, kArcRadius + 2, twin, bbggrr);
 }
 void DrawAdfPointerArc(cairo_t* cr, const Picture& p) { ArcPointer(cr, p, false, colour::Green); }
 void DrawVor1PointerArc(cairo_t* cr, const Picture& p) { ArcPointer(cr, p, false, colour::White); }

@@ -39,14 +39,19 @@ double Height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
 // A picture drawn at a whole multiple of its size, upright, onto whole pixels is drawn pixel for
 // pixel (each of its pixels a square of the multiple): smoothing would only soften its lines.
 // Anything turned, or at another scale, is filtered as usual.
+bool WholePixels(const cairo_matrix_t& picture_to_device) {
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+  const cairo_matrix_t& m = picture_to_device;
+  return m.xy == 0.0 && m.yx == 0.0 && m.xx >= 1.0 && m.yy >= 1.0 && whole(m.xx) && whole(m.yy) && whole(m.x0) &&
+         whole(m.y0);
+}
+
 void SetPictureSource(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
   cairo_set_source_surface(cr, picture, x, y);
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
-  const double dx = m.xx * x + m.x0, dy = m.yy * y + m.y0;
-  if (m.xy == 0.0 && m.yx == 0.0 && m.xx >= 1.0 && m.yy >= 1.0 && whole(m.xx) && whole(m.yy) && whole(dx) && whole(dy))
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_matrix_translate(&m, x, y);
+  if (WholePixels(m)) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
 }
 
 void Paint(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
@@ -195,9 +200,16 @@ void DrawSprite(Context& c, const host::GaugeElement& e, const ElementValues& v)
   cairo_matrix_rotate(&place, -Radians(rotation));
   cairo_matrix_translate(&place, Limited(v[0] * s.factor_x), Limited(v[1] * s.factor_y));
   cairo_matrix_translate(&place, -Width(texture) / 2.0, -Height(texture) / 2.0);
+  // Upright and on whole pixels at a whole scale, the texture is drawn pixel for pixel too.
+  cairo_matrix_t device;
+  cairo_get_matrix(c.cr, &device);
+  cairo_matrix_t texture_to_device;
+  cairo_matrix_multiply(&texture_to_device, &place, &device);
+  const bool crisp = WholePixels(texture_to_device);
   if (cairo_matrix_invert(&place) != CAIRO_STATUS_SUCCESS) return;
   cairo_pattern_t* source = cairo_pattern_create_for_surface(texture);
   cairo_pattern_set_matrix(source, &place);
+  if (crisp) cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
   cairo_set_source(c.cr, source);
   cairo_mask_surface(c.cr, window, e.x, e.y);
   cairo_pattern_destroy(source);
