@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
+#include "simhost/names.h"
 #include "simhost/os.h"
 #include "simhost/systems.h"
 
@@ -193,7 +194,7 @@ host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
 void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
     host::GaugeDefinition* definition = FindGauge(p.name);
-    if (definition == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
+    if (definition == nullptr) GaugeOrThrow(p.name); // throws, naming the nearest gauges
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
     PlacedGauge placed{definition, p.parameters, p,
                        std::vector<std::array<double, host::kMaxSources>>(
@@ -416,7 +417,13 @@ const Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) const {
   for (const PlacedGauge& g : placed_) {
     if (gauge == g.definition->name) return g;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel");
+  GaugeOrThrow(gauge); // a gauge the module does not have at all: names the nearest
+  // A short panel is listed; a long one only counted.
+  constexpr std::size_t kListedAtMost = 8;
+  std::string placed = " (the panel has " + Count(static_cast<long long>(placed_.size()), "gauge");
+  for (std::size_t i = 0; i < placed_.size() && placed_.size() <= kListedAtMost; ++i)
+    placed += (i == 0 ? ": \"" : ", \"") + std::string(placed_[i].definition->name) + "\"";
+  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel" + placed + ")");
 }
 
 int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const {
@@ -424,7 +431,36 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
     const char* name = gauge.definition->elements[i].name;
     if (name != nullptr && element == name) return i;
   }
-  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) + "\"");
+  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) +
+              "\"" + NearestNamesText(element, ElementNames(gauge.definition->name)) + " (mirl-sim gauges \"" +
+              gauge.definition->name + "\" lists them all)");
+}
+
+const host::GaugeDefinition& Host::GaugeOrThrow(std::string_view gauge) const {
+  if (const host::GaugeDefinition* g = FindGauge(gauge)) return *g;
+  std::vector<std::string> names;
+  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g)
+    names.emplace_back((*g)->name ? (*g)->name : "");
+  throw Error("the module has no gauge named \"" + std::string(gauge) + "\"" + NearestNamesText(gauge, names) +
+              " (mirl-sim gauges lists them all)");
+}
+
+std::vector<std::string> Host::ElementNames(std::string_view gauge) const {
+  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.element_count; ++i) names.emplace_back(g.elements[i].name ? g.elements[i].name : "");
+  return names;
+}
+
+std::vector<std::string> Host::AreaNames(std::string_view gauge) const {
+  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    const host::MouseArea& a = g.mouse_areas[i];
+    if (a.kind == host::MouseAreaKind::EndList) break;
+    if (a.kind == host::MouseAreaKind::Child) names.emplace_back(a.name ? a.name : "");
+  }
+  return names;
 }
 
 const host::GaugeElement& Host::Element(std::string_view gauge, std::string_view element) const {
@@ -465,7 +501,9 @@ const host::MouseArea& Host::Area(std::string_view gauge, std::string_view area)
     if (a.kind == host::MouseAreaKind::EndList) break;
     if (a.name != nullptr && area == a.name) return a;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"" +
+              NearestNamesText(area, AreaNames(gauge)) + " (mirl-sim gauges \"" + std::string(gauge) +
+              "\" lists them all)");
 }
 
 bool TakesButton(const host::MouseArea& a, Button button) {

@@ -170,6 +170,11 @@ class Host {
   bool Visible(std::string_view gauge, std::string_view element) const;
   double ValueOf(std::string_view gauge, std::string_view element, int source = 0) const;
   const host::MouseArea& Area(std::string_view gauge, std::string_view area) const;
+  // The names scenarios and tests address a gauge's elements by, in table order ("" for an element
+  // without one), and its clickable mouse areas' names; the gauge need not be on the panel. An
+  // unknown gauge is an error that names the nearest gauges.
+  std::vector<std::string> ElementNames(std::string_view gauge) const;
+  std::vector<std::string> AreaNames(std::string_view gauge) const;
 
   // What the module sent.
   const std::vector<EventRecord>& Events() const { return events_; }
@@ -265,6 +270,7 @@ class Host {
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
+  const host::GaugeDefinition& GaugeOrThrow(std::string_view gauge) const;
   Stored& StoredFor(int32_t number);
   const Stored* Find(int32_t number) const;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "simhost/host.h"
+#include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/render/bitmaps.h"
 #include "simhost/render/gdi_text.h"
@@ -16,7 +17,6 @@
 namespace simhost::render {
 namespace {
 
-constexpr double kLatestTimeS = 86400.0;
 constexpr double kTimeSlackS = 1e-9;
 
 // The part of the window's picture where the gauge sits, clipped to the window.
@@ -71,6 +71,25 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
 
   std::vector<double> times = request.times;
   std::sort(times.begin(), times.end());
+  if (with_scenario && !times.empty()) {
+    // A picture before the scenario's first frame would show a later moment under the earlier time's
+    // name. After its end the aircraft flies on as the scenario left it, which may not be what was
+    // meant, so that is said.
+    const ScenarioSpan span = SpanOf(scenario, options.frame_period_s);
+    const std::string scenario_file = request.scenario.string();
+    const std::string flies =
+        "it flies from " + Decimal(span.start_s) + " to " + Decimal(span.end_s) + " s of simulation time";
+    if (times.front() + kTimeSlackS < span.start_s) {
+      throw Error("--at " + Decimal(times.front()) + " is before the scenario " + scenario_file + " begins: " + flies +
+                  "; ask for times from " + Decimal(span.start_s) + " (to " + Decimal(span.end_s) + " within it, to " +
+                  Decimal(kLatestTimeS) + " after it)");
+    }
+    for (const double t : times) {
+      if (t > span.end_s + options.frame_period_s + kTimeSlackS)
+        err << "mirl-sim: --at " << Decimal(t) << " is after the scenario " << scenario_file << " ends (" << flies
+            << "); the picture shows the aircraft flying on from where the scenario left it\n";
+    }
+  }
   std::size_t next = 0;
   Panel panel;
   std::unique_ptr<ModuleBitmaps> bitmaps;
@@ -105,8 +124,12 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
   for (const std::string& w : panel.warnings) err << w << "\n";
   for (const std::string& g : request.gauges) {
     const std::vector<GaugePlacement> placed = panel.Gauges();
-    if (std::none_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.name == g; }))
-      throw Error("--gauge " + g + ": the panel " + request.panel.string() + " has no such gauge");
+    if (std::none_of(placed.begin(), placed.end(), [&](const GaugePlacement& p) { return p.name == g; })) {
+      std::vector<std::string> names;
+      for (const GaugePlacement& p : placed) names.push_back(p.name);
+      throw Error("--gauge " + g + ": the panel " + request.panel.string() + " has no such gauge" +
+                  NearestNamesText(g, names));
+    }
   }
   h.Place(panel.Gauges());
 

@@ -11,6 +11,7 @@
 #include "module/lighting.h"
 #include "module/parameters.h"
 #include "module/speed_for_mach.h"
+#include "tests/harness/param_names.h"
 
 extern "C" host::ImportEntry ImportTable[];
 
@@ -37,16 +38,17 @@ TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
 }
 
 constexpr uint32_t kHidden = host::FlagHidden;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Lighting,
-    testing::Values(
-        // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
-        LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
-        // dark panel, luminous element: loses the flag and the redraw mark
-        LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
-        // already matching: nothing changes, not even the redraw mark
-        LightingCase{1, host::FlagRedraw | host::FlagLuminous, host::FlagRedraw | host::FlagLuminous},
-        LightingCase{0, host::FlagRedraw, host::FlagRedraw}));
+INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
+                         testing::Values(
+                             // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
+                             LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
+                             // dark panel, luminous element: loses the flag and the redraw mark
+                             LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
+                             // already matching: nothing changes, not even the redraw mark
+                             LightingCase{1, host::FlagRedraw | host::FlagLuminous,
+                                          host::FlagRedraw | host::FlagLuminous},
+                             LightingCase{0, host::FlagRedraw, host::FlagRedraw}),
+                         harness::PrintedName{});
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   host::GaugeElement elements[2] = {{.name = "root", .parent = host::kNoParent}, {.name = "child"}};

@@ -12,8 +12,18 @@
 
 #include "resources/bitmap_resources.h"
 #include "resources/bitmaps.h"
+#include "tests/harness/param_names.h"
 
 namespace {
+
+// A case's name: its bitmap's name in resources/bitmaps.def.
+std::string BitmapName(int32_t id) {
+#define BITMAP(number, name, width, height, what) \
+  if (id == number) return #name;
+#include "resources/bitmaps.def"
+#undef BITMAP
+  return std::to_string(id);
+}
 
 struct Row {
   int32_t id;
@@ -181,16 +191,16 @@ TEST_P(Lamp, LitPictureShowsTheLampColourAndTheDarkOneDoesNot) {
 }
 
 constexpr uint32_t kGreen = 0x40FF40, kAmber = 0x3287FF;
-INSTANTIATE_TEST_SUITE_P(
-    FcuAndEfis, Lamp,
-    testing::Values(LampCase{bitmap::FcuAp1Lamp, kGreen}, LampCase{bitmap::FcuAp2Lamp, kGreen},
-                    LampCase{bitmap::FcuAthrLamp, kGreen}, LampCase{bitmap::FcuLocLamp, kGreen},
-                    LampCase{bitmap::FcuLvlLamp, kGreen}, LampCase{bitmap::FcuApprLamp, kGreen},
-                    LampCase{bitmap::FcuManagedDot, kAmber}, LampCase{bitmap::McpCstrLamp, kGreen},
-                    LampCase{bitmap::McpWptLamp, kGreen}, LampCase{bitmap::McpVordLamp, kGreen},
-                    LampCase{bitmap::McpNdbLamp, kGreen}, LampCase{bitmap::McpArptLamp, kGreen},
-                    LampCase{bitmap::FdLamp, kGreen}, LampCase{bitmap::LsLamp, kGreen},
-                    LampCase{bitmap::DebuggerBeepLamp, kGreen}));
+INSTANTIATE_TEST_SUITE_P(FcuAndEfis, Lamp,
+                         testing::Values(LampCase{bitmap::FcuAp1Lamp, kGreen}, LampCase{bitmap::FcuAp2Lamp, kGreen},
+                                         LampCase{bitmap::FcuAthrLamp, kGreen}, LampCase{bitmap::FcuLocLamp, kGreen},
+                                         LampCase{bitmap::FcuLvlLamp, kGreen}, LampCase{bitmap::FcuApprLamp, kGreen},
+                                         LampCase{bitmap::FcuManagedDot, kAmber}, LampCase{bitmap::McpCstrLamp, kGreen},
+                                         LampCase{bitmap::McpWptLamp, kGreen}, LampCase{bitmap::McpVordLamp, kGreen},
+                                         LampCase{bitmap::McpNdbLamp, kGreen}, LampCase{bitmap::McpArptLamp, kGreen},
+                                         LampCase{bitmap::FdLamp, kGreen}, LampCase{bitmap::LsLamp, kGreen},
+                                         LampCase{bitmap::DebuggerBeepLamp, kGreen}),
+                         [](const testing::TestParamInfo<LampCase>& i) { return BitmapName(i.param.dark); });
 
 // Where a tape's mark for a value must lie, from the element's declared range: the first bound puts
 // the bitmap's top (left) edge at the window's, the second its bottom (right) edge at the window's.
@@ -210,7 +220,10 @@ TEST_P(SpeedTape, TickSitsAtTheRowTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(x, row - 4)));
   EXPECT_FALSE(IsWhite(tape.At(x, row + 4)));
 }
-INSTANTIATE_TEST_SUITE_P(Knots, SpeedTape, testing::Values(30.0, 100.0, 250.0, 600.0));
+INSTANTIATE_TEST_SUITE_P(Knots, SpeedTape, testing::Values(30.0, 100.0, 250.0, 600.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 TEST(SpeedTapeScale, HundredKnotsIsAtRow705) { EXPECT_EQ(int(std::floor(MarkAt(600, 0, 891, 112, 100))), 705); }
 
@@ -225,7 +238,10 @@ TEST_P(AltitudeTape, TickSitsAtTheRowTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(1, row - 4)));
   EXPECT_FALSE(IsWhite(tape.At(1, row + 4)));
 }
-INSTANTIATE_TEST_SUITE_P(Feet, AltitudeTape, testing::Values(-500.0, 0.0, 500.0, 10000.0, 42900.0));
+INSTANTIATE_TEST_SUITE_P(Feet, AltitudeTape, testing::Values(-500.0, 0.0, 500.0, 10000.0, 42900.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 class HeadingTape : public testing::TestWithParam<double> {};
 
@@ -238,7 +254,10 @@ TEST_P(HeadingTape, TickSitsAtTheColumnTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(column - 3, 1)));
   EXPECT_FALSE(IsWhite(tape.At(column + 3, 1)));
 }
-INSTANTIATE_TEST_SUITE_P(Degrees, HeadingTape, testing::Values(0.0, 90.0, 275.0, 360.0));
+INSTANTIATE_TEST_SUITE_P(Degrees, HeadingTape, testing::Values(0.0, 90.0, 275.0, 360.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 // The texture's middle is what the display centre shows at zero pitch: sky above, ground below,
 // the 10 degree rungs 20 px either side.
@@ -286,13 +305,15 @@ INSTANTIATE_TEST_SUITE_P(Limits, SymbolStrip,
                          testing::Values(ReferenceCase{bitmap::PfdMaxSpeedStrip, 0x1E1EFF, 3, -3, 3},
                                          ReferenceCase{bitmap::PfdStallStrip, 0x3287FF, 3, 3, -3},
                                          ReferenceCase{bitmap::PfdLowestSelectableSpeed, 0x3287FF, 5, 3, -3},
-                                         ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}));
+                                         ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}),
+                         [](const testing::TestParamInfo<ReferenceCase>& i) { return BitmapName(i.param.id); });
 
 // The overhead's lit legends: each lit picture shows its legend's colour, the dark one none of it.
-INSTANTIATE_TEST_SUITE_P(
-    Overhead, Lamp,
-    testing::Values(LampCase{bitmap::OnPushbutton, 0xD17812}, LampCase{bitmap::OffFaultPushbutton, 0xFFFFFF},
-                    LampCase{bitmap::XfeedPushbutton, kGreen}));
+INSTANTIATE_TEST_SUITE_P(Overhead, Lamp,
+                         testing::Values(LampCase{bitmap::OnPushbutton, 0xD17812},
+                                         LampCase{bitmap::OffFaultPushbutton, 0xFFFFFF},
+                                         LampCase{bitmap::XfeedPushbutton, kGreen}),
+                         [](const testing::TestParamInfo<LampCase>& i) { return BitmapName(i.param.dark); });
 
 TEST(OverheadArt, TheOffFaultPushbuttonLightsFaultAboveOffBelowOrBoth) {
   // Amber and white pixels in the upper and lower halves of each picture.
