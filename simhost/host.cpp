@@ -114,7 +114,6 @@ Host::Host(HostOptions options)
   linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
   imports_ = static_cast<host::ImportEntry*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
-  bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
@@ -766,15 +765,17 @@ const SurfacePicture* Host::SurfaceOf(std::string_view gauge, int element) const
   return PlacedOrThrow(gauge).surfaces.Picture(element);
 }
 
-const host::BitmapResource* Host::Bitmap(int32_t id) const {
-  if (bitmaps_ == nullptr) return nullptr;
-  const host::BitmapResource* b = bitmaps_(id);
-  return b != nullptr && b->id == id && b->png != nullptr && b->width > 0 && b->height > 0 ? b : nullptr;
+std::optional<host::DibView> Host::Bitmap(int32_t id) const {
+  uint32_t size = 0;
+  const uint8_t* bytes = os::BitmapResource(module_, id, size);
+  host::DibView dib;
+  if (!host::ReadDib(bytes, size, dib)) return std::nullopt;
+  return dib;
 }
 
 render::Size Host::BitmapSize(int32_t id) const {
-  const host::BitmapResource* b = Bitmap(id);
-  return b == nullptr ? render::Size{} : render::Size{b->width, b->height};
+  const std::optional<host::DibView> b = Bitmap(id);
+  return b ? render::Size{b->width, b->height} : render::Size{};
 }
 
 } // namespace simhost

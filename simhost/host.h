@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/bitmap_resource.h"
 #include "host/catalogue.h"
 #include "host/gauge_interface.h"
 #include "platform/keyboard.h"
@@ -227,10 +228,11 @@ class Host {
   int KeyboardReads() const { return keyboard_reads_; }
 
   // What a renderer draws from: each element's values after the last frame (in table order), the
-  // pictures taken from drawing surfaces, and the module's bitmaps (null when it carries none).
+  // pictures taken from drawing surfaces, and the module's bitmap resources found by id (none when
+  // the module has no such resource or it is not a picture of the one kind the module carries).
   const std::vector<std::array<double, host::kMaxSources>>& ElementValues(std::string_view gauge) const;
   const SurfacePicture* SurfaceOf(std::string_view gauge, int element) const;
-  const host::BitmapResource* Bitmap(int32_t id) const;
+  std::optional<host::DibView> Bitmap(int32_t id) const;
   render::Size BitmapSize(int32_t id) const;
 
  private:
@@ -300,7 +302,6 @@ class Host {
   host::ModuleLinkage* linkage_ = nullptr;
   host::ImportEntry* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
-  MirlBitmapFn bitmaps_ = nullptr;
   host::HostServices services_{};
   SoundBackend sound_backend_{};
 

@@ -5,6 +5,7 @@
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
+//   mirl-sim serve [--panel FILE] [--scenario FILE] [--flightplan FILE] [--port N] [--listen ADDR]   in web browsers
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "simhost/render/render_command.h"
 #include "simhost/render/renderer.h"
 #include "simhost/scenario.h"
+#include "simhost/serve/server.h"
 #include "simhost/soak.h"
 #include "simhost/window/run_command.h"
 
@@ -189,6 +191,32 @@ int main(int argc, char** argv) {
       "Tab and Shift+Tab switch between the panel's windows; closing the window ends the run. It needs a\n"
       "display: on a machine without one, run it under xvfb-run with --script, or set\n"
       "SDL_VIDEODRIVER=offscreen.\nExample: mirl-sim run --scenario data/scenarios/climb.scn");
+  simhost::serve::ServeRequest serve_request;
+  std::string serve_panel;
+  auto* serve = app.add_subcommand("serve", "Run the panel in real time and show its windows live in web browsers");
+  serve->add_option("--panel", serve_panel, "A panel configuration file (default: data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  serve
+      ->add_option("--scenario", serve_request.scenario,
+                   "A scenario to play first, as fast as it goes, before real time")
+      ->type_name("FILE");
+  serve
+      ->add_option("--flightplan", serve_request.flight_plan,
+                   "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LATITUDE LONGITUDE")
+      ->type_name("FILE");
+  serve->add_option("--port", serve_request.port, "The TCP port (default 8080; 0 picks a free one)")->type_name("N");
+  serve
+      ->add_option("--listen", serve_request.listen,
+                   "The address to listen on (default 127.0.0.1, this computer only; 0.0.0.0 for every network)")
+      ->type_name("ADDRESS");
+  serve->add_option("--light", light, light_help)->type_name("LEVEL");
+  serve->add_option("--for", serve_request.run_for_s, "Stop after this many seconds (default: when interrupted)")
+      ->check(Between(0.0, 86400.0 * 365))
+      ->type_name("SECONDS");
+  serve->footer(
+      "The address it prints lists the panel's windows; each opens live in a browser tab. Anyone who can\n"
+      "reach the address can work the cockpit.\nExample: mirl-sim serve --panel data/panels/mcdu/panel.cfg --listen "
+      "0.0.0.0");
   simhost::SoakRequest soak_request;
   std::string soak_panel, soak_samples;
   auto* soak = app.add_subcommand("soak", "Run a scenario again and again for hours, sampling memory and CPU time");
@@ -228,15 +256,15 @@ int main(int argc, char** argv) {
       return simhost::RunSoak(soak_request, out, std::cerr) == 0 ? 0 : kExitFailedExpectation;
     }
     double level = 1.0;
-    if ((render->parsed() || run->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
+    if ((render->parsed() || run->parsed() || serve->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
       std::cerr << "mirl-sim: --light takes day, dusk, night or a number from 0 to 1\n";
       return kExitUnusableInput;
     }
     if (render->parsed()) {
       render_request.panel = render_panel.empty() ? DefaultPanel() : std::filesystem::path(render_panel);
       render_request.out = render_out;
-      if (std::error_code ec; std::filesystem::exists(render_request.out, ec) &&
-                              !std::filesystem::is_directory(render_request.out, ec)) {
+      if (std::error_code ec;
+          std::filesystem::exists(render_request.out, ec) && !std::filesystem::is_directory(render_request.out, ec)) {
         std::cerr << "mirl-sim: --out " << render_out << " is a file; it takes a folder for the pictures\n";
         return kExitUnusableInput;
       }
@@ -252,6 +280,11 @@ int main(int argc, char** argv) {
       run_request.panel = run_panel.empty() ? DefaultPanel() : std::filesystem::path(run_panel);
       run_request.light_level = level;
       return simhost::window::RunPanel(run_request, std::cout, std::cerr);
+    }
+    if (serve->parsed()) {
+      serve_request.panel = serve_panel.empty() ? DefaultPanel() : std::filesystem::path(serve_panel);
+      serve_request.light_level = level;
+      return simhost::serve::ServePanel(serve_request, std::cout, std::cerr);
     }
   } catch (const simhost::Error& e) {
     std::cerr << "mirl-sim: " << e.what() << "\n";

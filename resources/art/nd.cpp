@@ -27,6 +27,9 @@ constexpr uint32_t kLightBlue = 0xFFC060;
 constexpr uint32_t kGlass = 0x000000;
 // Round the wind arrow, which lies under the overlays, the mask leaves a hole.
 constexpr double kWindArrowClearance = 9.0;
+// The overlays' mask reaches this far over the cards' band, so that no seam opens at the card's
+// soft rim however the card turns.
+constexpr double kMaskOverlap = 1.5;
 constexpr uint32_t kRangeRing = 0xE0E0E0;
 
 constexpr TextStyle kCardDigits{HostFont::ZedozIreru, 9, false, colour::White};
@@ -181,12 +184,12 @@ void MaskBeyond(cairo_t* cr, const Picture& p, double cx, double cy, double radi
 }
 
 void DrawRoseOverlay(cairo_t* cr, const Picture& p) {
-  MaskBeyond(cr, p, kRoseCentreX, kRoseCentreY, kCompassCardSize / 2.0);
+  MaskBeyond(cr, p, kRoseCentreX, kRoseCentreY, kCompassCardSize / 2.0 - kMaskOverlap);
   AircraftAndLubber(cr, kRoseCentreX, kRoseCentreY - 4, kRoseRadius - 4);
 }
 
 void DrawArcOverlay(cairo_t* cr, const Picture& p) {
-  MaskBeyond(cr, p, kArcCentreX, kArcCentreY, kArcCardOuterRadius);
+  MaskBeyond(cr, p, kArcCentreX, kArcCentreY, kArcCardOuterRadius - kMaskOverlap);
   AircraftAndLubber(cr, kArcCentreX, kArcCentreY - 4, kArcRadius - 4);
 }
 
