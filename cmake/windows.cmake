@@ -77,7 +77,7 @@ list(FILTER MIRL_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/exchange/") # progra
 file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/tools/*.cpp)
 foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
         standby/clocks_test standby/standby_instruments_test displays/nd_map_test
-        platform/profile_test simhost/instance_folder_test)
+        platform/profile_test simhost/instance_folder_test simhost/input_limits_test)
   list(APPEND MIRL_WINDOWS_LEFT_OUT ${CMAKE_SOURCE_DIR}/tests/${file}.cpp)
 endforeach()
 list(REMOVE_ITEM MIRL_WINDOWS_TEST_SOURCES ${MIRL_WINDOWS_LEFT_OUT})

@@ -6,14 +6,20 @@
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 //   mirl-sim serve [--panel FILE] [--scenario FILE] [--flightplan FILE] [--port N] [--listen ADDR]   in web browsers
+#include <signal.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "simhost/host.h"
+#include "simhost/input_limits.h"
 #include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/render/render_command.h"
@@ -81,6 +87,24 @@ int GaugeNames(const std::string& gauge) {
   return 0;
 }
 
+// A full disk, a file size limit or a closed pipe under what was printed: an error of the
+// command, never a success over a cut output.
+bool OutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  return std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+std::string OutputError(const std::string& what) {
+  return "cannot write " + what + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+}
+
+int Finished(int status) {
+  if (OutputWritten()) return status;
+  std::cerr << "mirl-sim: " << OutputError("the output") << "\n";
+  return kExitUnusableInput;
+}
+
 int Trace(const std::string& scenario_file, const std::string& panel_file) {
   const simhost::Scenario scenario = simhost::ReadScenario(scenario_file);
   simhost::HostOptions options;
@@ -101,8 +125,13 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
     gauges = panel.Gauges();
   }
   h.Place(gauges);
-  const auto result = simhost::RunScenario(scenario, h, [](const std::string& line) { std::cout << line << "\n"; });
-  std::cout.flush();
+  const auto result = simhost::RunScenario(scenario, h, [](const std::string& line) {
+    std::cout << line << "\n";
+    // Stop at the first line that does not reach the file, rather than run on into nothing.
+    // Not a fault of the scenario's line: passed through its run as it is.
+    if (!std::cout) throw std::runtime_error(OutputError("the trace"));
+  });
+  if (!OutputWritten()) throw std::runtime_error(OutputError("the trace"));
   for (const std::string& f : result.failures) std::cerr << f << "\n";
   std::cerr << result.expectations - static_cast<int>(result.failures.size()) << " passed, " << result.failures.size()
             << " failed\n";
@@ -112,12 +141,15 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG and is reported, instead of ending the program.
+  signal(SIGXFSZ, SIG_IGN);
   CLI::App app{
       "mirl-sim: a simulated host for the Mirl.gau cockpit module. It loads the module as the simulator\n"
       "would, feeds it simulator variables, runs its frames and clicks its mouse areas."};
   app.footer(
       "Run 'mirl-sim SUBCOMMAND --help' for the options of one. Scenario commands: simhost/scenario.h;\n"
-      "window script commands: simhost/window/script.h; panel files: the README.");
+      "window script commands: simhost/window/script.h; panel files: the README.\n" +
+      simhost::InputLimitsText());
   app.require_subcommand(1);
   std::string gauge_name;
   auto* gauges = app.add_subcommand("gauges", "List the module's gauges, or one gauge's element and mouse-area names");
@@ -243,17 +275,25 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kExitUnusableInput;
   }
   try {
-    if (gauges->parsed()) return gauge_name.empty() ? Gauges() : GaugeNames(gauge_name);
+    if (gauges->parsed()) return Finished(gauge_name.empty() ? Gauges() : GaugeNames(gauge_name));
     if (trace->parsed()) return Trace(scenario, panel);
     if (soak->parsed()) {
       soak_request.panel = soak_panel.empty() ? DefaultPanel() : std::filesystem::path(soak_panel);
-      if (soak_samples.empty()) return simhost::RunSoak(soak_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      if (soak_samples.empty())
+        return Finished(simhost::RunSoak(soak_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation);
       std::ofstream out(soak_samples);
       if (!out) {
         std::cerr << "mirl-sim: cannot write " << soak_samples << "\n";
         return kExitUnusableInput;
       }
-      return simhost::RunSoak(soak_request, out, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      const int failed = simhost::RunSoak(soak_request, out, std::cerr);
+      errno = 0;
+      out.close();
+      if (!out) {
+        std::cerr << "mirl-sim: " << OutputError(soak_samples) << "\n";
+        return kExitUnusableInput;
+      }
+      return failed == 0 ? 0 : kExitFailedExpectation;
     }
     double level = 1.0;
     if ((render->parsed() || run->parsed() || serve->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
@@ -274,7 +314,8 @@ int main(int argc, char** argv) {
                   << simhost::Decimal(simhost::render::kLatestTimeS) << " (a day), comma-separated, such as 0,30,90\n";
         return kExitUnusableInput;
       }
-      return simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      return Finished(simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0
+                                                                                              : kExitFailedExpectation);
     }
     if (run->parsed()) {
       run_request.panel = run_panel.empty() ? DefaultPanel() : std::filesystem::path(run_panel);

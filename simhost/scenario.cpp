@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "simhost/input_limits.h"
 #include "simhost/names.h"
 #include "simhost/trace.h"
 
@@ -83,7 +84,6 @@ std::string Number(double v) {
 // shortest frame.
 constexpr double kLongestAdvance_s = 1e6;
 constexpr double kLatestTime_s = 1e9;
-constexpr double kShortestFrame_s = 1e-4;
 constexpr double kLargestInt32 = 2147483647.0, kSmallestInt32 = -2147483648.0;
 constexpr double kLargestInt64 = 9.2e18;
 
@@ -205,6 +205,24 @@ void Check(const ScenarioCommand& c, const std::string& file) {
 
 bool NearlyEqual(double a, double b, double within) { return std::fabs(a - b) <= within; }
 
+// The frames a run takes, counted at the shortest a frame can last (its period less the jitter, but
+// never under a tenth of it, as the host steps them): past the cap, the line that crosses it is named.
+void CheckFrameCount(const Scenario& s) {
+  const double period = s.frame_period_s.value_or(HostOptions{}.frame_period_s);
+  const double shortest = std::max(period - s.jitter_s.value_or(0.0), period * 0.1);
+  double frames = 0;
+  for (const ScenarioCommand& c : s.commands) {
+    if (c.words[0] == "advance")
+      frames += std::strtod(c.words[1].c_str(), nullptr) / shortest;
+    else if (c.words[0] == "key" && c.words[1] == "press")
+      frames += 1;
+    if (frames > kMostFramesPerRun)
+      Fail(s.file, c.line,
+           "the run would take more than " + Number(kMostFramesPerRun) + " frames of " + Number(shortest) +
+               " s; a longer flight needs a longer frame-period");
+  }
+}
+
 } // namespace
 
 std::vector<std::string> SplitWords(const std::string& line, const std::string& file, int line_no) {
@@ -237,7 +255,9 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
   std::string line;
   int line_no = 0;
   while (std::getline(in, line)) {
-    ++line_no;
+    if (++line_no > kMostScenarioLines)
+      throw ScenarioError(file_name + ": more than " + std::to_string(kMostScenarioLines) +
+                          " lines, the most a scenario file may have");
     ScenarioCommand c{line_no, SplitWords(line, file_name, line_no)};
     if (c.words.empty()) continue;
     const std::string& verb = c.words[0];
@@ -246,17 +266,18 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       if (c.words.size() < 2) Fail(file_name, line_no, "usage: panel GAUGE [GAUGE ...]");
       s.panel.assign(c.words.begin() + 1, c.words.end());
     } else if (verb == "frame-period") {
-      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v < kShortestFrame_s || v > 10)
+      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v < kShortestFramePeriod_s || v > kLongestFramePeriod_s)
         Fail(file_name, line_no, "usage: frame-period SECONDS (0.0001 to 10)");
       s.frame_period_s = v;
     } else if (verb == "jitter") {
-      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0)
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
+      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0 || v > kLargestJitter_s)
+        Fail(file_name, line_no,
+             "usage: jitter SECONDS [seed N] (0 to " + Number(kLargestJitter_s) + " seconds, N from 0 to 4294967295)");
       s.jitter_s = v;
       if (c.words.size() == 4 && c.words[2] == "seed" && ToNumber(c.words[3], v) && v >= 0 && v < 4294967296.0) {
         s.seed = static_cast<uint32_t>(v);
       } else if (c.words.size() != 2) {
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 to 10 seconds, N from 0 to 4294967295)");
       }
     } else if (verb == "flight-model") {
       if (c.words.size() != 2 || (c.words[1] != "on" && c.words[1] != "off"))
@@ -267,17 +288,20 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       s.commands.push_back(std::move(c));
     }
   }
+  CheckFrameCount(s);
   return s;
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw ScenarioError(file.string() + ": a folder, not a scenario file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(file.string() + ": cannot read the scenario");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScenario(text.str(), file.string());
+  std::string text;
+  try {
+    text = ReadLimitedFile(file, kLargestScenarioBytes, "scenario file");
+  } catch (const ScenarioError&) {
+    throw;
+  } catch (const Error& e) {
+    throw ScenarioError(e.what());
+  }
+  return ParseScenario(text, file.string());
 }
 
 ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {

@@ -2,8 +2,8 @@
 // should come of it. One command a line; '#' starts a comment; words with spaces go in double quotes.
 //
 //   panel "FCU" "PFD" KB          gauges to place (else the panel file given to the program)
-//   frame-period 0.05             seconds per frame (default 1/18)
-//   jitter 0.01 seed 7            frames last period +- up to 0.01 s, drawn from seed 7
+//   frame-period 0.05             seconds per frame (default 1/18; 0.0001 to 10)
+//   jitter 0.01 seed 7            frames last period +- up to 0.01 s (0 to 10), drawn from seed 7
 //   flight-model on               the host's flight model flies the autopilot's holds
 //   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
 //   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
@@ -67,6 +67,7 @@ struct ScenarioError : Error {
 // Throws ScenarioError naming the file and line for a quote that is not closed.
 std::vector<std::string> SplitWords(const std::string& line, const std::string& file_name, int line_no);
 
+// Throws ScenarioError for a file beyond the limits of input_limits.h, its frames per run included.
 Scenario ParseScenario(const std::string& text, const std::string& file_name);
 Scenario ReadScenario(const std::filesystem::path& file);
 

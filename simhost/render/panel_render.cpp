@@ -57,8 +57,13 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
       if (g == nullptr) continue;
       const Size design = DesignSize(*g, size_of, p.w, p.h);
       const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
-      s.width = std::max(s.width, p.x + placed.width);
-      s.height = std::max(s.height, p.y + placed.height);
+      // In wide integers: a place near the end of int plus a size would overflow it.
+      const auto reach = [](int at, int side) {
+        return static_cast<int>(
+            std::clamp(static_cast<long long>(at) + side, 0LL, static_cast<long long>(kMaxWindowSide)));
+      };
+      s.width = std::max(s.width, reach(p.x, placed.width));
+      s.height = std::max(s.height, reach(p.y, placed.height));
     }
   }
   return {std::clamp(s.width, 1, kMaxWindowSide), std::clamp(s.height, 1, kMaxWindowSide)};
