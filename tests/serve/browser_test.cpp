@@ -274,7 +274,12 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   const std::string before = Pixels(browser, speed_window);
   browser.Click(knob.x + knob.w / 2, knob.y + knob.h / 2);
   ASSERT_TRUE(Answered(browser, "speed knob up"));
-  EXPECT_NE(Pixels(browser, speed_window), before);
+  // The frame that shows it may still be on its way (a larger window takes longer to send).
+  std::string after = Pixels(browser, speed_window);
+  for (auto until = std::chrono::steady_clock::now() + kFrameWithin;
+       after == before && std::chrono::steady_clock::now() < until; after = Pixels(browser, speed_window))
+    std::this_thread::sleep_for(kPollStep);
+  EXPECT_NE(after, before);
 
   // The pedestal's MCDU: P types PROG, Page Down NEXT PAGE; the screen follows, as `mirl-sim render`
   // draws it after the same keys before the same frames.
