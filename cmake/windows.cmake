@@ -68,8 +68,8 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # The harness tests that the Windows host runs too: one source of tests, two hosts. Left out, and
-# why: the rendering, window and web server tests and those that draw text or decode pictures (cairo and SDL are the Linux
-# host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
+# why: the rendering, window and web-server tests and those that draw text or decode pictures (cairo, SDL
+# and the server are the Linux host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
 # own profile writer's tests (Windows writes profiles itself), and the instance folder test (POSIX
 # processes).
 file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
