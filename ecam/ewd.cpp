@@ -129,7 +129,7 @@ constexpr host::UpdateCallback kMemoUpdates[kLines] = {MemoLine<0>, MemoLine<1>,
 std::array<host::GaugeElement, kElementCount> ElementTable() {
   std::array<host::GaugeElement, kElementCount> t{};
   host::GaugeElement* at = t.data();
-  *at++ = Background(bitmap::EwdBackground);
+  *at++ = DisplayBackground(bitmap::EwdBackground);
   AddEngine<0>(at);
   AddEngine<1>(at);
   *at++ = String("fuel on board", kFuelOnBoard, FuelOnBoard);

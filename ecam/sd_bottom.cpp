@@ -65,7 +65,7 @@ constexpr host::GaugeElement TextRow(const char* name, const sd_bottom::TextBox&
 }
 
 host::GaugeElement SdBottomElements[] = {
-    Background(bitmap::SdBottomBackground),
+    DisplayBackground(bitmap::SdBottomBackground),
     TextRow("total air temperature", kTotalAirTemperature, TotalAirTemperature),
     TextRow("static air temperature", kStaticAirTemperature, StaticAirTemperature),
     TextRow("hours", kHours, Hours),

@@ -74,14 +74,25 @@ double DataLine(host::GaugeElement* e) {
   return 0.0;
 }
 
-constexpr host::StringGeometry kLabelText{.width = kTextWidth, .height = kLabelHeight, .font = kFont,
-                                          .weight = kLabelWeight, .text_colour = kLabelColour,
-                                          .highlight_colour = kHighlightColour, .char_count = kLabelChars,
-                                          .align = host::TextAlign::Centre};
-constexpr host::StringGeometry kDataText{.width = kTextWidth, .height = kDataHeight, .font = kFont,
-                                         .weight = kDataWeight, .text_colour = kOrdinary,
-                                         .highlight_colour = kHighlightColour, .char_count = kDataChars,
-                                         .align = host::TextAlign::Centre};
+// The pages lay their lines out by character position: leading blanks place a title, "<" faces the
+// left line keys and ">" the right ones. So each line is written from its first character cell,
+// left to right, not centred as a whole.
+constexpr host::StringGeometry kLabelText{.width = kTextWidth,
+                                          .height = kLabelHeight,
+                                          .font = kFont,
+                                          .weight = kLabelWeight,
+                                          .text_colour = kLabelColour,
+                                          .highlight_colour = kHighlightColour,
+                                          .char_count = kLabelChars,
+                                          .align = host::TextAlign::Left};
+constexpr host::StringGeometry kDataText{.width = kTextWidth,
+                                         .height = kDataHeight,
+                                         .font = kFont,
+                                         .weight = kDataWeight,
+                                         .text_colour = kOrdinary,
+                                         .highlight_colour = kHighlightColour,
+                                         .char_count = kDataChars,
+                                         .align = host::TextAlign::Left};
 
 constexpr host::GaugeElement Label(const char* name, int k, host::UpdateCallback update) {
   return {.name = name, .kind = host::ElementKind::String, .x = kTextX, .y = kLabelY[k], .parent = kRoot,

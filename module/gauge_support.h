@@ -58,4 +58,12 @@ constexpr host::GaugeElement Background(int32_t bitmap) {
   return {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap, .parent = host::kNoParent};
 }
 
+// A display's background: its legends and scales are written by the screen itself, as brightly as
+// the values beside them, whatever the panel's light.
+constexpr host::GaugeElement DisplayBackground(int32_t bitmap) {
+  host::GaugeElement e = Background(bitmap);
+  e.flags = host::FlagLuminous;
+  return e;
+}
+
 } // namespace mirl

@@ -99,7 +99,7 @@ TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
     for (const host::GaugeElement* e : {&label, &data}) {
       EXPECT_STREQ(e->detail.string.font, "Lucida Console");
       EXPECT_EQ(e->detail.string.highlight_colour, 0x5A5A5Au);
-      EXPECT_EQ(e->detail.string.align, host::TextAlign::Centre);
+      EXPECT_EQ(e->detail.string.align, host::TextAlign::Left) << "lines fill their cells from the first";
       EXPECT_NE(e->flags & host::FlagLuminous, 0u) << "the screen lights its own lines";
     }
   }

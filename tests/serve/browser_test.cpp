@@ -222,7 +222,7 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   const std::string url = line->substr(at, line->find(' ', at) - at);
   ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << "serves on loopback by default: " << url;
 
-  constexpr int kMainWidth = 1311, kMainHeight = 615; // the default panel's main window: shown 1:1
+  constexpr int kMainWidth = 1740, kMainHeight = 940; // the default panel's main window: shown 1:1
   Browser browser(kMainWidth, kMainHeight);
 
   // The list.
@@ -230,11 +230,12 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   ASSERT_TRUE(browser.WaitFor("return document.body.dataset.windows !== undefined;"));
   const json links = browser.Run(
       "return [...document.querySelectorAll('a.window')].map(a => [a.textContent, a.getAttribute('href'), a.target]);");
-  ASSERT_EQ(links.size(), 5u);
+  ASSERT_EQ(links.size(), 6u);
   EXPECT_EQ(links[0], json({"Main Panel", "/window/0", "_blank"}));
   EXPECT_EQ(links[1], json({"Overhead", "/window/1", "_blank"}));
   EXPECT_EQ(links[2], json({"Pedestal", "/window/2", "_blank"}));
   EXPECT_EQ(links[3], json({"Service", "/window/3", "_blank"}));
+  EXPECT_EQ(links[4], json({"Overhead ADIRS and Fire", "/window/4", "_blank"}));
 
   // The main panel, as `mirl-sim render` draws the same moment, pixel for pixel on the canvas and
   // in the browser's own screenshot.
@@ -273,7 +274,12 @@ TEST(Browser, ListsTheWindowsShowsThemLiveAndTakesClicksAndKeys) {
   const std::string before = Pixels(browser, speed_window);
   browser.Click(knob.x + knob.w / 2, knob.y + knob.h / 2);
   ASSERT_TRUE(Answered(browser, "speed knob up"));
-  EXPECT_NE(Pixels(browser, speed_window), before);
+  // The frame that shows it may still be on its way (a larger window takes longer to send).
+  std::string after = Pixels(browser, speed_window);
+  for (auto until = std::chrono::steady_clock::now() + kFrameWithin;
+       after == before && std::chrono::steady_clock::now() < until; after = Pixels(browser, speed_window))
+    std::this_thread::sleep_for(kPollStep);
+  EXPECT_NE(after, before);
 
   // The pedestal's MCDU: P types PROG, Page Down NEXT PAGE; the screen follows, as `mirl-sim render`
   // draws it after the same keys before the same frames.

@@ -170,10 +170,10 @@ TEST(ServeHttp, EveryAddressOutsideTheTableAndEveryBadRequestGetsAClearError) {
       {"the list as data", "GET", "/windows", {}, {}, 200, "\"title\":\"Pedestal\""},
       {"a window", "GET", "/window/2", {}, {}, 200, "/socket/"},
       {"a query is no other page", "GET", "/window/2?fit=1", {}, {}, 200, "/socket/"},
-      {"no such window", "GET", "/window/9", {}, {}, 404, "no window \"9\": this panel has windows 0 to 4"},
+      {"no such window", "GET", "/window/9", {}, {}, 404, "no window \"9\": this panel has windows 0 to 5"},
       {"not a number", "GET", "/window/-1", {}, {}, 404, "no window \"-1\""},
       {"a huge number", "GET", "/window/99999999999999999999999", {}, {}, 404, "no window"},
-      {"no such socket", "GET", "/socket/5", upgrade, {}, 404, "no window \"5\""},
+      {"no such socket", "GET", "/socket/6", upgrade, {}, 404, "no window \"6\""},
       {"a file's name", "GET", "/../../etc/passwd", {}, {}, 404, "nothing at /../../etc/passwd"},
       {"the program's folder", "GET", "/mirl-sim", {}, {}, 404, "the windows are listed at /"},
       {"a socket without the upgrade", "GET", "/socket/0", {}, {}, 426, "takes a WebSocket"},
@@ -202,10 +202,10 @@ TEST(ServeHttp, EveryAddressOutsideTheTableAndEveryBadRequestGetsAClearError) {
     EXPECT_NE(a.body.find(c.says), std::string::npos) << c.what << ": " << a.body;
   }
   const json windows = json::parse(webtest::Http(port, "GET", "/windows").body);
-  ASSERT_EQ(windows.size(), 5u);
+  ASSERT_EQ(windows.size(), 6u);
   EXPECT_EQ(windows[0],
-            json({{"index", 0}, {"title", "Main Panel"}, {"section", "Window00"}, {"width", 1311}, {"height", 615}}));
-  EXPECT_GT(windows[4]["width"], 0) << "a virtual cockpit has the size of its gauges";
+            json({{"index", 0}, {"title", "Main Panel"}, {"section", "Window00"}, {"width", 1740}, {"height", 940}}));
+  EXPECT_GT(windows[5]["width"], 0) << "a virtual cockpit has the size of its gauges";
   server.Stop();
   running.join();
 }
@@ -268,7 +268,7 @@ TEST(ServeSocket, APageGetsTheWholeWindowThenOnlyChangesAndAClosedPageCostsNothi
   ASSERT_GE(first.size(), 2u);
   EXPECT_EQ(first[0].bytes, "{\"title\":\"Overhead\"}");
   ASSERT_TRUE(first[1].binary);
-  EXPECT_EQ(Read(first[1].bytes, 2, 2), 1277u) << "the whole window";
+  EXPECT_EQ(Read(first[1].bytes, 2, 2), 1734u) << "the whole window";
   EXPECT_EQ(Read(first[1].bytes, 6, 2), 1u) << "in one picture";
   page.After(kFramesPerSecond); // the overhead settles
   const ServeStats settled = server.Stats();
@@ -302,7 +302,7 @@ TEST(ServeSocket, PagesOnDifferentWindowsEachGetTheirOwn) {
   Page main_panel(server, 0), pedestal(server, 2), again(server, 2);
   const auto a = main_panel.After(2), b = pedestal.After(1), c = again.After(1);
   for (const auto& [page, width, title] :
-       {std::tuple{&a, 1311u, "Main Panel"}, std::tuple{&b, 953u, "Pedestal"}, std::tuple{&c, 953u, "Pedestal"}}) {
+       {std::tuple{&a, 1740u, "Main Panel"}, std::tuple{&b, 1442u, "Pedestal"}, std::tuple{&c, 1442u, "Pedestal"}}) {
     ASSERT_GE(page->size(), 2u) << title;
     EXPECT_EQ(json::parse(page->front().bytes)["title"], title);
     EXPECT_EQ(Read((*page)[1].bytes, 2, 2), width) << title;
