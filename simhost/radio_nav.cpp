@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -83,11 +84,6 @@ void ReadGlideSlope(const Navaid& s, const AircraftFix& a, NavReading& r) {
     if (over.distance_nm * kFeetPerNm <= std::max(0.0, a.altitude_ft - g.elevation_ft) * kMarkerFanPerFtOfHeight)
       r.marker = m.kind;
   }
-}
-
-bool ChangedText(const Host& h, Var v, const std::string& text) { return h.GetText(v) != text; }
-void PutText(Host& h, Var v, const std::string& text) {
-  if (ChangedText(h, v, text)) h.SetText(v, text);
 }
 
 } // namespace
@@ -181,10 +177,19 @@ void RadioNavigation::Step(Host& h) {
   Tune(receivers_[2], adf, true, a, now);
   for (Receiver& r : receivers_) r.reading = r.chosen != nullptr ? ReadStation(*r.chosen, a, course) : NavReading{};
 
-  const auto ident = [](const NavReading& r) { return r.station != nullptr ? r.station->identifier : std::string(); };
+  // Identifiers change only with the station heard.
+  static constexpr Var kIdents[][2] = {{Var::Nav1Ident_text, Var::Nav1LandingSystemIdent_text},
+                                       {Var::Nav2Ident_text, Var::Nav2Ident_text},
+                                       {Var::AdfIdent_text, Var::AdfIdent_text}};
+  for (std::size_t i = 0; i < std::size(receivers_); ++i) {
+    Receiver& r = receivers_[i];
+    if (r.announced && r.announced_station == r.reading.station) continue;
+    const std::string text = r.reading.station != nullptr ? r.reading.station->identifier : std::string();
+    for (Var v : kIdents[i]) h.SetText(v, text);
+    r.announced = true;
+    r.announced_station = r.reading.station;
+  }
   const NavReading& n1 = receivers_[0].reading;
-  PutText(h, Var::Nav1Ident_text, ident(n1));
-  PutText(h, Var::Nav1LandingSystemIdent_text, ident(n1));
   h.Set(Var::Nav1DmeDistance_nm, n1.dme_nm);
   h.Set(Var::Nav1LandingSystemDme_nm, n1.dme_nm);
   h.Set(Var::Nav1RelativeBearing_deg, n1.relative_bearing_deg);
@@ -196,12 +201,10 @@ void RadioNavigation::Step(Host& h) {
   h.Set(Var::GlideslopeValid_bool, n1.glide_slope ? 1.0 : 0.0);
 
   const NavReading& n2 = receivers_[1].reading;
-  PutText(h, Var::Nav2Ident_text, ident(n2));
   h.Set(Var::Nav2DmeDistance_nm, n2.dme_nm);
   h.Set(Var::Nav2RelativeBearing_deg, n2.relative_bearing_deg);
 
   const NavReading& b = receivers_[2].reading;
-  PutText(h, Var::AdfIdent_text, ident(b));
   h.Set(Var::AdfRelativeBearing_deg, b.relative_bearing_deg);
 }
 
