@@ -23,6 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The fastest the aircraft's systems are stepped, and the rounding a frame period may carry.
+constexpr double kSystemsRateHz = 30.0;
+constexpr double kSystemsSlack_s = 1e-6;
+
 // The class of the simulator's main window.
 constexpr const char* kMainWindowClass = "FS98MAIN";
 
@@ -274,7 +278,13 @@ void Host::RunFrame() {
   std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
   if (options_.flight_model) {
     StepFlightModel(*this, step);
-    StepSystems(*this, step);
+    // The systems change slowly beside the flight: stepped at most kSystemsRateHz, over the time
+    // since their last step, however fast the frames come.
+    systems_pending_s_ += step;
+    if (systems_pending_s_ >= 1.0 / kSystemsRateHz - kSystemsSlack_s) {
+      StepSystems(*this, systems_pending_s_);
+      systems_pending_s_ = 0.0;
+    }
   }
   {
     // The whole frame's calls into the module go to this host.

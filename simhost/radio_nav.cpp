@@ -31,6 +31,7 @@ constexpr double kMarkerFanPerFtOfHeight = 0.84; // tan 40 degrees
 constexpr double kChooseAgainS = 5.0;
 
 double Wrap360(double deg) {
+  if (deg >= 0.0 && deg < 360.0) return deg; // the usual case, without a division
   const double w = std::fmod(deg, 360.0);
   return w < 0.0 ? w + 360.0 : w;
 }
@@ -51,7 +52,8 @@ Seen SeenFrom(double latitude, double longitude, const AircraftFix& a) {
   const double north = (a.latitude_deg - latitude) * kNmPerDegree;
   const double east = dlon * kNmPerDegree * std::cos(mid);
   const double course = Degrees(std::atan2(east, north)), half_convergence = dlon * std::sin(mid) / 2.0;
-  return {std::hypot(north, east), Wrap360(course - half_convergence), Wrap360(course + half_convergence + 180.0)};
+  return {std::sqrt(north * north + east * east), Wrap360(course - half_convergence),
+          Wrap360(course + half_convergence + 180.0)};
 }
 
 double Fraction(double deviation_deg, double full_scale_deg) {
@@ -96,7 +98,10 @@ NavReading ReadStation(const Navaid& s, const AircraftFix& a, double course_deg)
   r.distance_nm = seen.distance_nm;
   r.relative_bearing_deg = Wrap360(seen.back_deg - a.true_heading_deg);
   r.radial_deg = Wrap360(seen.bearing_deg - a.magnetic_variation_deg);
-  if (s.dme) r.dme_nm = std::hypot(seen.distance_nm, (a.altitude_ft - s.elevation_ft) / kFeetPerNm);
+  if (s.dme) {
+    const double height_nm = (a.altitude_ft - s.elevation_ft) / kFeetPerNm;
+    r.dme_nm = std::sqrt(seen.distance_nm * seen.distance_nm + height_nm * height_nm);
+  }
   if (s.kind == NavaidKind::Vor) {
     // Flying the course set away from the station (FROM) the radial is the course; toward it (TO),
     // its reciprocal.
