@@ -38,15 +38,20 @@ double PageLight(host::GaugeElement*) {
 template <int K>
 constexpr host::GaugeElement KeyLightRow() {
   const KeyLight& k = kKeyLights[K];
-  return {.name = k.name, .kind = kIcon, .bitmap = k.bitmap, .x = k.key.x, .y = k.key.y, .parent = 0,
-          .flags = host::FlagFollowsLighting, .sources = {{.update = PageLight<K>}}};
+  return {.name = k.name,
+          .kind = kIcon,
+          .bitmap = k.bitmap,
+          .x = k.key.x,
+          .y = k.key.y,
+          .parent = 0,
+          .sources = {{.update = WithLighting<PageLight<K>>}}};
 }
 
 // clang-format off
 host::GaugeElement PageKeysElements[] = {
     Background(bitmap::PageKeysBackground),
     {.name = "INTEG LT knob", .kind = kIcon, .bitmap = bitmap::IntegLightKnob, .x = kIntegLightKnobX,
-     .y = kIntegLightKnobY, .parent = 0, .flags = host::FlagFollowsLighting, .sources = {{.update = IntegLightKnob}}},
+     .y = kIntegLightKnobY, .parent = 0, .sources = {{.update = WithLighting<IntegLightKnob>}}},
     KeyLightRow<0>(),
     KeyLightRow<1>(),
     KeyLightRow<2>(),
@@ -165,7 +170,7 @@ host::MouseArea PageKeysAreas[] = {
 // Without the battery there is no panel lighting to switch on.
 void PageKeysCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
-  LightFlaggedElements(gauge);
+  LightingFollowsIntegLight(gauge);
   if (Integer(Var::BatterySwitch_bool) == 0) State.IntegLight = 0;
 }
 

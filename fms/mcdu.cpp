@@ -96,7 +96,7 @@ constexpr host::GaugeElement Data(const char* name, int k, host::UpdateCallback 
 // clang-format off
 host::GaugeElement McduElements[] = {
     {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::McduFace,
-     .parent = host::kNoParent, .flags = host::FlagFollowsLighting},
+     .parent = host::kNoParent},
     Label("label 0", 0, LabelLine<0>),
     Label("label 1", 1, LabelLine<1>),
     Label("label 2", 2, LabelLine<2>),
@@ -358,7 +358,7 @@ void McduCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uin
   const double t = SimulationTime();
   Refresh(t);
   switch (service) {
-    case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
+    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
     case host::ServiceNumber::PreDraw:
       if (!Mcdu.page_table_built) BuildPageTable(Mcdu);
       InopTiming(t);

@@ -22,7 +22,6 @@ enum class ServiceNumber : int32_t {
 enum ElementFlags : uint32_t {
   FlagLuminous = 1u << 2,
   FlagDrawingSurface = 1u << 5,
-  FlagFollowsLighting = 1u << 8, // the module's own mark: the element follows the panel lighting
   FlagHidden = 1u << 30,
   FlagRedraw = 1u << 31,
 };
@@ -268,21 +267,10 @@ struct StateProbe {
   uint32_t stride;
 };
 
-// A picture the module carries, by id: a PNG image of `width` x `height` pixels.
-struct BitmapResource {
-  int32_t id;
-  int32_t width, height;
-  const uint8_t* png;
-  uint32_t png_size;
-};
-
 } // namespace host
 
 // The module's exports, looked up by these names.
 using MirlStateProbesFn = const host::StateProbe* (*)(int32_t* count);
-// The picture with this id, or null.
-using MirlBitmapFn = const host::BitmapResource* (*)(int32_t id);
 inline constexpr const char* kLinkageSymbol = "Linkage";
 inline constexpr const char* kImportTableSymbol = "ImportTable";
 inline constexpr const char* kStateProbesSymbol = "MirlStateProbes";
-inline constexpr const char* kBitmapSymbol = "MirlBitmap";

@@ -31,17 +31,4 @@ void LightingFollowsIntegLight(host::GaugeDefinition* gauge) {
   LightingFollowsIntegLight(&gauge->elements[0]);
 }
 
-void LightFlaggedElements(host::GaugeDefinition* gauge) {
-  if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
-  LightingFollowsIntegLight(&gauge->elements[0]);
-  // SetLuminous on each flagged element, in one test per element: it runs for every element of
-  // the lit gauges every frame, and an element changes only when its light differs.
-  const uint32_t lit = State.IntegLight != 0 ? host::FlagLuminous : 0u;
-  constexpr uint32_t kMark = host::FlagFollowsLighting | host::FlagLuminous;
-  const uint32_t differs = host::FlagFollowsLighting | (lit ^ host::FlagLuminous);
-  for (host::GaugeElement *e = gauge->elements + 1, *end = gauge->elements + gauge->element_count; e != end; ++e) {
-    if ((e->flags & kMark) == differs) e->flags = (e->flags & ~(host::FlagRedraw | host::FlagLuminous)) | lit;
-  }
-}
-
 } // namespace mirl

@@ -24,7 +24,6 @@ constexpr host::GaugeElement Display(const char* name, Spot at, int32_t width, i
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
-          .flags = host::FlagFollowsLighting,
           .sources = {{.update = update}},
           .detail = {.string = {.width = width,
                                 .height = height,
@@ -50,7 +49,6 @@ constexpr host::GaugeElement Lever(const char* name, int32_t bitmap, Spot at, do
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
-          .flags = host::FlagFollowsLighting,
           .sources = {{}, {.update = update}},
           .detail = {.slider = {.px_per_unit_x = 0.0, .px_per_unit_y = px_per_unit}}};
 }

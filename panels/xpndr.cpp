@@ -76,8 +76,8 @@ double IdentLight(host::GaugeElement* e) {
 
 host::GaugeElement XpndrElements[] = {
     Background(bitmap::XpndrBackground),
-    Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, CodeDisplay),
-    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, ModeKnob, host::FlagFollowsLighting),
+    Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, WithLighting<CodeDisplay>),
+    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, WithLighting<ModeKnob>),
     Picture("IDENT light", bitmap::XpndrIdentLight, kIdentLight, IdentLight),
 };
 

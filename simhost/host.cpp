@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
+#include "simhost/names.h"
 #include "simhost/os.h"
 #include "simhost/radio_nav.h"
 #include "simhost/systems.h"
@@ -118,7 +119,6 @@ Host::Host(HostOptions options)
   linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
   imports_ = static_cast<host::ImportEntry*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
-  bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
@@ -204,7 +204,7 @@ host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
 void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
     host::GaugeDefinition* definition = FindGauge(p.name);
-    if (definition == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
+    if (definition == nullptr) GaugeOrThrow(p.name); // throws, naming the nearest gauges
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
     PlacedGauge placed{definition, p.parameters, p,
                        std::vector<std::array<double, host::kMaxSources>>(
@@ -438,7 +438,13 @@ const Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) const {
   for (const PlacedGauge& g : placed_) {
     if (gauge == g.definition->name) return g;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel");
+  GaugeOrThrow(gauge); // a gauge the module does not have at all: names the nearest
+  // A short panel is listed; a long one only counted.
+  constexpr std::size_t kListedAtMost = 8;
+  std::string placed = " (the panel has " + Count(static_cast<long long>(placed_.size()), "gauge");
+  for (std::size_t i = 0; i < placed_.size() && placed_.size() <= kListedAtMost; ++i)
+    placed += (i == 0 ? ": \"" : ", \"") + std::string(placed_[i].definition->name) + "\"";
+  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel" + placed + ")");
 }
 
 int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const {
@@ -446,7 +452,36 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
     const char* name = gauge.definition->elements[i].name;
     if (name != nullptr && element == name) return i;
   }
-  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) + "\"");
+  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) +
+              "\"" + NearestNamesText(element, ElementNames(gauge.definition->name)) + " (mirl-sim gauges \"" +
+              gauge.definition->name + "\" lists them all)");
+}
+
+const host::GaugeDefinition& Host::GaugeOrThrow(std::string_view gauge) const {
+  if (const host::GaugeDefinition* g = FindGauge(gauge)) return *g;
+  std::vector<std::string> names;
+  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g)
+    names.emplace_back((*g)->name ? (*g)->name : "");
+  throw Error("the module has no gauge named \"" + std::string(gauge) + "\"" + NearestNamesText(gauge, names) +
+              " (mirl-sim gauges lists them all)");
+}
+
+std::vector<std::string> Host::ElementNames(std::string_view gauge) const {
+  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.element_count; ++i) names.emplace_back(g.elements[i].name ? g.elements[i].name : "");
+  return names;
+}
+
+std::vector<std::string> Host::AreaNames(std::string_view gauge) const {
+  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    const host::MouseArea& a = g.mouse_areas[i];
+    if (a.kind == host::MouseAreaKind::EndList) break;
+    if (a.kind == host::MouseAreaKind::Child) names.emplace_back(a.name ? a.name : "");
+  }
+  return names;
 }
 
 const host::GaugeElement& Host::Element(std::string_view gauge, std::string_view element) const {
@@ -487,7 +522,9 @@ const host::MouseArea& Host::Area(std::string_view gauge, std::string_view area)
     if (a.kind == host::MouseAreaKind::EndList) break;
     if (a.name != nullptr && area == a.name) return a;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"" +
+              NearestNamesText(area, AreaNames(gauge)) + " (mirl-sim gauges \"" + std::string(gauge) +
+              "\" lists them all)");
 }
 
 bool TakesButton(const host::MouseArea& a, Button button) {
@@ -750,15 +787,17 @@ const SurfacePicture* Host::SurfaceOf(std::string_view gauge, int element) const
   return PlacedOrThrow(gauge).surfaces.Picture(element);
 }
 
-const host::BitmapResource* Host::Bitmap(int32_t id) const {
-  if (bitmaps_ == nullptr) return nullptr;
-  const host::BitmapResource* b = bitmaps_(id);
-  return b != nullptr && b->id == id && b->png != nullptr && b->width > 0 && b->height > 0 ? b : nullptr;
+std::optional<host::DibView> Host::Bitmap(int32_t id) const {
+  uint32_t size = 0;
+  const uint8_t* bytes = os::BitmapResource(module_, id, size);
+  host::DibView dib;
+  if (!host::ReadDib(bytes, size, dib)) return std::nullopt;
+  return dib;
 }
 
 render::Size Host::BitmapSize(int32_t id) const {
-  const host::BitmapResource* b = Bitmap(id);
-  return b == nullptr ? render::Size{} : render::Size{b->width, b->height};
+  const std::optional<host::DibView> b = Bitmap(id);
+  return b ? render::Size{b->width, b->height} : render::Size{};
 }
 
 } // namespace simhost

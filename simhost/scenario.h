@@ -2,8 +2,8 @@
 // should come of it. One command a line; '#' starts a comment; words with spaces go in double quotes.
 //
 //   panel "FCU" "PFD" KB          gauges to place (else the panel file given to the program)
-//   frame-period 0.05             seconds per frame (default 1/18)
-//   jitter 0.01 seed 7            frames last period +- up to 0.01 s, drawn from seed 7
+//   frame-period 0.05             seconds per frame (default 1/18; 0.0001 to 10)
+//   jitter 0.01 seed 7            frames last period +- up to 0.01 s (0 to 10), drawn from seed 7
 //   flight-model on               the host's flight model flies the autopilot's holds
 //   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
 //   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
@@ -72,6 +72,7 @@ struct ScenarioError : Error {
 // Throws ScenarioError naming the file and line for a quote that is not closed.
 std::vector<std::string> SplitWords(const std::string& line, const std::string& file_name, int line_no);
 
+// Throws ScenarioError for a file beyond the limits of input_limits.h, its frames per run included.
 Scenario ParseScenario(const std::string& text, const std::string& file_name);
 Scenario ReadScenario(const std::filesystem::path& file);
 
@@ -82,6 +83,15 @@ struct ScenarioResult {
   int expectations = 0;
   std::vector<std::string> failures; // each in words, with its line
 };
+
+// The simulation times a scenario flies through: from the clock at its first frame to the clock at its
+// end, as its commands set ("time") and run ("advance", "key press") it, `frame_period_s` a frame
+// where the scenario sets none. A scenario that runs no frame starts and ends at its last clock.
+struct ScenarioSpan {
+  double start_s = 0.0;
+  double end_s = 0.0;
+};
+ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s);
 
 // Runs the commands on a host whose panel is already placed. Throws ScenarioError for a command
 // the host cannot carry out (an unknown gauge or area, say).

@@ -3,10 +3,12 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "simhost/host.h"
+#include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/scenario.h"
 
@@ -44,6 +46,10 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   const auto sample = [&] {
     samples << running->Time() / kSecondsPerHour << " " << frames << " " << CpuSeconds() - cpu_start << " "
             << ResidentKilobytes() << " " << runs << "\n";
+    // A sample that does not reach its file ends the soak, rather than hours of running into nothing;
+    // not a fault of the scenario's line, so not an Error its run would name a line for.
+    samples.flush();
+    if (!samples) throw std::runtime_error("cannot write the samples");
   };
   options.after_frame = [&](const Host& h) {
     ++frames;
@@ -62,6 +68,7 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   }
   h.Place(gauges);
   samples << "# hours frames cpu_s rss_kb runs\n";
+  if (!samples) throw std::runtime_error("cannot write the samples");
   const long rss_start = ResidentKilobytes();
   int failed = 0, expectations = 0;
   long trace_lines = 0;
@@ -74,10 +81,11 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
     ++runs;
   }
   sample();
-  summary << "# " << runs << " runs of " << request.scenario.filename().string() << ", " << frames << " frames, "
-          << h.Time() / kSecondsPerHour << " simulated hours, " << CpuSeconds() - cpu_start << " CPU seconds, "
-          << trace_lines << " trace lines, RSS " << rss_start << " kB after placing, " << ResidentKilobytes()
-          << " kB at the end; " << expectations - failed << " expectations passed, " << failed << " failed\n";
+  summary << "# " << Count(runs, "run") << " of " << request.scenario.filename().string() << ", "
+          << Count(frames, "frame") << ", " << h.Time() / kSecondsPerHour << " simulated hours, "
+          << CpuSeconds() - cpu_start << " CPU seconds, " << Count(trace_lines, "trace line") << ", RSS " << rss_start
+          << " kB after placing, " << ResidentKilobytes() << " kB at the end; "
+          << Count(expectations - failed, "expectation") << " passed, " << failed << " failed\n";
   return failed;
 }
 

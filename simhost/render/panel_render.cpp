@@ -35,8 +35,13 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
       if (g == nullptr) continue;
       const Size design = DesignSize(*g, size_of, p.w, p.h);
       const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
-      s.width = std::max(s.width, p.x + placed.width);
-      s.height = std::max(s.height, p.y + placed.height);
+      // In wide integers: a place near the end of int plus a size would overflow it.
+      const auto reach = [](int at, int side) {
+        return static_cast<int>(
+            std::clamp(static_cast<long long>(at) + side, 0LL, static_cast<long long>(kMaxWindowSide)));
+      };
+      s.width = std::max(s.width, reach(p.x, placed.width));
+      s.height = std::max(s.height, reach(p.y, placed.height));
     }
   }
   return {std::clamp(s.width, 1, kMaxWindowSide), std::clamp(s.height, 1, kMaxWindowSide)};
@@ -85,7 +90,9 @@ std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, B
   return std::nullopt;
 }
 
-std::string PictureName(const PanelWindow& window, double time_s) {
+namespace {
+
+std::string PictureName(const PanelWindow& window, const std::string* gauge, double time_s) {
   std::string name;
   const auto add = [&](const std::string& words) {
     bool dash = !name.empty();
@@ -102,12 +109,21 @@ std::string PictureName(const PanelWindow& window, double time_s) {
   };
   add(window.section);
   add(window.title);
+  if (gauge != nullptr) add(*gauge);
   char time[32];
   std::snprintf(time, sizeof time, "-t%g", std::isfinite(time_s) ? time_s : 0.0);
   for (char& ch : time) {
     if (ch == '.') ch = '_';
   }
   return (name.empty() ? std::string("window") : name) + time + ".png";
+}
+
+} // namespace
+
+std::string PictureName(const PanelWindow& window, double time_s) { return PictureName(window, nullptr, time_s); }
+
+std::string GaugePictureName(const PanelWindow& window, const std::string& gauge, double time_s) {
+  return PictureName(window, &gauge, time_s);
 }
 
 void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {

@@ -11,6 +11,7 @@
 #include "module/lighting.h"
 #include "module/parameters.h"
 #include "module/speed_for_mach.h"
+#include "tests/harness/param_names.h"
 
 extern "C" host::ImportEntry ImportTable[];
 
@@ -37,16 +38,17 @@ TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
 }
 
 constexpr uint32_t kHidden = host::FlagHidden;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Lighting,
-    testing::Values(
-        // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
-        LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
-        // dark panel, luminous element: loses the flag and the redraw mark
-        LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
-        // already matching: nothing changes, not even the redraw mark
-        LightingCase{1, host::FlagRedraw | host::FlagLuminous, host::FlagRedraw | host::FlagLuminous},
-        LightingCase{0, host::FlagRedraw, host::FlagRedraw}));
+INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
+                         testing::Values(
+                             // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
+                             LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
+                             // dark panel, luminous element: loses the flag and the redraw mark
+                             LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
+                             // already matching: nothing changes, not even the redraw mark
+                             LightingCase{1, host::FlagRedraw | host::FlagLuminous,
+                                          host::FlagRedraw | host::FlagLuminous},
+                             LightingCase{0, host::FlagRedraw, host::FlagRedraw}),
+                         harness::PrintedName{});
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   host::GaugeElement elements[2] = {{.name = "root", .parent = host::kNoParent}, {.name = "child"}};
@@ -60,30 +62,26 @@ TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
 }
 
-TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
-  constexpr uint32_t kFollows = host::FlagFollowsLighting;
-  const uint32_t kinds[] = {0u,
-                            kFollows,
-                            kFollows | host::FlagLuminous,
-                            kFollows | host::FlagRedraw,
-                            kFollows | host::FlagLuminous | host::FlagRedraw | kHidden,
-                            host::FlagLuminous | host::FlagRedraw};
+// The update sees its element already lit or unlit, and its value passes through.
+uint32_t flags_seen_by_update = 0;
+double SeventeenAndTheFlags(host::GaugeElement* e) {
+  flags_seen_by_update = e->flags;
+  return 17.0;
+}
+
+TEST(Lighting, AnUpdateWithLightingRunsTheElementHelperFirst) {
   for (int integ_light : {0, 1}) {
-    host::GaugeElement elements[1 + std::size(kinds)] = {{.name = "root"}};
-    for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};
-    host::GaugeDefinition g{.elements = elements, .element_count = static_cast<int32_t>(std::size(elements))};
-    mirl::State.IntegLight = integ_light;
-    mirl::LightFlaggedElements(&g);
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-      host::GaugeElement expected{.name = "element", .flags = kinds[i]};
-      if (kinds[i] & kFollows) mirl::LightingFollowsIntegLight(&expected);
-      EXPECT_EQ(elements[i + 1].flags, expected.flags) << "IntegLight " << integ_light << ", element " << i;
+    for (const uint32_t before : {0u, uint32_t{host::FlagLuminous}, host::FlagLuminous | host::FlagRedraw | kHidden}) {
+      host::GaugeElement e{.name = "lamp", .flags = before};
+      host::GaugeElement expected = e;
+      mirl::State.IntegLight = integ_light;
+      mirl::LightingFollowsIntegLight(&expected);
+      EXPECT_EQ(mirl::WithLighting<SeventeenAndTheFlags>(&e), 17.0);
+      EXPECT_EQ(flags_seen_by_update, expected.flags) << "IntegLight " << integ_light << ", flags " << before;
+      EXPECT_EQ(e.flags, expected.flags);
     }
-    host::GaugeElement root{.name = "root"};
-    mirl::LightingFollowsIntegLight(&root);
-    EXPECT_EQ(elements[0].flags, root.flags);
-    mirl::State.IntegLight = 0;
   }
+  mirl::State.IntegLight = 0;
 }
 
 // A host that counts its look-ups and answers every variable with one value.
