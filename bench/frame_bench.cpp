@@ -38,8 +38,8 @@ BENCHMARK(FullPanelFrame);
 BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 
 // The default panel in the default scenario's climbing turn: 230 s into the flight, half a minute
-// after lift-off, climbing on the autopilot in the turn to heading 300 with the autothrust on, the
-// host's flight model flying.
+// after lift-off from Nice, climbing on the autopilot in the managed turn toward Cannes with the
+// autothrust on, the host's flight model flying.
 constexpr double kClimbingTurn_s = 230.0;
 // Frames as a window shows them, 60 a second.
 constexpr double kFramePeriod_s = 1.0 / 60.0;

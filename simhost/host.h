@@ -23,6 +23,8 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "simhost/aircraft.h"
+#include "simhost/aircraft_data.h"
+#include "simhost/flight_model.h"
 #include "simhost/fsuipc_double.h"
 #include "simhost/gps_data.h"
 #include "simhost/render/drawing_surfaces.h"
@@ -65,6 +67,7 @@ struct HostOptions {
   bool main_window = true; // service 14 hands over the simulator's main window; false: no window (0)
   KeyboardFault keyboard_fault = KeyboardFault::None; // how its keyboard fails from the start
   bool flight_model = false;          // the host flies the aircraft each frame (simhost/flight_model.h)
+  const AircraftData* aircraft_data = nullptr; // the aircraft it flies; null: DefaultAircraft()
   // Sounds are always recorded; when set, every sound operation is also passed on to this back end
   // (a real audio device), whose load decides whether the sound loaded.
   const SoundBackend* sound_output = nullptr;
@@ -150,6 +153,10 @@ class Host {
   // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
   void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
+  // What the flight model flies, and what it keeps between its steps beyond the host's variables.
+  const AircraftData& FlownAircraft() const { return *aircraft_data_; }
+  FlightMemory& Flight() { return flight_; }
+  const FlightMemory& Flight() const { return flight_; }
   // Sets the simulation clock, as when the simulator reloads a flight.
   void SetTime(double seconds);
 
@@ -320,6 +327,8 @@ class Host {
   static platform::HRESULT KeyboardState(void* context, uint8_t* keys, uint32_t size);
 
   HostOptions options_;
+  const AircraftData* aircraft_data_ = nullptr;
+  FlightMemory flight_;
   std::filesystem::path folder_; // this instance's copy of the module and its sound library
   std::filesystem::path simulator_folder_;
   FsuipcDouble fsuipc_;

@@ -73,11 +73,16 @@ bool InRange(const Navaid& s, const AircraftFix& a, const Seen& seen) {
          (off <= ServiceVolume::kLocaliserWideDeg && seen.distance_nm <= ServiceVolume::kLocaliserWideNm);
 }
 
+constexpr double kGlideSlopeOverRunwayNm = 0.5;
+
 void ReadGlideSlope(const Navaid& s, const AircraftFix& a, NavReading& r) {
   const GlideSlope& g = s.glide_slope;
   const Seen seen = SeenFrom(g.latitude_deg, g.longitude_deg, a);
   const double off = std::fabs(Wrap180(seen.bearing_deg - (s.course_true_deg + 180.0)));
-  if (seen.distance_nm > ServiceVolume::kGlideSlopeNm || off > ServiceVolume::kGlideSlopeDeg) return;
+  // Over the runway, flaring past the point the path aims at, the receiver still hears the
+  // transmitter beside the runway.
+  const bool over_runway = seen.distance_nm <= kGlideSlopeOverRunwayNm;
+  if (!over_runway && (seen.distance_nm > ServiceVolume::kGlideSlopeNm || off > ServiceVolume::kGlideSlopeDeg)) return;
   const double elevation = Degrees(std::atan2(a.altitude_ft - g.elevation_ft, seen.distance_nm * kFeetPerNm));
   r.glide_slope = true;
   r.glide_slope_deviation = Fraction(elevation - g.angle_deg, FullScale::kGlideSlopeDeg);

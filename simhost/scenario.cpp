@@ -73,6 +73,9 @@ bool OffsetNumber(const std::string& word, uint32_t& out) {
   return true;
 }
 
+constexpr double kRunningN2_pct = 80.0, kCruiseLever = 0.6; // an engine in flight, cruise thrust
+constexpr int16_t kClimbDetentAxis = 11334;                 // the throttle axis at the climb detent
+
 std::string Number(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.10g", v);
@@ -145,6 +148,8 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   } else if (verb == "advance") {
     need(2, "advance SECONDS");
     whole(1, "the time", 0.0, kLongestAdvance_s);
+  } else if (verb == "airborne") {
+    need(1, "airborne");
   } else if (verb == "time") {
     need(2, "time SECONDS");
     whole(1, "the time", 0.0, kLatestTime_s);
@@ -158,8 +163,13 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     need(3, "state NAME VALUE");
     whole(2, "the value", -kLargestInt64, kLargestInt64);
   } else if (verb == "probe") {
-    need(2, "probe NAME | probe text GAUGE ELEMENT");
+    need(2, "probe NAME | probe text GAUGE ELEMENT | probe variable NAME...");
     if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
+    if (w[1] == "variable") {
+      need(3, "probe variable NAME...");
+      for (std::size_t i = 2; i < w.size(); ++i)
+        if (VariableNumber(w[i]) == 0) Fail(file, c.line, "no host variable \"" + w[i] + "\"");
+    }
   } else if (verb == "fsuipc") {
     need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
     uint32_t offset = 0;
@@ -221,6 +231,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       Fail(file, c.line, "nothing to expect called \"" + what + "\"");
     }
   } else if (verb == "flightplan") {
+    if (w.size() > 1 && w[1] == "file") need(3, "flightplan file PATH");
   } else if (verb == "waypoint") {
     need(4, "waypoint IDENT LATITUDE LONGITUDE");
     number(2, "the latitude");
@@ -400,6 +411,22 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
       } else if (verb == "advance") {
         host.Advance(std::strtod(w[1].c_str(), nullptr), flush);
+      } else if (verb == "airborne") {
+        // An aircraft put in the air as one would find it there: engines running, gear up, the
+        // autothrust on; the speed, height and modes are the scenario's.
+        for (host::Var v :
+             {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
+          host.Set(v, 1.0);
+        for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host.Set(v, kRunningN2_pct);
+        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio})
+          host.Set(v, kCruiseLever);
+        // The pilot's throttle in the climb detent, where the autothrust works.
+        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput),
+                                  static_cast<uint16_t>(kClimbDetentAxis), 2);
+        for (host::Var v : {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
+                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k,
+                            host::Var::RightGearPosition_pos16k})
+          host.Set(v, 0.0);
       } else if (verb == "time") {
         host.SetTime(std::strtod(w[1].c_str(), nullptr));
       } else if (verb == "click") {
@@ -426,6 +453,11 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
             f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
           }
         }
+      } else if (verb == "flightplan" && w.size() > 2 && w[1] == "file") {
+        // A plan file beside the scenario, as the crew loads it into the GPS.
+        host.Gps().SetPlan(
+            ReadFlightPlan(std::filesystem::path(scenario.file).parent_path() / w[2], host.NavDataFolder()));
+        UpdateGpsVariables(host);
       } else if (verb == "flightplan") {
         std::vector<GpsWaypoint> plan;
         for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host.NavDataFolder(), {w[i]}));
@@ -457,6 +489,14 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         const std::string text = host.TextOf(w[2], w[3]);
         flush();
         trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
+      } else if (verb == "probe" && w[1] == "variable") {
+        flush();
+        for (std::size_t i = 2; i < w.size(); ++i) {
+          const int32_t n = VariableNumber(w[i]);
+          const auto* info = host::FindVariable(n);
+          trace(TraceProbe(host.Time(), w[i],
+                           info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
+        }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error(NoState(host, w[1]));
