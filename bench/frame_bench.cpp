@@ -41,6 +41,8 @@ BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 // after lift-off from Nice, climbing on the autopilot in the managed turn toward Cannes with the
 // autothrust on, the host's flight model flying.
 constexpr double kClimbingTurn_s = 230.0;
+// Frames as a window shows them, 60 a second.
+constexpr double kFramePeriod_s = 1.0 / 60.0;
 
 // The scenario's commands up to the moment `until_s`, the advance that passes it cut there.
 simhost::Scenario Until(simhost::Scenario scenario, double until_s) {
@@ -74,6 +76,7 @@ void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& 
   simhost::HostOptions options;
   options.flight_model = scenario.flight_model.value_or(false);
   options.navigation_data = simhost::DefaultNavigationData(); // as mirl-sim gives it: the receivers hear Nice
+  options.frame_period_s = kFramePeriod_s;
   simhost::Host h(options);
   std::vector<simhost::GaugePlacement> gauges =
       simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges();

@@ -73,6 +73,9 @@ struct AircraftConditions {
   // Each engine has come up to speed since its master lever went on: from then on the warnings
   // expect its generator, hydraulic pump and oil pressure.
   bool engine_started[2] = {false, false};
+  // The minute of universal time and the local offset the clock last wrote, so that it writes
+  // again only when either changes.
+  double clock_minute = -1.0, clock_offset_s = 0.0;
 
   bool Failed(Fault f) const { return faults.test(static_cast<std::size_t>(f)); }
   void Set(Fault f, bool failed) { faults.set(static_cast<std::size_t>(f), failed); }

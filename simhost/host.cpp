@@ -24,6 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The fastest the aircraft's systems are stepped, and the rounding a frame period may carry.
+constexpr double kSystemsRateHz = 30.0;
+constexpr double kSystemsSlack_s = 1e-6;
+
 // The class of the simulator's main window.
 constexpr const char* kMainWindowClass = "FS98MAIN";
 
@@ -159,6 +163,7 @@ Host::Host(HostOptions options)
     Refill(row);
   }
   Set(host::Var::SimulationTime_s, time_s_);
+  size_of_ = [this](int32_t id) { return BitmapSize(id); };
 }
 
 Host::~Host() {
@@ -209,11 +214,16 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
                            static_cast<std::size_t>(std::max(definition->element_count, 0)))};
     for (int32_t i = 0; i < definition->element_count; ++i) {
       for (int32_t k = 0; k < host::kMaxSources; ++k) {
-        const host::ElementSource& source = definition->elements[i].sources[k];
+        host::ElementSource& source = definition->elements[i].sources[k];
         if (source.variable == 0 && source.update == nullptr) continue;
         const int row = host::VariableIndex(source.variable);
-        placed.inputs.push_back({.element = i, .source = k, .row = row,
-                                 .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind});
+        placed.inputs.push_back(
+            {.element = &definition->elements[i],
+             .source = &source,
+             .filled = source.variable != 0 && row >= 0 ? &filled_[static_cast<std::size_t>(row)] : nullptr,
+             .value = &placed.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)],
+             .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind,
+             .update_only = source.variable == 0});
       }
     }
     placed_.push_back(std::move(placed));
@@ -247,9 +257,12 @@ std::vector<std::string> Host::PlacedGauges() const {
 }
 
 void Host::Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
-  if (gauge.definition->callback == nullptr) return;
   Active active(this);
-  gauge.definition->callback(gauge.definition, service, extra);
+  CallActive(gauge, service, extra);
+}
+
+void Host::CallActive(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
+  if (gauge.definition->callback != nullptr) gauge.definition->callback(gauge.definition, service, extra);
 }
 
 void Host::RunFrame() {
@@ -268,16 +281,25 @@ void Host::RunFrame() {
   std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
   if (options_.flight_model) {
     StepFlightModel(*this, step);
-    StepSystems(*this, step);
+    // The systems change slowly beside the flight: stepped at most kSystemsRateHz, over the time
+    // since their last step, however fast the frames come.
+    systems_pending_s_ += step;
+    if (systems_pending_s_ >= 1.0 / kSystemsRateHz - kSystemsSlack_s) {
+      StepSystems(*this, systems_pending_s_);
+      systems_pending_s_ = 0.0;
+    }
   }
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreUpdate);
-  const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
-  for (PlacedGauge& g : placed_) {
-    g.surfaces.Prepare(*g.definition, size_of, g.placement.w, g.placement.h);
-    Call(g, host::ServiceNumber::PreDraw);
-    g.surfaces.Take(*g.definition);
+  {
+    // The whole frame's calls into the module go to this host.
+    Active active(this);
+    for (PlacedGauge& g : placed_) CallActive(g, host::ServiceNumber::PreUpdate);
+    for (PlacedGauge& g : placed_) {
+      if (!g.surfaces.Prepared()) g.surfaces.Prepare(*g.definition, size_of_, g.placement.w, g.placement.h);
+      CallActive(g, host::ServiceNumber::PreDraw);
+      if (!g.surfaces.Empty()) g.surfaces.Take(*g.definition);
+    }
+    for (PlacedGauge& g : placed_) UpdateElements(g);
   }
-  for (PlacedGauge& g : placed_) UpdateElements(g);
   if (options_.after_frame) options_.after_frame(*this);
 }
 
@@ -307,22 +329,28 @@ void Host::SetTime(double seconds) {
 }
 
 void Host::UpdateElements(PlacedGauge& gauge) {
-  Active active(this);
   for (const Input& in : gauge.inputs) {
-    host::GaugeElement& e = gauge.definition->elements[in.element];
-    host::ElementSource& source = e.sources[in.source];
+    host::ElementSource& source = *in.source;
+    if (in.update_only) {
+      // Most sources: an update alone.
+      *in.value = source.update != nullptr ? source.update(in.element) : 0.0;
+      continue;
+    }
     double value = 0.0;
-    if (source.variable != 0) {
+    if (in.filled != nullptr) {
       // A catalogue variable is one copy from its row, as in the module's own look-ups.
-      source.value = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
+      source.value = *in.filled;
       switch (in.kind) {
         case host::VarKind::Real: value = source.value.real; break;
         case host::VarKind::Integer: value = source.value.integer; break;
         case host::VarKind::Text: break;
       }
+    } else if (source.variable != 0) {
+      source.value = ValueFor(-1, source.variable);
+      value = source.value.real;
     }
-    if (source.update != nullptr) value = source.update(&e);
-    gauge.values[static_cast<std::size_t>(in.element)][static_cast<std::size_t>(in.source)] = value;
+    if (source.update != nullptr) value = source.update(in.element);
+    *in.value = value;
   }
 }
 
@@ -366,18 +394,6 @@ void Host::StartRamp(host::Var var, double to, double duration_s) { StartRamp(ho
 void Host::StartRamp(int32_t number, double to, double duration_s) {
   std::erase_if(ramps_, [&](const Ramp& r) { return r.variable == number; });
   ramps_.push_back({number, Get(number), to, time_s_, duration_s});
-}
-
-void Host::Refill(std::size_t row) {
-  const Stored& s = variables_[row];
-  host::HostValue& value = filled_[row];
-  switch (host::kVariables[row].kind) {
-    case host::VarKind::Real: value.real = s.real; break;
-    case host::VarKind::Integer:
-      value.integer = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
-      break;
-    case host::VarKind::Text: value.text = s.text.c_str(); break;
-  }
 }
 
 host::HostValue Host::ValueFor(int row, int32_t number) const {

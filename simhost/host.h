@@ -2,7 +2,9 @@
 // frames, dispatches clicks through the mouse areas, and records everything the module sends.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -159,10 +161,16 @@ class Host {
   void SetTime(double seconds);
 
   // Variables, by catalogue name or by raw number.
-  void Set(host::Var var, double value) { Set(host::Number(var), value); }
+  // By catalogue name: the row is known where it is called, so the systems' many reads and writes
+  // each frame are a few instructions.
+  void Set(host::Var var, double value) {
+    const auto row = static_cast<std::size_t>(host::VariableIndex(var));
+    variables_[row].real = value;
+    Refill(row);
+  }
   void Set(int32_t number, double value);
   void SetText(host::Var var, std::string text);
-  double Get(host::Var var) const { return Get(host::Number(var)); }
+  double Get(host::Var var) const { return variables_[static_cast<std::size_t>(host::VariableIndex(var))].real; }
   double Get(int32_t number) const;
   std::string GetText(host::Var var) const;
   void StartRamp(host::Var var, double to, double duration_s);
@@ -254,12 +262,15 @@ class Host {
     double real = 0.0;
     std::string text;
   };
-  // An element source that reads a variable or has an update, with its variable's catalogue row.
+  // An element source that reads a variable or has an update, found once when the gauge is placed:
+  // element tables are static, and a frame then only follows these pointers.
   struct Input {
-    int32_t element;
-    int32_t source;
-    int32_t row; // -1: no variable, or one outside the catalogue
-    host::VarKind kind; // the variable's, Real outside the catalogue
+    host::GaugeElement* element;
+    host::ElementSource* source;
+    const host::HostValue* filled; // the value of its catalogue variable; null: none, or one outside
+    double* value;                 // where the element's value after its update goes
+    host::VarKind kind;            // the variable's, Real outside the catalogue
+    bool update_only;              // no variable: the update alone gives the value
   };
   struct PlacedGauge {
     host::GaugeDefinition* definition;
@@ -267,20 +278,32 @@ class Host {
     GaugePlacement placement;
     std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
     DrawingSurfaces surfaces;
-    // The sources that do something, found once: element tables are static, and most sources of
-    // most elements are empty.
+    // The sources that do something; most sources of most elements are empty.
     std::vector<Input> inputs;
   };
   struct Active; // routes the module's calls into the service table to this host
 
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
+  // The same while this host is already the one the module's calls go to.
+  static void CallActive(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
   void Fill(host::HostVariable* variable);
   // The value slot of a variable filled from the store; `row` is its catalogue row, -1 for a number
   // outside the catalogue (read as a real).
   host::HostValue ValueFor(int row, int32_t number) const;
   // Brings the value a fill hands out for a catalogue row up to date with the store.
-  void Refill(std::size_t row);
+  void Refill(std::size_t row) {
+    const Stored& s = variables_[row];
+    host::HostValue& value = filled_[row];
+    switch (host::kVariables[row].kind) {
+      case host::VarKind::Real: value.real = s.real; break;
+      case host::VarKind::Integer:
+        value.integer =
+            std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+        break;
+      case host::VarKind::Text: value.text = s.text.c_str(); break;
+    }
+  }
   void Trigger(int32_t event, int32_t value);
   void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
@@ -324,6 +347,7 @@ class Host {
   SoundBackend sound_backend_{};
 
   double time_s_ = 0.0;
+  double systems_pending_s_ = 0.0; // simulation time since the systems were last stepped
   std::mt19937 jitter_;
   // The catalogue's variables by catalogue row, so that a number finds its value through one table
   // entry; numbers outside the catalogue (set by number, as a test may) in a map beside it.
@@ -334,6 +358,7 @@ class Host {
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
+  render::BitmapSizeFn size_of_; // the module's bitmaps' sizes, for the drawing surfaces
   std::vector<EventRecord> events_;
   std::vector<SoundRecord> sounds_;
   std::unordered_map<int32_t, std::string> sound_files_; // by handle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -30,6 +31,7 @@ constexpr double kMarkerFanPerFtOfHeight = 0.84; // tan 40 degrees
 constexpr double kChooseAgainS = 5.0;
 
 double Wrap360(double deg) {
+  if (deg >= 0.0 && deg < 360.0) return deg; // the usual case, without a division
   const double w = std::fmod(deg, 360.0);
   return w < 0.0 ? w + 360.0 : w;
 }
@@ -50,7 +52,8 @@ Seen SeenFrom(double latitude, double longitude, const AircraftFix& a) {
   const double north = (a.latitude_deg - latitude) * kNmPerDegree;
   const double east = dlon * kNmPerDegree * std::cos(mid);
   const double course = Degrees(std::atan2(east, north)), half_convergence = dlon * std::sin(mid) / 2.0;
-  return {std::hypot(north, east), Wrap360(course - half_convergence), Wrap360(course + half_convergence + 180.0)};
+  return {std::sqrt(north * north + east * east), Wrap360(course - half_convergence),
+          Wrap360(course + half_convergence + 180.0)};
 }
 
 double Fraction(double deviation_deg, double full_scale_deg) {
@@ -90,11 +93,6 @@ void ReadGlideSlope(const Navaid& s, const AircraftFix& a, NavReading& r) {
   }
 }
 
-bool ChangedText(const Host& h, Var v, const std::string& text) { return h.GetText(v) != text; }
-void PutText(Host& h, Var v, const std::string& text) {
-  if (ChangedText(h, v, text)) h.SetText(v, text);
-}
-
 } // namespace
 
 NavReading ReadStation(const Navaid& s, const AircraftFix& a, double course_deg) {
@@ -105,7 +103,10 @@ NavReading ReadStation(const Navaid& s, const AircraftFix& a, double course_deg)
   r.distance_nm = seen.distance_nm;
   r.relative_bearing_deg = Wrap360(seen.back_deg - a.true_heading_deg);
   r.radial_deg = Wrap360(seen.bearing_deg - a.magnetic_variation_deg);
-  if (s.dme) r.dme_nm = std::hypot(seen.distance_nm, (a.altitude_ft - s.elevation_ft) / kFeetPerNm);
+  if (s.dme) {
+    const double height_nm = (a.altitude_ft - s.elevation_ft) / kFeetPerNm;
+    r.dme_nm = std::sqrt(seen.distance_nm * seen.distance_nm + height_nm * height_nm);
+  }
   if (s.kind == NavaidKind::Vor) {
     // Flying the course set away from the station (FROM) the radial is the course; toward it (TO),
     // its reciprocal.
@@ -186,10 +187,19 @@ void RadioNavigation::Step(Host& h) {
   Tune(receivers_[2], adf, true, a, now);
   for (Receiver& r : receivers_) r.reading = r.chosen != nullptr ? ReadStation(*r.chosen, a, course) : NavReading{};
 
-  const auto ident = [](const NavReading& r) { return r.station != nullptr ? r.station->identifier : std::string(); };
+  // Identifiers change only with the station heard.
+  static constexpr Var kIdents[][2] = {{Var::Nav1Ident_text, Var::Nav1LandingSystemIdent_text},
+                                       {Var::Nav2Ident_text, Var::Nav2Ident_text},
+                                       {Var::AdfIdent_text, Var::AdfIdent_text}};
+  for (std::size_t i = 0; i < std::size(receivers_); ++i) {
+    Receiver& r = receivers_[i];
+    if (r.announced && r.announced_station == r.reading.station) continue;
+    const std::string text = r.reading.station != nullptr ? r.reading.station->identifier : std::string();
+    for (Var v : kIdents[i]) h.SetText(v, text);
+    r.announced = true;
+    r.announced_station = r.reading.station;
+  }
   const NavReading& n1 = receivers_[0].reading;
-  PutText(h, Var::Nav1Ident_text, ident(n1));
-  PutText(h, Var::Nav1LandingSystemIdent_text, ident(n1));
   h.Set(Var::Nav1DmeDistance_nm, n1.dme_nm);
   h.Set(Var::Nav1LandingSystemDme_nm, n1.dme_nm);
   h.Set(Var::Nav1RelativeBearing_deg, n1.relative_bearing_deg);
@@ -201,12 +211,10 @@ void RadioNavigation::Step(Host& h) {
   h.Set(Var::GlideslopeValid_bool, n1.glide_slope ? 1.0 : 0.0);
 
   const NavReading& n2 = receivers_[1].reading;
-  PutText(h, Var::Nav2Ident_text, ident(n2));
   h.Set(Var::Nav2DmeDistance_nm, n2.dme_nm);
   h.Set(Var::Nav2RelativeBearing_deg, n2.relative_bearing_deg);
 
   const NavReading& b = receivers_[2].reading;
-  PutText(h, Var::AdfIdent_text, ident(b));
   h.Set(Var::AdfRelativeBearing_deg, b.relative_bearing_deg);
 }
 

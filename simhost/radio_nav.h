@@ -13,7 +13,8 @@
 // Deviations are fractions of full scale (two dots), positive while the course lies to the right
 // or the glide path below. The radial and marker passage are kept for whoever asks (no gauge
 // reads them). Stations on a frequency are looked up when it changes and the nearest one is chosen
-// again every few seconds, never by a search of the database each frame.
+// again every few seconds, never by a search of the database each frame; an identifier is written
+// when the station heard changes.
 #pragma once
 
 #include <cstdint>
@@ -90,6 +91,8 @@ class RadioNavigation {
     const Navaid* chosen = nullptr;
     double chosen_at_s = 0.0;
     NavReading reading;
+    bool announced = false; // its identifier has been written, for this station
+    const Navaid* announced_station = nullptr;
   };
   void Tune(Receiver& r, int32_t frequency, bool adf, const AircraftFix& aircraft, double now_s);
   NavaidTable table_;

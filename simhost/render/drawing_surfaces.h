@@ -37,6 +37,9 @@ class DrawingSurfaces {
   void Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h);
   // Takes the picture of every surface whose element has FlagRedraw clear, then sets the flag again.
   void Take(host::GaugeDefinition& gauge);
+  // Whether Prepare has looked at the gauge, and whether it found no element asking for a surface.
+  bool Prepared() const { return prepared_; }
+  bool Empty() const { return surfaces_.empty(); }
   // Clears the elements' surface details and deletes the device contexts.
   void Release(host::GaugeDefinition& gauge);
 

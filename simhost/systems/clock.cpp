@@ -29,8 +29,12 @@ void Write(Host& h, double seconds, Var hours, Var minutes) {
 } // namespace
 
 void StepClock(Host& h, double) {
-  const AircraftConditions& a = h.Aircraft();
+  AircraftConditions& a = h.Aircraft();
   const double utc = a.start_utc_s + h.Get(Var::SimulationTime_s);
+  const double minute = std::floor(utc / mirl::units::kSecondsPerMinute);
+  if (minute == a.clock_minute && a.local_offset_s == a.clock_offset_s) return;
+  a.clock_minute = minute;
+  a.clock_offset_s = a.local_offset_s;
   Write(h, utc, Var::ZuluHours_count, Var::ZuluMinutes_count);
   Write(h, utc + a.local_offset_s, Var::ClockHours_count, Var::ClockMinutes_count);
 }
