@@ -61,7 +61,7 @@ void FindGpsDataBlock() {
   GpsDataBlock = record.second;
 }
 
-MapInputs ReadInputs(const host::DrawingSurface& surface) {
+MapInputs ReadInputs(const mirl::DrawingSurface& surface) {
   const auto style = State.NDmapStyle;
   MapInputs in;
   in.frame = MakeMapFrame(surface.width, surface.height, style, State.NDrangeNm, Real(Var::TrueHeading_deg));
@@ -87,10 +87,10 @@ MapInputs ReadInputs(const host::DrawingSurface& surface) {
   return in;
 }
 
-void DrawMap(host::GaugeDefinition* gauge) {
+void DrawMap(mirl::GaugeRow* gauge) {
   if (gauge->elements == nullptr || gauge->element_count <= kMapLayerIndex) return;
-  host::GaugeElement& layer = gauge->elements[kMapLayerIndex];
-  const host::DrawingSurface surface = layer.detail.surface;
+  mirl::ElementRow& layer = gauge->elements[kMapLayerIndex];
+  const mirl::DrawingSurface surface = layer.detail.surface;
   MakeDrawingObjects();
   FindGpsDataBlock();
   if (surface.dc == nullptr || surface.width <= 0 || surface.height <= 0) return;
@@ -109,7 +109,7 @@ void DrawMap(host::GaugeDefinition* gauge) {
   layer.flags &= ~host::FlagRedraw;
 }
 
-void NdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void NdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::Release: ReleaseDrawingObjects(); break;
     case host::ServiceNumber::PreDraw: DrawMap(gauge); break;
@@ -121,7 +121,7 @@ auto NdElements = NdElementTable(NdVariant::Nd);
 
 } // namespace
 
-host::GaugeDefinition NdGauge =
+mirl::GaugeRow NdGauge =
     MakeGauge("ND", kBackgroundWidth, NdElements.data(), NdElements.size(), nullptr, 0, NdCallback);
 
 } // namespace mirl::displays

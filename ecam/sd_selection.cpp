@@ -143,7 +143,7 @@ void SelectSystemPage() {
   State.SdAutoPagePrev = State.SdAutoPage;
 }
 
-double ShownOn(host::GaugeElement* e, SystemPage page, double value) {
+double ShownOn(mirl::ElementRow* e, SystemPage page, double value) {
   if (CurrentPage() == page) e->flags &= ~host::FlagHidden;
   else e->flags |= host::FlagHidden;
   return value;

@@ -1,12 +1,12 @@
 // The module's own gauges, and the whole gauge table in the order the host sees it.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::module {
 
-extern host::GaugeDefinition KbGauge;
-extern host::GaugeDefinition DebuggerGauge;
+extern mirl::GaugeRow KbGauge;
+extern mirl::GaugeRow DebuggerGauge;
 
 } // namespace mirl::module
 

@@ -35,7 +35,7 @@ double SimulationTime() {
   return State.SimulationTime;
 }
 
-double SimulationTime(const host::GaugeElement* e) {
+double SimulationTime(const mirl::ElementRow* e) {
   State.SimulationTime = Real(e, host::Var::SimulationTime_s);
   return State.SimulationTime;
 }
@@ -45,7 +45,7 @@ bool OnGround() {
   return State.OnGround != 0;
 }
 
-bool OnGround(const host::GaugeElement* e) {
+bool OnGround(const mirl::ElementRow* e) {
   State.OnGround = Integer(e, host::Var::OnGround_bool);
   return State.OnGround != 0;
 }

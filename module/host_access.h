@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "host/catalogue.h"
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "module/numeric.h"
 
 extern "C" {
@@ -86,24 +86,24 @@ inline const char* Text(host::Var var) {
 // variable: the host fills that source just before it runs the update, so the read needs no call.
 // Without such a source (or without an element) they look the variable up.
 namespace host_access_detail {
-inline const host::HostValue* FilledFor(const host::GaugeElement* e, host::Var var) {
+inline const host::HostValue* FilledFor(const mirl::ElementRow* e, host::Var var) {
   if (e == nullptr) return nullptr;
   // Most elements have one source, the first.
   if (e->sources[0].variable == host::Number(var)) return &e->sources[0].value;
-  for (const host::ElementSource& s : e->sources) {
+  for (const mirl::ElementSource& s : e->sources) {
     if (s.variable == host::Number(var)) return &s.value;
   }
   return nullptr;
 }
 } // namespace host_access_detail
 
-inline double Real(const host::GaugeElement* e, host::Var var, double if_not_a_number = 0.0) {
+inline double Real(const mirl::ElementRow* e, host::Var var, double if_not_a_number = 0.0) {
   const host::HostValue* v = host_access_detail::FilledFor(e, var);
   if (v == nullptr) return Real(var, if_not_a_number);
   return host_access_detail::RealOf(*v, var, if_not_a_number);
 }
 
-inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
+inline int32_t Integer(const mirl::ElementRow* e, host::Var var) {
   const host::HostValue* v = host_access_detail::FilledFor(e, var);
   if (v == nullptr) return Integer(var);
   return host_access_detail::IntegerOf(*v, var);
@@ -111,7 +111,7 @@ inline int32_t Integer(const host::GaugeElement* e, host::Var var) {
 
 // An element source that the host fills from `var` before it runs `update`, whose result the
 // element shows: the update reads the variable through Real(e, var) or Integer(e, var).
-constexpr host::ElementSource FilledSource(host::Var var, host::UpdateCallback update) {
+constexpr mirl::ElementSource FilledSource(host::Var var, mirl::UpdateCallback update) {
   return {.variable = host::Number(var), .value = {.real = 0.0}, .update = update};
 }
 
@@ -121,7 +121,7 @@ void Send(host::Event event, int32_t value = 0);
 double SimulationTime();
 bool OnGround();
 // The same for an element's own update, from its source (FilledSource) that names the variable.
-double SimulationTime(const host::GaugeElement* e);
-bool OnGround(const host::GaugeElement* e);
+double SimulationTime(const mirl::ElementRow* e);
+bool OnGround(const mirl::ElementRow* e);
 
 } // namespace mirl

@@ -6,7 +6,7 @@ namespace mirl {
 
 namespace {
 
-void SetLuminous(host::GaugeElement* element, bool lit) {
+void SetLuminous(mirl::ElementRow* element, bool lit) {
   if (element == nullptr) return;
   const bool luminous = (element->flags & host::FlagLuminous) != 0;
   if (lit && !luminous) {
@@ -20,26 +20,26 @@ void SetLuminous(host::GaugeElement* element, bool lit) {
 
 } // namespace
 
-void LightingFollowsIntegLight(host::GaugeElement* element) { SetLuminous(element, State.IntegLight != 0); }
+void LightingFollowsIntegLight(mirl::ElementRow* element) { SetLuminous(element, State.IntegLight != 0); }
 
-void LightingFollowsIntegLightOrLamp(host::GaugeElement* element, bool lamp_lit) {
+void LightingFollowsIntegLightOrLamp(mirl::ElementRow* element, bool lamp_lit) {
   SetLuminous(element, State.IntegLight != 0 || lamp_lit);
 }
 
-void LightingFollowsIntegLight(host::GaugeDefinition* gauge) {
+void LightingFollowsIntegLight(mirl::GaugeRow* gauge) {
   if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
   LightingFollowsIntegLight(&gauge->elements[0]);
 }
 
-void LightFlaggedElements(host::GaugeDefinition* gauge) {
+void LightFlaggedElements(mirl::GaugeRow* gauge) {
   if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
   LightingFollowsIntegLight(&gauge->elements[0]);
   // SetLuminous on each flagged element, in one test per element: it runs for every element of
   // the lit gauges every frame, and an element changes only when its light differs.
   const uint32_t lit = State.IntegLight != 0 ? host::FlagLuminous : 0u;
-  constexpr uint32_t kMark = host::FlagFollowsLighting | host::FlagLuminous;
-  const uint32_t differs = host::FlagFollowsLighting | (lit ^ host::FlagLuminous);
-  for (host::GaugeElement *e = gauge->elements + 1, *end = gauge->elements + gauge->element_count; e != end; ++e) {
+  constexpr uint32_t kMark = mirl::FlagFollowsLighting | host::FlagLuminous;
+  const uint32_t differs = mirl::FlagFollowsLighting | (lit ^ host::FlagLuminous);
+  for (mirl::ElementRow *e = gauge->elements + 1, *end = gauge->elements + gauge->element_count; e != end; ++e) {
     if ((e->flags & kMark) == differs) e->flags = (e->flags & ~(host::FlagRedraw | host::FlagLuminous)) | lit;
   }
 }

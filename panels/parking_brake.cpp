@@ -16,15 +16,15 @@ namespace {
 using namespace pedestal;
 using namespace pedestal::parking_brake;
 
-host::GaugeElement ParkingBrakeElements[] = {
+mirl::ElementRow ParkingBrakeElements[] = {
     Background(bitmap::ParkingBrakeBackground),
     {.name = "parking brake handle",
-     .kind = host::ElementKind::Needle,
+     .kind = mirl::ElementKind::Needle,
      .bitmap = bitmap::ParkingBrakeHandle,
      .x = kPivot.x,
      .y = kPivot.y,
      .parent = kRoot,
-     .flags = host::FlagFollowsLighting,
+     .flags = mirl::FlagFollowsLighting,
      .sources = {{.variable = host::Number(host::Var::ParkingBrake_raw)}},
      .detail = {.needle = {.pivot_x = kHandlePivot.x,
                            .pivot_y = kHandlePivot.y,
@@ -33,7 +33,7 @@ host::GaugeElement ParkingBrakeElements[] = {
                                       {.value = kSet, .angle_deg = kSetAngleDeg}}}}},
 };
 
-host::MouseArea ParkingBrakeAreas[] = {
+mirl::MouseAreaRow ParkingBrakeAreas[] = {
     WholeGauge(bitmap::ParkingBrakeBackground),
     Click("parking brake handle", kArea, host::CursorHand, host::MouseLeftClick, nullptr,
           host::Number(host::Event::ParkingBrakeToggle), kHelpId),
@@ -43,7 +43,7 @@ host::MouseArea ParkingBrakeAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition ParkingBrakeGauge =
+mirl::GaugeRow ParkingBrakeGauge =
     MakeGauge("Parking Brake", kWidthMm, ParkingBrakeElements, ParkingBrakeAreas, LightingCallback);
 
 } // namespace mirl::panels

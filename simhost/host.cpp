@@ -183,8 +183,8 @@ Host::~Host() {
   fs::remove_all(folder_, ec);
 }
 
-host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
-  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g) {
+mirl::GaugeRow* Host::FindGauge(std::string_view name) const {
+  for (mirl::GaugeRow* const* g = linkage_->gauges; *g != nullptr; ++g) {
     if ((*g)->name != nullptr && name == (*g)->name) return *g;
   }
   return nullptr;
@@ -192,15 +192,15 @@ host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
 
 void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
-    host::GaugeDefinition* definition = FindGauge(p.name);
+    mirl::GaugeRow* definition = FindGauge(p.name);
     if (definition == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
     PlacedGauge placed{definition, p.parameters, p,
-                       std::vector<std::array<double, host::kMaxSources>>(
+                       std::vector<std::array<double, mirl::kMaxSources>>(
                            static_cast<std::size_t>(std::max(definition->element_count, 0)))};
     for (int32_t i = 0; i < definition->element_count; ++i) {
-      for (int32_t k = 0; k < host::kMaxSources; ++k) {
-        const host::ElementSource& source = definition->elements[i].sources[k];
+      for (int32_t k = 0; k < mirl::kMaxSources; ++k) {
+        const mirl::ElementSource& source = definition->elements[i].sources[k];
         if (source.variable == 0 && source.update == nullptr) continue;
         const int row = host::VariableIndex(source.variable);
         placed.inputs.push_back({.element = i, .source = k, .row = row,
@@ -300,8 +300,8 @@ void Host::SetTime(double seconds) {
 void Host::UpdateElements(PlacedGauge& gauge) {
   Active active(this);
   for (const Input& in : gauge.inputs) {
-    host::GaugeElement& e = gauge.definition->elements[in.element];
-    host::ElementSource& source = e.sources[in.source];
+    mirl::ElementRow& e = gauge.definition->elements[in.element];
+    mirl::ElementSource& source = e.sources[in.source];
     double value = 0.0;
     if (source.variable != 0) {
       // A catalogue variable is one copy from its row, as in the module's own look-ups.
@@ -427,16 +427,16 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
   throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) + "\"");
 }
 
-const host::GaugeElement& Host::Element(std::string_view gauge, std::string_view element) const {
+const mirl::ElementRow& Host::Element(std::string_view gauge, std::string_view element) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
   return g.definition->elements[ElementIndex(g, element)];
 }
 
 std::string Host::TextOf(std::string_view gauge, std::string_view element) const {
-  const host::GaugeElement& e = Element(gauge, element);
-  if (e.kind != host::ElementKind::String)
+  const mirl::ElementRow& e = Element(gauge, element);
+  if (e.kind != mirl::ElementKind::String)
     throw Error("the element \"" + std::string(element) + "\" of \"" + std::string(gauge) + "\" shows no text");
-  const host::StringGeometry& s = e.detail.string;
+  const mirl::StringGeometry& s = e.detail.string;
   return std::string(s.text, strnlen(s.text, sizeof s.text));
 }
 
@@ -445,7 +445,7 @@ bool Host::Visible(std::string_view gauge, std::string_view element) const {
   int32_t i = ElementIndex(g, element);
   // An element is drawn only when it and every ancestor are shown; the guard stops a looped tree.
   for (int32_t depth = 0; i >= 0 && i < g.definition->element_count && depth <= g.definition->element_count; ++depth) {
-    const host::GaugeElement& e = g.definition->elements[i];
+    const mirl::ElementRow& e = g.definition->elements[i];
     if (e.flags & host::FlagHidden) return false;
     i = e.parent;
   }
@@ -454,38 +454,38 @@ bool Host::Visible(std::string_view gauge, std::string_view element) const {
 
 double Host::ValueOf(std::string_view gauge, std::string_view element, int source) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
-  if (source < 0 || source >= host::kMaxSources) throw Error("an element has sources 0 to 2 only");
+  if (source < 0 || source >= mirl::kMaxSources) throw Error("an element has sources 0 to 2 only");
   return g.values[static_cast<std::size_t>(ElementIndex(g, element))][static_cast<std::size_t>(source)];
 }
 
-const host::MouseArea& Host::Area(std::string_view gauge, std::string_view area) const {
+const mirl::MouseAreaRow& Host::Area(std::string_view gauge, std::string_view area) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
   for (int32_t i = 0; i < g.definition->mouse_area_count; ++i) {
-    const host::MouseArea& a = g.definition->mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::EndList) break;
+    const mirl::MouseAreaRow& a = g.definition->mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
     if (a.name != nullptr && area == a.name) return a;
   }
   throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
 }
 
-bool TakesButton(const host::MouseArea& a, Button button) {
+bool TakesButton(const mirl::MouseAreaRow& a, Button button) {
   return (a.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
 }
 
-host::MouseArea* HitTest(const host::GaugeDefinition& g, int x, int y) {
+mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& g, int x, int y) {
   for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
-    host::MouseArea& a = g.mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::EndList) break;
-    if (a.kind == host::MouseAreaKind::Child && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return &a;
+    mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.kind == mirl::MouseAreaKind::Child && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return &a;
   }
   return nullptr;
 }
 
 void Host::Click(std::string_view gauge, std::string_view area, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  const host::MouseArea& target = Area(gauge, area);
+  const mirl::MouseAreaRow& target = Area(gauge, area);
   const int cx = target.x + target.w / 2, cy = target.y + target.h / 2;
-  host::MouseArea* hit = HitTest(*g.definition, cx, cy);
+  mirl::MouseAreaRow* hit = HitTest(*g.definition, cx, cy);
   if (hit != &target) {
     throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" + std::string(area) +
                 "\" lands on " + (hit && hit->name ? "\"" + std::string(hit->name) + "\"" : std::string("nothing")));
@@ -497,13 +497,13 @@ void Host::Click(std::string_view gauge, std::string_view area, Button button) {
 
 bool Host::ClickAt(std::string_view gauge, int x, int y, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  host::MouseArea* hit = HitTest(*g.definition, x, y);
+  mirl::MouseAreaRow* hit = HitTest(*g.definition, x, y);
   if (hit == nullptr || !TakesButton(*hit, button)) return false;
   Dispatch(g, *hit, button);
   return true;
 }
 
-void Host::Dispatch(PlacedGauge&, host::MouseArea& area, Button button) {
+void Host::Dispatch(PlacedGauge&, mirl::MouseAreaRow& area, Button button) {
   Active active(this);
   if (area.handler != nullptr) {
     area.handler(&area, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
@@ -720,7 +720,7 @@ platform::HRESULT Host::KeyboardState(void* context, uint8_t* keys, uint32_t siz
   return platform::DI_OK;
 }
 
-const std::vector<std::array<double, host::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {
+const std::vector<std::array<double, mirl::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {
   return PlacedOrThrow(gauge).values;
 }
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "host/catalogue.h"
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "simhost/fsuipc_double.h"
@@ -112,9 +112,9 @@ int RemoveAbandonedInstanceFolders(const std::filesystem::path& temp);
 std::string SoundName(std::string_view file);
 
 // The first clickable area under a point of the gauge, in table order, as the simulator finds it.
-host::MouseArea* HitTest(const host::GaugeDefinition& gauge, int x, int y);
+mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& gauge, int x, int y);
 // Whether the area answers this button.
-bool TakesButton(const host::MouseArea& area, Button button);
+bool TakesButton(const mirl::MouseAreaRow& area, Button button);
 
 struct Ramp {
   int32_t variable;
@@ -131,7 +131,7 @@ class Host {
 
   // The module as loaded.
   const host::ModuleLinkage& Linkage() const { return *linkage_; }
-  host::GaugeDefinition* FindGauge(std::string_view name) const; // null when the module has none
+  mirl::GaugeRow* FindGauge(std::string_view name) const; // null when the module has none
 
   // Puts gauges on the panel: service 2 to each in order, then 14 to each.
   void Place(const std::vector<GaugePlacement>& gauges);
@@ -165,11 +165,11 @@ class Host {
   bool ClickAt(std::string_view gauge, int x, int y, Button button);
 
   // Elements, as the host would draw them after the last frame.
-  const host::GaugeElement& Element(std::string_view gauge, std::string_view element) const;
+  const mirl::ElementRow& Element(std::string_view gauge, std::string_view element) const;
   std::string TextOf(std::string_view gauge, std::string_view element) const;
   bool Visible(std::string_view gauge, std::string_view element) const;
   double ValueOf(std::string_view gauge, std::string_view element, int source = 0) const;
-  const host::MouseArea& Area(std::string_view gauge, std::string_view area) const;
+  const mirl::MouseAreaRow& Area(std::string_view gauge, std::string_view area) const;
 
   // What the module sent.
   const std::vector<EventRecord>& Events() const { return events_; }
@@ -223,7 +223,7 @@ class Host {
 
   // What a renderer draws from: each element's values after the last frame (in table order), the
   // pictures taken from drawing surfaces, and the module's bitmaps (null when it carries none).
-  const std::vector<std::array<double, host::kMaxSources>>& ElementValues(std::string_view gauge) const;
+  const std::vector<std::array<double, mirl::kMaxSources>>& ElementValues(std::string_view gauge) const;
   const SurfacePicture* SurfaceOf(std::string_view gauge, int element) const;
   const host::BitmapResource* Bitmap(int32_t id) const;
   render::Size BitmapSize(int32_t id) const;
@@ -241,10 +241,10 @@ class Host {
     host::VarKind kind; // the variable's, Real outside the catalogue
   };
   struct PlacedGauge {
-    host::GaugeDefinition* definition;
+    mirl::GaugeRow* definition;
     std::string parameters;
     GaugePlacement placement;
-    std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
+    std::vector<std::array<double, mirl::kMaxSources>> values; // per element, after its update
     DrawingSurfaces surfaces;
     // The sources that do something, found once: element tables are static, and most sources of
     // most elements are empty.
@@ -261,7 +261,7 @@ class Host {
   // Brings the value a fill hands out for a catalogue row up to date with the store.
   void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
-  void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
+  void Dispatch(PlacedGauge& gauge, mirl::MouseAreaRow& area, Button button);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;

@@ -26,11 +26,11 @@ constexpr int kExitUnusableInput = 2;
 
 std::filesystem::path DefaultPanel() { return std::filesystem::path(MIRL_DATA_DIR) / "panels" / "default" / "panel.cfg"; }
 
-int CountChildAreas(const host::GaugeDefinition& g) {
+int CountChildAreas(const mirl::GaugeRow& g) {
   int n = 0;
   for (int32_t i = 0; i < g.mouse_area_count; ++i) {
-    if (g.mouse_areas[i].kind == host::MouseAreaKind::EndList) break;
-    if (g.mouse_areas[i].kind == host::MouseAreaKind::Child) ++n;
+    if (g.mouse_areas[i].kind == mirl::MouseAreaKind::EndList) break;
+    if (g.mouse_areas[i].kind == mirl::MouseAreaKind::Child) ++n;
   }
   return n;
 }
@@ -38,7 +38,7 @@ int CountChildAreas(const host::GaugeDefinition& g) {
 int Gauges() {
   simhost::Host h;
   int index = 1;
-  for (host::GaugeDefinition* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
+  for (mirl::GaugeRow* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
     std::printf("%2d  %-18s %4d mm  %3d elements  %3d mouse areas\n", index, (*g)->name, (*g)->width_mm,
                 (*g)->element_count, CountChildAreas(**g));
   }

@@ -27,15 +27,14 @@ void DrawingSurfaces::DeleteAll() {
   surfaces_.clear();
 }
 
-void DrawingSurfaces::Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w,
-                              int place_h) {
+void DrawingSurfaces::Prepare(mirl::GaugeRow& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h) {
   if (prepared_ || gauge.elements == nullptr) return;
   prepared_ = true;
   const render::Size design = render::DesignSize(gauge, size_of, place_w, place_h);
   const render::Scale scale = render::GaugeScale(design, place_w, place_h);
   for (int32_t i = 0; i < gauge.element_count; ++i) {
-    host::GaugeElement& e = gauge.elements[i];
-    if (!(e.flags & host::FlagDrawingSurface) || e.kind != host::ElementKind::StaticImage) continue;
+    mirl::ElementRow& e = gauge.elements[i];
+    if (!(e.flags & host::FlagDrawingSurface) || e.kind != mirl::ElementKind::StaticImage) continue;
     const render::Size size = render::DisplayedSize(gauge, i, size_of, design, scale);
     platform::HDC dc = size.Empty() ? nullptr : platform::CreateSurfaceDC(size.width, size.height);
     if (dc == nullptr) continue;
@@ -46,10 +45,10 @@ void DrawingSurfaces::Prepare(host::GaugeDefinition& gauge, const render::Bitmap
   }
 }
 
-void DrawingSurfaces::Take(host::GaugeDefinition& gauge) {
+void DrawingSurfaces::Take(mirl::GaugeRow& gauge) {
   for (Surface& s : surfaces_) {
     if (s.element < 0 || s.element >= gauge.element_count) continue;
-    host::GaugeElement& e = gauge.elements[s.element];
+    mirl::ElementRow& e = gauge.elements[s.element];
     if (e.flags & host::FlagRedraw) continue;
     int32_t w = 0, h = 0, stride = 0;
     const uint32_t* pixels = platform::SurfacePixels(s.dc, &w, &h, &stride);
@@ -66,7 +65,7 @@ void DrawingSurfaces::Take(host::GaugeDefinition& gauge) {
   }
 }
 
-void DrawingSurfaces::Release(host::GaugeDefinition& gauge) {
+void DrawingSurfaces::Release(mirl::GaugeRow& gauge) {
   for (const Surface& s : surfaces_) {
     if (s.element >= 0 && s.element < gauge.element_count) gauge.elements[s.element].detail.surface = {};
   }

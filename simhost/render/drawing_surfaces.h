@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "platform/gdi.h"
 #include "simhost/render/layout.h"
 
@@ -30,11 +30,11 @@ class DrawingSurfaces {
 
   // Every element asking for a surface gets one of its displayed size, once; its detail tells the
   // module the size and the device context.
-  void Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h);
+  void Prepare(mirl::GaugeRow& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h);
   // Takes the picture of every surface whose element has FlagRedraw clear, then sets the flag again.
-  void Take(host::GaugeDefinition& gauge);
+  void Take(mirl::GaugeRow& gauge);
   // Clears the elements' surface details and deletes the device contexts.
-  void Release(host::GaugeDefinition& gauge);
+  void Release(mirl::GaugeRow& gauge);
 
   // The last picture taken from the element's surface; null when it has none.
   const SurfacePicture* Picture(int element) const;

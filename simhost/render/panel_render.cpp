@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxWindowSide = 8192;
 constexpr double kPanelGrey = 0.23; // the cockpit's panel paint behind the gauges
 
-GaugeInput InputFor(const GaugePlacement& p, const Host& host, const host::GaugeDefinition* definition) {
+GaugeInput InputFor(const GaugePlacement& p, const Host& host, const mirl::GaugeRow* definition) {
   GaugeInput in;
   in.definition = definition;
   in.values = &host.ElementValues(p.name);
@@ -31,7 +31,7 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
     s = {};
     const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
     for (const GaugePlacement& p : window.gauges) {
-      const host::GaugeDefinition* g = host.FindGauge(p.name);
+      const mirl::GaugeRow* g = host.FindGauge(p.name);
       if (g == nullptr) continue;
       const Size design = DesignSize(*g, size_of, p.w, p.h);
       const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
@@ -51,7 +51,7 @@ void DrawWindow(cairo_t* cr, const PanelWindow& window, const Host& host, Bitmap
   cairo_paint(cr);
   for (const GaugePlacement& p : window.gauges) {
     if (!host.Placed(p.name)) continue;
-    const host::GaugeDefinition* g = host.FindGauge(p.name);
+    const mirl::GaugeRow* g = host.FindGauge(p.name);
     if (g == nullptr) continue;
     DrawGauge(cr, InputFor(p, host, g), bitmaps, options);
   }
@@ -74,7 +74,7 @@ std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, B
   const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
   for (auto p = window.gauges.rbegin(); p != window.gauges.rend(); ++p) {
     if (!host.Placed(p->name)) continue;
-    const host::GaugeDefinition* g = host.FindGauge(p->name);
+    const mirl::GaugeRow* g = host.FindGauge(p->name);
     if (g == nullptr) continue;
     const Size design = DesignSize(*g, size_of, p->w, p->h);
     const Scale scale = GaugeScale(design, p->w, p->h);

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "simhost/render/bitmaps.h"
 #include "simhost/render/drawing_surfaces.h"
 
 namespace simhost::render {
 
-using ElementValues = std::array<double, host::kMaxSources>;
+using ElementValues = std::array<double, mirl::kMaxSources>;
 
 struct GaugeInput {
-  const host::GaugeDefinition* definition = nullptr;
+  const mirl::GaugeRow* definition = nullptr;
   // Per element, in table order; missing rows count as zeros.
   const std::vector<ElementValues>* values = nullptr;
   // The picture of an element's drawing surface, or null.
@@ -44,7 +44,7 @@ bool ParseLightLevel(const std::string& text, double& level);
 void DrawGauge(cairo_t* cr, const GaugeInput& gauge, Bitmaps& bitmaps, const RenderOptions& options = {});
 
 // The angle in degrees a needle shows for a value: linear between its points, held at the ends.
-double NeedleAngle(const host::NeedleGeometry& needle, double value);
+double NeedleAngle(const mirl::NeedleGeometry& needle, double value);
 // Where a moving image's left (or top) edge sits relative to its window's for a value on one axis.
 double MovingOffset(double value, double first, double second, double px_per_unit, double image_length,
                     double window_length);

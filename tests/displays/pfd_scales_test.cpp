@@ -392,13 +392,13 @@ TEST(PfdVerticalSpeed, PointerTableLeadsTheTipDownTheScale) {
   const Row rows[] = {{-6000, 146}, {-4000, 138}, {-2000, 130}, {-1000, 115}, {0, 100},
                       {1000, 85},   {2000, 70},   {4000, 62},   {6000, 54}};
   Cockpit c{Panel{"PFD"}};
-  const host::GaugeElement& e = c.Host().Element(kPfd, "vertical speed pointer");
-  ASSERT_EQ(e.kind, host::ElementKind::Needle);
+  const mirl::ElementRow& e = c.Host().Element(kPfd, "vertical speed pointer");
+  ASSERT_EQ(e.kind, mirl::ElementKind::Needle);
   EXPECT_EQ(e.x, 214);
   EXPECT_EQ(e.y, 100);
   ASSERT_EQ(e.detail.needle.point_count, static_cast<int32_t>(std::size(rows)));
   for (int i = 0; i < e.detail.needle.point_count; ++i) {
-    const host::ScalePoint& p = e.detail.needle.points[i];
+    const mirl::ScalePoint& p = e.detail.needle.points[i];
     SCOPED_TRACE(p.value);
     EXPECT_DOUBLE_EQ(p.value, rows[i].vs);
     const double a = p.angle_deg * 3.14159265358979323846 / 180.0;

@@ -101,9 +101,9 @@ TEST(PageKeys, EveryKeySitsOnItsArtAndDoesItsOwnThing) {
 
 TEST(PageKeys, TheDrawnKeysWithoutAnAreaTakeNoClick) {
   Cockpit c{Panel{"Page Keys"}};
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Page Keys");
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Page Keys");
   int children = 0;
-  for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == host::MouseAreaKind::Child;
+  for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == mirl::MouseAreaKind::Child;
   EXPECT_EQ(children, 13);
   // BLEED, APU and COND.
   for (const auto& [x, y] : {std::pair{96, 40}, {69, 60}, {96, 60}}) {
@@ -135,10 +135,10 @@ TEST(PageKeys, EachKeyLightShowsItsPageAndSitsOnItsKey) {
     }
   }
   for (const Light& l : lights) {
-    const host::GaugeElement& e = c.Host().Element("Page Keys", l.name);
+    const mirl::ElementRow& e = c.Host().Element("Page Keys", l.name);
     EXPECT_EQ((std::vector<int32_t>{e.x, e.y, e.bitmap}), (std::vector<int32_t>{l.x, l.y, l.bitmap})) << l.name;
   }
-  const host::GaugeElement& knob = c.Host().Element("Page Keys", "INTEG LT knob");
+  const mirl::ElementRow& knob = c.Host().Element("Page Keys", "INTEG LT knob");
   EXPECT_EQ((std::vector<int32_t>{knob.x, knob.y, knob.bitmap}), (std::vector<int32_t>{26, 27, bitmap::IntegLightKnob}));
 }
 

@@ -37,15 +37,15 @@ TEST(GaugeTable, LinkageListsTheFortyTwoGaugesInOrderWithTheirWidths) {
   int i = 0;
   for (; l.gauges[i] != nullptr; ++i) {
     ASSERT_LT(i, host::kGaugeCount);
-    const host::GaugeDefinition& g = *l.gauges[i];
+    const mirl::GaugeRow& g = *l.gauges[i];
     SCOPED_TRACE(g.name);
     EXPECT_STREQ(g.name, kGauges[i].name);
     EXPECT_EQ(g.width_mm, kGauges[i].mm);
     EXPECT_EQ(g.height_mm, 0);
     EXPECT_EQ(g.version, host::kGaugeVersion);
     ASSERT_GT(g.element_count, 0) << "every gauge has a root element";
-    EXPECT_EQ(g.elements[0].parent, host::kNoParent);
-    for (int r = 0; r < host::kStandardRoutines; ++r) EXPECT_NE(g.routines[r], nullptr);
+    EXPECT_EQ(g.elements[0].parent, mirl::kNoParent);
+    for (int r = 0; r < mirl::kStandardRoutines; ++r) EXPECT_NE(g.routines[r], nullptr);
   }
   EXPECT_EQ(i, host::kGaugeCount);
 }
@@ -54,11 +54,11 @@ TEST(GaugeTable, ServiceGaugesAreOneStaticImageWithoutMouseAreas) {
   simhost::Host h;
   for (const char* name : {"KB", "NavData", "Alpha-Floor"}) {
     SCOPED_TRACE(name);
-    const host::GaugeDefinition* g = h.FindGauge(name);
+    const mirl::GaugeRow* g = h.FindGauge(name);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->width_mm, 10);
     ASSERT_EQ(g->element_count, 1);
-    EXPECT_EQ(g->elements[0].kind, host::ElementKind::StaticImage);
+    EXPECT_EQ(g->elements[0].kind, mirl::ElementKind::StaticImage);
     EXPECT_EQ(g->mouse_area_count, 0);
     EXPECT_NE(g->callback, nullptr);
   }

@@ -30,7 +30,7 @@ class Lighting : public testing::TestWithParam<LightingCase> {};
 
 TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
   mirl::State.IntegLight = GetParam().integ_light;
-  host::GaugeElement e{.name = "lamp", .flags = GetParam().flags_before};
+  mirl::ElementRow e{.name = "lamp", .flags = GetParam().flags_before};
   mirl::LightingFollowsIntegLight(&e);
   EXPECT_EQ(e.flags, GetParam().flags_after);
   mirl::State.IntegLight = 0;
@@ -49,19 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         LightingCase{0, host::FlagRedraw, host::FlagRedraw}));
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
-  host::GaugeElement elements[2] = {{.name = "root", .parent = host::kNoParent}, {.name = "child"}};
-  host::GaugeDefinition g{.elements = elements, .element_count = 2};
+  mirl::ElementRow elements[2] = {{.name = "root", .parent = mirl::kNoParent}, {.name = "child"}};
+  mirl::GaugeRow g{.elements = elements, .element_count = 2};
   mirl::State.IntegLight = 1;
   mirl::LightingFollowsIntegLight(&g);
   mirl::State.IntegLight = 0;
   EXPECT_EQ(elements[0].flags, host::FlagLuminous);
   EXPECT_EQ(elements[1].flags, 0u);
-  host::GaugeDefinition empty{};
+  mirl::GaugeRow empty{};
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
 }
 
 TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
-  constexpr uint32_t kFollows = host::FlagFollowsLighting;
+  constexpr uint32_t kFollows = mirl::FlagFollowsLighting;
   const uint32_t kinds[] = {0u,
                             kFollows,
                             kFollows | host::FlagLuminous,
@@ -69,17 +69,17 @@ TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
                             kFollows | host::FlagLuminous | host::FlagRedraw | kHidden,
                             host::FlagLuminous | host::FlagRedraw};
   for (int integ_light : {0, 1}) {
-    host::GaugeElement elements[1 + std::size(kinds)] = {{.name = "root"}};
+    mirl::ElementRow elements[1 + std::size(kinds)] = {{.name = "root"}};
     for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};
-    host::GaugeDefinition g{.elements = elements, .element_count = static_cast<int32_t>(std::size(elements))};
+    mirl::GaugeRow g{.elements = elements, .element_count = static_cast<int32_t>(std::size(elements))};
     mirl::State.IntegLight = integ_light;
     mirl::LightFlaggedElements(&g);
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
-      host::GaugeElement expected{.name = "element", .flags = kinds[i]};
+      mirl::ElementRow expected{.name = "element", .flags = kinds[i]};
       if (kinds[i] & kFollows) mirl::LightingFollowsIntegLight(&expected);
       EXPECT_EQ(elements[i + 1].flags, expected.flags) << "IntegLight " << integ_light << ", element " << i;
     }
-    host::GaugeElement root{.name = "root"};
+    mirl::ElementRow root{.name = "root"};
     mirl::LightingFollowsIntegLight(&root);
     EXPECT_EQ(elements[0].flags, root.flags);
     mirl::State.IntegLight = 0;
@@ -107,13 +107,13 @@ class FilledSourceTest : public testing::Test {
   host::HostServices services_{.lookup_variable = CountingLookup};
 };
 
-double NoUpdate(host::GaugeElement*) { return 0.0; }
+double NoUpdate(mirl::ElementRow*) { return 0.0; }
 
 TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWithoutALookUp) {
-  host::GaugeElement e{.name = "tape",
-                       .sources = {{},
-                                   mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
-                                   mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
+  mirl::ElementRow e{.name = "tape",
+                     .sources = {{},
+                                 mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
+                                 mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
   e.sources[1].value.real = 1234.5;
   e.sources[2].value.integer = 1;
   answer = -7.0;
@@ -130,7 +130,7 @@ TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWith
 }
 
 TEST_F(FilledSourceTest, AFilledRealReadsFiniteAsEveryRealReadingDoes) {
-  host::GaugeElement e{.name = "tape", .sources = {mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate)}};
+  mirl::ElementRow e{.name = "tape", .sources = {mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate)}};
   e.sources[0].value.real = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), 0.0);
   EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft, -1.0), -1.0);

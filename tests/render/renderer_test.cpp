@@ -15,8 +15,8 @@
 
 namespace {
 
-using host::ElementKind;
-using host::GaugeElement;
+using mirl::ElementKind;
+using mirl::ElementRow;
 using simhost::render::ElementValues;
 
 constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000;
@@ -66,10 +66,11 @@ class Gauge : public ::testing::Test {
     cairo_destroy(cr);
     bitmaps.Add(Texture, texture);
     bitmaps.AddSolid(TextureWindow, 20, 20, kWhite);
-    elements.push_back({.name = "background", .kind = ElementKind::StaticImage, .bitmap = Background, .parent = host::kNoParent});
+    elements.push_back(
+        {.name = "background", .kind = ElementKind::StaticImage, .bitmap = Background, .parent = mirl::kNoParent});
   }
 
-  int Add(GaugeElement e) {
+  int Add(ElementRow e) {
     elements.push_back(e);
     values.resize(elements.size());
     return static_cast<int>(elements.size()) - 1;
@@ -103,10 +104,10 @@ class Gauge : public ::testing::Test {
   }
 
   simhost::render::TableBitmaps bitmaps;
-  std::vector<GaugeElement> elements;
+  std::vector<ElementRow> elements;
   std::vector<ElementValues> values;
   std::function<const simhost::SurfacePicture*(int)> surface;
-  host::GaugeDefinition definition{};
+  mirl::GaugeRow definition{};
   cairo_surface_t* canvas = nullptr;
 };
 
@@ -169,7 +170,7 @@ void PrintTo(const AngleCase& c, std::ostream* os) { *os << "value " << c.value;
 class NeedleTable : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(NeedleTable, InterpolatesLinearlyAndHoldsTheEnds) {
-  host::NeedleGeometry n{.point_count = 3, .points = {{0, -90}, {100, 0}, {300, 180}}};
+  mirl::NeedleGeometry n{.point_count = 3, .points = {{0, -90}, {100, 0}, {300, 180}}};
   EXPECT_NEAR(simhost::render::NeedleAngle(n, GetParam().value), GetParam().angle, 1e-9) << GetParam().value;
 }
 
@@ -179,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(Points, NeedleTable,
                                            AngleCase{NAN, -90}));
 
 TEST(NeedleTables, DescendingPointsNoPointsAndMoreThanTheTableHolds) {
-  host::NeedleGeometry down{.point_count = 2, .points = {{1013, 0}, {948, -90}}};
+  mirl::NeedleGeometry down{.point_count = 2, .points = {{1013, 0}, {948, -90}}};
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 980.5), -45.0, 1e-9);
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 2000), 0.0, 1e-9);
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 0), -90.0, 1e-9);
-  host::NeedleGeometry none{};
+  mirl::NeedleGeometry none{};
   EXPECT_NEAR(simhost::render::NeedleAngle(none, 37.5), 37.5, 1e-9) << "without points the value is the angle";
   EXPECT_EQ(simhost::render::NeedleAngle(none, NAN), 0.0);
-  host::NeedleGeometry too_many{.point_count = 1000, .points = {{0, 0}, {10, 10}}};
+  mirl::NeedleGeometry too_many{.point_count = 1000, .points = {{0, 0}, {10, 10}}};
   EXPECT_TRUE(std::isfinite(simhost::render::NeedleAngle(too_many, 5))) << "the count is held to the table";
 }
 
@@ -288,11 +289,20 @@ TEST_F(Gauge, SpriteIsSeenOnlyThroughItsWindow) {
   EXPECT_EQ(At(12, 14), kBlack);
 }
 
-GaugeElement Text(const char* text, int32_t chars, host::TextAlign align = host::TextAlign::Left) {
-  GaugeElement e{.kind = ElementKind::String, .x = 2, .y = 5, .parent = 0,
-                 .detail = {.string = {.width = 36, .height = 12, .font = "Lucida Console", .weight = 700,
-                                       .text_colour = kYellow, .background_colour = kBlue, .highlight_colour = kGreen,
-                                       .char_count = chars, .align = align}}};
+ElementRow Text(const char* text, int32_t chars, mirl::TextAlign align = mirl::TextAlign::Left) {
+  ElementRow e{.kind = ElementKind::String,
+               .x = 2,
+               .y = 5,
+               .parent = 0,
+               .detail = {.string = {.width = 36,
+                                     .height = 12,
+                                     .font = "Lucida Console",
+                                     .weight = 700,
+                                     .text_colour = kYellow,
+                                     .background_colour = kBlue,
+                                     .highlight_colour = kGreen,
+                                     .char_count = chars,
+                                     .align = align}}};
   std::snprintf(e.detail.string.text, sizeof e.detail.string.text, "%s", text);
   return e;
 }
@@ -316,7 +326,7 @@ TEST_F(Gauge, StringDrawsInItsColourInsideItsBox) {
 }
 
 TEST_F(Gauge, OpaqueStringFillsItsBackgroundAndHighlightsItsCells) {
-  GaugeElement e = Text("ABC", 3);
+  ElementRow e = Text("ABC", 3);
   e.detail.string.opaque = 1;
   e.detail.string.highlight_first = 2;
   e.detail.string.highlight_count = 1;
@@ -329,7 +339,7 @@ TEST_F(Gauge, OpaqueStringFillsItsBackgroundAndHighlightsItsCells) {
 }
 
 struct AlignCase {
-  host::TextAlign align;
+  mirl::TextAlign align;
 };
 
 void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_cast<int>(c.align); }
@@ -337,7 +347,7 @@ void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_c
 class StringAlignment : public Gauge, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
-  Add(Text(GetParam().align == host::TextAlign::Centre ? "88" : "8", 4, GetParam().align));
+  Add(Text(GetParam().align == mirl::TextAlign::Centre ? "88" : "8", 4, GetParam().align));
   Draw();
   // Four 9-pixel cells from x 2: which cells hold ink.
   std::string cells;
@@ -352,13 +362,13 @@ TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, StringAlignment,
-                         ::testing::Values(AlignCase{host::TextAlign::Left}, AlignCase{host::TextAlign::Right},
-                                           AlignCase{host::TextAlign::Centre}));
+                         ::testing::Values(AlignCase{mirl::TextAlign::Left}, AlignCase{mirl::TextAlign::Right},
+                                           AlignCase{mirl::TextAlign::Centre}));
 
 TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
   // A buffer full to its last byte draws as its first cells would; reading on would be caught by the
   // sanitizer build.
-  GaugeElement full = Text("", 4);
+  ElementRow full = Text("", 4);
   std::memset(full.detail.string.text, '8', sizeof full.detail.string.text);
   const int at = Add(full);
   Draw();

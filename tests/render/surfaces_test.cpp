@@ -24,20 +24,20 @@ class Surfaces : public ::testing::Test {
   void SetUp() override {
     // clang-format off
     elements = {
-        {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = kBackground, .parent = host::kNoParent},
-        {.name = "map layer", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0,
+        {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = kBackground, .parent = mirl::kNoParent},
+        {.name = "map layer", .kind = mirl::ElementKind::StaticImage, .bitmap = kMap, .parent = 0,
          .flags = host::FlagDrawingSurface | host::FlagLuminous},
-        {.name = "plain", .kind = host::ElementKind::StaticImage, .bitmap = kMap, .parent = 0},
+        {.name = "plain", .kind = mirl::ElementKind::StaticImage, .bitmap = kMap, .parent = 0},
     };
     // clang-format on
     gauge = {.name = "ND", .elements = elements.data(), .element_count = static_cast<int32_t>(elements.size())};
   }
   void TearDown() override { surfaces.Release(gauge); }
 
-  host::DrawingSurface& Map() { return elements[1].detail.surface; }
+  mirl::DrawingSurface& Map() { return elements[1].detail.surface; }
 
-  std::vector<host::GaugeElement> elements;
-  host::GaugeDefinition gauge{};
+  std::vector<mirl::ElementRow> elements;
+  mirl::GaugeRow gauge{};
   simhost::DrawingSurfaces surfaces;
 };
 

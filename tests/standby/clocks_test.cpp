@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "resources/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/guidance/guidance_fixture.h"
@@ -74,8 +74,8 @@ TEST_F(Clocks, ThreeStopwatchPressesStartStopAndResetTheSecondsHand) {
 }
 
 TEST_F(Clocks, SecondsHandTurnsSixDegreesASecondFromTheTop) {
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Clock");
-  const host::GaugeElement* hand = nullptr;
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Clock");
+  const mirl::ElementRow* hand = nullptr;
   for (int32_t i = 0; i < g.element_count; ++i) {
     if (g.elements[i].name == std::string("seconds hand")) hand = &g.elements[i];
   }
