@@ -54,11 +54,13 @@ void ReleaseDrawingObjects() {
 
 void FindGpsDataBlock() {
   if (GpsDataBlock != nullptr) return;
-  host::HostServices* s = Services();
-  if (s == nullptr || s->lookup_named_data == nullptr) return;
-  host::NamedData record{};
-  s->lookup_named_data(host::gps::kBlockName, &record);
-  GpsDataBlock = record.second;
+  host::ServiceTable* s = Services();
+  if (s == nullptr || s->initialize_var_by_name == nullptr) return;
+  // A whole variable record: the host writes all of it, and leaves the block's address (null when
+  // it publishes none) in var_ptr.
+  host::ModuleVar record{};
+  s->initialize_var_by_name(&record, host::gps::kBlockName);
+  GpsDataBlock = record.var_ptr;
 }
 
 MapInputs ReadInputs(const mirl::DrawingSurface& surface) {

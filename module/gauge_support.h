@@ -9,11 +9,9 @@
 
 namespace mirl {
 
-// The definition's standard routine slots pass the host's own routines through unchanged.
+// The row's standard routine slots; the published gauge headers carry the routines a host calls.
 template <int I>
-void ForwardRoutine(mirl::GaugeRow* gauge) {
-  if (host::HostServices* s = Services(); s && s->routines[I]) s->routines[I](gauge);
-}
+void ForwardRoutine(mirl::GaugeRow*) {}
 
 constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::ElementRow* elements,
                                    std::size_t element_count, mirl::MouseAreaRow* areas, std::size_t area_count,

@@ -30,10 +30,12 @@ struct ElementRow;
 // String elements fill their text buffer and return 0.
 using UpdateCallback = double (*)(ElementRow* element);
 
-// One input of an element: the host fills `value` from `variable` (0 = none) before the update runs.
+// One input of an element: before the update runs, the host fills `value` from `variable` (0 = none)
+// and says in `type` which form it has.
 struct ElementSource {
   int32_t variable;
-  host::HostValue value;
+  host::VarType type;
+  host::VarValue value;
   UpdateCallback update;
 };
 

@@ -8,7 +8,7 @@
 #include "module/gauges.h"
 
 namespace {
-void NothingToDo() {}
+void SIMCALL NothingToDo() {}
 } // namespace
 
 extern "C" {

@@ -111,7 +111,7 @@ Host::Host(HostOptions options)
   }
   module_ = OpenOrThrow(folder_ / "Mirl.gau");
   linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
-  imports_ = static_cast<host::ImportEntry*>(os::LibraryEntry(module_, kImportTableSymbol));
+  imports_ = static_cast<host::ImportTable*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
   bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
@@ -120,12 +120,14 @@ Host::Host(HostOptions options)
   if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
     throw Error(module.string() + " has a Linkage of another kind");
 
-  services_.lookup_variable = ServiceLookup;
-  services_.trigger_event = ServiceTrigger;
-  services_.lookup_named_data = ServiceNamedData;
-  for (host::ImportEntry* entry = imports_; entry->module_id != 0; ++entry) {
-    if (entry->module_id == host::kServicesModuleId) entry->services = &services_;
-  }
+  services_.prefix = {.module_id = host::kServicesModuleId};
+  services_.initialize_var = ServiceInitializeVar;
+  services_.lookup_var = ServiceLookup;
+  services_.trigger_key_event = ServiceTrigger;
+  services_.initialize_var_by_name = ServiceInitializeVarByName;
+  if (imports_->panels.module_id != host::kServicesModuleId)
+    throw Error(module.string() + " has an ImportTable of another kind");
+  imports_->panels.services = &services_;
   simulator_folder_ = options_.simulator_folder.empty() ? folder_ / "sim" : options_.simulator_folder;
   for (const char* sub : {"Gauges", "Sound", "NavData"}) fs::create_directories(simulator_folder_ / sub);
   if (options_.simulator_folder.empty() && !options_.navigation_data.empty()) {
@@ -305,10 +307,12 @@ void Host::UpdateElements(PlacedGauge& gauge) {
     double value = 0.0;
     if (source.variable != 0) {
       // A catalogue variable is one copy from its row, as in the module's own look-ups.
-      source.value = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
+      const Filled f = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
+      source.type = f.type;
+      source.value = f.value;
       switch (in.kind) {
-        case host::VarKind::Real: value = source.value.real; break;
-        case host::VarKind::Integer: value = source.value.integer; break;
+        case host::VarKind::Real: value = f.value.n; break;
+        case host::VarKind::Integer: value = f.value.e; break;
         case host::VarKind::Text: break;
       }
     }
@@ -358,27 +362,32 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
 
 void Host::Refill(std::size_t row) {
   const Stored& s = variables_[row];
-  host::HostValue& value = filled_[row];
+  Filled& f = filled_[row];
+  f.value = {};
+  // Each kind in the form the simulator gives such variables: reals as doubles, whole numbers as
+  // signed 32-bit words, texts as a pointer to the text.
   switch (host::kVariables[row].kind) {
-    case host::VarKind::Real: value.real = s.real; break;
-    case host::VarKind::Integer:
-      value.integer = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+    case host::VarKind::Real:
+      f.type = host::VarType::Float64;
+      f.value.n = s.real;
       break;
-    case host::VarKind::Text: value.text = s.text.c_str(); break;
+    case host::VarKind::Integer:
+      f.type = host::VarType::SInt32;
+      f.value.e = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+      break;
+    case host::VarKind::Text:
+      f.type = host::VarType::Pointer;
+      f.value.p = const_cast<char*>(s.text.c_str());
+      break;
   }
 }
 
-host::HostValue Host::ValueFor(int row, int32_t number) const {
+Host::Filled Host::ValueFor(int row, int32_t number) const {
   if (row >= 0) return filled_[static_cast<std::size_t>(row)];
-  host::HostValue value{};
+  Filled f{host::VarType::Float64, {}};
   const auto it = other_variables_.find(number);
-  value.real = it == other_variables_.end() ? 0.0 : it->second.real;
-  return value;
-}
-
-void Host::Fill(host::HostVariable* variable) {
-  if (variable == nullptr) return;
-  variable->value = ValueFor(host::VariableIndex(variable->number), variable->number);
+  f.value.n = it == other_variables_.end() ? 0.0 : it->second.real;
+  return f;
 }
 
 void Host::Trigger(int32_t event, int32_t value) {
@@ -388,24 +397,45 @@ void Host::Trigger(int32_t event, int32_t value) {
   SystemsEvent(*this, event, value);
 }
 
-// The module's most frequent call: a catalogue variable's value is one copy from its row.
-void Host::ServiceLookup(host::HostVariable* variable) {
+// Says where the variable lives and in which form it comes; its value is the current one. A number
+// the host does not know gets no place and no form, and reads as nothing.
+void Host::ServiceInitializeVar(host::ModuleVar* variable) {
   Host* host = current;
   if (host == nullptr || variable == nullptr) return;
-  const int row = host::VariableIndex(variable->number);
-  variable->value = row >= 0 ? host->filled_[static_cast<std::size_t>(row)] : host->ValueFor(row, variable->number);
+  const int row = host::VariableIndex(variable->id);
+  const Filled f = host->ValueFor(row, variable->id);
+  variable->var_ptr = row >= 0 ? &host->filled_[static_cast<std::size_t>(row)].value : nullptr;
+  variable->var_type = f.type;
+  variable->var_value = f.value;
+  variable->var_old = f.value;
 }
 
-void Host::ServiceTrigger(int32_t event, int32_t value) {
-  if (current != nullptr) current->Trigger(event, value);
+// The module's most frequent call: a catalogue variable's value is one copy from its row. The form
+// stays what initialisation said: a record that was never initialised keeps no form, as on the
+// simulator.
+void Host::ServiceLookup(host::ModuleVar* variable) {
+  Host* host = current;
+  if (host == nullptr || variable == nullptr) return;
+  const int row = host::VariableIndex(variable->id);
+  variable->var_old = variable->var_value;
+  variable->var_value =
+      row >= 0 ? host->filled_[static_cast<std::size_t>(row)].value : host->ValueFor(row, variable->id).value;
 }
 
-int32_t Host::ServiceNamedData(const char* name, host::NamedData* result) {
-  if (result == nullptr) return 0;
-  *result = {nullptr, nullptr};
-  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return 0;
-  result->second = current->gps_.Block();
-  return 1;
+uint32_t Host::ServiceTrigger(uint32_t event, uint32_t value) {
+  // The event's value is the module's signed word, bit for bit.
+  if (current != nullptr) current->Trigger(static_cast<int32_t>(event), static_cast<int32_t>(value));
+  return 0;
+}
+
+// The only named variable this host publishes is the GPS block; any other name finds nothing.
+void Host::ServiceInitializeVarByName(host::ModuleVar* variable, const char* name) {
+  if (variable == nullptr) return;
+  *variable = {};
+  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return;
+  variable->var_ptr = current->gps_.Block();
+  variable->var_type = host::VarType::Pointer;
+  variable->var_value.p = variable->var_ptr;
 }
 
 Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) {

@@ -254,10 +254,13 @@ class Host {
 
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
-  void Fill(host::HostVariable* variable);
-  // The value slot of a variable filled from the store; `row` is its catalogue row, -1 for a number
-  // outside the catalogue (read as a real).
-  host::HostValue ValueFor(int row, int32_t number) const;
+  // A variable's value as a look-up hands it out: its form and value from the store; `row` is its
+  // catalogue row, -1 for a number outside the catalogue (a real).
+  struct Filled {
+    host::VarType type;
+    host::VarValue value;
+  };
+  Filled ValueFor(int row, int32_t number) const;
   // Brings the value a fill hands out for a catalogue row up to date with the store.
   void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
@@ -268,9 +271,10 @@ class Host {
   Stored& StoredFor(int32_t number);
   const Stored* Find(int32_t number) const;
 
-  static void ServiceLookup(host::HostVariable* variable);
-  static void ServiceTrigger(int32_t event, int32_t value);
-  static int32_t ServiceNamedData(const char* name, host::NamedData* result);
+  static void SIMCALL ServiceInitializeVar(host::ModuleVar* variable);
+  static void SIMCALL ServiceLookup(host::ModuleVar* variable);
+  static uint32_t SIMCALL ServiceTrigger(uint32_t event, uint32_t value);
+  static void SIMCALL ServiceInitializeVarByName(host::ModuleVar* variable, const char* name);
   static int32_t SoundLoad(void* context, int32_t handle, const char* file);
   static int32_t SoundPlay(void* context, int32_t handle);
   static void SoundVolume(void* context, int32_t handle, int32_t volume);
@@ -292,10 +296,10 @@ class Host {
   void* module_ = nullptr;
   void* sound_library_ = nullptr;
   host::ModuleLinkage* linkage_ = nullptr;
-  host::ImportEntry* imports_ = nullptr;
+  host::ImportTable* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
   MirlBitmapFn bitmaps_ = nullptr;
-  host::HostServices services_{};
+  host::ServiceTable services_{};
   SoundBackend sound_backend_{};
 
   double time_s_ = 0.0;
@@ -305,7 +309,7 @@ class Host {
   std::vector<Stored> variables_ = std::vector<Stored>(host::kVariableCount);
   // What a fill hands the module for each catalogue row, in the variable's kind, kept up to date by
   // every write to the store, so that a fill only copies it.
-  std::vector<host::HostValue> filled_ = std::vector<host::HostValue>(host::kVariableCount);
+  std::vector<Filled> filled_ = std::vector<Filled>(host::kVariableCount);
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
