@@ -183,3 +183,19 @@ struct GaugeRow {
 };
 
 } // namespace mirl
+
+namespace mirl {
+
+// What the module's test-only export tells our own hosts about a published gauge header: its row,
+// and in row order the published record of each element and each mouse area. The simulator never
+// reads it; it lets tests, traces and scenarios name elements and areas as a pilot would.
+struct PublishedTables {
+  GaugeRow* row;
+  host::ElementHeader* const* elements; // row->element_count of them
+  host::MouseRect* mouse_rects;         // row->mouse_area_count of them
+};
+
+} // namespace mirl
+
+using MirlTablesFn = const mirl::PublishedTables* (*)(const host::GaugeHeader* gauge);
+inline constexpr const char* kTablesSymbol = "MirlTables";

@@ -10,5 +10,10 @@ extern mirl::GaugeRow DebuggerGauge;
 
 } // namespace mirl::module
 
-// The whole gauge table, as the host reads it (module/linkage.cpp).
-extern "C" host::ModuleLinkage Linkage;
+namespace mirl {
+// The whole gauge table in linkage order, then a null (module/linkage.cpp).
+extern GaugeRow* const GaugeRows[host::kGaugeCount + 1];
+} // namespace mirl
+
+// The gauge headers as a host reads them.
+extern "C" host::Linkage Linkage;

@@ -157,7 +157,7 @@ void KeyboardRelease() {
 }
 
 bool PressControl(const char* gauge, const char* area) {
-  for (mirl::GaugeRow* const* g = Linkage.gauges; *g != nullptr; ++g) {
+  for (mirl::GaugeRow* const* g = mirl::GaugeRows; *g != nullptr; ++g) {
     if ((*g)->name == nullptr || std::strcmp((*g)->name, gauge) != 0) continue;
     for (int32_t i = 0; i < (*g)->mouse_area_count && (*g)->mouse_areas != nullptr; ++i) {
       mirl::MouseAreaRow& a = (*g)->mouse_areas[i];

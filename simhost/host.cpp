@@ -110,15 +110,17 @@ Host::Host(HostOptions options)
     set_backend(&sound_backend_);
   }
   module_ = OpenOrThrow(folder_ / "Mirl.gau");
-  linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
+  linkage_ = static_cast<host::Linkage*>(os::LibraryEntry(module_, kLinkageSymbol));
+  tables_ = reinterpret_cast<MirlTablesFn>(os::LibraryEntry(module_, kTablesSymbol));
   imports_ = static_cast<host::ImportTable*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
   bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
-  if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
+  if (linkage_->prefix.module_id != host::kLinkageModuleId || linkage_->prefix.module_version != host::kLinkageVersion)
     throw Error(module.string() + " has a Linkage of another kind");
+  if (tables_ == nullptr) throw Error(module.string() + " exports no " + kTablesSymbol + " for the tests' names");
 
   services_.prefix = {.module_id = host::kServicesModuleId};
   services_.initialize_var = ServiceInitializeVar;
@@ -185,64 +187,203 @@ Host::~Host() {
   fs::remove_all(folder_, ec);
 }
 
-mirl::GaugeRow* Host::FindGauge(std::string_view name) const {
-  for (mirl::GaugeRow* const* g = linkage_->gauges; *g != nullptr; ++g) {
-    if ((*g)->name != nullptr && name == (*g)->name) return *g;
+host::GaugeHeader* Host::FindHeader(std::string_view name) const {
+  for (host::GaugeHeader* const* g = linkage_->gauges; *g != nullptr; ++g) {
+    if ((*g)->gauge_name != nullptr && name == (*g)->gauge_name) return *g;
   }
   return nullptr;
 }
 
+const mirl::PublishedTables* Host::TablesOf(const host::GaugeHeader* gauge) const {
+  const mirl::PublishedTables* t = gauge != nullptr ? tables_(gauge) : nullptr;
+  return t != nullptr && t->row != nullptr ? t : nullptr;
+}
+
+mirl::GaugeRow* Host::FindGauge(std::string_view name) const {
+  const mirl::PublishedTables* t = TablesOf(FindHeader(name));
+  return t == nullptr ? nullptr : t->row;
+}
+
+namespace {
+
+// The variable records of a published element, in the order of its sources.
+std::array<host::ModuleVar*, mirl::kMaxSources> VariablesOf(host::ElementHeader* h) {
+  switch (h->element_type) {
+    case host::ElementType::Needle: return {&reinterpret_cast<host::NeedleElement*>(h)->source_var, nullptr, nullptr};
+    case host::ElementType::String: {
+      auto* s = reinterpret_cast<host::StringElement*>(h);
+      return {&s->source_var[0], &s->source_var[1], &s->source_var[2]};
+    }
+    case host::ElementType::Slider: {
+      auto* s = reinterpret_cast<host::SliderElement*>(h);
+      return {&s->source_var_x, &s->source_var_y, nullptr};
+    }
+    case host::ElementType::Icon: return {&reinterpret_cast<host::IconElement*>(h)->source_var, nullptr, nullptr};
+    case host::ElementType::MovingImage: {
+      auto* m = reinterpret_cast<host::MovingImageElement*>(h);
+      return {&m->source_var_x, &m->source_var_y, nullptr};
+    }
+    case host::ElementType::Sprite: {
+      auto* s = reinterpret_cast<host::SpriteElement*>(h);
+      return {&s->source_var_x, &s->source_var_y, &s->source_var_0};
+    }
+    case host::ElementType::StaticImage: break;
+  }
+  return {nullptr, nullptr, nullptr};
+}
+
+// Whether the element has an update callback for source k, and its result when called.
+template <class Record, class Fn>
+bool CallIf(host::ElementHeader* h, Fn Record::*field, double& value) {
+  auto* r = reinterpret_cast<Record*>(h);
+  if (r->*field == nullptr) return false;
+  value = (r->*field)(r);
+  return true;
+}
+
+bool RunUpdate(host::ElementHeader* h, int k, double& value) {
+  switch (h->element_type) {
+    case host::ElementType::Needle: return k == 0 && CallIf(h, &host::NeedleElement::update_cb, value);
+    case host::ElementType::String: return k == 0 && CallIf(h, &host::StringElement::update_cb, value);
+    case host::ElementType::Icon: return k == 0 && CallIf(h, &host::IconElement::update_cb, value);
+    case host::ElementType::Slider:
+      return (k == 0 && CallIf(h, &host::SliderElement::update_x_cb, value)) ||
+             (k == 1 && CallIf(h, &host::SliderElement::update_y_cb, value));
+    case host::ElementType::MovingImage:
+      return (k == 0 && CallIf(h, &host::MovingImageElement::update_x_cb, value)) ||
+             (k == 1 && CallIf(h, &host::MovingImageElement::update_y_cb, value));
+    case host::ElementType::Sprite:
+      return (k == 0 && CallIf(h, &host::SpriteElement::update_x_cb, value)) ||
+             (k == 1 && CallIf(h, &host::SpriteElement::update_y_cb, value)) ||
+             (k == 2 && CallIf(h, &host::SpriteElement::update_0_cb, value));
+    case host::ElementType::StaticImage: break;
+  }
+  return false;
+}
+
+bool HasUpdate(host::ElementHeader* h, int k) {
+  switch (h->element_type) {
+    case host::ElementType::Needle: return k == 0 && reinterpret_cast<host::NeedleElement*>(h)->update_cb;
+    case host::ElementType::String: return k == 0 && reinterpret_cast<host::StringElement*>(h)->update_cb;
+    case host::ElementType::Icon: return k == 0 && reinterpret_cast<host::IconElement*>(h)->update_cb;
+    case host::ElementType::Slider: {
+      auto* s = reinterpret_cast<host::SliderElement*>(h);
+      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb);
+    }
+    case host::ElementType::MovingImage: {
+      auto* m = reinterpret_cast<host::MovingImageElement*>(h);
+      return (k == 0 && m->update_x_cb) || (k == 1 && m->update_y_cb);
+    }
+    case host::ElementType::Sprite: {
+      auto* s = reinterpret_cast<host::SpriteElement*>(h);
+      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb) || (k == 2 && s->update_0_cb);
+    }
+    case host::ElementType::StaticImage: break;
+  }
+  return false;
+}
+
+} // namespace
+
+// What the simulator does when it installs a gauge's elements: each child learns its parent, each
+// string gets its text buffer.
+void Host::InstallElements(PlacedGauge& g) {
+  const int32_t count = g.definition->element_count;
+  for (int32_t i = 0; i < count; ++i) {
+    host::ElementHeader* h = g.tables->elements[i];
+    if (h == nullptr) continue;
+    for (host::ElementHeader** c = h->next_element; c != nullptr && *c != nullptr; ++c) (*c)->previous_element = h;
+    if (h->element_type == host::ElementType::String) {
+      auto* s = reinterpret_cast<host::StringElement*>(h);
+      g.texts.push_back(std::make_unique<char[]>(static_cast<std::size_t>(s->max_string_length) + 1));
+      s->string = g.texts.back().get();
+    }
+    Input in{.element = i, .record = h, .vars = VariablesOf(h), .rows = {-1, -1, -1}};
+    bool any = false;
+    for (int k = 0; k < mirl::kMaxSources; ++k) {
+      host::ModuleVar* v = in.vars[static_cast<std::size_t>(k)];
+      if (v != nullptr && v->id == host::kNoVariable) in.vars[static_cast<std::size_t>(k)] = v = nullptr;
+      if (v != nullptr) in.rows[static_cast<std::size_t>(k)] = host::VariableIndex(v->id);
+      any = any || v != nullptr || HasUpdate(h, k);
+    }
+    if (any) g.inputs.push_back(in);
+  }
+}
+
 void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
-    mirl::GaugeRow* definition = FindGauge(p.name);
-    if (definition == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
+    host::GaugeHeader* header = FindHeader(p.name);
+    const mirl::PublishedTables* tables = TablesOf(header);
+    if (header == nullptr || tables == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
-    PlacedGauge placed{definition, p.parameters, p,
+    mirl::GaugeRow* definition = tables->row;
+    PlacedGauge placed{header,
+                       tables,
+                       definition,
+                       p.parameters,
+                       p,
                        std::vector<std::array<double, mirl::kMaxSources>>(
                            static_cast<std::size_t>(std::max(definition->element_count, 0)))};
-    for (int32_t i = 0; i < definition->element_count; ++i) {
-      for (int32_t k = 0; k < mirl::kMaxSources; ++k) {
-        const mirl::ElementSource& source = definition->elements[i].sources[k];
-        if (source.variable == 0 && source.update == nullptr) continue;
-        const int row = host::VariableIndex(source.variable);
-        placed.inputs.push_back({.element = i, .source = k, .row = row,
-                                 .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind});
-      }
-    }
     placed_.push_back(std::move(placed));
   }
   // The parameter texts live in placed_, which no longer moves once every gauge is in.
-  for (PlacedGauge& g : placed_) g.definition->parameters = g.parameters.c_str();
+  const std::size_t first = placed_.size() - gauges.size();
+  for (std::size_t i = first; i < placed_.size(); ++i) placed_[i].header->parameters = placed_[i].parameters.c_str();
   // The module looks for its sound library where this host keeps its copy, if it has one.
   platform::SetDllDirectoryA(folder_.string().c_str());
-  const std::size_t first = placed_.size() - gauges.size();
-  for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
+  // As the simulator installs a gauge: query, install (the module's resources are its own file),
+  // initialise; then every gauge meets the window.
+  for (std::size_t i = first; i < placed_.size(); ++i) {
+    PlacedGauge& g = placed_[i];
+    Call(g, host::ServiceNumber::PreQuery);
+    Call(g, host::ServiceNumber::PostQuery);
+    Call(g, host::ServiceNumber::SetUp, reinterpret_cast<uintptr_t>(module_));
+    InstallElements(g);
+    Call(g, host::ServiceNumber::Release, reinterpret_cast<uintptr_t>(module_));
+    Call(g, host::ServiceNumber::PreInitialize);
+    Call(g, host::ServiceNumber::PostInitialize);
+  }
   for (std::size_t i = first; i < placed_.size(); ++i)
     Call(placed_[i], host::ServiceNumber::WindowHandover, main_window_);
 }
 
 void Host::Unload() {
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Release);
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Shutdown);
-  for (PlacedGauge& g : placed_) g.definition->parameters = nullptr;
-  for (PlacedGauge& g : placed_) g.surfaces.Release(*g.definition);
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::WindowLeft, main_window_);
+  for (PlacedGauge& g : placed_) {
+    Call(g, host::ServiceNumber::Shutdown);
+    Call(g, host::ServiceNumber::PostKill);
+  }
+  for (PlacedGauge& g : placed_) {
+    g.header->parameters = nullptr;
+    g.surfaces.Release();
+    for (const Input& in : g.inputs) {
+      if (in.record->element_type == host::ElementType::String)
+        reinterpret_cast<host::StringElement*>(in.record)->string = nullptr;
+    }
+    for (int32_t i = 0; i < g.definition->element_count; ++i) {
+      host::ElementHeader* h = g.tables->elements[i];
+      if (h != nullptr && h->element_type == host::ElementType::String)
+        reinterpret_cast<host::StringElement*>(h)->string = nullptr;
+    }
+  }
   placed_.clear();
 }
 
 bool Host::Placed(std::string_view gauge) const {
-  return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedGauge& g) { return gauge == g.definition->name; });
+  return std::any_of(placed_.begin(), placed_.end(),
+                     [&](const PlacedGauge& g) { return gauge == g.header->gauge_name; });
 }
 
 std::vector<std::string> Host::PlacedGauges() const {
   std::vector<std::string> names;
-  for (const PlacedGauge& g : placed_) names.emplace_back(g.definition->name);
+  for (const PlacedGauge& g : placed_) names.emplace_back(g.header->gauge_name);
   return names;
 }
 
 void Host::Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
-  if (gauge.definition->callback == nullptr) return;
+  if (gauge.header->gauge_callback == nullptr) return;
   Active active(this);
-  gauge.definition->callback(gauge.definition, service, extra);
+  gauge.header->gauge_callback(gauge.header, static_cast<int32_t>(service), extra);
 }
 
 void Host::RunFrame() {
@@ -263,14 +404,24 @@ void Host::RunFrame() {
     StepFlightModel(*this, step);
     StepSystems(*this, step);
   }
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::PreUpdate);
+  // Services 6 to 11 to every gauge; the elements' updates come after the gauge's draw service,
+  // whose drawing surfaces are taken as soon as it returns.
+  for (PlacedGauge& g : placed_) {
+    Call(g, host::ServiceNumber::PreUpdate);
+    Call(g, host::ServiceNumber::PostUpdate);
+    Call(g, host::ServiceNumber::PreGenerate);
+    Call(g, host::ServiceNumber::PostGenerate);
+  }
   const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
   for (PlacedGauge& g : placed_) {
-    g.surfaces.Prepare(*g.definition, size_of, g.placement.w, g.placement.h);
+    g.surfaces.Prepare(*g.definition, g.tables->elements, size_of, g.placement.w, g.placement.h);
     Call(g, host::ServiceNumber::PreDraw);
-    g.surfaces.Take(*g.definition);
+    g.surfaces.Take();
   }
-  for (PlacedGauge& g : placed_) UpdateElements(g);
+  for (PlacedGauge& g : placed_) {
+    UpdateElements(g);
+    Call(g, host::ServiceNumber::PostDraw);
+  }
   if (options_.after_frame) options_.after_frame(*this);
 }
 
@@ -302,22 +453,26 @@ void Host::SetTime(double seconds) {
 void Host::UpdateElements(PlacedGauge& gauge) {
   Active active(this);
   for (const Input& in : gauge.inputs) {
-    mirl::ElementRow& e = gauge.definition->elements[in.element];
-    mirl::ElementSource& source = e.sources[in.source];
-    double value = 0.0;
-    if (source.variable != 0) {
+    // Every variable of the element first, as the simulator refreshes them, then its updates.
+    std::array<double, mirl::kMaxSources>& values = gauge.values[static_cast<std::size_t>(in.element)];
+    for (std::size_t k = 0; k < mirl::kMaxSources; ++k) {
+      host::ModuleVar* v = in.vars[k];
+      if (v == nullptr) continue;
       // A catalogue variable is one copy from its row, as in the module's own look-ups.
-      const Filled f = in.row >= 0 ? filled_[static_cast<std::size_t>(in.row)] : ValueFor(in.row, source.variable);
-      source.type = f.type;
-      source.value = f.value;
-      switch (in.kind) {
-        case host::VarKind::Real: value = f.value.n; break;
-        case host::VarKind::Integer: value = f.value.e; break;
-        case host::VarKind::Text: break;
+      const Filled f = in.rows[k] >= 0 ? filled_[static_cast<std::size_t>(in.rows[k])] : ValueFor(in.rows[k], v->id);
+      v->var_type = f.type;
+      v->var_old = v->var_value;
+      v->var_value = f.value;
+      switch (f.type) {
+        case host::VarType::Float64: values[k] = f.value.n; break;
+        case host::VarType::SInt32: values[k] = f.value.e; break;
+        default: values[k] = 0.0; break;
       }
     }
-    if (source.update != nullptr) value = source.update(&e);
-    gauge.values[static_cast<std::size_t>(in.element)][static_cast<std::size_t>(in.source)] = value;
+    for (int k = 0; k < mirl::kMaxSources; ++k) {
+      double value = 0.0;
+      if (RunUpdate(in.record, k, value)) values[static_cast<std::size_t>(k)] = value;
+    }
   }
 }
 
@@ -454,7 +609,8 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
     const char* name = gauge.definition->elements[i].name;
     if (name != nullptr && element == name) return i;
   }
-  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) + "\"");
+  throw Error("the gauge \"" + std::string(gauge.header->gauge_name) + "\" has no element \"" + std::string(element) +
+              "\"");
 }
 
 const mirl::ElementRow& Host::Element(std::string_view gauge, std::string_view element) const {
@@ -463,21 +619,21 @@ const mirl::ElementRow& Host::Element(std::string_view gauge, std::string_view e
 }
 
 std::string Host::TextOf(std::string_view gauge, std::string_view element) const {
-  const mirl::ElementRow& e = Element(gauge, element);
-  if (e.kind != mirl::ElementKind::String)
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  const host::ElementHeader* h = g.tables->elements[ElementIndex(g, element)];
+  if (h == nullptr || h->element_type != host::ElementType::String)
     throw Error("the element \"" + std::string(element) + "\" of \"" + std::string(gauge) + "\" shows no text");
-  const mirl::StringGeometry& s = e.detail.string;
-  return std::string(s.text, strnlen(s.text, sizeof s.text));
+  const auto* s = reinterpret_cast<const host::StringElement*>(h);
+  return s->string == nullptr ? std::string() : std::string(s->string, strnlen(s->string, s->max_string_length));
 }
 
 bool Host::Visible(std::string_view gauge, std::string_view element) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
-  int32_t i = ElementIndex(g, element);
+  const host::ElementHeader* h = g.tables->elements[ElementIndex(g, element)];
   // An element is drawn only when it and every ancestor are shown; the guard stops a looped tree.
-  for (int32_t depth = 0; i >= 0 && i < g.definition->element_count && depth <= g.definition->element_count; ++depth) {
-    const mirl::ElementRow& e = g.definition->elements[i];
-    if (e.flags & host::FlagHidden) return false;
-    i = e.parent;
+  for (int32_t depth = 0; h != nullptr && depth <= g.definition->element_count; ++depth) {
+    if (h->image_flags & host::ImageHidden) return false;
+    h = h->previous_element;
   }
   return true;
 }
@@ -488,19 +644,33 @@ double Host::ValueOf(std::string_view gauge, std::string_view element, int sourc
   return g.values[static_cast<std::size_t>(ElementIndex(g, element))][static_cast<std::size_t>(source)];
 }
 
+namespace {
+int AreaIndex(const mirl::GaugeRow& g, std::string_view area) {
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    const mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.name != nullptr && area == a.name) return i;
+  }
+  return -1;
+}
+} // namespace
+
 const mirl::MouseAreaRow& Host::Area(std::string_view gauge, std::string_view area) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
-  for (int32_t i = 0; i < g.definition->mouse_area_count; ++i) {
-    const mirl::MouseAreaRow& a = g.definition->mouse_areas[i];
-    if (a.kind == mirl::MouseAreaKind::EndList) break;
-    if (a.name != nullptr && area == a.name) return a;
-  }
-  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  const int i = AreaIndex(*g.definition, area);
+  if (i < 0) throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  return g.definition->mouse_areas[i];
 }
 
 bool TakesButton(const mirl::MouseAreaRow& a, Button button) {
   return (a.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
 }
+
+namespace {
+bool Takes(const host::MouseRect& r, Button button) {
+  return (r.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
+}
+} // namespace
 
 mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& g, int x, int y) {
   for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
@@ -511,34 +681,51 @@ mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& g, int x, int y) {
   return nullptr;
 }
 
+int HitTest(const host::MouseRect* rects, int x, int y) {
+  for (int i = 0; rects != nullptr && rects[i].rect_type != host::MouseRectType::EndOfList; ++i) {
+    const host::MouseRect& r = rects[i];
+    const host::PixBox& b = r.relative_box;
+    if (r.rect_type == host::MouseRectType::Child && x >= b.x && x < b.x + b.size_x && y >= b.y && y < b.y + b.size_y)
+      return i;
+  }
+  return -1;
+}
+
 void Host::Click(std::string_view gauge, std::string_view area, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  const mirl::MouseAreaRow& target = Area(gauge, area);
-  const int cx = target.x + target.w / 2, cy = target.y + target.h / 2;
-  mirl::MouseAreaRow* hit = HitTest(*g.definition, cx, cy);
-  if (hit != &target) {
-    throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" + std::string(area) +
-                "\" lands on " + (hit && hit->name ? "\"" + std::string(hit->name) + "\"" : std::string("nothing")));
+  const int target = AreaIndex(*g.definition, area);
+  if (target < 0)
+    throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  const host::MouseRect* rects = g.header->mouse_rect;
+  const host::PixBox& box = rects[target].relative_box;
+  const int cx = box.x + box.size_x / 2, cy = box.y + box.size_y / 2;
+  const int hit = HitTest(rects, cx, cy);
+  if (hit != target) {
+    const char* name = hit >= 0 ? g.definition->mouse_areas[hit].name : nullptr;
+    throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" +
+                std::string(area) + "\" lands on " + (name ? "\"" + std::string(name) + "\"" : std::string("nothing")));
   }
-  if (!TakesButton(target, button))
+  if (!Takes(rects[target], button))
     throw Error("the area \"" + std::string(area) + "\" takes no " + (button == Button::Left ? "left" : "right") + " click");
-  Dispatch(g, *hit, button);
+  Dispatch(g, hit, cx, cy, button);
 }
 
 bool Host::ClickAt(std::string_view gauge, int x, int y, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  mirl::MouseAreaRow* hit = HitTest(*g.definition, x, y);
-  if (hit == nullptr || !TakesButton(*hit, button)) return false;
-  Dispatch(g, *hit, button);
+  const int hit = HitTest(g.header->mouse_rect, x, y);
+  if (hit < 0 || !Takes(g.header->mouse_rect[hit], button)) return false;
+  Dispatch(g, hit, x, y, button);
   return true;
 }
 
-void Host::Dispatch(PlacedGauge&, mirl::MouseAreaRow& area, Button button) {
+void Host::Dispatch(PlacedGauge& g, int rect, int x, int y, Button button) {
   Active active(this);
-  if (area.handler != nullptr) {
-    area.handler(&area, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
-  } else if (area.event != 0) {
-    Trigger(area.event, 0);
+  host::MouseRect& r = g.header->mouse_rect[rect];
+  host::PixPoint where{x - r.relative_box.x, y - r.relative_box.y};
+  if (r.mouse_function != nullptr) {
+    r.mouse_function(&where, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
+  } else if (r.event_id != 0) {
+    Trigger(r.event_id, 0);
   }
 }
 

@@ -113,6 +113,9 @@ std::string SoundName(std::string_view file);
 
 // The first clickable area under a point of the gauge, in table order, as the simulator finds it.
 mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& gauge, int x, int y);
+// The same on a gauge's published mouse rectangles (ended by an end-of-list entry); -1 for none,
+// else the rectangle's index in the list.
+int HitTest(const host::MouseRect* rects, int x, int y);
 // Whether the area answers this button.
 bool TakesButton(const mirl::MouseAreaRow& area, Button button);
 
@@ -130,8 +133,12 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   // The module as loaded.
-  const host::ModuleLinkage& Linkage() const { return *linkage_; }
-  mirl::GaugeRow* FindGauge(std::string_view name) const; // null when the module has none
+  const host::Linkage& Linkage() const { return *linkage_; }
+  host::GaugeHeader* FindHeader(std::string_view name) const; // null when the module has none
+  // The module's own row behind a published gauge (through its test-only export), for tests and
+  // the renderer; null when the module has no such gauge.
+  mirl::GaugeRow* FindGauge(std::string_view name) const;
+  const mirl::PublishedTables* TablesOf(const host::GaugeHeader* gauge) const;
 
   // Puts gauges on the panel: service 2 to each in order, then 14 to each.
   void Place(const std::vector<GaugePlacement>& gauges);
@@ -233,15 +240,18 @@ class Host {
     double real = 0.0;
     std::string text;
   };
-  // An element source that reads a variable or has an update, with its variable's catalogue row.
+  // A published element with variables to fill or updates to call: its index in row order, and per
+  // source the variable record (null: none) with its catalogue row (-1: outside the catalogue).
   struct Input {
     int32_t element;
-    int32_t source;
-    int32_t row; // -1: no variable, or one outside the catalogue
-    host::VarKind kind; // the variable's, Real outside the catalogue
+    host::ElementHeader* record;
+    std::array<host::ModuleVar*, mirl::kMaxSources> vars;
+    std::array<int32_t, mirl::kMaxSources> rows;
   };
   struct PlacedGauge {
-    mirl::GaugeRow* definition;
+    host::GaugeHeader* header;
+    const mirl::PublishedTables* tables;
+    mirl::GaugeRow* definition; // the row behind the header, for names and the renderer
     std::string parameters;
     GaugePlacement placement;
     std::vector<std::array<double, mirl::kMaxSources>> values; // per element, after its update
@@ -249,6 +259,7 @@ class Host {
     // The sources that do something, found once: element tables are static, and most sources of
     // most elements are empty.
     std::vector<Input> inputs;
+    std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
 
@@ -264,7 +275,8 @@ class Host {
   // Brings the value a fill hands out for a catalogue row up to date with the store.
   void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
-  void Dispatch(PlacedGauge& gauge, mirl::MouseAreaRow& area, Button button);
+  void Dispatch(PlacedGauge& gauge, int rect, int x, int y, Button button);
+  void InstallElements(PlacedGauge& gauge);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
@@ -295,7 +307,8 @@ class Host {
   bool recording_settings_ = true;
   void* module_ = nullptr;
   void* sound_library_ = nullptr;
-  host::ModuleLinkage* linkage_ = nullptr;
+  host::Linkage* linkage_ = nullptr;
+  MirlTablesFn tables_ = nullptr;
   host::ImportTable* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
   MirlBitmapFn bitmaps_ = nullptr;

@@ -38,9 +38,11 @@ int CountChildAreas(const mirl::GaugeRow& g) {
 int Gauges() {
   simhost::Host h;
   int index = 1;
-  for (mirl::GaugeRow* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
-    std::printf("%2d  %-18s %4d mm  %3d elements  %3d mouse areas\n", index, (*g)->name, (*g)->width_mm,
-                (*g)->element_count, CountChildAreas(**g));
+  for (host::GaugeHeader* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
+    const mirl::GaugeRow* row = h.FindGauge((*g)->gauge_name);
+    if (row == nullptr) continue;
+    std::printf("%2d  %-18s %4u mm  %3d elements  %3d mouse areas\n", index, (*g)->gauge_name, (*g)->size_x_mm,
+                row->element_count, CountChildAreas(*row));
   }
   return 0;
 }

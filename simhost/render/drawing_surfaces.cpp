@@ -27,29 +27,35 @@ void DrawingSurfaces::DeleteAll() {
   surfaces_.clear();
 }
 
-void DrawingSurfaces::Prepare(mirl::GaugeRow& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h) {
-  if (prepared_ || gauge.elements == nullptr) return;
+void DrawingSurfaces::Prepare(const mirl::GaugeRow& gauge, host::ElementHeader* const* elements,
+                              const render::BitmapSizeFn& size_of, int place_w, int place_h) {
+  if (prepared_ || gauge.elements == nullptr || elements == nullptr) return;
   prepared_ = true;
   const render::Size design = render::DesignSize(gauge, size_of, place_w, place_h);
   const render::Scale scale = render::GaugeScale(design, place_w, place_h);
   for (int32_t i = 0; i < gauge.element_count; ++i) {
-    mirl::ElementRow& e = gauge.elements[i];
-    if (!(e.flags & host::FlagDrawingSurface) || e.kind != mirl::ElementKind::StaticImage) continue;
+    host::ElementHeader* h = elements[i];
+    if (h == nullptr || h->element_type != host::ElementType::StaticImage ||
+        !(h->image_flags & host::ImageCreateDibSection))
+      continue;
     const render::Size size = render::DisplayedSize(gauge, i, size_of, design, scale);
     platform::HDC dc = size.Empty() ? nullptr : platform::CreateSurfaceDC(size.width, size.height);
     if (dc == nullptr) continue;
-    surfaces_.push_back({.element = i, .dc = dc});
-    e.detail.surface = {.width = size.width, .height = size.height, .dc = dc};
+    auto* record = reinterpret_cast<host::StaticImageElement*>(h);
+    auto image = std::make_unique<host::Image>(host::Image{.dim = {size.width, size.height}});
+    record->image_data.final = image.get();
+    // The platform's device context is the surface's bitmap as well.
+    record->hdc = dc;
+    record->hbmp = dc;
     // Set: nothing new to take until the module has drawn.
-    e.flags |= host::FlagRedraw;
+    h->image_flags |= host::ImageOnScreen;
+    surfaces_.push_back({.element = i, .record = record, .dc = dc, .image = std::move(image)});
   }
 }
 
-void DrawingSurfaces::Take(mirl::GaugeRow& gauge) {
+void DrawingSurfaces::Take() {
   for (Surface& s : surfaces_) {
-    if (s.element < 0 || s.element >= gauge.element_count) continue;
-    mirl::ElementRow& e = gauge.elements[s.element];
-    if (e.flags & host::FlagRedraw) continue;
+    if (s.record == nullptr || (s.record->header.image_flags & host::ImageOnScreen)) continue;
     int32_t w = 0, h = 0, stride = 0;
     const uint32_t* pixels = platform::SurfacePixels(s.dc, &w, &h, &stride);
     if (pixels == nullptr) continue;
@@ -61,13 +67,16 @@ void DrawingSurfaces::Take(mirl::GaugeRow& gauge) {
                   pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
                   static_cast<std::size_t>(w) * sizeof(uint32_t));
     }
-    e.flags |= host::FlagRedraw;
+    s.record->header.image_flags |= host::ImageOnScreen;
   }
 }
 
-void DrawingSurfaces::Release(mirl::GaugeRow& gauge) {
+void DrawingSurfaces::Release() {
   for (const Surface& s : surfaces_) {
-    if (s.element >= 0 && s.element < gauge.element_count) gauge.elements[s.element].detail.surface = {};
+    if (s.record == nullptr) continue;
+    s.record->hdc = nullptr;
+    s.record->hbmp = nullptr;
+    s.record->image_data.final = nullptr;
   }
   DeleteAll();
   prepared_ = false;

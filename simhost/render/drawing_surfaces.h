@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "module/gauge_table.h"
@@ -28,13 +29,15 @@ class DrawingSurfaces {
   DrawingSurfaces(const DrawingSurfaces&) = delete;
   DrawingSurfaces& operator=(const DrawingSurfaces&) = delete;
 
-  // Every element asking for a surface gets one of its displayed size, once; its detail tells the
-  // module the size and the device context.
-  void Prepare(mirl::GaugeRow& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h);
-  // Takes the picture of every surface whose element has FlagRedraw clear, then sets the flag again.
-  void Take(mirl::GaugeRow& gauge);
-  // Clears the elements' surface details and deletes the device contexts.
-  void Release(mirl::GaugeRow& gauge);
+  // Every static image asking for a surface (ImageCreateDibSection) gets one of its displayed size,
+  // once: its record's hdc and hbmp, and the picture whose size the record's final image gives.
+  // The row gives the layout's sizes; `elements` are the published records in row order.
+  void Prepare(const mirl::GaugeRow& gauge, host::ElementHeader* const* elements, const render::BitmapSizeFn& size_of,
+               int place_w, int place_h);
+  // Takes the picture of every surface whose record has ImageOnScreen clear, then sets it again.
+  void Take();
+  // Takes the surfaces back from the records and deletes the device contexts.
+  void Release();
 
   // The last picture taken from the element's surface; null when it has none.
   const SurfacePicture* Picture(int element) const;
@@ -42,7 +45,9 @@ class DrawingSurfaces {
  private:
   struct Surface {
     int element = -1;
+    host::StaticImageElement* record = nullptr;
     platform::HDC dc = nullptr;
+    std::unique_ptr<host::Image> image; // where the record's final image points
     SurfacePicture shown;
   };
   void DeleteAll();

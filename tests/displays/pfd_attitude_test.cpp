@@ -182,10 +182,10 @@ TEST(PfdLandingSystem, InformationLinesWhileTunedToALandingSystem) {
   c.Set(Var::Nav1LandingSystemDme_nm, 0.0);
   c.Frame();
   EXPECT_EQ(c.TextOf(kPfd, "landing system distance"), "");
-  // An identifier longer than the buffer is cut, never overrun.
+  // An identifier longer than the buffer is cut at the element's ten characters, never overrun.
   c.SetText(Var::Nav1LandingSystemIdent_text, std::string(300, 'Z'));
   c.Frame();
-  EXPECT_EQ(c.TextOf(kPfd, "landing system ident"), std::string(mirl::kMaxTextChars, 'Z'));
+  EXPECT_EQ(c.TextOf(kPfd, "landing system ident"), std::string(10, 'Z'));
 }
 
 // 24.25 is the centre of the scale; 2 px per degree, less to the right.
