@@ -4,7 +4,7 @@
 # of the compiler's own runtime is linked in); the sound library double exports no names at all.
 cmake_minimum_required(VERSION 3.25)
 
-set(kModuleExports ImportTable Linkage MirlBitmap MirlStateProbes)
+set(kModuleExports ImportTable Linkage MirlBitmap MirlStateProbes MirlTables)
 set(kSystemDlls kernel32.dll user32.dll gdi32.dll dinput8.dll msvcrt.dll)
 set(kSoundOrdinals 1 7 12 14 100)
 

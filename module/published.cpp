@@ -29,13 +29,25 @@ constexpr double kNeedlePointRadius = 1000.0;
 // the rows (which have no lag).
 constexpr int32_t kNeedleDegreesPerTick = 360;
 
-// The services a gauge's callback answers: the simulator sends every number from 0 to 17, and a
-// gauge's work "on every call" is meant for these, two a frame; the others reach no gauge.
-constexpr bool ReachesTheGauges(int32_t service) {
+// What a gauge's callback hears of each service the simulator sends. The gauges answer 2, 3, 6, 10,
+// 12 and 14, and their work "on every call" is meant for these, two a frame; the other numbers reach
+// no gauge. A gauge that is killed (12) first hears 3 as well, so that it lets go of what it holds
+// (drawing objects, open files) whichever order the simulator installs and kills gauges in.
+struct Heard {
+  int count;
+  host::ServiceNumber services[2];
+};
+constexpr Heard HeardFor(int32_t service) {
   using S = host::ServiceNumber;
-  for (S s : {S::SetUp, S::Release, S::PreUpdate, S::PreDraw, S::Shutdown, S::WindowHandover})
-    if (service == static_cast<int32_t>(s)) return true;
-  return false;
+  switch (static_cast<S>(service)) {
+    case S::SetUp:
+    case S::Release:
+    case S::PreUpdate:
+    case S::PreDraw:
+    case S::WindowHandover: return {1, {static_cast<S>(service)}};
+    case S::Shutdown: return {2, {S::Release, S::Shutdown}};
+    default: return {0, {}};
+  }
 }
 
 // ---- Storage ---------------------------------------------------------------------------------
@@ -185,10 +197,12 @@ double SIMCALL UpdateThunk(Record* record) {
 
 void SIMCALL GaugeCallbackThunk(host::GaugeHeader* header, int32_t service, host::ExtraWord extra) {
   if (header == nullptr) return;
-  if (!ReachesTheGauges(service)) return;
+  const Heard heard = HeardFor(service);
+  if (heard.count == 0) return;
   Gauge& g = *GaugeOf(header);
   TakeGauge(g);
-  if (g.row->callback != nullptr) g.row->callback(g.row, static_cast<host::ServiceNumber>(service), extra);
+  for (int i = 0; i < heard.count; ++i)
+    if (g.row->callback != nullptr) g.row->callback(g.row, heard.services[i], extra);
   GiveGauge(g);
 }
 

@@ -157,12 +157,10 @@ TEST(NavDataGauge, ReleaseClosesTheFilesAndTheNextFrameOpensThemAgain) {
   const std::size_t transactions = n.c.Host().Fsuipc().Transactions().size();
   n.c.Frame();
   EXPECT_EQ(n.c.Host().Fsuipc().Transactions().size(), transactions) << "the folder is asked for once per opening";
-  // Service 3 reaches a gauge right after its elements are installed: placed again, the gauge
-  // closes its files, and opens them at its next frame.
   n.c.Unload();
-  n.c.Host().Place({{.name = "NavData"}});
   EXPECT_EQ(OpenNavDataFiles(folder), 0);
   EXPECT_EQ(n.c.State("NearbyNavaidCount"), "3") << "the last result stays";
+  n.c.Host().Place({{.name = "NavData"}});
   n.c.Frame();
   EXPECT_EQ(OpenNavDataFiles(folder), 5);
   EXPECT_GT(n.c.Host().Fsuipc().Transactions().size(), transactions);
