@@ -108,7 +108,7 @@ void DrawMap(mirl::GaugeRow* gauge) {
                                     .traffic_count = State.TrafficSlotCount,
                                     .navaids = State.NearbyNavaids,
                                     .navaid_count = State.NearbyNavaidCount});
-  layer.flags &= ~host::FlagRedraw;
+  layer.flags &= ~host::ImageOnScreen;
 }
 
 void NdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {

@@ -29,10 +29,10 @@ using mirl::NdMode;
 
 double ShowWhile(mirl::ElementRow* e, bool shown, double value) {
   if (shown) {
-    e->flags &= ~host::FlagHidden;
+    e->flags &= ~host::ImageHidden;
     return value;
   }
-  e->flags |= host::FlagHidden;
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
@@ -147,7 +147,7 @@ double PointerSymbolFor(mirl::ElementRow* e, NeedleSource selection, PointerSymb
 }
 
 // The table's building blocks.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 constexpr const char* kFont = "Zedoz Ireru";
 constexpr int32_t kValueHeight = 10, kLabelHeight = 7;
 constexpr uint32_t kChronoBackground = 0x5A5A1E;
@@ -217,7 +217,7 @@ std::array<mirl::ElementRow, kNdElementCount> NdElementTable(NdVariant variant) 
   const mirl::ElementRow rows[] = {
       {.name = "background", .kind = ElementKind::StaticImage, .bitmap = NdFakeBackground, .parent = mirl::kNoParent},
       {.name = "map layer", .kind = ElementKind::StaticImage, .bitmap = NdMapLayer, .parent = 0,
-       .flags = host::FlagDrawingSurface | kLit},
+       .flags = host::ImageCreateDibSection | kLit},
       Picture("glide slope scale", ElementKind::StaticImage, bitmap::GlideSlopeScale, kGlideSlopeScaleX, kGlideSlopeScaleY,
               nd::GlideSlopeScale),
       {.name = "glide slope diamond", .kind = ElementKind::Slider, .bitmap = DeviationDiamond,

@@ -23,7 +23,7 @@ using mirl::ElementKind;
 using mirl::NdMapStyle;
 using namespace nd;
 
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 
 NdMapStyle Style() { return State.NDmapStyle; }
 

@@ -37,12 +37,12 @@ namespace mirl::displays {
 namespace pfd {
 
 double Hide(mirl::ElementRow* e) {
-  e->flags |= host::FlagHidden;
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
 double Show(mirl::ElementRow* e, double value) {
-  e->flags &= ~host::FlagHidden;
+  e->flags &= ~host::ImageHidden;
   return value;
 }
 
@@ -63,7 +63,7 @@ using mirl::ElementKind;
 
 // The display lights its own pictures and texts; they do not follow the panel lighting. Its dark
 // glass, the background, takes the panel's light like any face.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 
 constexpr const char* kFont = "Lucida Console";
 constexpr uint32_t kGlass = 0x000000; // the display's black

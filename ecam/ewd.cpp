@@ -34,7 +34,7 @@ namespace {
 using mirl::ElementKind;
 
 // The display lights its own pictures and texts; its background takes the panel's light.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 constexpr int32_t kRoot = 0;
 
 // The needle and marks point right in their bitmaps and turn about their left end's middle row.

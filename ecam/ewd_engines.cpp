@@ -14,12 +14,12 @@
 namespace mirl::ecam::ewd {
 
 double Hide(mirl::ElementRow* e) {
-  e->flags |= host::FlagHidden;
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
 double Unhide(mirl::ElementRow* e, double value) {
-  e->flags &= ~host::FlagHidden;
+  e->flags &= ~host::ImageHidden;
   return value;
 }
 

@@ -39,7 +39,7 @@ using mirl::ElementKind;
 
 // The display lights its own pictures and texts; its dark glass, the background, takes the panel's
 // light like any face.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 // A page's own element: its parent is the page background before it in the table.
 constexpr int32_t kOnPage = -2;
 

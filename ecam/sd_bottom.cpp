@@ -63,7 +63,7 @@ constexpr mirl::ElementRow TextRow(const char* name, const sd_bottom::TextBox& b
           .x = b.x,
           .y = b.y,
           .parent = 0,
-          .flags = host::FlagLuminous,
+          .flags = host::ImageUseBright,
           .sources = {{.update = update}},
           .detail = {.string = {.width = b.w,
                                 .height = b.h,

@@ -74,8 +74,10 @@ double N2Needle(mirl::ElementRow*) {
 template <int Engine>
 double VibrationText(mirl::ElementRow* e) {
   const SystemPage page = CurrentPage();
-  if (page == SystemPage::Engine || page == SystemPage::Cruise) e->flags &= ~host::FlagHidden;
-  else e->flags |= host::FlagHidden;
+  if (page == SystemPage::Engine || page == SystemPage::Cruise)
+    e->flags &= ~host::ImageHidden;
+  else
+    e->flags |= host::ImageHidden;
   SHOW(e, "%4.2f", Real(kVibration[Engine]));
   return 0.0;
 }

@@ -144,8 +144,10 @@ void SelectSystemPage() {
 }
 
 double ShownOn(mirl::ElementRow* e, SystemPage page, double value) {
-  if (CurrentPage() == page) e->flags &= ~host::FlagHidden;
-  else e->flags |= host::FlagHidden;
+  if (CurrentPage() == page)
+    e->flags &= ~host::ImageHidden;
+  else
+    e->flags |= host::ImageHidden;
   return value;
 }
 

@@ -35,9 +35,11 @@ int32_t CautionSounded = 0;
 
 // A lamp glows only while lit.
 double Glowing(mirl::ElementRow* e, bool lit) {
-  e->flags &= ~host::FlagRedraw;
-  if (lit) e->flags |= host::FlagLuminous;
-  else e->flags &= ~host::FlagLuminous;
+  e->flags &= ~host::ImageOnScreen;
+  if (lit)
+    e->flags |= host::ImageUseBright;
+  else
+    e->flags &= ~host::ImageUseBright;
   return Lamp(lit);
 }
 

@@ -97,7 +97,7 @@ constexpr mirl::ElementRow Label(const char* name, int k, mirl::UpdateCallback u
           .x = kTextX,
           .y = kLabelY[k],
           .parent = kRoot,
-          .flags = host::FlagLuminous,
+          .flags = host::ImageUseBright,
           .sources = {{.update = update}},
           .detail = {.string = kLabelText}};
 }
@@ -108,7 +108,7 @@ constexpr mirl::ElementRow Data(const char* name, int k, mirl::UpdateCallback up
           .x = kTextX,
           .y = kDataY[k],
           .parent = kRoot,
-          .flags = host::FlagLuminous,
+          .flags = host::ImageUseBright,
           .sources = {{.update = update}},
           .detail = {.string = kDataText}};
 }

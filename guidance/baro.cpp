@@ -52,8 +52,10 @@ double SettingWindow(mirl::ElementRow* e) {
     if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
     hidden = WindowBlink >= kBlinkHiddenFrom;
   }
-  if (hidden) e->flags |= host::FlagHidden;
-  else e->flags &= ~host::FlagHidden;
+  if (hidden)
+    e->flags |= host::ImageHidden;
+  else
+    e->flags &= ~host::ImageHidden;
 
   if (State.MainAltiStd) {
     SHOW(e, " Std ");

@@ -186,6 +186,9 @@ struct ServiceTable {
 // ---- The module's exported tables ------------------------------------------------------------
 
 inline constexpr int32_t kLinkageModuleId = 0x13;
+// The linkage version of the 2002 simulator: no published header states it; 0x0900 is the next
+// simulator's, and this one follows that numbering.
+inline constexpr int32_t kLinkageVersion = 0x800;
 inline constexpr int32_t kServicesModuleId = 0x0F;
 inline constexpr int kGaugeCount = 42;
 
@@ -1023,60 +1026,6 @@ MIRL_SIZE(GpsInfo, 176);
 #undef MIRL_SIZE
 #endif
 
-// ---- What our own hosts read besides ---------------------------------------------------------
-
-namespace mirl {
-struct GaugeRow;
-}
-
-namespace host {
-
-// Element flag bits. Bit 31 is the host's "needs redrawing" mark, cleared whenever bit 2 changes.
-enum ElementFlags : uint32_t {
-  FlagLuminous = 1u << 2,
-  FlagDrawingSurface = 1u << 5,
-  FlagHidden = 1u << 30,
-  FlagRedraw = 1u << 31,
-};
-
-inline constexpr int32_t kGaugeVersion = 0x320;
-inline constexpr int32_t kLinkageVersion = 0x800;
-
-struct ModuleLinkage {
-  int32_t module_id;
-  ModuleRoutine initialise;
-  ModuleRoutine release;
-  int32_t version;
-  mirl::GaugeRow* gauges[kGaugeCount + 1]; // null-terminated
-};
-
-// The module's developer read-out: every shared cockpit variable by its name. Arrays have
-// `count` elements `stride` bytes apart; Text arrays hold zero-terminated buffers of `stride` bytes.
-enum class StateType : int32_t { Int, Double, Int16, Text, MessageList, Record };
-
-struct StateProbe {
-  const char* name;
-  StateType type;
-  void* address;
-  int32_t count;
-  uint32_t stride;
-};
-
-// A picture the module carries, by id: a PNG image of `width` x `height` pixels.
-struct BitmapResource {
-  int32_t id;
-  int32_t width, height;
-  const uint8_t* png;
-  uint32_t png_size;
-};
-
-} // namespace host
-
 // The module's exports, looked up by these names.
-using MirlStateProbesFn = const host::StateProbe* (*)(int32_t* count);
-// The picture with this id, or null.
-using MirlBitmapFn = const host::BitmapResource* (*)(int32_t id);
 inline constexpr const char* kLinkageSymbol = "Linkage";
 inline constexpr const char* kImportTableSymbol = "ImportTable";
-inline constexpr const char* kStateProbesSymbol = "MirlStateProbes";
-inline constexpr const char* kBitmapSymbol = "MirlBitmap";

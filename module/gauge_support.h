@@ -17,7 +17,7 @@ constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::Ele
                                    std::size_t element_count, mirl::MouseAreaRow* areas, std::size_t area_count,
                                    mirl::GaugeCallback callback) {
   return {
-      .version = host::kGaugeVersion,
+      .version = static_cast<int32_t>(host::kGaugeHeaderVersion),
       .name = name,
       .elements = elements,
       .element_count = static_cast<int32_t>(element_count),

@@ -107,10 +107,10 @@ struct StringGeometry {
   char text[kMaxTextChars + 1];
 };
 
-// What the host hands an element that asks for a drawing surface (FlagDrawingSurface): its size in
+// What the host hands an element that asks for a drawing surface (ImageCreateDibSection): its size in
 // display pixels and a device context to draw on with the platform's drawing calls. All zero until
 // the host has made the surface, and again once the gauge leaves the panel. The module clears
-// FlagRedraw when it has drawn a new picture; the host then takes it and sets the flag again.
+// ImageOnScreen when it has drawn a new picture; the host then takes it and sets the flag again.
 struct DrawingSurface {
   int32_t width, height;
   void* dc; // platform::HDC
@@ -122,7 +122,7 @@ union ElementDetail {
   MovingImageGeometry moving;
   SpriteGeometry sprite;
   StringGeometry string;
-  DrawingSurface surface; // static images with FlagDrawingSurface
+  DrawingSurface surface; // static images with ImageCreateDibSection
 };
 
 // The elements of a gauge form one flat array in drawing order; the tree is given by `parent`,

@@ -51,8 +51,8 @@ enum class DarkPicture { Bright, FollowsLighting };
 // dark face stays bright.
 inline double Pushbutton(mirl::ElementRow* e, int32_t picture, DarkPicture dark) {
   if (picture != 0 || dark == DarkPicture::Bright) {
-    e->flags &= ~host::FlagRedraw;
-    e->flags |= host::FlagLuminous;
+    e->flags &= ~host::ImageOnScreen;
+    e->flags |= host::ImageUseBright;
   }
   return picture;
 }

@@ -53,10 +53,10 @@ XpndrSetting Mode() {
 
 double CodeDisplay(mirl::ElementRow* e) {
   if (Mode() == XpndrSetting::Off) {
-    e->flags |= host::FlagHidden;
+    e->flags |= host::ImageHidden;
     return 0.0;
   }
-  e->flags &= ~host::FlagHidden;
+  e->flags &= ~host::ImageHidden;
   if (XpndrEntry) {
     char typed[kCodeDigits + 1] = "    ";
     std::copy_n(XpndrDigits, std::clamp(XpndrDigitCount, 0, kCodeDigits), typed);

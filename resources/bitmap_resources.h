@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/gauge_interface.h"
+#include "host/module_exports.h"
 
 namespace mirl::resources {
 

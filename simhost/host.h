@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/catalogue.h"
+#include "host/module_exports.h"
 #include "module/gauge_table.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"

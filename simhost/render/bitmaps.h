@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/gauge_interface.h"
+#include "host/module_exports.h"
 #include "simhost/render/layout.h"
 
 namespace simhost::render {

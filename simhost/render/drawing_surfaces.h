@@ -1,6 +1,6 @@
-// The drawing surfaces the host hands to elements that ask for one (FlagDrawingSurface): a device
+// The drawing surfaces the host hands to elements that ask for one (ImageCreateDibSection): a device
 // context of the element's displayed size, made before the gauge's next service 10, and the picture
-// taken from it after that service whenever the module has cleared FlagRedraw. The renderer draws
+// taken from it after that service whenever the module has cleared ImageOnScreen. The renderer draws
 // the taken picture in place of the element's bitmap. Standard library and platform only.
 #pragma once
 

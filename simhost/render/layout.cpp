@@ -50,7 +50,7 @@ bool Shown(const mirl::GaugeRow& gauge, int element) {
   int32_t i = element;
   for (int32_t depth = 0; i >= 0 && i < gauge.element_count && depth <= gauge.element_count; ++depth) {
     const mirl::ElementRow& e = gauge.elements[i];
-    if (e.flags & host::FlagHidden) return false;
+    if (e.flags & host::ImageHidden) return false;
     i = e.parent;
   }
   return true;

@@ -97,7 +97,7 @@ struct Context {
 };
 
 void DrawStatic(Context& c, const mirl::ElementRow& e, int index, bool root, Size design) {
-  if ((e.flags & host::FlagDrawingSurface) && c.in.surface) {
+  if ((e.flags & host::ImageCreateDibSection) && c.in.surface) {
     if (const SurfacePicture* p = c.in.surface(index); p != nullptr && p->width > 0 && p->height > 0 &&
                                                      p->pixels.size() >= static_cast<std::size_t>(p->width) * p->height) {
       cairo_surface_t* s = cairo_image_surface_create_for_data(
@@ -332,7 +332,7 @@ void DrawGauge(cairo_t* cr, const GaugeInput& in, Bitmaps& bitmaps, const Render
     const mirl::ElementRow& e = g.elements[i];
     ElementValues v{};
     if (in.values != nullptr && static_cast<std::size_t>(i) < in.values->size()) v = (*in.values)[static_cast<std::size_t>(i)];
-    const bool dim = !(e.flags & host::FlagLuminous) && light < 1.0;
+    const bool dim = !(e.flags & host::ImageUseBright) && light < 1.0;
     cairo_save(cr);
     if (dim) cairo_push_group(cr);
     switch (e.kind) {

@@ -31,7 +31,7 @@ struct GaugeInput {
 };
 
 struct RenderOptions {
-  // The panel's light: 1 in daylight, lower at night. Elements without FlagLuminous are darkened to
+  // The panel's light: 1 in daylight, lower at night. Elements without ImageUseBright are darkened to
   // this fraction; luminous ones are drawn lit.
   double light_level = 1.0;
 };

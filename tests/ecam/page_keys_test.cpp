@@ -154,15 +154,15 @@ TEST_F(IntegLight, TheKnobTogglesTheLightingAndKeepsItInTheSettings) {
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 1);
-  EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
-  EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::ImageUseBright);
+  EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::ImageUseBright);
   c.Click("Page Keys", "INTEG LT");
   ASSERT_EQ(c.Host().SettingWrites().size(), writes + 2);
   EXPECT_EQ(c.Host().Setting("IntegLight"), "0");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
-  EXPECT_FALSE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Page Keys", "ENG light").flags & host::ImageUseBright);
 }
 
 TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
@@ -174,7 +174,7 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
   EXPECT_EQ(c.State("IntegLight"), "0");
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
-  EXPECT_FALSE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Page Keys", "background").flags & host::ImageUseBright);
   Forget();
   c.Click("Page Keys", "INTEG LT");
   EXPECT_EQ(c.Sounds(), SoundLog{"CLICK"});

@@ -129,7 +129,7 @@ TEST_F(SdContent, EveryElementSitsOnItsPageAndIsDrawnOnlyThere) {
   for (const Placement& p : kPlacements) {
     const mirl::ElementRow& e = c.Host().Element("SD", p.element);
     EXPECT_EQ((std::vector<int32_t>{e.x, e.y, e.bitmap}), (std::vector<int32_t>{p.x, p.y, p.bitmap})) << p.element;
-    EXPECT_TRUE(e.flags & host::FlagLuminous) << p.element << ": the display lights its own symbols";
+    EXPECT_TRUE(e.flags & host::ImageUseBright) << p.element << ": the display lights its own symbols";
   }
   for (int page = 0; page <= 9; ++page) {
     ShowPage(page);

@@ -29,12 +29,12 @@ TEST_F(MasterLights, AWarningFlashesNineOnNineOffAndSoundsAtTheStartOfEveryPerio
   SoundLog sounds;
   EXPECT_EQ(Lights(36, sounds), "########.........#########.........#");
   EXPECT_EQ(sounds, (SoundLog{"Cavalry_Charge@0", "Cavalry_Charge@18"}));
-  EXPECT_TRUE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::ImageUseBright);
   SetState("WarningActive", 0);
   sounds.clear();
   EXPECT_EQ(Lights(3, sounds), "...");
   EXPECT_EQ(sounds, SoundLog{});
-  EXPECT_FALSE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::ImageUseBright);
 }
 
 TEST_F(MasterLights, CloseTrafficSoundsTrafficInsteadOfTheCavalryCharge) {

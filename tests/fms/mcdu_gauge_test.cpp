@@ -100,7 +100,7 @@ TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
       EXPECT_STREQ(e->detail.string.font, "Lucida Console");
       EXPECT_EQ(e->detail.string.highlight_colour, 0x5A5A5Au);
       EXPECT_EQ(e->detail.string.align, mirl::TextAlign::Centre);
-      EXPECT_NE(e->flags & host::FlagLuminous, 0u) << "the screen lights its own lines";
+      EXPECT_NE(e->flags & host::ImageUseBright, 0u) << "the screen lights its own lines";
     }
   }
   using guidance_test::AreaPlace;

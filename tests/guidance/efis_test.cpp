@@ -438,17 +438,17 @@ TEST(GlareshieldLighting, ElementsFollowThePanelLightingOrKeepTheirLook) {
   c.Host().SetState("IntegLight", 1);
   c.Frame();
   for (const Row& r : rows) {
-    const bool luminous = (c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous) != 0;
+    const bool luminous = (c.Host().Element(r.gauge, r.element).flags & host::ImageUseBright) != 0;
     EXPECT_EQ(luminous, r.follows) << r.gauge << " " << r.element;
   }
   for (const char* gauge : {"FCU", "MCP", "Baro"}) {
-    EXPECT_NE(c.Host().Element(gauge, "background").flags & host::FlagLuminous, 0u) << gauge;
+    EXPECT_NE(c.Host().Element(gauge, "background").flags & host::ImageUseBright, 0u) << gauge;
   }
-  EXPECT_EQ(c.Host().Element("FD", "background").flags & host::FlagLuminous, 0u) << "the FD callback does nothing";
+  EXPECT_EQ(c.Host().Element("FD", "background").flags & host::ImageUseBright, 0u) << "the FD callback does nothing";
   c.Host().SetState("IntegLight", 0);
   c.Frame();
   for (const Row& r : rows) {
-    EXPECT_EQ(c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous, 0u) << r.gauge << " " << r.element;
+    EXPECT_EQ(c.Host().Element(r.gauge, r.element).flags & host::ImageUseBright, 0u) << r.gauge << " " << r.element;
   }
 }
 

@@ -99,10 +99,10 @@ TEST(Throttle, EveryPartSitsOnTheQuadrantWithItsTravel) {
   // The trim scales follow the panel lighting; the levers and wheels do not.
   c.Host().SetState("IntegLight", 1);
   c.Frame();
-  EXPECT_TRUE(c.Host().Element("Throttle", "left pitch trim scale").flags & host::FlagLuminous);
-  EXPECT_TRUE(c.Host().Element("Throttle", "right pitch trim scale").flags & host::FlagLuminous);
-  EXPECT_FALSE(c.Host().Element("Throttle", "engine 1 lever").flags & host::FlagLuminous);
-  EXPECT_FALSE(c.Host().Element("Throttle", "left trim wheel").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Throttle", "left pitch trim scale").flags & host::ImageUseBright);
+  EXPECT_TRUE(c.Host().Element("Throttle", "right pitch trim scale").flags & host::ImageUseBright);
+  EXPECT_FALSE(c.Host().Element("Throttle", "engine 1 lever").flags & host::ImageUseBright);
+  EXPECT_FALSE(c.Host().Element("Throttle", "left trim wheel").flags & host::ImageUseBright);
 }
 
 } // namespace

@@ -34,17 +34,17 @@ TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
   mirl::State.IntegLight = 0;
 }
 
-constexpr uint32_t kHidden = host::FlagHidden;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Lighting,
-    testing::Values(
-        // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
-        LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
-        // dark panel, luminous element: loses the flag and the redraw mark
-        LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
-        // already matching: nothing changes, not even the redraw mark
-        LightingCase{1, host::FlagRedraw | host::FlagLuminous, host::FlagRedraw | host::FlagLuminous},
-        LightingCase{0, host::FlagRedraw, host::FlagRedraw}));
+constexpr uint32_t kHidden = host::ImageHidden;
+INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
+                         testing::Values(
+                             // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
+                             LightingCase{1, host::ImageOnScreen | kHidden, host::ImageUseBright | kHidden},
+                             // dark panel, luminous element: loses the flag and the redraw mark
+                             LightingCase{0, host::ImageOnScreen | host::ImageUseBright, 0},
+                             // already matching: nothing changes, not even the redraw mark
+                             LightingCase{1, host::ImageOnScreen | host::ImageUseBright,
+                                          host::ImageOnScreen | host::ImageUseBright},
+                             LightingCase{0, host::ImageOnScreen, host::ImageOnScreen}));
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   mirl::ElementRow elements[2] = {{.name = "root", .parent = mirl::kNoParent}, {.name = "child"}};
@@ -52,7 +52,7 @@ TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   mirl::State.IntegLight = 1;
   mirl::LightingFollowsIntegLight(&g);
   mirl::State.IntegLight = 0;
-  EXPECT_EQ(elements[0].flags, host::FlagLuminous);
+  EXPECT_EQ(elements[0].flags, host::ImageUseBright);
   EXPECT_EQ(elements[1].flags, 0u);
   mirl::GaugeRow empty{};
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
@@ -62,10 +62,10 @@ TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
   constexpr uint32_t kFollows = mirl::FlagFollowsLighting;
   const uint32_t kinds[] = {0u,
                             kFollows,
-                            kFollows | host::FlagLuminous,
-                            kFollows | host::FlagRedraw,
-                            kFollows | host::FlagLuminous | host::FlagRedraw | kHidden,
-                            host::FlagLuminous | host::FlagRedraw};
+                            kFollows | host::ImageUseBright,
+                            kFollows | host::ImageOnScreen,
+                            kFollows | host::ImageUseBright | host::ImageOnScreen | kHidden,
+                            host::ImageUseBright | host::ImageOnScreen};
   for (int integ_light : {0, 1}) {
     mirl::ElementRow elements[1 + std::size(kinds)] = {{.name = "root"}};
     for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};

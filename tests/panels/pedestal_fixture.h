@@ -61,7 +61,7 @@ inline void ExpectAreas(Cockpit& c, const char* gauge, std::initializer_list<Are
 }
 
 inline bool Luminous(Cockpit& c, const char* gauge, const char* element) {
-  return (c.Host().Element(gauge, element).flags & host::FlagLuminous) != 0;
+  return (c.Host().Element(gauge, element).flags & host::ImageUseBright) != 0;
 }
 
 } // namespace pedestal_test

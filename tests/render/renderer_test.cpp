@@ -385,8 +385,8 @@ TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
 }
 
 TEST_F(Gauge, HiddenElementsAndTheirChildrenAreNotDrawn) {
-  const int parent = Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0,
-                          .flags = host::FlagHidden});
+  const int parent = Add(
+      {.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0, .flags = host::ImageHidden});
   Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst, .x = 10, .y = 0, .parent = parent});
   Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst + 1, .x = 20, .y = 0, .parent = 0});
   Draw();
@@ -410,8 +410,12 @@ TEST_F(Gauge, LaterElementsDrawOverEarlierOnes) {
 TEST_F(Gauge, AtNightOnlyLuminousElementsStayLit) {
   elements[0].flags = 0;
   Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0});
-  Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst + 1, .x = 10, .y = 0, .parent = 0,
-       .flags = host::FlagLuminous});
+  Add({.kind = ElementKind::StaticImage,
+       .bitmap = IconFirst + 1,
+       .x = 10,
+       .y = 0,
+       .parent = 0,
+       .flags = host::ImageUseBright});
   Draw(0, 0, 0.25);
   const uint32_t dim = At(1, 1);
   EXPECT_NEAR(static_cast<double>(dim & 0xFF), 255 * 0.25, 2.0) << "red at a quarter";
@@ -422,8 +426,12 @@ TEST_F(Gauge, AtNightOnlyLuminousElementsStayLit) {
 }
 
 TEST_F(Gauge, DrawingSurfaceShowsItsPictureInPlaceOfItsBitmap) {
-  const int i = Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 20, .y = 10, .parent = 0,
-                     .flags = host::FlagDrawingSurface});
+  const int i = Add({.kind = ElementKind::StaticImage,
+                     .bitmap = Square,
+                     .x = 20,
+                     .y = 10,
+                     .parent = 0,
+                     .flags = host::ImageCreateDibSection});
   // Made at the displayed size of the 4 x 4 bitmap: one picture pixel per panel pixel.
   simhost::SurfacePicture picture{.width = 4, .height = 4, .pixels = std::vector<uint32_t>(16, 0x00FF00u)};
   picture.pixels[0] = 0x0000FFu; // blue, 0x00RRGGBB

@@ -175,10 +175,10 @@ TEST_F(Clocks, EveryControlSitsOnItsArt) {
 TEST_F(Clocks, ChronoFollowsThePanelLighting) {
   c.Host().SetState("IntegLight", 1);
   c.Frame();
-  EXPECT_NE(c.Host().FindGauge("Chrono")->elements[0].flags & host::FlagLuminous, 0u);
+  EXPECT_NE(c.Host().FindGauge("Chrono")->elements[0].flags & host::ImageUseBright, 0u);
   c.Host().SetState("IntegLight", 0);
   c.Frame();
-  EXPECT_EQ(c.Host().FindGauge("Chrono")->elements[0].flags & host::FlagLuminous, 0u);
+  EXPECT_EQ(c.Host().FindGauge("Chrono")->elements[0].flags & host::ImageUseBright, 0u);
 }
 
 } // namespace
