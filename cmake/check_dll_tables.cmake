@@ -1,14 +1,47 @@
-# Run as a test: cmake -DOBJDUMP=... -DMODULE=Mirl.gau -DSOUND=FSSound.dll -P check_dll_tables.cmake
-# Reads the export and import tables of the Windows DLLs as `objdump -p` prints them: the module
-# exports exactly the names a host looks up, undecorated, and imports only the system's DLLs (all
-# of the compiler's own runtime is linked in); the sound library double exports no names at all.
+# Run as a test: cmake -DOBJDUMP=... [-DMODULE=Mirl.gau -DMODULE_DEF=Mirl.def] [-DRELEASE=release/Mirl.gau -DBITMAPS=bitmaps.def]
+#                    [-DSOUND=FSSound.dll] -P check_dll_tables.cmake
+# (MODULE is the test build, RELEASE the one a simmer installs; scripts/package.sh checks the packaged one.)
+# Reads the export, import and resource tables of the Windows DLLs as `objdump -p` prints them: the
+# module exports exactly the names a host looks up, undecorated (the release only the two the
+# simulator looks up), and imports only the system's DLLs (all of the compiler's own runtime is
+# linked in) and none of their functions that came after Windows XP; the release holds every bitmap
+# of the table as a bitmap resource with its id; the sound library double exports no names at all.
 cmake_minimum_required(VERSION 3.25)
 
-set(kModuleExports ImportTable Linkage MirlBitmap MirlStateProbes MirlTables)
+# The test build exports what its .def file names (the developer read-outs our hosts use beside the
+# two tables); the release exactly the two tables the simulator looks up.
+set(kModuleExports "")
+if(MODULE_DEF)
+  file(STRINGS ${MODULE_DEF} def_lines REGEX "^  [A-Za-z_]")
+  foreach(line IN LISTS def_lines)
+    string(REGEX REPLACE "^  ([A-Za-z_0-9]+).*" "\\1" name "${line}")
+    list(APPEND kModuleExports ${name})
+  endforeach()
+  list(SORT kModuleExports)
+endif()
+set(kReleaseExports ImportTable Linkage)
 set(kSystemDlls kernel32.dll user32.dll gdi32.dll dinput8.dll msvcrt.dll)
 set(kSoundOrdinals 1 7 12 14 100)
+# System functions that Windows XP (SP3) does not have: Vista's and later. A DLL that imports one
+# does not load there at all.
+set(kAfterXp GetTickCount64 InitializeSRWLock AcquireSRWLockExclusive AcquireSRWLockShared ReleaseSRWLockExclusive
+    ReleaseSRWLockShared TryAcquireSRWLockExclusive TryAcquireSRWLockShared InitializeConditionVariable
+    SleepConditionVariableCS SleepConditionVariableSRW WakeConditionVariable WakeAllConditionVariable
+    InitOnceExecuteOnce InitOnceBeginInitialize InitOnceComplete InitializeCriticalSectionEx FlsAlloc FlsFree
+    FlsGetValue FlsSetValue CreateEventExA CreateEventExW CreateMutexExA CreateMutexExW CreateSemaphoreExA
+    CreateSemaphoreExW GetFileInformationByHandleEx SetFileInformationByHandle GetFinalPathNameByHandleA
+    GetFinalPathNameByHandleW CreateSymbolicLinkA CreateSymbolicLinkW QueryFullProcessImageNameA
+    QueryFullProcessImageNameW GetSystemTimePreciseAsFileTime CompareStringEx LCMapStringEx GetLocaleInfoEx
+    GetUserDefaultLocaleName GetCurrentProcessorNumber SetThreadStackGuarantee CancelIoEx
+    GetQueuedCompletionStatusEx WaitOnAddress WakeByAddressSingle WakeByAddressAll GetThreadId GetProcessId
+    CreateRemoteThreadEx SetThreadErrorMode GetErrorMode Wow64GetThreadContext
+    RegisterApplicationRestart GetNamedPipeServerProcessId GetFileMUIPath RaiseFailFastException)
 
 function(read_tables file exports_out imports_out ordinals_out)
+  set(resources "")
+  set(functions "")
+  set(resource_type "")
+  set(versions "")
   execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE text RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "objdump cannot read ${file}")
@@ -34,35 +67,110 @@ function(read_tables file exports_out imports_out ordinals_out)
     if(line MATCHES "DLL Name: ([^ \t]+)")
       string(TOLOWER ${CMAKE_MATCH_1} dll)
       list(APPEND imports ${dll})
+    elseif(line MATCHES "^\t[0-9a-f]+[ \t]+[0-9]+ +([A-Za-z_][A-Za-z_0-9@]*)$")
+      list(APPEND functions ${CMAKE_MATCH_1})
+    endif()
+    if(line MATCHES "^(MajorOSystemVersion|MinorOSystemVersion|MajorSubsystemVersion|MinorSubsystemVersion)[ \t]+([0-9]+)")
+      list(APPEND versions "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+    endif()
+    # The resource directory: types three spaces in, their entries (ids) five.
+    if(line MATCHES "^[0-9a-f]+   Entry: ID: 0x([0-9a-f]+)")
+      math(EXPR resource_type "0x${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[0-9a-f]+     Entry: ID: 0x([0-9a-f]+)" AND resource_type EQUAL 2) # RT_BITMAP
+      math(EXPR id "0x${CMAKE_MATCH_1}")
+      list(APPEND resources ${id})
     endif()
   endforeach()
   list(SORT exports)
   set(${exports_out} "${exports}" PARENT_SCOPE)
   set(${imports_out} "${imports}" PARENT_SCOPE)
   set(${ordinals_out} "${ordinals}" PARENT_SCOPE)
+  set(bitmap_resources "${resources}" PARENT_SCOPE)
+  set(imported_functions "${functions}" PARENT_SCOPE)
+  set(header_versions "${versions}" PARENT_SCOPE)
+endfunction()
+
+# Exports exactly `expected`, imports the system's DLLs alone and nothing of theirs after XP.
+function(check_module file expected)
+  get_filename_component(name ${file} NAME)
+  read_tables(${file} exports imports ordinals)
+  message(STATUS "${file} exports: ${exports}")
+  list(LENGTH imported_functions function_count)
+  message(STATUS "${file} imports ${function_count} functions of: ${imports}")
+  if(NOT exports STREQUAL "${expected}")
+    list(APPEND failures "${file} exports [${exports}], not [${expected}]")
+  endif()
+  if(imports STREQUAL "" OR imported_functions STREQUAL "")
+    list(APPEND failures "${file} imports nothing: objdump's table was not read")
+  endif()
+  foreach(dll IN LISTS imports)
+    if(NOT dll IN_LIST kSystemDlls)
+      list(APPEND failures "${file} imports ${dll}, which is not a system DLL")
+    endif()
+  endforeach()
+  foreach(dll kernel32.dll user32.dll gdi32.dll dinput8.dll)
+    if(NOT dll IN_LIST imports)
+      list(APPEND failures "${file} does not import ${dll}: a call it makes does not reach the system")
+    endif()
+  endforeach()
+  # The loader refuses a DLL that asks for a later system than its own (Windows XP is 5.1).
+  foreach(kind OSystem Subsystem)
+    set(major -1)
+    set(minor -1)
+    foreach(v IN LISTS header_versions)
+      if(v MATCHES "^Major${kind}Version=([0-9]+)$")
+        set(major ${CMAKE_MATCH_1})
+      elseif(v MATCHES "^Minor${kind}Version=([0-9]+)$")
+        set(minor ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    if(major LESS 0 OR minor LESS 0)
+      list(APPEND failures "${file}: objdump shows no ${kind} version")
+    elseif(major GREATER 5 OR (major EQUAL 5 AND minor GREATER 1))
+      list(APPEND failures "${file} asks for ${kind} version ${major}.${minor}, later than Windows XP's 5.1")
+    endif()
+  endforeach()
+  foreach(function IN LISTS imported_functions)
+    if(function IN_LIST kAfterXp)
+      list(APPEND failures "${file} imports ${function}, which Windows XP does not have")
+    endif()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+  set(bitmap_resources "${bitmap_resources}" PARENT_SCOPE)
 endfunction()
 
 set(failures "")
-read_tables(${MODULE} exports imports ordinals)
-message(STATUS "Mirl.gau exports: ${exports}")
-message(STATUS "Mirl.gau imports: ${imports}")
-if(NOT exports STREQUAL "${kModuleExports}")
-  list(APPEND failures "Mirl.gau exports [${exports}], not [${kModuleExports}]")
+if(MODULE)
+  check_module(${MODULE} "${kModuleExports}")
 endif()
-if(imports STREQUAL "")
-  list(APPEND failures "Mirl.gau imports nothing: objdump's table was not read")
+if(RELEASE)
+  check_module(${RELEASE} "${kReleaseExports}")
+  # Every bitmap id of the table, and nothing else, as a bitmap resource.
+  file(STRINGS ${BITMAPS} rows REGEX "^BITMAP\\(")
+  set(wanted "")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^BITMAP\\(([0-9]+),.*" "\\1" id "${row}")
+    list(APPEND wanted ${id})
+  endforeach()
+  list(LENGTH wanted wanted_count)
+  list(LENGTH bitmap_resources found_count)
+  message(STATUS "${RELEASE} holds ${found_count} bitmap resources; the table has ${wanted_count} bitmaps")
+  if(wanted_count EQUAL 0)
+    list(APPEND failures "no bitmap row read from ${BITMAPS}")
+  endif()
+  foreach(id IN LISTS wanted)
+    if(NOT id IN_LIST bitmap_resources)
+      list(APPEND failures "${RELEASE} has no bitmap resource ${id}")
+    endif()
+  endforeach()
+  foreach(id IN LISTS bitmap_resources)
+    if(NOT id IN_LIST wanted)
+      list(APPEND failures "${RELEASE} has a bitmap resource ${id} that the table does not name")
+    endif()
+  endforeach()
 endif()
-foreach(dll IN LISTS imports)
-  if(NOT dll IN_LIST kSystemDlls)
-    list(APPEND failures "Mirl.gau imports ${dll}, which is not a system DLL")
-  endif()
-endforeach()
-foreach(dll kernel32.dll user32.dll gdi32.dll dinput8.dll)
-  if(NOT dll IN_LIST imports)
-    list(APPEND failures "Mirl.gau does not import ${dll}: a call it makes does not reach the system")
-  endif()
-endforeach()
 
+if(SOUND)
 read_tables(${SOUND} sound_exports sound_imports sound_ordinals)
 message(STATUS "FSSound.dll exports by name: [${sound_exports}], by ordinal: ${sound_ordinals}")
 if(NOT sound_exports STREQUAL "")
@@ -73,6 +181,7 @@ foreach(ordinal IN LISTS kSoundOrdinals)
     list(APPEND failures "FSSound.dll has no entry with ordinal ${ordinal}")
   endif()
 endforeach()
+endif()
 
 if(failures)
   string(REPLACE ";" "\n  " failures "${failures}")

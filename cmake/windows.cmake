@@ -1,20 +1,34 @@
 # The Windows build, after the module's layers (included from CMakeLists.txt when WIN32): the art
-# drawn by the Linux build's mirl-art, the sound library double as a DLL exporting by ordinal only,
-# and the checks on what the DLL exports and imports.
+# drawn by the Linux build's mirl-art as the DLL's bitmap resources, the module a second time as the
+# release a simmer installs, the sound library double as a DLL exporting by ordinal only, and the
+# checks on what the DLLs export and import.
 set(MIRL_HOST_BUILD "" CACHE PATH "The Linux build whose mirl-art draws the module's bitmaps")
 set(MIRL_ART ${MIRL_HOST_BUILD}/bin/mirl-art)
 if(NOT EXISTS ${MIRL_ART})
   message(FATAL_ERROR "The Windows build draws its bitmaps with the Linux build's mirl-art; build that first "
                       "(cmake --preset release && cmake --build --preset release --target mirl-art), or set MIRL_HOST_BUILD")
 endif()
-set(MIRL_BITMAP_DATA ${CMAKE_BINARY_DIR}/generated/bitmap_data.cpp)
-add_custom_command(OUTPUT ${MIRL_BITMAP_DATA}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${MIRL_ART} --cpp ${MIRL_BITMAP_DATA}
+# Every picture as a .bmp file and a resource script naming each by its id; windres compiles them
+# into the DLL's resource section, where the simulator finds them through the module handle.
+enable_language(RC)
+set(MIRL_BITMAP_DIR ${CMAKE_BINARY_DIR}/generated/bitmaps)
+set(MIRL_BITMAP_RC ${MIRL_BITMAP_DIR}/bitmaps.rc)
+add_custom_command(OUTPUT ${MIRL_BITMAP_RC}
+  COMMAND ${MIRL_ART} --rc ${MIRL_BITMAP_DIR}
   DEPENDS ${MIRL_ART}
   COMMENT "Drawing the module's bitmaps"
   VERBATIM)
-target_sources(mirl_resources PRIVATE ${MIRL_BITMAP_DATA})
+target_sources(mirl_module PRIVATE ${MIRL_BITMAP_RC} platform/win32/xp/tick_count.cpp)
+
+# The release: the same code and pictures, exporting only what the simulator looks up (the test
+# build's developer read-out stays out). scripts/package.sh puts it into the simmer's package.
+add_library(mirl_module_release MODULE ${MIRL_MODULE_OBJECTS} ${MIRL_BITMAP_RC} platform/win32/xp/tick_count.cpp
+            module/Mirl-release.def)
+set_target_properties(mirl_module_release PROPERTIES OUTPUT_NAME Mirl PREFIX "" SUFFIX ".gau"
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/release)
+target_link_libraries(mirl_module_release PRIVATE mirl_platform)
+# Without the debugging information the test build keeps.
+target_link_options(mirl_module_release PRIVATE -s)
 
 # Our stand-in for the outside sound library: a DLL whose entries have numbers and no names.
 add_library(fssound MODULE simhost/sound_library/fssound.cpp simhost/sound_library/FSSound.def)
@@ -26,7 +40,9 @@ enable_testing()
 find_program(MIRL_OBJDUMP_PROGRAM ${MIRL_OBJDUMP} REQUIRED)
 add_test(NAME windows-dll-tables
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MIRL_OBJDUMP_PROGRAM} -DMODULE=$<TARGET_FILE:mirl_module>
-          -DSOUND=$<TARGET_FILE:fssound> -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
+          -DMODULE_DEF=${CMAKE_SOURCE_DIR}/module/Mirl.def
+          -DRELEASE=$<TARGET_FILE:mirl_module_release> -DSOUND=$<TARGET_FILE:fssound>
+          -DBITMAPS=${CMAKE_SOURCE_DIR}/resources/bitmaps.def -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
 
 # The simulated host's core, as on Linux but over the Windows system (simhost/win32): no rendering
 # and no window. nlohmann/json is header-only; the Linux system's copy serves the cross build too.
@@ -123,3 +139,46 @@ mirl_exchange(settings-linux-to-windows
 mirl_exchange(gdi-pass-windows-to-linux
   "${MIRL_WINE};$<TARGET_FILE:mirl-gdi-pass>;draw;Z:${MIRL_EXCHANGE}/gdi"
   "${MIRL_LINUX_BIN}/mirl-gdi-pass;compare;${MIRL_EXCHANGE}/gdi")
+
+# A host of the simulator's gauge interface written in C from the interface's published offsets
+# alone (it includes nothing of ours): it loads an installed package's Mirl.gau and reports every
+# problem it finds. tests/abi_host/run.sh runs it on the package that scripts/package.sh builds.
+enable_language(C)
+add_executable(mirl-abi-host tests/abi_host/abi_host.c)
+set_target_properties(mirl-abi-host PROPERTIES OUTPUT_NAME abi_host C_STANDARD 11 C_EXTENSIONS OFF)
+# Function pointers go into the simulator's table as the plain pointers C allows only as an extension.
+target_compile_options(mirl-abi-host PRIVATE -Wno-pedantic)
+target_link_libraries(mirl-abi-host PRIVATE user32 gdi32)
+
+# The package as a simmer gets it, with the objdump check of the DLL inside it, and the C host on
+# that package. The host's test waits for the module to speak the published records: configure
+# with -DMIRL_ABI_HOST_TEST=ON (or make that the default) once tests/abi_host/run.sh reports
+# "0 problems".
+option(MIRL_ABI_HOST_TEST "Run the C host of the published gauge interface on the package" OFF)
+add_test(NAME windows-package COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/package.sh ${CMAKE_BINARY_DIR}/dist)
+set_tests_properties(windows-package PROPERTIES FIXTURES_SETUP windows-package TIMEOUT 600)
+if(MIRL_ABI_HOST_TEST)
+  add_test(NAME windows-abi-host COMMAND bash ${CMAKE_SOURCE_DIR}/tests/abi_host/run.sh --zip ${CMAKE_BINARY_DIR}/dist/Mirl.zip)
+  set_tests_properties(windows-abi-host PROPERTIES FIXTURES_REQUIRED windows-package ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
+                       RESOURCE_LOCK wine-desktop TIMEOUT 900)
+endif()
+
+# The C host's own check: a small module written in C from the published offsets (one gauge with an
+# element of every kind and a mouse list) in which it must find no problem, and the same module with
+# two faults it must report: its needle's callback in the C calling convention, and a picture with
+# see-through pixels shown without the transparency flag.
+foreach(variant good faults)
+  add_library(mirl-abi-sample-${variant} MODULE tests/abi_host/sample_module.c tests/abi_host/sample_module.rc)
+  set(folder ${CMAKE_BINARY_DIR}/abi-sample/${variant})
+  set_target_properties(mirl-abi-sample-${variant} PROPERTIES OUTPUT_NAME Mirl PREFIX "" SUFFIX ".gau" C_STANDARD 11
+                        C_EXTENSIONS OFF LIBRARY_OUTPUT_DIRECTORY ${folder}/Gauges)
+  target_compile_options(mirl-abi-sample-${variant} PRIVATE -Wno-pedantic)
+  file(WRITE ${folder}/panel.cfg "[Window00]\nsize_mm=40,40\ngauge00=Mirl!Sample, 0, 0, 40, 40\n")
+  add_test(NAME windows-abi-host-sample-${variant} COMMAND mirl-abi-host Z:${folder} 50 1)
+  set_tests_properties(windows-abi-host-sample-${variant} PROPERTIES ENVIRONMENT "${MIRL_WINE_ENVIRONMENT}"
+                       RESOURCE_LOCK wine-desktop TIMEOUT 120)
+endforeach()
+target_compile_definitions(mirl-abi-sample-faults PRIVATE SAMPLE_FAULTS)
+set_tests_properties(windows-abi-host-sample-good PROPERTIES PASS_REGULAR_EXPRESSION "\n0 problems")
+set_tests_properties(windows-abi-host-sample-faults PROPERTIES PASS_REGULAR_EXPRESSION
+                     "Sample: a sprite shows bitmap 103[^\n]*USE_TRANSPARENCY.*Sample: a needle's update_cb is not stdcall.*\n2 problems")

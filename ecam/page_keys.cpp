@@ -44,15 +44,14 @@ constexpr mirl::ElementRow KeyLightRow() {
           .x = k.key.x,
           .y = k.key.y,
           .parent = 0,
-          .flags = mirl::FlagFollowsLighting,
-          .sources = {{.update = PageLight<K>}}};
+          .sources = {{.update = WithLighting<PageLight<K>>}}};
 }
 
 // clang-format off
 mirl::ElementRow PageKeysElements[] = {
     Background(bitmap::PageKeysBackground),
     {.name = "INTEG LT knob", .kind = kIcon, .bitmap = bitmap::IntegLightKnob, .x = kIntegLightKnobX,
-     .y = kIntegLightKnobY, .parent = 0, .flags = mirl::FlagFollowsLighting, .sources = {{.update = IntegLightKnob}}},
+     .y = kIntegLightKnobY, .parent = 0, .sources = {{.update = WithLighting<IntegLightKnob>}}},
     KeyLightRow<0>(),
     KeyLightRow<1>(),
     KeyLightRow<2>(),
@@ -171,7 +170,7 @@ mirl::MouseAreaRow PageKeysAreas[] = {
 // Without the battery there is no panel lighting to switch on.
 void PageKeysCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
-  LightFlaggedElements(gauge);
+  LightingFollowsIntegLight(gauge);
   if (Integer(Var::BatterySwitch_bool) == 0) State.IntegLight = 0;
 }
 

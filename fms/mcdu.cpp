@@ -116,7 +116,7 @@ constexpr mirl::ElementRow Data(const char* name, int k, mirl::UpdateCallback up
 // clang-format off
 mirl::ElementRow McduElements[] = {
     {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::McduFace,
-     .parent = mirl::kNoParent, .flags = mirl::FlagFollowsLighting},
+     .parent = mirl::kNoParent},
     Label("label 0", 0, LabelLine<0>),
     Label("label 1", 1, LabelLine<1>),
     Label("label 2", 2, LabelLine<2>),
@@ -385,7 +385,7 @@ void McduCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t)
   const double t = SimulationTime();
   Refresh(t);
   switch (service) {
-    case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
+    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
     case host::ServiceNumber::PreDraw:
       if (!Mcdu.page_table_built) BuildPageTable(Mcdu);
       InopTiming(t);

@@ -155,27 +155,18 @@ void FormatAirportInfo(McduPageRecord& page, McduUnit& unit, NavDatabase& db, co
   unit.airport_drawn_scroll = unit.McduScrollIndex;
 }
 
-TuneCommand AutoTuneCheck(McduUnit& unit, const McduHostValues& host) {
-  const auto disarm = [&unit] {
-    unit.auto_tune_done = 0;
-    return TuneCommand{};
-  };
-  if (!Set(State.AutoTune) || !PlanLoaded()) return disarm();
+TuneCommand AutoTuneCheck(const McduUnit& unit, const McduHostValues& host) {
+  if (!Set(State.AutoTune) || !PlanLoaded()) return {};
   const FlightPlanEntry& destination = State.FlightPlanTable[PlanCount() - 1];
   const double d =
       GreatCircle(host.latitude_deg, host.longitude_deg, destination.latitude_deg, destination.longitude_deg)
           .distance_nm;
-  if (!(d < kAutoTuneRange_nm) || unit.AutoTuneFrequency[0] == '\0') return disarm();
+  if (!(d < kAutoTuneRange_nm) || unit.AutoTuneFrequency[0] == '\0') return {};
   uint32_t code = 0;
-  if (!ParseVhfFrequency(unit.AutoTuneFrequency, code)) return disarm();
-  // Once for each target within range: a receiver the crew has tuned since stays as they left it.
+  if (!ParseVhfFrequency(unit.AutoTuneFrequency, code)) return {};
+  // No memory of earlier checks: a receiver that is off the approach's ILS, whoever retuned it, is
+  // brought back at the next check.
   const int32_t target = static_cast<int32_t>(code);
-  if (Set(unit.auto_tune_done) && unit.auto_tune_frequency_bcd == target &&
-      unit.auto_tune_course_deg == unit.AutoTuneCourse)
-    return {};
-  unit.auto_tune_done = 1;
-  unit.auto_tune_frequency_bcd = target;
-  unit.auto_tune_course_deg = unit.AutoTuneCourse;
   if (target == host.nav1_frequency_bcd) return {};
   return {.send = true, .frequency_bcd = target, .course_deg = unit.AutoTuneCourse};
 }

@@ -87,12 +87,6 @@ struct McduUnit {
   int32_t SelectedRunwayEntry; // kept when another airport is opened
   char AutoTuneFrequency[kNavFrequencySize];
   int32_t AutoTuneCourse; // degrees magnetic
-
-  // The auto-tune's last target within range, so it tunes once per approach and leaves the crew's
-  // retuning alone.
-  int32_t auto_tune_done;
-  int32_t auto_tune_frequency_bcd;
-  int32_t auto_tune_course_deg;
 };
 
 extern McduUnit Mcdu;
@@ -152,7 +146,7 @@ struct TuneCommand {
   int32_t course_deg = 0;
 };
 // What the auto-tune check sends now, if anything.
-TuneCommand AutoTuneCheck(McduUnit& unit, const McduHostValues& host);
+TuneCommand AutoTuneCheck(const McduUnit& unit, const McduHostValues& host);
 
 // Line writers: bounded, cut to the line's size.
 [[gnu::format(printf, 3, 4)]] void SetData(McduPageRecord& page, int line, const char* format, ...);

@@ -16,6 +16,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
@@ -94,7 +95,7 @@ double StdKnob(mirl::ElementRow*) { return Real(Var::AltimeterSetting_hpa); }
 mirl::ElementRow BaroElements[] = {
     Background(bitmap::BaroBackground),
     {.name = "setting window", .kind = mirl::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = SettingWindow}},
+     .sources = {{.update = WithLighting<SettingWindow>}},
      .detail = {.string = {.width = 50,
                            .height = kWindowHeight,
                            .font = kWindowFont,
@@ -104,7 +105,7 @@ mirl::ElementRow BaroElements[] = {
                            .char_count = 5,
                            .opaque = 1}}},
     {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
-     .parent = kRoot, .flags = mirl::FlagFollowsLighting, .sources = {{.update = UnitSelector}}},
+     .parent = kRoot, .sources = {{.update = WithLighting<UnitSelector>}}},
     {.name = "STD knob", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
      .y = kStdKnobY, .parent = kRoot, .sources = {{.update = StdKnob}},
      .detail = {.needle = StdKnobTurn()}},

@@ -12,6 +12,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "resources/bitmaps.h"
@@ -96,15 +97,15 @@ mirl::ElementRow McpElements[] = {
     {.name = "range knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 101, .y = 49, .parent = kRoot,
      .sources = {{.update = RangeKnob}}},
     {.name = "CSTR lamp", .kind = kIcon, .bitmap = bitmap::McpCstrLamp, .x = 7, .y = 7, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = CstrLamp}}},
+     .sources = {{.update = WithLighting<CstrLamp>}}},
     {.name = "WPT lamp", .kind = kIcon, .bitmap = bitmap::McpWptLamp, .x = 34, .y = 7, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = WptLamp}}},
+     .sources = {{.update = WithLighting<WptLamp>}}},
     {.name = "VORD lamp", .kind = kIcon, .bitmap = bitmap::McpVordLamp, .x = 61, .y = 7, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = VordLamp}}},
+     .sources = {{.update = WithLighting<VordLamp>}}},
     {.name = "NDB lamp", .kind = kIcon, .bitmap = bitmap::McpNdbLamp, .x = 88, .y = 7, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = NdbLamp}}},
+     .sources = {{.update = WithLighting<NdbLamp>}}},
     {.name = "ARPT lamp", .kind = kIcon, .bitmap = bitmap::McpArptLamp, .x = 115, .y = 7, .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting, .sources = {{.update = ArptLamp}}},
+     .sources = {{.update = WithLighting<ArptLamp>}}},
     {.name = "left needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 26, .y = 83,
      .parent = kRoot, .sources = {{.update = LeftNeedleSelector}}},
     {.name = "right needle selector", .kind = kIcon, .bitmap = bitmap::McpNeedleSelectorAdf, .x = 99, .y = 83,

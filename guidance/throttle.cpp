@@ -72,9 +72,9 @@ mirl::ElementRow ThrottleElements[] = {
     ThrustLever("engine 1 lever", bitmap::ThrottleLever1, kEngine1Lever, Engine1Lever),
     ThrustLever("engine 2 lever", bitmap::ThrottleLever2, kEngine2Lever, Engine2Lever),
     Strip("left pitch trim scale", bitmap::PitchTrimScaleLeft, kLeftTrimScale, kTrimScaleFirst, kTrimScaleSecond,
-          TrimScale, mirl::FlagFollowsLighting),
+          WithLighting<TrimScale>, 0),
     Strip("right pitch trim scale", bitmap::PitchTrimScaleRight, kRightTrimScale, kTrimScaleFirst, kTrimScaleSecond,
-          TrimScale, mirl::FlagFollowsLighting),
+          WithLighting<TrimScale>, 0),
     Strip("left trim wheel", bitmap::TrimWheelLeft, kLeftTrimWheel, kTrimWheelFirst, kTrimWheelSecond, TrimWheel, 0),
     Strip("right trim wheel", bitmap::TrimWheelRight, kRightTrimWheel, kTrimWheelFirst, kTrimWheelSecond, TrimWheel, 0),
 };
@@ -84,7 +84,7 @@ void ThrottleCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintpt
     case host::ServiceNumber::SetUp:
       ReverseTravelFactor = ParameterWithin(gauge->parameters, kDefaultReverseTravel, 0.0, kLongestReverseTravel);
       break;
-    case host::ServiceNumber::PreUpdate: LightFlaggedElements(gauge); break;
+    case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
     default: break;
   }
 }

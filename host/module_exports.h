@@ -1,5 +1,5 @@
-// What the module exports for our own hosts besides the simulator's interface: the developer
-// read-out of its cockpit state and the pictures it carries. The simulator reads neither.
+// What the module's test build exports for our own hosts besides the simulator's interface: the
+// developer read-out of its cockpit state. The simulator never reads it.
 #pragma once
 
 #include <cstdint>
@@ -18,19 +18,8 @@ struct StateProbe {
   uint32_t stride;
 };
 
-// A picture the module carries, by id: a PNG image of `width` x `height` pixels.
-struct BitmapResource {
-  int32_t id;
-  int32_t width, height;
-  const uint8_t* png;
-  uint32_t png_size;
-};
-
 } // namespace host
 
 // The module's exports, looked up by these names.
 using MirlStateProbesFn = const host::StateProbe* (*)(int32_t* count);
-// The picture with this id, or null.
-using MirlBitmapFn = const host::BitmapResource* (*)(int32_t id);
 inline constexpr const char* kStateProbesSymbol = "MirlStateProbes";
-inline constexpr const char* kBitmapSymbol = "MirlBitmap";

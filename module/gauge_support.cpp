@@ -5,7 +5,7 @@
 namespace mirl {
 
 void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
-  if (service == host::ServiceNumber::PreUpdate) LightFlaggedElements(gauge);
+  if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
 }
 
 void NoWorkCallback(mirl::GaugeRow*, host::ServiceNumber, uintptr_t) {}

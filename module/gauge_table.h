@@ -11,9 +11,6 @@
 
 namespace mirl {
 
-// A mark of the rows alone, never shown to a host: the element follows the panel lighting.
-inline constexpr uint32_t FlagFollowsLighting = 1u << 8;
-
 enum class ElementKind : int32_t {
   StaticImage,
   Icon,        // picture = bitmap id + index returned by the update

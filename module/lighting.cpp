@@ -31,17 +31,4 @@ void LightingFollowsIntegLight(mirl::GaugeRow* gauge) {
   LightingFollowsIntegLight(&gauge->elements[0]);
 }
 
-void LightFlaggedElements(mirl::GaugeRow* gauge) {
-  if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
-  LightingFollowsIntegLight(&gauge->elements[0]);
-  // SetLuminous on each flagged element, in one test per element: it runs for every element of
-  // the lit gauges every frame, and an element changes only when its light differs.
-  const uint32_t lit = State.IntegLight != 0 ? host::ImageUseBright : 0u;
-  constexpr uint32_t kMark = mirl::FlagFollowsLighting | host::ImageUseBright;
-  const uint32_t differs = mirl::FlagFollowsLighting | (lit ^ host::ImageUseBright);
-  for (mirl::ElementRow *e = gauge->elements + 1, *end = gauge->elements + gauge->element_count; e != end; ++e) {
-    if ((e->flags & kMark) == differs) e->flags = (e->flags & ~(host::ImageOnScreen | host::ImageUseBright)) | lit;
-  }
-}
-
 } // namespace mirl

@@ -99,8 +99,6 @@ Gauge* GaugeOf(host::GaugeHeader* header) { return reinterpret_cast<Gauge*>(head
 
 // ---- Between rows and records ----------------------------------------------------------------
 
-constexpr uint32_t kRowOnlyFlags = FlagFollowsLighting;
-
 // The variable records of a record, in the order of the row's sources.
 std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
   Element::Record& r = e.record;
@@ -147,12 +145,12 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
   s.string[length] = '\0';
 }
 
-// What the module may have changed: flags (without the rows' own marks), place, picture, and a
+// What the module may have changed: flags, place, picture, and a
 // string's text, colours and highlight.
 void GiveToHost(Element& e) {
   const ElementRow& row = *e.row;
   host::ElementHeader& h = e.record.header;
-  h.image_flags = row.flags & ~kRowOnlyFlags;
+  h.image_flags = row.flags;
   h.position = {row.x, row.y};
   if (h.element_type == host::ElementType::String) {
     host::StringElement& s = e.record.string;
@@ -361,7 +359,7 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
   r.header.resource_id = row.bitmap;
   r.header.position = {row.x, row.y};
   r.header.gauge_header = &g.header;
-  r.header.image_flags = row.flags & ~kRowOnlyFlags;
+  r.header.image_flags = row.flags;
   switch (kind) {
     case ElementKind::StaticImage: break;
     case ElementKind::Needle: DeriveNeedle(r.needle, row); break;

@@ -9,6 +9,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
@@ -22,8 +23,6 @@ using host::Event;
 using host::Var;
 using namespace overhead;
 using namespace overhead::ac_elec;
-
-constexpr uint32_t kLighting = mirl::FlagFollowsLighting;
 
 double ElecButton(mirl::ElementRow* e, Var sw) { return Pushbutton(e, On(sw) ? 1 : 0, DarkPicture::Bright); }
 
@@ -43,12 +42,12 @@ double Battery2Volts(mirl::ElementRow* e) {
 
 mirl::ElementRow AcElecElements[] = {
     Background(bitmap::AcElecBackground),
-    Picture("BAT 1 pushbutton", bitmap::OnPushbutton, kBattery1.picture, Battery, kLighting),
-    Picture("BAT 2 pushbutton", bitmap::OnPushbutton, kBattery2.picture, Battery, kLighting),
-    Picture("GEN 1 pushbutton", bitmap::OnPushbutton, kGenerator1.picture, Generator1, kLighting),
-    Picture("GEN 2 pushbutton", bitmap::OnPushbutton, kGenerator2.picture, Generator2, kLighting),
-    Readout("BAT 1 voltmeter", kBattery1Volts, kVoltsWidth, kVoltsCharacters, Battery1Volts, kLighting),
-    Readout("BAT 2 voltmeter", kBattery2Volts, kVoltsWidth, kVoltsCharacters, Battery2Volts, kLighting),
+    Picture("BAT 1 pushbutton", bitmap::OnPushbutton, kBattery1.picture, WithLighting<Battery>),
+    Picture("BAT 2 pushbutton", bitmap::OnPushbutton, kBattery2.picture, WithLighting<Battery>),
+    Picture("GEN 1 pushbutton", bitmap::OnPushbutton, kGenerator1.picture, WithLighting<Generator1>),
+    Picture("GEN 2 pushbutton", bitmap::OnPushbutton, kGenerator2.picture, WithLighting<Generator2>),
+    Readout("BAT 1 voltmeter", kBattery1Volts, kVoltsWidth, kVoltsCharacters, WithLighting<Battery1Volts>),
+    Readout("BAT 2 voltmeter", kBattery2Volts, kVoltsWidth, kVoltsCharacters, WithLighting<Battery2Volts>),
 };
 
 mirl::MouseAreaRow AcElecAreas[] = {

@@ -11,6 +11,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/readout.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
@@ -46,7 +47,7 @@ mirl::ElementRow AdirsElements[] = {
     Background(bitmap::AdirsBackground),
     Readout("latitude readout", kLatitude, kPositionWidth, kPositionCharacters, Latitude),
     Readout("longitude readout", kLongitude, kPositionWidth, kPositionCharacters, Longitude),
-    Picture("ELAC1 pushbutton", bitmap::OffFaultPushbutton, kElac1.picture, Elac1, mirl::FlagFollowsLighting),
+    Picture("ELAC1 pushbutton", bitmap::OffFaultPushbutton, kElac1.picture, WithLighting<Elac1>),
 };
 
 int32_t Elac1Button(mirl::MouseAreaRow*, uint32_t) {

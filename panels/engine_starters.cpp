@@ -127,7 +127,7 @@ void EngineStartSequenceStep() {
 }
 
 void EngineStartersCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
-  if (service == host::ServiceNumber::PreUpdate) LightFlaggedElements(gauge);
+  if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
   EngineStartSequenceStep();
 }
 

@@ -11,6 +11,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/lighting.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
@@ -45,7 +46,7 @@ double Handle(mirl::ElementRow*) { return DrawnAt(Real(Var::FlapHandle_pos16k));
 
 mirl::ElementRow FlapsElements[] = {
     Background(bitmap::FlapsBackground),
-    Lever("flap handle", bitmap::FlapHandle, kHandle, kPxPerUnit, Handle),
+    Lever("flap handle", bitmap::FlapHandle, kHandle, kPxPerUnit, WithLighting<Handle>),
 };
 
 int32_t Up(mirl::MouseAreaRow*, uint32_t) {

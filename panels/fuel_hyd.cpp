@@ -10,6 +10,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
@@ -22,8 +23,6 @@ using host::Event;
 using host::Var;
 using namespace overhead;
 using namespace overhead::fuel_hyd;
-
-constexpr uint32_t kLighting = mirl::FlagFollowsLighting;
 
 // The host's fuel tank selector codes.
 enum class Feed : int32_t {
@@ -73,13 +72,13 @@ double CrossFeed(mirl::ElementRow* e) {
 
 mirl::ElementRow FuelHydElements[] = {
     Background(bitmap::FuelHydBackground),
-    Picture("L TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kLeftPump1.picture, LeftPump, kLighting),
-    Picture("L TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kLeftPump2.picture, LeftPump, kLighting),
-    Picture("CTR TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kCentrePump1.picture, CentrePump, kLighting),
-    Picture("CTR TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kCentrePump2.picture, CentrePump, kLighting),
-    Picture("R TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kRightPump1.picture, RightPump, kLighting),
-    Picture("R TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kRightPump2.picture, RightPump, kLighting),
-    Picture("X FEED pushbutton", bitmap::XfeedPushbutton, kCrossFeed.picture, CrossFeed, kLighting),
+    Picture("L TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kLeftPump1.picture, WithLighting<LeftPump>),
+    Picture("L TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kLeftPump2.picture, WithLighting<LeftPump>),
+    Picture("CTR TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kCentrePump1.picture, WithLighting<CentrePump>),
+    Picture("CTR TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kCentrePump2.picture, WithLighting<CentrePump>),
+    Picture("R TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kRightPump1.picture, WithLighting<RightPump>),
+    Picture("R TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kRightPump2.picture, WithLighting<RightPump>),
+    Picture("X FEED pushbutton", bitmap::XfeedPushbutton, kCrossFeed.picture, WithLighting<CrossFeed>),
 };
 
 // The fuel feed from the three pump flags. The centre pumps can be switched only while both wing pumps

@@ -7,6 +7,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
@@ -27,7 +28,7 @@ double LeverPicture(mirl::ElementRow*) {
 
 mirl::ElementRow GearLeverElements[] = {
     Background(bitmap::GearLeverBackground),
-    Picture("gear lever", bitmap::GearLever, kLever, LeverPicture, mirl::FlagFollowsLighting),
+    Picture("gear lever", bitmap::GearLever, kLever, WithLighting<LeverPicture>),
 };
 
 mirl::MouseAreaRow GearLeverAreas[] = {

@@ -7,6 +7,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/lighting.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
@@ -20,8 +21,6 @@ using host::Var;
 using namespace overhead;
 using namespace overhead::heat;
 
-constexpr uint32_t kLighting = mirl::FlagFollowsLighting;
-
 double HeatButton(mirl::ElementRow* e, bool on) { return Pushbutton(e, on ? 1 : 0, DarkPicture::Bright); }
 
 double WingAntiIce(mirl::ElementRow* e) { return HeatButton(e, On(Var::WingAntiIce_bool)); }
@@ -32,13 +31,13 @@ double CabinPressureButton(mirl::ElementRow* e) { return HeatButton(e, false); }
 
 mirl::ElementRow HeatElements[] = {
     Background(bitmap::HeatBackground),
-    Picture("WING anti-ice pushbutton", bitmap::OnPushbutton, kWingAntiIce.picture, WingAntiIce, kLighting),
-    Picture("ENG 1 anti-ice pushbutton", bitmap::OnPushbutton, kEngine1AntiIce.picture, Engine1AntiIce, kLighting),
-    Picture("ENG 2 anti-ice pushbutton", bitmap::OnPushbutton, kEngine2AntiIce.picture, Engine2AntiIce, kLighting),
-    Picture("PROBE heat pushbutton", bitmap::OnPushbutton, kProbeHeat.picture, ProbeHeat, kLighting),
-    Picture("MAN V/S pushbutton", bitmap::OnPushbutton, kManVs, CabinPressureButton, kLighting),
-    Picture("MODE SEL pushbutton", bitmap::OnPushbutton, kModeSel, CabinPressureButton, kLighting),
-    Picture("DITCHING pushbutton", bitmap::OnPushbutton, kDitching, CabinPressureButton, kLighting),
+    Picture("WING anti-ice pushbutton", bitmap::OnPushbutton, kWingAntiIce.picture, WithLighting<WingAntiIce>),
+    Picture("ENG 1 anti-ice pushbutton", bitmap::OnPushbutton, kEngine1AntiIce.picture, WithLighting<Engine1AntiIce>),
+    Picture("ENG 2 anti-ice pushbutton", bitmap::OnPushbutton, kEngine2AntiIce.picture, WithLighting<Engine2AntiIce>),
+    Picture("PROBE heat pushbutton", bitmap::OnPushbutton, kProbeHeat.picture, WithLighting<ProbeHeat>),
+    Picture("MAN V/S pushbutton", bitmap::OnPushbutton, kManVs, WithLighting<CabinPressureButton>),
+    Picture("MODE SEL pushbutton", bitmap::OnPushbutton, kModeSel, WithLighting<CabinPressureButton>),
+    Picture("DITCHING pushbutton", bitmap::OnPushbutton, kDitching, WithLighting<CabinPressureButton>),
 };
 
 mirl::MouseAreaRow HeatAreas[] = {

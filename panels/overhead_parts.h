@@ -46,7 +46,7 @@ int32_t SendEvent(mirl::MouseAreaRow*, uint32_t) {
 // Whether a pushbutton's dark picture (0) is drawn bright too, or follows the panel lighting.
 enum class DarkPicture { Bright, FollowsLighting };
 
-// An overhead pushbutton's picture. Its row follows the panel lighting (FlagFollowsLighting); a lit
+// An overhead pushbutton's picture, as its update draws it after the panel-lighting step; a lit
 // legend is then drawn bright whatever the lighting, and so is the dark picture of the buttons whose
 // dark face stays bright.
 inline double Pushbutton(mirl::ElementRow* e, int32_t picture, DarkPicture dark) {

@@ -24,7 +24,6 @@ mirl::ElementRow ParkingBrakeElements[] = {
      .x = kPivot.x,
      .y = kPivot.y,
      .parent = kRoot,
-     .flags = mirl::FlagFollowsLighting,
      .sources = {{.variable = host::Number(host::Var::ParkingBrake_raw)}},
      .detail = {.needle = {.pivot_x = kHandlePivot.x,
                            .pivot_y = kHandlePivot.y,

@@ -24,7 +24,6 @@ constexpr mirl::ElementRow Display(const char* name, Spot at, int32_t width, int
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
-          .flags = mirl::FlagFollowsLighting,
           .sources = {{.update = update}},
           .detail = {.string = {.width = width,
                                 .height = height,
@@ -50,7 +49,6 @@ constexpr mirl::ElementRow Lever(const char* name, int32_t bitmap, Spot at, doub
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
-          .flags = mirl::FlagFollowsLighting,
           .sources = {{}, {.update = update}},
           .detail = {.slider = {.px_per_unit_x = 0.0, .px_per_unit_y = px_per_unit}}};
 }

@@ -119,19 +119,19 @@ double SelLight(mirl::ElementRow*) {
 
 double RadioSwitch(mirl::ElementRow*) { return PictureIndex(Integer(Var::RadioSwitch_enum), kSwitchPictures); }
 
-constexpr uint32_t kLit = mirl::FlagFollowsLighting;
-
 mirl::ElementRow RadioElements[] = {
     Background(bitmap::RadioBackground),
-    Display("ACTIVE display", kActiveDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, ActiveDisplay),
-    Display("STBY/CRS display", kStandbyDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars, StandbyDisplay),
-    Picture("COM1 light", bitmap::RadioCom1Light, kCom1Key, SelectorLight<RadioChoice::Com1>, kLit),
-    Picture("COM2 light", bitmap::RadioCom2Light, kCom2Key, SelectorLight<RadioChoice::Com2>, kLit),
-    Picture("NAV1 light", bitmap::RadioNav1Light, kNav1Key, SelectorLight<RadioChoice::Nav1>, kLit),
-    Picture("NAV2 light", bitmap::RadioNav2Light, kNav2Key, SelectorLight<RadioChoice::Nav2>, kLit),
-    Picture("ADF light", bitmap::RadioAdfLight, kAdfKey, SelectorLight<RadioChoice::Adf>, kLit),
-    Picture("SEL light", bitmap::RadioSelLight, kSelKey, SelLight, kLit),
-    Picture("radio switch", bitmap::RadioSwitch, kRadioSwitch, RadioSwitch, kLit),
+    Display("ACTIVE display", kActiveDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars,
+            WithLighting<ActiveDisplay>),
+    Display("STBY/CRS display", kStandbyDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars,
+            WithLighting<StandbyDisplay>),
+    Picture("COM1 light", bitmap::RadioCom1Light, kCom1Key, WithLighting<SelectorLight<RadioChoice::Com1>>),
+    Picture("COM2 light", bitmap::RadioCom2Light, kCom2Key, WithLighting<SelectorLight<RadioChoice::Com2>>),
+    Picture("NAV1 light", bitmap::RadioNav1Light, kNav1Key, WithLighting<SelectorLight<RadioChoice::Nav1>>),
+    Picture("NAV2 light", bitmap::RadioNav2Light, kNav2Key, WithLighting<SelectorLight<RadioChoice::Nav2>>),
+    Picture("ADF light", bitmap::RadioAdfLight, kAdfKey, WithLighting<SelectorLight<RadioChoice::Adf>>),
+    Picture("SEL light", bitmap::RadioSelLight, kSelKey, WithLighting<SelLight>),
+    Picture("radio switch", bitmap::RadioSwitch, kRadioSwitch, WithLighting<RadioSwitch>),
 };
 
 // Mouse handlers.

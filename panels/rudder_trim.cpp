@@ -58,8 +58,9 @@ double Knob(mirl::ElementRow*) {
 
 mirl::ElementRow RudderTrimElements[] = {
     Background(bitmap::RudderTrimBackground),
-    Display("trim display", kDisplay, kDisplayW, kDisplayH, kDisplayChars, TrimDisplay, kDisplayHighlight),
-    Picture("trim knob", bitmap::SelectorKnob, kKnob, Knob, mirl::FlagFollowsLighting),
+    Display("trim display", kDisplay, kDisplayW, kDisplayH, kDisplayChars, WithLighting<TrimDisplay>,
+            kDisplayHighlight),
+    Picture("trim knob", bitmap::SelectorKnob, kKnob, WithLighting<Knob>),
 };
 
 template <KnobPicture K, Event E>
@@ -92,7 +93,7 @@ mirl::MouseAreaRow RudderTrimAreas[] = {
 // One reset step a frame, toward the centre, until the display reads CTRD.
 void RudderTrimCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
-  LightFlaggedElements(gauge);
+  LightingFollowsIntegLight(gauge);
   if (!RudderTrimReset) return;
   const int32_t t = TrimTenths();
   if (t < 0) Send(Event::RudderTrimRight);

@@ -40,7 +40,7 @@ double Handle(mirl::ElementRow*) { return Armed() ? kArmedValue : Real(Var::Spoi
 
 mirl::ElementRow SpoilersElements[] = {
     Background(bitmap::SpoilersBackground),
-    Lever("speed brake handle", bitmap::SpoilerHandle, kHandle, kPxPerUnit, Handle),
+    Lever("speed brake handle", bitmap::SpoilerHandle, kHandle, kPxPerUnit, WithLighting<Handle>),
 };
 
 // A new handle position, never beyond the lever's travel.
@@ -79,7 +79,7 @@ mirl::MouseAreaRow SpoilersAreas[] = {
 // The ground spoilers deploy on a landing or rejected takeoff roll; the host is told on every call
 // while that lasts.
 void SpoilersCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
-  if (service == host::ServiceNumber::PreUpdate) LightFlaggedElements(gauge);
+  if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
   if (Real(Var::OnGround_bool) == kOnGround && Armed() && Real(Var::GroundSpeedMetric_mps) > kGroundSpoilerSpeedMps &&
       !State.TakeoffRoll)
     Send(Event::DeployGroundSpoilers);

@@ -76,8 +76,8 @@ double IdentLight(mirl::ElementRow* e) {
 
 mirl::ElementRow XpndrElements[] = {
     Background(bitmap::XpndrBackground),
-    Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, CodeDisplay),
-    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, ModeKnob, mirl::FlagFollowsLighting),
+    Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, WithLighting<CodeDisplay>),
+    Picture("mode knob", bitmap::SelectorKnob, kModeKnob, WithLighting<ModeKnob>),
     Picture("IDENT light", bitmap::XpndrIdentLight, kIdentLight, IdentLight),
 };
 

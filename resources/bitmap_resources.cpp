@@ -1,12 +1,15 @@
-// Lookup of the embedded pictures; the table itself is written by the art generator.
+// Lookup of the embedded bitmap resources by id; the index itself is written by the art generator.
 #include "resources/bitmap_resources.h"
 
 #include <algorithm>
 
-extern "C" __attribute__((visibility("default"))) const host::BitmapResource* MirlBitmap(int32_t id) {
-  const host::BitmapResource* first = mirl::resources::kBitmapTable;
-  const host::BitmapResource* last = first + mirl::resources::kBitmapCount;
-  const host::BitmapResource* found =
-      std::lower_bound(first, last, id, [](const host::BitmapResource& b, int32_t wanted) { return b.id < wanted; });
-  return found != last && found->id == id ? found : nullptr;
+extern "C" __attribute__((visibility("default"))) const uint8_t* MirlBitmapResource(int32_t id, uint32_t* size) {
+  using mirl::resources::EmbeddedBitmap;
+  const EmbeddedBitmap* first = mirl::resources::kBitmapIndex;
+  const EmbeddedBitmap* last = first + mirl::resources::kBitmapCount;
+  const EmbeddedBitmap* found =
+      std::lower_bound(first, last, id, [](const EmbeddedBitmap& b, int32_t wanted) { return b.id < wanted; });
+  if (found == last || found->id != id) return nullptr;
+  if (size != nullptr) *size = found->size;
+  return mirl::resources::kBitmapBytes + found->offset;
 }

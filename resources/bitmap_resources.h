@@ -1,19 +1,25 @@
-// The pictures the module carries, as PNG bytes by id. The art generator (resources/art) draws them
-// at build time and writes the table; the module only hands the bytes to the host.
+// The Linux module's bitmap resources (host/bitmap_resource.h): the same bytes the Windows DLL holds
+// in its resource section, carried inside the module and handed out by id. The art generator
+// (resources/art) draws them at build time and writes the index; the Windows build has none of
+// this, its pictures are real resources.
 #pragma once
 
 #include <cstdint>
 
-#include "host/gauge_interface.h"
-#include "host/module_exports.h"
-
 namespace mirl::resources {
 
+struct EmbeddedBitmap {
+  int32_t id;
+  uint32_t offset; // into kBitmapBytes
+  uint32_t size;
+};
+
 // Every bitmap of resources/bitmaps.def, in the same ascending id order.
-extern const host::BitmapResource kBitmapTable[];
+extern const EmbeddedBitmap kBitmapIndex[];
 extern const int32_t kBitmapCount;
+extern const uint8_t* const kBitmapBytes;
 
 } // namespace mirl::resources
 
-// The module's export: the picture with this id, or null when the module carries none.
-extern "C" const host::BitmapResource* MirlBitmap(int32_t id);
+// The module's export, a host::BitmapResourceFn: the resource with this id and its size, or null.
+extern "C" const uint8_t* MirlBitmapResource(int32_t id, uint32_t* size);

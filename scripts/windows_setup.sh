@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the Windows build and its tests need: the mingw-w64 i686 cross compiler (the posix
-# threads variant), 32-bit Wine and a virtual display. Safe to run again; exits nonzero when the
-# packages cannot be installed (no package source reachable), so the caller can say so and go on.
+# threads variant), 32-bit Wine, a virtual display, and zip for the package (scripts/package.sh).
+# Safe to run again; exits nonzero when the packages cannot be installed (no package source
+# reachable), so the caller can say so and go on.
 set -euo pipefail
 
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
-packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386 xvfb xauth)
+packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386 xvfb xauth zip unzip)
 missing=()
 for p in "${packages[@]}"; do have "$p" || missing+=("$p"); done
 [ ${#missing[@]} -eq 0 ] && exit 0

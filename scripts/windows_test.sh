@@ -6,17 +6,19 @@
 # be installed; any failure after that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 started=$SECONDS
 
 if ! bash scripts/windows_setup.sh >/tmp/mirl-windows-setup.log 2>&1; then
   echo "windows: SKIPPED: the Windows tools (mingw-w64, 32-bit Wine, xvfb) cannot be installed here;"
   echo "windows: the Windows build and its tests did not run. The installer said:"
   tail -5 /tmp/mirl-windows-setup.log | sed 's/^/windows:   /'
+  note_step windows "SKIPPED: the Windows tools cannot be installed here"
   exit 0
 fi
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows
+build_step windows --preset windows || { note_step windows "the build FAILED; no test ran"; exit 1; }
 
 # One virtual display for the whole run (Wine's desktop keeps the first display it is given), and
 # one 32-bit prefix whose server starts once with nothing of ours on its standard streams.
@@ -39,5 +41,7 @@ mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 
-ctest --preset windows
+status=0
+test_step windows build-windows/ctest-output.log --preset windows || status=1
 echo "windows: the Windows build and its tests took $((SECONDS - started)) s"
+exit "$status"

@@ -137,7 +137,8 @@ GpsWaypoint ParseWaypoint(const fs::path& navdata, const std::vector<std::string
     const double longitude = std::strtod(words[2].c_str(), &end2);
     if (*end1 != '\0' || *end2 != '\0' || !std::isfinite(latitude) || !std::isfinite(longitude) ||
         std::fabs(latitude) > 90.0 || std::fabs(longitude) > 180.0)
-      throw Error("the waypoint \"" + words[0] + "\" needs a latitude and a longitude in degrees");
+      throw Error("the waypoint \"" + words[0] +
+                  "\" needs a latitude from -90 to 90 and a longitude from -180 to 180, in degrees");
     return {words[0], latitude, longitude};
   }
   if (words.size() != 1) throw Error("a waypoint is an identifier, or an identifier with latitude and longitude");

@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
+#include "simhost/names.h"
 #include "simhost/os.h"
 #include "simhost/systems.h"
 
@@ -114,7 +115,6 @@ Host::Host(HostOptions options)
   tables_ = reinterpret_cast<MirlTablesFn>(os::LibraryEntry(module_, kTablesSymbol));
   imports_ = static_cast<host::ImportTable*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
-  bitmaps_ = reinterpret_cast<MirlBitmapFn>(os::LibraryEntry(module_, kBitmapSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
@@ -314,7 +314,7 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
     host::GaugeHeader* header = FindHeader(p.name);
     const mirl::PublishedTables* tables = TablesOf(header);
-    if (header == nullptr || tables == nullptr) throw Error("the module has no gauge named \"" + p.name + "\"");
+    if (header == nullptr || tables == nullptr) GaugeOrThrow(p.name); // throws, naming the nearest gauges
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
     mirl::GaugeRow* definition = tables->row;
     PlacedGauge placed{header,
@@ -601,7 +601,13 @@ const Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) const {
   for (const PlacedGauge& g : placed_) {
     if (gauge == g.definition->name) return g;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel");
+  GaugeOrThrow(gauge); // a gauge the module does not have at all: names the nearest
+  // A short panel is listed; a long one only counted.
+  constexpr std::size_t kListedAtMost = 8;
+  std::string placed = " (the panel has " + Count(static_cast<long long>(placed_.size()), "gauge");
+  for (std::size_t i = 0; i < placed_.size() && placed_.size() <= kListedAtMost; ++i)
+    placed += (i == 0 ? ": \"" : ", \"") + std::string(placed_[i].definition->name) + "\"";
+  throw Error("the gauge \"" + std::string(gauge) + "\" is not on the panel" + placed + ")");
 }
 
 int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const {
@@ -609,8 +615,36 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
     const char* name = gauge.definition->elements[i].name;
     if (name != nullptr && element == name) return i;
   }
-  throw Error("the gauge \"" + std::string(gauge.header->gauge_name) + "\" has no element \"" + std::string(element) +
-              "\"");
+  throw Error("the gauge \"" + std::string(gauge.definition->name) + "\" has no element \"" + std::string(element) +
+              "\"" + NearestNamesText(element, ElementNames(gauge.definition->name)) + " (mirl-sim gauges \"" +
+              gauge.definition->name + "\" lists them all)");
+}
+
+const mirl::GaugeRow& Host::GaugeOrThrow(std::string_view gauge) const {
+  if (const mirl::GaugeRow* g = FindGauge(gauge)) return *g;
+  std::vector<std::string> names;
+  for (host::GaugeHeader* const* g = linkage_->gauges; *g != nullptr; ++g)
+    names.emplace_back((*g)->gauge_name ? (*g)->gauge_name : "");
+  throw Error("the module has no gauge named \"" + std::string(gauge) + "\"" + NearestNamesText(gauge, names) +
+              " (mirl-sim gauges lists them all)");
+}
+
+std::vector<std::string> Host::ElementNames(std::string_view gauge) const {
+  const mirl::GaugeRow& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.element_count; ++i) names.emplace_back(g.elements[i].name ? g.elements[i].name : "");
+  return names;
+}
+
+std::vector<std::string> Host::AreaNames(std::string_view gauge) const {
+  const mirl::GaugeRow& g = GaugeOrThrow(gauge);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    const mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.kind == mirl::MouseAreaKind::Child) names.emplace_back(a.name ? a.name : "");
+  }
+  return names;
 }
 
 const mirl::ElementRow& Host::Element(std::string_view gauge, std::string_view element) const {
@@ -658,7 +692,10 @@ int AreaIndex(const mirl::GaugeRow& g, std::string_view area) {
 const mirl::MouseAreaRow& Host::Area(std::string_view gauge, std::string_view area) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
   const int i = AreaIndex(*g.definition, area);
-  if (i < 0) throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  if (i < 0)
+    throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"" +
+                NearestNamesText(area, AreaNames(gauge)) + " (mirl-sim gauges \"" + std::string(gauge) +
+                "\" lists them all)");
   return g.definition->mouse_areas[i];
 }
 
@@ -694,8 +731,7 @@ int HitTest(const host::MouseRect* rects, int x, int y) {
 void Host::Click(std::string_view gauge, std::string_view area, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
   const int target = AreaIndex(*g.definition, area);
-  if (target < 0)
-    throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"");
+  if (target < 0) Area(gauge, area); // throws, naming the nearest areas
   const host::MouseRect* rects = g.header->mouse_rect;
   const host::PixBox& box = rects[target].relative_box;
   const int cx = box.x + box.size_x / 2, cy = box.y + box.size_y / 2;
@@ -945,15 +981,17 @@ const SurfacePicture* Host::SurfaceOf(std::string_view gauge, int element) const
   return PlacedOrThrow(gauge).surfaces.Picture(element);
 }
 
-const host::BitmapResource* Host::Bitmap(int32_t id) const {
-  if (bitmaps_ == nullptr) return nullptr;
-  const host::BitmapResource* b = bitmaps_(id);
-  return b != nullptr && b->id == id && b->png != nullptr && b->width > 0 && b->height > 0 ? b : nullptr;
+std::optional<host::DibView> Host::Bitmap(int32_t id) const {
+  uint32_t size = 0;
+  const uint8_t* bytes = os::BitmapResource(module_, id, size);
+  host::DibView dib;
+  if (!host::ReadDib(bytes, size, dib)) return std::nullopt;
+  return dib;
 }
 
 render::Size Host::BitmapSize(int32_t id) const {
-  const host::BitmapResource* b = Bitmap(id);
-  return b == nullptr ? render::Size{} : render::Size{b->width, b->height};
+  const std::optional<host::DibView> b = Bitmap(id);
+  return b ? render::Size{b->width, b->height} : render::Size{};
 }
 
 } // namespace simhost

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/bitmap_resource.h"
 #include "host/catalogue.h"
 #include "host/module_exports.h"
 #include "module/gauge_table.h"
@@ -178,6 +179,11 @@ class Host {
   bool Visible(std::string_view gauge, std::string_view element) const;
   double ValueOf(std::string_view gauge, std::string_view element, int source = 0) const;
   const mirl::MouseAreaRow& Area(std::string_view gauge, std::string_view area) const;
+  // The names scenarios and tests address a gauge's elements by, in table order ("" for an element
+  // without one), and its clickable mouse areas' names; the gauge need not be on the panel. An
+  // unknown gauge is an error that names the nearest gauges.
+  std::vector<std::string> ElementNames(std::string_view gauge) const;
+  std::vector<std::string> AreaNames(std::string_view gauge) const;
 
   // What the module sent.
   const std::vector<EventRecord>& Events() const { return events_; }
@@ -230,10 +236,11 @@ class Host {
   int KeyboardReads() const { return keyboard_reads_; }
 
   // What a renderer draws from: each element's values after the last frame (in table order), the
-  // pictures taken from drawing surfaces, and the module's bitmaps (null when it carries none).
+  // pictures taken from drawing surfaces, and the module's bitmap resources found by id (none when
+  // the module has no such resource or it is not a picture of the one kind the module carries).
   const std::vector<std::array<double, mirl::kMaxSources>>& ElementValues(std::string_view gauge) const;
   const SurfacePicture* SurfaceOf(std::string_view gauge, int element) const;
-  const host::BitmapResource* Bitmap(int32_t id) const;
+  std::optional<host::DibView> Bitmap(int32_t id) const;
   render::Size BitmapSize(int32_t id) const;
 
  private:
@@ -281,6 +288,7 @@ class Host {
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
+  const mirl::GaugeRow& GaugeOrThrow(std::string_view gauge) const;
   Stored& StoredFor(int32_t number);
   const Stored* Find(int32_t number) const;
 
@@ -312,7 +320,6 @@ class Host {
   MirlTablesFn tables_ = nullptr;
   host::ImportTable* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
-  MirlBitmapFn bitmaps_ = nullptr;
   host::ServiceTable services_{};
   SoundBackend sound_backend_{};
 

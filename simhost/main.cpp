@@ -1,17 +1,19 @@
 // mirl-sim: loads the module as the simulator would, and runs it.
-//   mirl-sim gauges                                  the module's gauge table
+//   mirl-sim gauges [GAUGE]                          the module's gauge table, or one gauge's element and area names
 //   mirl-sim trace --scenario FILE [--panel FILE]    runs a scenario, printing its trace as JSON lines
-//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1]
+//   mirl-sim render [--panel FILE] [--scenario FILE] --at T[,T...] --out DIR [--light day|dusk|night|0..1] [--gauge NAME]...
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "simhost/host.h"
+#include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/render/render_command.h"
 #include "simhost/render/renderer.h"
@@ -24,15 +26,21 @@ namespace {
 constexpr int kExitFailedExpectation = 1;
 constexpr int kExitUnusableInput = 2;
 
-std::filesystem::path DefaultPanel() { return std::filesystem::path(MIRL_DATA_DIR) / "panels" / "default" / "panel.cfg"; }
+// A number option's range, said as the other messages say it ("--scale: 9 lies outside 0.25 to 4").
+CLI::Validator Between(double low, double high) {
+  return CLI::Validator(
+      [low, high](std::string& text) -> std::string {
+        double v = 0;
+        if (!CLI::detail::lexical_cast(text, v) || !std::isfinite(v)) return text + " is not a number";
+        if (v < low || v > high)
+          return text + " lies outside " + simhost::Decimal(low) + " to " + simhost::Decimal(high);
+        return "";
+      },
+      "");
+}
 
-int CountChildAreas(const mirl::GaugeRow& g) {
-  int n = 0;
-  for (int32_t i = 0; i < g.mouse_area_count; ++i) {
-    if (g.mouse_areas[i].kind == mirl::MouseAreaKind::EndList) break;
-    if (g.mouse_areas[i].kind == mirl::MouseAreaKind::Child) ++n;
-  }
-  return n;
+std::filesystem::path DefaultPanel() {
+  return std::filesystem::path(MIRL_DATA_DIR) / "panels" / "default" / "panel.cfg";
 }
 
 int Gauges() {
@@ -41,8 +49,34 @@ int Gauges() {
   for (host::GaugeHeader* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
     const mirl::GaugeRow* row = h.FindGauge((*g)->gauge_name);
     if (row == nullptr) continue;
-    std::printf("%2d  %-18s %4u mm  %3d elements  %3d mouse areas\n", index, (*g)->gauge_name, (*g)->size_x_mm,
-                row->element_count, CountChildAreas(*row));
+    const auto areas = static_cast<long long>(h.AreaNames(row->name).size());
+    std::printf("%2d  %-18s %4u mm  %3d %-8s  %3lld %s\n", index, (*g)->gauge_name, (*g)->size_x_mm, row->element_count,
+                simhost::Noun(row->element_count, "element").c_str(), areas,
+                simhost::Noun(areas, "mouse area").c_str());
+  }
+  return 0;
+}
+
+// One gauge's elements and mouse areas by the names scenarios address them with.
+int GaugeNames(const std::string& gauge) {
+  simhost::Host h;
+  const std::vector<std::string> elements = h.ElementNames(gauge);
+  const std::vector<std::string> areas = h.AreaNames(gauge);
+  const mirl::GaugeRow& g = *h.FindGauge(gauge);
+  std::printf("%s: %d mm, %s, %s\n", g.name, g.width_mm,
+              simhost::Count(static_cast<long long>(elements.size()), "element").c_str(),
+              simhost::Count(static_cast<long long>(areas.size()), "mouse area").c_str());
+  const auto list = [](const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      std::printf("  %3zu  %s\n", i, names[i].empty() ? "(no name)" : ("\"" + names[i] + "\"").c_str());
+  };
+  if (!elements.empty()) {
+    std::printf("Elements (expect text|visible|value \"%s\" NAME ...):\n", g.name);
+    list(elements);
+  }
+  if (!areas.empty()) {
+    std::printf("Mouse areas (click \"%s\" NAME [left|right]):\n", g.name);
+    list(areas);
   }
   return 0;
 }
@@ -78,46 +112,112 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
 } // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"mirl-sim: a simulated host for the Mirl.gau cockpit module"};
+  CLI::App app{
+      "mirl-sim: a simulated host for the Mirl.gau cockpit module. It loads the module as the simulator\n"
+      "would, feeds it simulator variables, runs its frames and clicks its mouse areas."};
+  app.footer(
+      "Run 'mirl-sim SUBCOMMAND --help' for the options of one. Scenario commands: simhost/scenario.h;\n"
+      "window script commands: simhost/window/script.h; panel files: the README.");
   app.require_subcommand(1);
-  auto* gauges = app.add_subcommand("gauges", "List the module's gauges: index, name, width, elements, mouse areas");
+  std::string gauge_name;
+  auto* gauges = app.add_subcommand("gauges", "List the module's gauges, or one gauge's element and mouse-area names");
+  gauges
+      ->add_option("GAUGE", gauge_name,
+                   "A gauge whose elements and mouse areas to list by the names scenarios use (quote names with "
+                   "spaces: \"Stdby Altimeter\")")
+      ->type_name("");
+  gauges->footer(
+      "Without GAUGE: one line per gauge in the module's table order: index, name, width in millimetres,\n"
+      "element count and clickable mouse-area count.\nExample: mirl-sim gauges FCU");
   std::string scenario, panel;
   auto* trace = app.add_subcommand("trace", "Run a scenario and print its trace, one JSON object a line");
-  trace->add_option("--scenario", scenario, "The scenario file")->required();
-  trace->add_option("--panel", panel, "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)");
+  trace->add_option("--scenario", scenario, "The scenario file (commands: simhost/scenario.h)")
+      ->required()
+      ->type_name("FILE");
+  trace
+      ->add_option(
+          "--panel", panel,
+          "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  trace->footer(
+      "Exit status: 0 when every expectation holds, 1 when one fails (each failure on standard error),\n"
+      "2 for unusable input.\nExample: mirl-sim trace --scenario data/scenarios/climb.scn");
   simhost::render::RenderRequest render_request;
   std::string render_panel, render_times, render_out, light = "day";
+  const std::string light_help = "Panel light: day, dusk, night, or a level from 0 (dark) to 1 (day; the default)";
   auto* render = app.add_subcommand("render", "Run the panel (and a scenario) and write every window as PNG at given times");
-  render->add_option("--panel", render_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
-  render->add_option("--scenario", render_request.scenario, "A scenario to run while the pictures are taken");
-  render->add_option("--at", render_times, "Simulation times in seconds, comma-separated")->required();
-  render->add_option("--out", render_out, "The folder for the pictures")->required();
-  render->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
+  render->add_option("--panel", render_panel, "A panel configuration file (default: data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  render
+      ->add_option("--scenario", render_request.scenario,
+                   "A scenario to run while the pictures are taken; the times start where it begins")
+      ->type_name("FILE");
+  render->add_option("--at", render_times, "Simulation times in seconds, comma-separated, from 0 to 86400 (a day)")
+      ->required()
+      ->type_name("T[,T...]");
+  render->add_option("--out", render_out, "The folder for the pictures (made when missing)")
+      ->required()
+      ->type_name("DIR");
+  render->add_option("--light", light, light_help)->type_name("LEVEL");
+  render
+      ->add_option("--gauge", render_request.gauges,
+                   "Also a picture of this gauge alone, cut from its window (repeat for more gauges)")
+      ->type_name("GAUGE");
+  render->footer(
+      "Each picture is named after its window and time (window00-main-panel-t90.png); each path is printed.\n"
+      "Example: mirl-sim render --scenario data/scenarios/default.scn --at 36,600 --out out --light night");
   simhost::window::RunRequest run_request;
   std::string run_panel;
   auto* run = app.add_subcommand("run", "Show the panel in a window with mouse, keyboard and sound, in real time");
-  run->add_option("--panel", run_panel, "A panel configuration file (default: data/panels/default/panel.cfg)");
-  run->add_option("--scenario", run_request.scenario, "A scenario to run first");
-  run->add_option("--flightplan", run_request.flight_plan, "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LAT LON");
-  run->add_option("--script", run_request.script, "Window commands to carry out (clicks, keys, pictures, exit)");
-  run->add_option("--light", light, "Panel light: day, dusk, night, or a level from 0 to 1");
-  run->add_option("--scale", run_request.zoom, "Window size as a multiple of the panel's pixels");
+  run->add_option("--panel", run_panel, "A panel configuration file (default: data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  run->add_option("--scenario", run_request.scenario, "A scenario to play first, as fast as it goes, before real time")
+      ->type_name("FILE");
+  run->add_option("--flightplan", run_request.flight_plan,
+                  "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LATITUDE LONGITUDE")
+      ->type_name("FILE");
+  run->add_option("--script", run_request.script,
+                  "Window commands to carry out instead of a person (clicks, keys, pictures, expectations, exit; "
+                  "simhost/window/script.h)")
+      ->type_name("FILE");
+  run->add_option("--light", light, light_help)->type_name("LEVEL");
+  run->add_option("--scale", run_request.zoom,
+                  "Window pixels per panel pixel, from " + simhost::Decimal(simhost::window::kMinZoom) + " to " +
+                      simhost::Decimal(simhost::window::kMaxZoom) +
+                      " (default 1; smaller when the window would not fit the screen)")
+      ->check(Between(simhost::window::kMinZoom, simhost::window::kMaxZoom))
+      ->type_name("FACTOR");
+  run->footer(
+      "Tab and Shift+Tab switch between the panel's windows; closing the window ends the run. It needs a\n"
+      "display: on a machine without one, run it under xvfb-run with --script, or set\n"
+      "SDL_VIDEODRIVER=offscreen.\nExample: mirl-sim run --scenario data/scenarios/climb.scn");
   simhost::SoakRequest soak_request;
   std::string soak_panel, soak_samples;
   auto* soak = app.add_subcommand("soak", "Run a scenario again and again for hours, sampling memory and CPU time");
-  soak->add_option("--scenario", soak_request.scenario, "The scenario to loop")->required();
-  soak->add_option("--panel", soak_panel, "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)");
-  soak->add_option("--hours", soak_request.hours, "Simulation hours to run (default 24)")->check(CLI::Range(0.0, 24.0 * 365));
-  soak->add_option("--sample", soak_request.sample_every_s, "Simulation seconds between samples (default 60)")
-      ->check(CLI::Range(1.0, 86400.0));
-  soak->add_option("--samples", soak_samples, "The file for the samples (default: standard output)");
+  soak->add_option("--scenario", soak_request.scenario, "The scenario to loop")->required()->type_name("FILE");
+  soak->add_option(
+          "--panel", soak_panel,
+          "A panel configuration file (default: the scenario's panel line, else data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  soak->add_option("--hours", soak_request.hours, "Simulation hours to run, up to a year (default 24)")
+      ->check(Between(0.0, 24.0 * 365))
+      ->type_name("HOURS");
+  soak->add_option("--sample", soak_request.sample_every_s,
+                   "Simulation seconds between samples, 1 to 86400 (default 60)")
+      ->check(Between(1.0, 86400.0))
+      ->type_name("SECONDS");
+  soak->add_option("--samples", soak_samples, "The file for the samples (default: standard output)")->type_name("FILE");
+  soak->footer(
+      "Each sample line: simulated hours, frames, CPU seconds, resident kB and the scenario runs done; a summary\n"
+      "line starting with '#' ends them. Exit status 1 when an expectation failed in any run. scripts/soak.sh\n"
+      "runs it for a day and plots the samples.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kExitUnusableInput;
   }
   try {
-    if (gauges->parsed()) return Gauges();
+    if (gauges->parsed()) return gauge_name.empty() ? Gauges() : GaugeNames(gauge_name);
     if (trace->parsed()) return Trace(scenario, panel);
     if (soak->parsed()) {
       soak_request.panel = soak_panel.empty() ? DefaultPanel() : std::filesystem::path(soak_panel);
@@ -144,7 +244,8 @@ int main(int argc, char** argv) {
       }
       render_request.light_level = level;
       if (!simhost::render::ParseTimes(render_times, render_request.times)) {
-        std::cerr << "mirl-sim: --at takes simulation times in seconds, such as 0,30,90\n";
+        std::cerr << "mirl-sim: --at " << render_times << ": --at takes simulation times in seconds from 0 to "
+                  << simhost::Decimal(simhost::render::kLatestTimeS) << " (a day), comma-separated, such as 0,30,90\n";
         return kExitUnusableInput;
       }
       return simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;

@@ -18,6 +18,10 @@ void* OpenLibraryAsNamed(const std::filesystem::path& file, std::string& why);
 void* LibraryEntry(void* library, const char* name);
 void* LibraryEntry(void* library, int ordinal); // Windows; POSIX systems have none
 void CloseLibrary(void* library);
+// The bytes of the module's bitmap resource (RT_BITMAP) with this id and their count, or null: on
+// Windows from the DLL's resource section, elsewhere from the module's own export that stands in
+// for it (host/bitmap_resource.h).
+const uint8_t* BitmapResource(void* module, int32_t id, uint32_t& size);
 // The sound library's seam for its back end (an FSSoundSetBackendFn): by name on POSIX systems, by
 // number on Windows, where the library exports numbers only.
 void* SoundBackendEntry(void* library);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "host/bitmap_resource.h"
 #include "platform/window.h"
 #include "simhost/os.h"
 #include "simhost/sound_backend.h"
@@ -26,6 +27,13 @@ void* OpenLibraryAsNamed(const std::filesystem::path& file, std::string& why) { 
 void* LibraryEntry(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }
 void* LibraryEntry(void*, int) { return nullptr; }
 void* SoundBackendEntry(void* library) { return LibraryEntry(library, kSoundSetBackendSymbol); }
+const uint8_t* BitmapResource(void* module, int32_t id, uint32_t& size) {
+  auto find = reinterpret_cast<host::BitmapResourceFn>(LibraryEntry(module, host::kBitmapResourceSymbol));
+  size = 0;
+  const uint8_t* bytes = find ? find(id, &size) : nullptr;
+  return bytes != nullptr && size > 0 ? bytes : nullptr;
+}
+
 void CloseLibrary(void* library) {
   if (library != nullptr) dlclose(library);
 }

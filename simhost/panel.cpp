@@ -1,5 +1,7 @@
 #include "simhost/panel.h"
 
+#include "simhost/names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -121,7 +123,7 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
         continue;
       }
       if (std::find(known.begin(), known.end(), name) == known.end()) {
-        warn("the module has no gauge named \"" + name + "\"");
+        warn("the module has no gauge named \"" + name + "\"" + NearestNamesText(name, known));
         continue;
       }
       GaugePlacement g{.name = name};

@@ -1,11 +1,13 @@
 #include "simhost/scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "simhost/names.h"
 #include "simhost/trace.h"
 
 namespace simhost {
@@ -35,6 +37,23 @@ int32_t EventNumber(const std::string& word) {
   double n = 0;
   if (ToNumber(word, n) && n == std::floor(n) && n >= host::kHostEventBase && n < 2147483647.0) return static_cast<int32_t>(n);
   return 0;
+}
+
+// "no host variable "X"" with the catalogue's nearest names.
+std::string NoVariable(const std::string& word) {
+  std::vector<std::string> names;
+  for (const host::VarInfo& v : host::kVariables) names.emplace_back(v.name);
+  return "no host variable \"" + word + "\"" + NearestNamesText(word, names);
+}
+
+std::string NoEvent(const std::string& word) {
+  std::vector<std::string> names;
+  for (const host::EventInfo& e : host::kEvents) names.emplace_back(e.name);
+  return "no host event \"" + word + "\"" + NearestNamesText(word, names);
+}
+
+std::string NoState(const Host& host, const std::string& word) {
+  return "the module has no state value \"" + word + "\"" + NearestNamesText(word, host.StateNames());
 }
 
 // An interface-module offset by name (as in fsuipc_offsets.def) or as a number ("0x3E00").
@@ -89,15 +108,15 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   if (verb == "set") {
     need(3, "set VARIABLE VALUE");
     const int32_t n = VariableNumber(w[1]);
-    if (n == 0) Fail(file, c.line, "no host variable \"" + w[1] + "\"");
+    if (n == 0) Fail(file, c.line, NoVariable(w[1]));
     const auto* info = host::FindVariable(n);
     if (!info || info->kind != host::VarKind::Text) number(2, "the value");
   } else if (verb == "ramp") {
     need(5, "ramp VARIABLE TO over SECONDS");
-    if (VariableNumber(w[1]) == 0) Fail(file, c.line, "no host variable \"" + w[1] + "\"");
+    if (VariableNumber(w[1]) == 0) Fail(file, c.line, NoVariable(w[1]));
     number(2, "the target");
     if (w[3] != "over") Fail(file, c.line, "usage: ramp VARIABLE TO over SECONDS");
-    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative");
+    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative (0 or more seconds)");
   } else if (verb == "advance") {
     need(2, "advance SECONDS");
     whole(1, "the time", 0.0, kLongestAdvance_s);
@@ -148,7 +167,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       number(4, "the value");
     } else if (what == "event" || what == "no-event") {
       need(3, "expect event NAME [VALUE]");
-      if (EventNumber(w[2]) == 0) Fail(file, c.line, "no host event \"" + w[2] + "\"");
+      if (EventNumber(w[2]) == 0) Fail(file, c.line, NoEvent(w[2]));
       if (w.size() > 3) whole(3, "the event's value", kSmallestInt32, kLargestInt32);
     } else if (what == "sound" || what == "no-sound") {
       need(3, "expect sound NAME");
@@ -160,7 +179,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       need(3, "expect no-setting KEY");
     } else if (what == "variable") {
       need(4, "expect variable NAME VALUE [within D]");
-      if (VariableNumber(w[2]) == 0) Fail(file, c.line, "no host variable \"" + w[2] + "\"");
+      if (VariableNumber(w[2]) == 0) Fail(file, c.line, NoVariable(w[2]));
     } else {
       Fail(file, c.line, "nothing to expect called \"" + what + "\"");
     }
@@ -175,7 +194,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     if (slot < 0 || slot >= FsuipcDouble::kTrafficSlotCount || slot != std::floor(slot))
       Fail(file, c.line, "the slot must be a whole number from 0 to " + std::to_string(FsuipcDouble::kTrafficSlotCount - 1));
     const double id = number(2, "the identifier");
-    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must fit 32 bits");
+    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must lie between 0 and 4294967295 (32 bits)");
     number(3, "the latitude");
     number(4, "the longitude");
     number(5, "the altitude");
@@ -231,12 +250,13 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
         Fail(file_name, line_no, "usage: frame-period SECONDS (0.0001 to 10)");
       s.frame_period_s = v;
     } else if (verb == "jitter") {
-      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0) Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0)
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
       s.jitter_s = v;
       if (c.words.size() == 4 && c.words[2] == "seed" && ToNumber(c.words[3], v) && v >= 0 && v < 4294967296.0) {
         s.seed = static_cast<uint32_t>(v);
       } else if (c.words.size() != 2) {
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N]");
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
       }
     } else if (verb == "flight-model") {
       if (c.words.size() != 2 || (c.words[1] != "on" && c.words[1] != "off"))
@@ -258,6 +278,28 @@ Scenario ReadScenario(const std::filesystem::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return ParseScenario(text.str(), file.string());
+}
+
+ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {
+  const double period = scenario.frame_period_s.value_or(frame_period_s);
+  double clock = 0.0;
+  std::optional<ScenarioSpan> span;
+  const auto run = [&](double seconds) {
+    if (!span) span = ScenarioSpan{clock, clock};
+    span->start_s = std::min(span->start_s, clock);
+    clock += seconds;
+    span->end_s = std::max(span->end_s, clock);
+  };
+  for (const ScenarioCommand& c : scenario.commands) {
+    const auto& w = c.words;
+    if (w[0] == "time")
+      clock = std::strtod(w[1].c_str(), nullptr);
+    else if (w[0] == "advance")
+      run(std::strtod(w[1].c_str(), nullptr));
+    else if (w[0] == "key" && w[1] == "press")
+      run(period);
+  }
+  return span.value_or(ScenarioSpan{clock, clock});
 }
 
 ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace) {
@@ -338,7 +380,8 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
                                      real(5));
       } else if (verb == "state") {
         if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
-          throw Error("the module has no number in its state called \"" + w[1] + "\"");
+          throw Error("the module has no number in its state called \"" + w[1] + "\"" +
+                      NearestNamesText(w[1], host.StateNames()));
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
       } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
@@ -347,7 +390,7 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
-        if (!value) throw Error("the module has no state value \"" + w[1] + "\"");
+        if (!value) throw Error(NoState(host, w[1]));
         flush();
         trace(TraceProbe(host.Time(), w[1], *value));
       } else if (verb == "expect") {
@@ -394,7 +437,7 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
           }
         } else if (what == "state") {
           const auto actual = host.ProbeState(w[2]);
-          if (!actual) throw Error("the module has no state value \"" + w[2] + "\"");
+          if (!actual) throw Error(NoState(host, w[2]));
           double a = 0, b = 0;
           const bool same = *actual == w[3] || (ToNumber(*actual, a) && ToNumber(w[3], b) && NearlyEqual(a, b, 1e-9));
           expect(same, "\"" + *actual + "\"");

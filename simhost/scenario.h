@@ -78,6 +78,15 @@ struct ScenarioResult {
   std::vector<std::string> failures; // each in words, with its line
 };
 
+// The simulation times a scenario flies through: from the clock at its first frame to the clock at its
+// end, as its commands set ("time") and run ("advance", "key press") it, `frame_period_s` a frame
+// where the scenario sets none. A scenario that runs no frame starts and ends at its last clock.
+struct ScenarioSpan {
+  double start_s = 0.0;
+  double end_s = 0.0;
+};
+ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s);
+
 // Runs the commands on a host whose panel is already placed. Throws ScenarioError for a command
 // the host cannot carry out (an unknown gauge or area, say).
 ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace);

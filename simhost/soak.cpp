@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simhost/host.h"
+#include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/scenario.h"
 
@@ -74,10 +75,11 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
     ++runs;
   }
   sample();
-  summary << "# " << runs << " runs of " << request.scenario.filename().string() << ", " << frames << " frames, "
-          << h.Time() / kSecondsPerHour << " simulated hours, " << CpuSeconds() - cpu_start << " CPU seconds, "
-          << trace_lines << " trace lines, RSS " << rss_start << " kB after placing, " << ResidentKilobytes()
-          << " kB at the end; " << expectations - failed << " expectations passed, " << failed << " failed\n";
+  summary << "# " << Count(runs, "run") << " of " << request.scenario.filename().string() << ", "
+          << Count(frames, "frame") << ", " << h.Time() / kSecondsPerHour << " simulated hours, "
+          << CpuSeconds() - cpu_start << " CPU seconds, " << Count(trace_lines, "trace line") << ", RSS " << rss_start
+          << " kB after placing, " << ResidentKilobytes() << " kB at the end; "
+          << Count(expectations - failed, "expectation") << " passed, " << failed << " failed\n";
   return failed;
 }
 

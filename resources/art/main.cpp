@@ -1,8 +1,10 @@
-// mirl-art: draws every bitmap of resources/bitmaps.def with cairo and writes them as PNG bytes into a
-// C++ source file that the module compiles in; optionally also as PNG files to look at.
+// mirl-art: draws every bitmap of resources/bitmaps.def with cairo and writes them as the simulator's
+// bitmap resources (host/bitmap_resource.h): .bmp files and the resource script that puts them into
+// the Windows DLL, or the same bytes for the Linux module to carry; optionally also as PNG files.
 //
-//   mirl-art --cpp FILE        the module's embedded table
-//   mirl-art --png-dir DIR     every bitmap as DIR/<id>-<Name>.png
+//   mirl-art --rc DIR          DIR/bitmaps.rc and DIR/<id>.bmp, for windres
+//   mirl-art --cpp FILE        the Linux module's embedded resources: FILE and FILE.bin beside it
+//   mirl-art --png-dir DIR     every bitmap as drawn, DIR/<id>-<Name>.png
 //   mirl-art --list            id, name, size and recipe of every bitmap
 #include <cairo.h>
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "resources/art/bitmap_table.h"
+#include "resources/art/dib.h"
 #include "resources/art/recipes.h"
 
 namespace mirl::art {
@@ -22,6 +25,7 @@ namespace {
 struct Drawn {
   const BitmapRow* row;
   std::vector<uint8_t> png;
+  std::vector<uint8_t> dib;
 };
 
 cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
@@ -69,7 +73,7 @@ bool TablesAgree() {
   return ok;
 }
 
-bool DrawOne(const BitmapRow& row, std::vector<uint8_t>& png) {
+bool DrawOne(const BitmapRow& row, Drawn& out) {
   const Recipe* recipe = RecipeFor(row.id);
   if (!recipe) recipe = &kPlaceholder;
   const cairo_format_t format = recipe->surface == Surface::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
@@ -86,41 +90,88 @@ bool DrawOne(const BitmapRow& row, std::vector<uint8_t>& png) {
   bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  ok = ok && cairo_surface_write_to_png_stream(surface, AppendPng, &png) == CAIRO_STATUS_SUCCESS;
+  ok = ok && cairo_surface_write_to_png_stream(surface, AppendPng, &out.png) == CAIRO_STATUS_SUCCESS;
+  if (ok) out.dib = EncodeDib(surface);
   cairo_surface_destroy(surface);
   if (!ok) std::fprintf(stderr, "mirl-art: drawing bitmap %d (%s) failed\n", row.id, row.name);
   return ok;
 }
 
-bool WriteCpp(const std::string& path, const std::vector<Drawn>& drawn) {
-  const std::string temporary = path + ".tmp";
-  std::ofstream out(temporary, std::ios::binary);
-  out << "// Written by mirl-art from resources/bitmaps.def: the module's pictures as PNG bytes.\n"
-         "#include \"resources/bitmap_resources.h\"\n\nnamespace mirl::resources {\nnamespace {\n\n";
-  constexpr int kBytesPerLine = 40;
-  for (const Drawn& d : drawn) {
-    out << "const uint8_t kPng" << d.row->id << "[] = {";
-    for (std::size_t i = 0; i < d.png.size(); ++i) {
-      if (i % kBytesPerLine == 0) out << "\n";
-      out << static_cast<unsigned>(d.png[i]) << ',';
-    }
-    out << "\n};\n";
-  }
-  out << "\n} // namespace\n\nconst host::BitmapResource kBitmapTable[] = {\n";
-  for (const Drawn& d : drawn) {
-    out << "    {.id = " << d.row->id << ", .width = " << d.row->width << ", .height = " << d.row->height
-        << ", .png = kPng" << d.row->id << ", .png_size = sizeof kPng" << d.row->id << "},\n";
-  }
-  out << "};\nconst int32_t kBitmapCount = " << drawn.size() << ";\n\n} // namespace mirl::resources\n";
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) {
-    std::fprintf(stderr, "mirl-art: cannot write %s\n", temporary.c_str());
-    return false;
-  }
+  if (!out) std::fprintf(stderr, "mirl-art: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+// Written under a temporary name and renamed, so that a build never sees half a file.
+bool WriteText(const std::string& path, const std::string& text) {
+  const std::string temporary = path + ".tmp";
+  if (!WriteFile(temporary, std::vector<uint8_t>(text.begin(), text.end()))) return false;
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
   if (error) std::fprintf(stderr, "mirl-art: cannot write %s: %s\n", path.c_str(), error.message().c_str());
   return !error;
+}
+
+// A path as a resource script or an assembler directive quotes it.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text;
+  for (const char c : std::filesystem::absolute(path).generic_string()) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return '"' + text + '"';
+}
+
+bool WriteRc(const std::string& dir, const std::vector<Drawn>& drawn) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  std::string rc =
+      "// Written by mirl-art from resources/bitmaps.def: every picture as a bitmap resource with its id.\n";
+  for (const Drawn& d : drawn) {
+    const std::filesystem::path file = std::filesystem::path(dir) / (std::to_string(d.row->id) + ".bmp");
+    if (!WriteFile(file.string(), BmpFile(d.dib))) return false;
+    rc += std::to_string(d.row->id) + " BITMAP " + Quoted(file) + "\n";
+  }
+  return WriteText((std::filesystem::path(dir) / "bitmaps.rc").string(), rc);
+}
+
+// The resources' bytes one after the other in FILE.bin, each at a 4-byte boundary, taken into the
+// object file as they are; FILE holds where each one starts.
+bool WriteCpp(const std::string& path, const std::vector<Drawn>& drawn) {
+  constexpr std::size_t kAlignment = 4;
+  std::vector<uint8_t> blob;
+  std::string index;
+  for (const Drawn& d : drawn) {
+    index += "    {.id = " + std::to_string(d.row->id) + ", .offset = " + std::to_string(blob.size()) +
+             ", .size = " + std::to_string(d.dib.size()) + "},\n";
+    blob.insert(blob.end(), d.dib.begin(), d.dib.end());
+    blob.resize((blob.size() + kAlignment - 1) / kAlignment * kAlignment);
+  }
+  const std::string blob_path = path + ".bin";
+  if (!WriteFile(blob_path, blob)) return false;
+  // The directive sits in a C++ string: its quotes and backslashes are escaped once more.
+  std::string incbin;
+  for (const char c : Quoted(blob_path)) {
+    if (c == '"' || c == '\\') incbin += '\\';
+    incbin += c;
+  }
+  const std::string cpp =
+      "// Written by mirl-art from resources/bitmaps.def: the module's bitmap resources.\n"
+      "#include \"resources/bitmap_resources.h\"\n\n"
+      "__asm__(\".section .rodata\\n.balign 4\\n.globl mirl_bitmap_bytes\\n.hidden mirl_bitmap_bytes\\n"
+      "mirl_bitmap_bytes:\\n.incbin " +
+      incbin +
+      "\\n.previous\\n\");\n"
+      "extern \"C\" const uint8_t mirl_bitmap_bytes[];\n\n"
+      "namespace mirl::resources {\n\n"
+      "const uint8_t* const kBitmapBytes = mirl_bitmap_bytes;\n"
+      "const EmbeddedBitmap kBitmapIndex[] = {\n" +
+      index + "};\nconst int32_t kBitmapCount = " + std::to_string(drawn.size()) +
+      ";\n\n} // namespace mirl::resources\n";
+  return WriteText(path, cpp);
 }
 
 bool WritePngs(const std::string& dir, const std::vector<Drawn>& drawn) {
@@ -147,7 +198,7 @@ void List() {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: mirl-art [--cpp FILE] [--png-dir DIR] [--list]\n");
+  std::fprintf(stderr, "usage: mirl-art [--rc DIR] [--cpp FILE] [--png-dir DIR] [--list]\n");
   return 2;
 }
 
@@ -156,12 +207,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace mirl::art;
-  std::string cpp_path, png_dir;
+  std::string cpp_path, png_dir, rc_dir;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (std::strcmp(argv[i], "--cpp") == 0 && has_value) {
       cpp_path = argv[++i];
+    } else if (std::strcmp(argv[i], "--rc") == 0 && has_value) {
+      rc_dir = argv[++i];
     } else if (std::strcmp(argv[i], "--png-dir") == 0 && has_value) {
       png_dir = argv[++i];
     } else if (std::strcmp(argv[i], "--list") == 0) {
@@ -170,18 +223,19 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (cpp_path.empty() && png_dir.empty() && !list) return Usage();
+  if (cpp_path.empty() && png_dir.empty() && rc_dir.empty() && !list) return Usage();
   if (!TablesAgree()) return 1;
   if (list) List();
-  if (cpp_path.empty() && png_dir.empty()) return 0;
+  if (cpp_path.empty() && png_dir.empty() && rc_dir.empty()) return 0;
 
   std::vector<Drawn> drawn;
   drawn.reserve(std::size(kBitmapRows));
   for (const BitmapRow& row : kBitmapRows) {
     drawn.push_back({.row = &row, .png = {}});
-    if (!DrawOne(row, drawn.back().png)) return 1;
+    if (!DrawOne(row, drawn.back())) return 1;
   }
   if (!png_dir.empty() && !WritePngs(png_dir, drawn)) return 1;
   if (!cpp_path.empty() && !WriteCpp(cpp_path, drawn)) return 1;
+  if (!rc_dir.empty() && !WriteRc(rc_dir, drawn)) return 1;
   return 0;
 }

@@ -1,25 +1,6 @@
 #include "simhost/render/bitmaps.h"
 
-#include <cstring>
-
 namespace simhost::render {
-namespace {
-
-struct PngReader {
-  const uint8_t* data;
-  uint32_t size;
-  uint32_t at = 0;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-  auto* r = static_cast<PngReader*>(closure);
-  if (length > r->size - r->at) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(out, r->data + r->at, length);
-  r->at += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
-} // namespace
 
 Size Bitmaps::SizeOf(int32_t id) {
   cairo_surface_t* s = Find(id);
@@ -27,14 +8,25 @@ Size Bitmaps::SizeOf(int32_t id) {
   return {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
 }
 
-cairo_surface_t* DecodePng(const uint8_t* png, uint32_t size) {
-  if (png == nullptr || size == 0) return nullptr;
-  PngReader reader{png, size};
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+cairo_surface_t* DecodeDib(const host::DibView& dib) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dib.width, dib.height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;
   }
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  constexpr uint32_t kOpaque = 0xFF000000;
+  for (int32_t y = 0; y < dib.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int32_t x = 0; x < dib.width; ++x) {
+      const uint32_t bbggrr = dib.Pixel(x, y);
+      const uint32_t rgb = (bbggrr & 0xFF) << 16 | (bbggrr & 0xFF00) | bbggrr >> 16;
+      row[x] = bbggrr == host::kTransparentColour ? 0 : kOpaque | rgb;
+    }
+  }
+  cairo_surface_mark_dirty(s);
   return s;
 }
 
@@ -46,8 +38,8 @@ ModuleBitmaps::~ModuleBitmaps() {
 
 cairo_surface_t* ModuleBitmaps::Find(int32_t id) {
   if (const auto it = decoded_.find(id); it != decoded_.end()) return it->second;
-  const host::BitmapResource* b = lookup_ ? lookup_(id) : nullptr;
-  cairo_surface_t* s = b != nullptr ? DecodePng(b->png, b->png_size) : nullptr;
+  const std::optional<host::DibView> b = lookup_ ? lookup_(id) : std::nullopt;
+  cairo_surface_t* s = b ? DecodeDib(*b) : nullptr;
   decoded_[id] = s;
   return s;
 }

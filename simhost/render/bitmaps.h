@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
-#include "host/gauge_interface.h"
-#include "host/module_exports.h"
+#include "host/bitmap_resource.h"
 #include "simhost/render/layout.h"
 
 namespace simhost::render {
@@ -21,10 +21,11 @@ class Bitmaps {
   Size SizeOf(int32_t id);
 };
 
-// The module's own pictures (its MirlBitmap export), each PNG decoded once.
+// The module's own pictures, its bitmap resources found by id, each decoded once: the transparent
+// colour see-through, every other pixel opaque, as the simulator draws an element with transparency.
 class ModuleBitmaps : public Bitmaps {
  public:
-  using Lookup = std::function<const host::BitmapResource*(int32_t id)>;
+  using Lookup = std::function<std::optional<host::DibView>(int32_t id)>;
   explicit ModuleBitmaps(Lookup lookup) : lookup_(std::move(lookup)) {}
   ~ModuleBitmaps() override;
   ModuleBitmaps(const ModuleBitmaps&) = delete;
@@ -53,7 +54,7 @@ class TableBitmaps : public Bitmaps {
   std::map<int32_t, cairo_surface_t*> pictures_;
 };
 
-// A PNG in memory as a cairo image surface; null when it does not decode.
-cairo_surface_t* DecodePng(const uint8_t* png, uint32_t size);
+// A bitmap resource as a cairo image surface with its transparent colour see-through.
+cairo_surface_t* DecodeDib(const host::DibView& dib);
 
 } // namespace simhost::render

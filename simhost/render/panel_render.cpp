@@ -85,7 +85,9 @@ std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, B
   return std::nullopt;
 }
 
-std::string PictureName(const PanelWindow& window, double time_s) {
+namespace {
+
+std::string PictureName(const PanelWindow& window, const std::string* gauge, double time_s) {
   std::string name;
   const auto add = [&](const std::string& words) {
     bool dash = !name.empty();
@@ -102,12 +104,21 @@ std::string PictureName(const PanelWindow& window, double time_s) {
   };
   add(window.section);
   add(window.title);
+  if (gauge != nullptr) add(*gauge);
   char time[32];
   std::snprintf(time, sizeof time, "-t%g", std::isfinite(time_s) ? time_s : 0.0);
   for (char& ch : time) {
     if (ch == '.') ch = '_';
   }
   return (name.empty() ? std::string("window") : name) + time + ".png";
+}
+
+} // namespace
+
+std::string PictureName(const PanelWindow& window, double time_s) { return PictureName(window, nullptr, time_s); }
+
+std::string GaugePictureName(const PanelWindow& window, const std::string& gauge, double time_s) {
+  return PictureName(window, &gauge, time_s);
 }
 
 void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, B
 // "window00-main-panel-t30.png": the section, the title in lower case with dashes, the time.
 std::string PictureName(const PanelWindow& window, double time_s);
 
+// "window02-pedestal-throttle-t150.png": a gauge's own picture, cut from that window.
+std::string GaugePictureName(const PanelWindow& window, const std::string& gauge, double time_s);
+
 // Writes a surface as PNG; throws Error when it cannot.
 void WritePng(cairo_surface_t* picture, const std::filesystem::path& file);
 

@@ -12,6 +12,7 @@
 
 #undef CreateWindowA // the system's macro for CreateWindowExA would rename the platform's call
 
+#include "host/bitmap_resource.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "simhost/sound_backend.h"
@@ -171,6 +172,21 @@ void* LibraryEntry(void* library, int ordinal) {
 }
 
 void* SoundBackendEntry(void* library) { return LibraryEntry(library, kSoundSetBackendOrdinal); }
+
+const uint8_t* BitmapResource(void* module, int32_t id, uint32_t& size) {
+  size = 0;
+  // Resource ids are 16-bit; any other number names no bitmap.
+  if (module == nullptr || id <= 0 || id > 0xFFFF) return nullptr;
+  const auto handle = static_cast<HMODULE>(module);
+  HRSRC found =
+      FindResourceA(handle, MAKEINTRESOURCEA(static_cast<WORD>(id)), MAKEINTRESOURCEA(host::kBitmapResourceType));
+  if (found == nullptr) return nullptr;
+  HGLOBAL loaded = LoadResource(handle, found);
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (bytes == nullptr) return nullptr;
+  size = SizeofResource(handle, found);
+  return static_cast<const uint8_t*>(bytes);
+}
 
 void CloseLibrary(void* library) {
   if (library != nullptr) FreeLibrary(static_cast<HMODULE>(library));

@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "simhost/host.h"
+#include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/render/bitmaps.h"
 #include "simhost/render/gdi_text.h"
@@ -30,9 +32,10 @@ constexpr int kExitUnusable = 2;
 constexpr int kMaxFramesPerTurn = 8;     // a stalled window catches up this far, then lets time slip
 constexpr uint32_t kIdleDelayMs = 2;
 constexpr int kCursorSide = 16;
-constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
 constexpr double kSlack = 1e-9;
 constexpr double kClickTimeoutS = 5.0;
+constexpr uint64_t kScenarioFramesShownPerSecond = 10; // while a scenario plays as fast as it goes
+constexpr int kQuarters = 4;
 
 std::filesystem::path SimulatorFolder() { return std::filesystem::path(MIRL_DATA_DIR) / "sounds"; }
 
@@ -82,6 +85,13 @@ struct Cursors {
 
 double Number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
+// SDL's drivers that show nothing: their "screen" is no screen to fit a window to.
+bool Unseen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
 class App {
  public:
   App(const RunRequest& request, std::ostream& out, std::ostream& err) : request_(request), out_(out), err_(err) {}
@@ -99,6 +109,10 @@ class App {
   bool Shot(const std::string& file);
   void Step(const ScriptCommand& c);
   void Expect(const ScriptCommand& c, bool ok, const std::string& actual);
+  bool HasDisplay();
+  void SetTitle();
+  bool PlayScenario(const Scenario& scenario); // false when the window was closed before it ended
+  void DuringScenario(const Host& host);
 
   const RunRequest& request_;
   std::ostream& out_;
@@ -108,7 +122,13 @@ class App {
   std::unique_ptr<render::ModuleBitmaps> bitmaps_;
   Panel panel_;
   std::size_t shown_ = 0;
-  double zoom_ = 1.0;
+  double zoom_ = 1.0; // window pixels per panel pixel for the window shown: as asked, or less to fit the screen
+  double asked_zoom_ = 1.0;
+  // While the scenario plays: its span, and when the window last showed a frame (real seconds).
+  std::optional<ScenarioSpan> playing_;
+  uint64_t last_shown_ = 0;
+  int quarters_told_ = 0;
+  double frame_period_s_ = 0.0;
   render::RenderOptions look_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -164,11 +184,44 @@ void App::ShowWindow(std::size_t index) {
   picture_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
-  SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.width * zoom_)),
-                    static_cast<int>(std::lround(size.height * zoom_)));
-  const std::string title = "Mirl - " + (w.title.empty() ? w.section : w.title) + " (Tab: next window)";
+  // A window larger than the screen is shown smaller, so that all of it stays on the screen; then it
+  // is centred, once its size is known.
+  zoom_ = asked_zoom_;
+  SDL_Rect screen{};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  if (!Unseen() && SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0 &&
+      size.width > 0 && size.height > 0) {
+    const double fit = std::min(static_cast<double>(screen.w - left - right) / size.width,
+                                static_cast<double>(screen.h - top - bottom) / size.height);
+    if (fit > 0 && fit < zoom_) zoom_ = fit;
+  }
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(size.width * zoom_))),
+                    std::max(1, static_cast<int>(std::lround(size.height * zoom_))));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0)),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0)));
+  SetTitle();
+  out_ << "window " << shown_ << ": " << (w.title.empty() ? w.section : w.title) << ", " << size.width << " x "
+       << size.height << " panel pixels";
+  if (zoom_ < asked_zoom_)
+    out_ << ", shown at " << Decimal(std::floor(zoom_ * 100) / 100) << " times to fit the " << screen.w << " x "
+         << screen.h << " screen";
+  else if (zoom_ != 1.0)
+    out_ << ", shown at " << Decimal(zoom_) << " times";
+  out_ << "\n";
+}
+
+void App::SetTitle() {
+  if (panel_.windows.empty() || window_ == nullptr) return;
+  const PanelWindow& w = panel_.windows[shown_];
+  std::string title = "Mirl - " + (w.title.empty() ? w.section : w.title);
+  if (playing_) {
+    title += " - playing the scenario: " + Decimal(std::floor(host_->Time())) + " of " +
+             Decimal(std::floor(playing_->end_s)) + " s";
+  } else {
+    title += " (Tab: next window)";
+  }
   SDL_SetWindowTitle(window_, title.c_str());
-  out_ << "window " << shown_ << ": " << (w.title.empty() ? w.section : w.title) << "\n";
 }
 
 void App::Draw() {
@@ -307,7 +360,12 @@ void App::Step(const ScriptCommand& c) {
     if (index == panel_.windows.size() && *end == '\0' && n >= 0 && static_cast<std::size_t>(n) < panel_.windows.size())
       index = static_cast<std::size_t>(n);
     if (index == panel_.windows.size()) {
-      Expect(c, false, "no such window");
+      std::string windows;
+      for (std::size_t i = 0; i < panel_.windows.size(); ++i) {
+        const PanelWindow& pw = panel_.windows[i];
+        windows += (i == 0 ? "" : ", ") + std::to_string(i) + " \"" + (pw.title.empty() ? pw.section : pw.title) + "\"";
+      }
+      Expect(c, false, "no such window (the panel's windows: " + windows + ")");
       return;
     }
     ShowWindow(index);
@@ -383,17 +441,85 @@ void App::Step(const ScriptCommand& c) {
   }
 }
 
+// Thrown from a frame when the window is closed while the scenario plays.
+struct WindowClosed {};
+
+// SDL falls back to a window nobody sees when there is no display; a person asking for a window
+// would wait for it in vain, so that is refused unless the driver was asked for by name.
+bool App::HasDisplay() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr || !Unseen()) return true;
+  err_ << "mirl-sim: run shows the panel in a window, and there is no display to show it on (neither DISPLAY nor\n"
+          "mirl-sim: WAYLAND_DISPLAY is set). Run it on a desktop; without one, 'mirl-sim render' writes pictures,\n"
+          "mirl-sim: and 'xvfb-run -a mirl-sim run --script FILE' (or SDL_VIDEODRIVER=offscreen) drives an unseen "
+          "window.\n";
+  return false;
+}
+
+void App::DuringScenario(const Host& host) {
+  // A line at each quarter, for the terminal (the last says the scenario has played); the title
+  // counts the seconds.
+  const double done = playing_->end_s > playing_->start_s
+                          ? (host.Time() - playing_->start_s) / (playing_->end_s - playing_->start_s)
+                          : 1.0;
+  while (quarters_told_ + 1 < kQuarters && done >= static_cast<double>(quarters_told_ + 1) / kQuarters) {
+    ++quarters_told_;
+    out_ << "scenario: " << quarters_told_ * (100 / kQuarters) << " % (" << Decimal(std::floor(host.Time())) << " of "
+         << Decimal(playing_->end_s) << " s)\n";
+  }
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (last_shown_ != 0 && now - last_shown_ < SDL_GetPerformanceFrequency() / kScenarioFramesShownPerSecond) return;
+  last_shown_ = now;
+  // The scenario drives the cockpit: clicks and keys wait until it has played, but the window can be
+  // closed and switched.
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+      throw WindowClosed{};
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_TAB && !e.key.repeat && !panel_.windows.empty())
+      ShowWindow((e.key.keysym.mod & KMOD_SHIFT) != 0 ? shown_ + panel_.windows.size() - 1 : shown_ + 1);
+  }
+  SetTitle();
+  Draw();
+}
+
+bool App::PlayScenario(const Scenario& scenario) {
+  playing_ = SpanOf(scenario, frame_period_s_);
+  out_ << "scenario " << request_.scenario.string() << ": playing " << Decimal(playing_->start_s) << " to "
+       << Decimal(playing_->end_s) << " s of simulation time as fast as it goes; the window follows it\n";
+  const uint64_t start = SDL_GetPerformanceCounter();
+  ScenarioResult result;
+  try {
+    result = RunScenario(scenario, *host_, [](const std::string&) {});
+  } catch (const WindowClosed&) {
+    playing_.reset();
+    out_ << "scenario: the window was closed at " << Decimal(std::floor(host_->Time()))
+         << " s, before the scenario ended\n";
+    return false;
+  }
+  playing_.reset();
+  for (const std::string& f : result.failures) err_ << f << "\n";
+  failures_ += static_cast<int>(result.failures.size());
+  const double took =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  out_ << "scenario: played in " << Decimal(std::round(took * 10) / 10) << " s, "
+       << Count(result.expectations, "expectation") << ", " << result.failures.size()
+       << " failed; the panel now runs in real time from " << Decimal(std::floor(host_->Time())) << " s\n";
+  SetTitle();
+  return true;
+}
+
 int App::Run() {
-  zoom_ = std::clamp(std::isfinite(request_.zoom) ? request_.zoom : 1.0, kMinZoom, kMaxZoom);
+  asked_zoom_ = zoom_ = std::clamp(std::isfinite(request_.zoom) ? request_.zoom : 1.0, kMinZoom, kMaxZoom);
   look_.light_level = request_.light_level;
   if (!request_.script.empty()) script_ = ReadScript(request_.script);
   Scenario scenario;
   if (!request_.scenario.empty()) scenario = ReadScenario(request_.scenario);
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    err_ << "mirl-sim: SDL cannot start: " << SDL_GetError() << "\n";
+    err_ << "mirl-sim: run cannot open its window: SDL's video does not start (" << SDL_GetError() << ")\n";
     return kExitUnusable;
   }
+  if (!HasDisplay()) return kExitUnusable;
   render::InstallTextRasteriser();
   HostOptions options;
   options.navigation_data = DefaultNavigationData();
@@ -402,6 +528,10 @@ int App::Run() {
   if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
   if (scenario.seed) options.seed = *scenario.seed;
   if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  frame_period_s_ = options.frame_period_s;
+  options.after_frame = [this](const Host& h) {
+    if (playing_) DuringScenario(h);
+  };
   sound_ = std::make_unique<SdlSound>(SimulatorFolder());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !sound_->Open())
     err_ << "mirl-sim: no audio device (" << SDL_GetError() << "); the cockpit stays silent\n";
@@ -416,15 +546,11 @@ int App::Run() {
     host_->Gps().SetPlan(ReadFlightPlan(request_.flight_plan, host_->NavDataFolder()));
     UpdateGpsVariables(*host_);
   }
-  if (!request_.scenario.empty()) {
-    const ScenarioResult result = RunScenario(scenario, *host_, [](const std::string&) {});
-    for (const std::string& f : result.failures) err_ << f << "\n";
-    failures_ += static_cast<int>(result.failures.size());
-  }
   if (!OpenWindow()) return kExitUnusable;
   std::size_t first = 0;
   while (first < panel_.windows.size() && !panel_.windows[first].visible) ++first;
   ShowWindow(first < panel_.windows.size() ? first : 0);
+  if (!request_.scenario.empty() && !PlayScenario(scenario)) return failures_ > 0 ? kExitFailed : 0;
   host_->RunFrame();
   Draw();
 

@@ -13,6 +13,9 @@
 
 namespace simhost::window {
 
+// The window's size as a multiple of the panel's pixels, at most and at least.
+inline constexpr double kMinZoom = 0.25, kMaxZoom = 4.0;
+
 struct RunRequest {
   std::filesystem::path panel;
   std::filesystem::path scenario; // run first, as fast as it goes; then the window runs in real time

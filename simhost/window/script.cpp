@@ -49,7 +49,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
       if (!ok) Fail(file, n, std::string("usage: ") + text);
     };
     if (verb == "wait") {
-      usage(w.size() == 2 && IsNumber(w[1]) && std::strtod(w[1].c_str(), nullptr) >= 0, "wait SECONDS");
+      usage(w.size() == 2 && IsNumber(w[1]) && std::strtod(w[1].c_str(), nullptr) >= 0, "wait SECONDS (0 or more)");
     } else if (verb == "window") {
       usage(w.size() == 2, "window INDEX|TITLE");
     } else if (verb == "click") {

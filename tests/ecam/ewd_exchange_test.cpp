@@ -11,6 +11,7 @@
 #include "host/fsuipc_offsets.h"
 #include "module/cockpit_state.h"
 #include "simhost/fsuipc_double.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -165,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(CountsAndSteps, HostileSlots,
                          ::testing::Values(Hostile{40, 96, 96, 96}, Hostile{40, 97, 96, 96}, Hostile{40, 65535, 96, 96},
                                            Hostile{1, 96, 96, 96}, Hostile{39, 10, 10, 10}, Hostile{41, 200, 96, 96},
                                            Hostile{65535, 96, 96, 96}, Hostile{65535, 65535, 96, 96},
-                                           Hostile{0, 65535, 0, 96}));
+                                           Hostile{0, 65535, 0, 96}),
+                         [](const testing::TestParamInfo<Hostile>& i) {
+                           const Hostile& h = i.param;
+                           return "step" + std::to_string(h.step) + "_count" + std::to_string(h.count);
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ecam/ecam_panel_geometry.h"
 #include "resources/bitmaps.h"
 #include "tests/ecam/ecam_fixture.h"
 #include "tests/guidance/guidance_fixture.h"
@@ -185,6 +186,41 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
   c.Set(Var::BatterySwitch_bool, 1);
   c.Advance(1.0);
   EXPECT_EQ(c.State("IntegLight"), "0") << "the battery back on does not bring the lighting back";
+}
+
+// Frame by frame, at every combination of battery, lighting and a click on the knob just before the
+// frame: the service-6 step lights the root with the lighting as it stands, the battery override
+// follows it, and the key lights, updated after every service, show the lighting the override left,
+// in the same frame. The root catches up one frame later.
+TEST_F(IntegLight, TheKeyLightsFollowTheBatteryOverrideInTheSameFrame) {
+  const auto luminous = [&](const char* element) {
+    return (c.Host().Element("Page Keys", element).flags & host::ImageUseBright) != 0;
+  };
+  for (const int battery : {0, 1}) {
+    for (const int before : {0, 1}) {
+      for (const bool toggle : {false, true}) {
+        SCOPED_TRACE("battery " + std::to_string(battery) + ", IntegLight " + std::to_string(before) +
+                     (toggle ? ", knob clicked" : ""));
+        c.Set(Var::BatterySwitch_bool, 1);
+        SetState("IntegLight", before);
+        c.Frame();
+        c.Frame();
+        c.Set(Var::BatterySwitch_bool, battery);
+        if (toggle) c.Click("Page Keys", "INTEG LT");
+        const bool asked = (before != 0) != toggle;
+        const bool lit = battery != 0 && asked;
+        c.Frame();
+        EXPECT_EQ(c.StateNumber("IntegLight"), lit ? 1 : 0);
+        EXPECT_EQ(luminous("background"), asked) << "frame 1";
+        for (const auto& light : mirl::ecam::panel::kKeyLights)
+          EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 1";
+        c.Frame();
+        EXPECT_EQ(luminous("background"), lit) << "frame 2";
+        for (const auto& light : mirl::ecam::panel::kKeyLights)
+          EXPECT_EQ(luminous(light.name), lit) << light.name << ", frame 2";
+      }
+    }
+  }
 }
 
 } // namespace

@@ -258,29 +258,58 @@ struct AutoTune : mcdutest::Pages {
   static TuneCommand Tune(int32_t bcd, int32_t course) { return {.send = true, .frequency_bcd = bcd, .course_deg = course}; }
 };
 
-TEST_F(AutoTune, TunesTheIlsAndItsCourseOnceWithinFortyMiles) {
-  EXPECT_EQ(Check(), TuneCommand{});
-  At(40.01);
-  EXPECT_EQ(Check(), TuneCommand{});
-  At(39.9);
-  EXPECT_EQ(Check(), Tune(0x0950, 40));
-  host.nav1_frequency_bcd = 0x0950; // the receiver took it
-  At(30.0);
-  EXPECT_EQ(Check(), TuneCommand{});
+// Each check on its own: no memory of what earlier checks sent.
+TEST_F(AutoTune, EveryCheckTunesTheIlsWhenTheReceiverIsOffItWithinFortyMiles) {
+  struct Case {
+    const char* what;
+    int32_t option;
+    int32_t plan_loaded;
+    double distance_nm;
+    int32_t receiver_bcd;
+    const char* frequency;
+    TuneCommand expected;
+  };
+  const TuneCommand none{};
+  // clang-format off
+  const Case cases[] = {
+      {.what = "within range, receiver elsewhere", .option = 1, .plan_loaded = 1, .distance_nm = 39.9, .receiver_bcd = 0x1030, .frequency = "109.50", .expected = Tune(0x0950, 40)},
+      {.what = "receiver already on the ILS",     .option = 1, .plan_loaded = 1, .distance_nm = 10.0, .receiver_bcd = 0x0950, .frequency = "109.50", .expected = none},
+      {.what = "hand retune",                     .option = 1, .plan_loaded = 1, .distance_nm = 10.0, .receiver_bcd = 0x1130, .frequency = "109.50", .expected = Tune(0x0950, 40)},
+      {.what = "option off",                      .option = 0, .plan_loaded = 1, .distance_nm = 10.0, .receiver_bcd = 0x1130, .frequency = "109.50", .expected = none},
+      {.what = "no flight plan",                  .option = 1, .plan_loaded = 0, .distance_nm = 10.0, .receiver_bcd = 0x1130, .frequency = "109.50", .expected = none},
+      {.what = "at 40 NM",                        .option = 1, .plan_loaded = 1, .distance_nm = 40.01, .receiver_bcd = 0x1130, .frequency = "109.50", .expected = none},
+      {.what = "out of range",                    .option = 1, .plan_loaded = 1, .distance_nm = 60.0, .receiver_bcd = 0x1130, .frequency = "109.50", .expected = none},
+      {.what = "runway without ILS",              .option = 1, .plan_loaded = 1, .distance_nm = 10.0, .receiver_bcd = 0x1130, .frequency = "", .expected = none},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    State.AutoTune = k.option;
+    State.FlightPlanLoaded = k.plan_loaded;
+    At(k.distance_nm);
+    host.nav1_frequency_bcd = k.receiver_bcd;
+    std::strcpy(unit->AutoTuneFrequency, k.frequency);
+    // The same answer twice: a check that has sent once sends again while the receiver stays off.
+    EXPECT_EQ(Check(), k.expected) << k.what;
+    EXPECT_EQ(Check(), k.expected) << k.what << ", again";
+  }
 }
 
-TEST_F(AutoTune, LeavesTheCrewsRetuningAloneUntilTheTargetOrTheApproachIsNew) {
+TEST_F(AutoTune, AHandRetuneIsUndoneAtEachCheckAndANewRunwayIsTunedAtOnce) {
   At(39.0);
   EXPECT_EQ(Check(), Tune(0x0950, 40));
-  host.nav1_frequency_bcd = 0x1130; // retuned by hand
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(Check(), TuneCommand{}) << i;
-  // Another runway selected: its ILS is tuned.
-  std::strcpy(unit->AutoTuneFrequency, "110.70");
+  host.nav1_frequency_bcd = 0x0950; // the receiver took it
+  EXPECT_EQ(Check(), TuneCommand{});
+  for (int i = 0; i < 3; ++i) {
+    host.nav1_frequency_bcd = 0x1130; // retuned by hand
+    EXPECT_EQ(Check(), Tune(0x0950, 40)) << i;
+    host.nav1_frequency_bcd = 0x0950;
+  }
+  std::strcpy(unit->AutoTuneFrequency, "110.70"); // another runway selected
   unit->AutoTuneCourse = 220;
   EXPECT_EQ(Check(), Tune(0x1070, 220));
-  host.nav1_frequency_bcd = 0x1130;
-  // Out of range and back: a new approach.
+  // Out of range the crew's frequency stays; back in range it is tuned again.
   At(45.0);
+  host.nav1_frequency_bcd = 0x1130;
   EXPECT_EQ(Check(), TuneCommand{});
   At(35.0);
   EXPECT_EQ(Check(), Tune(0x1070, 220));
@@ -290,19 +319,13 @@ TEST_F(AutoTune, AReceiverAlreadyOnTheFrequencyGetsNothingNotEvenTheCourse) {
   host.nav1_frequency_bcd = 0x0950;
   At(10.0);
   EXPECT_EQ(Check(), TuneCommand{});
-  host.nav1_frequency_bcd = 0x1030;
+  unit->AutoTuneCourse = 90;
   EXPECT_EQ(Check(), TuneCommand{});
 }
 
-TEST_F(AutoTune, NothingWithoutTheOptionAPlanOrAFrequencyItCanRead) {
+TEST_F(AutoTune, NothingForAFrequencyItCannotReadOrAPositionThatIsNotANumber) {
   At(10.0);
-  State.AutoTune = 0;
-  EXPECT_EQ(Check(), TuneCommand{});
-  State.AutoTune = 1;
-  State.FlightPlanLoaded = 0;
-  EXPECT_EQ(Check(), TuneCommand{});
-  State.FlightPlanLoaded = 1;
-  for (const char* text : {"", "1X9.50", "109", "209.50", "10950"}) {
+  for (const char* text : {"1X9.50", "109", "209.50", "10950"}) {
     std::strcpy(unit->AutoTuneFrequency, text);
     EXPECT_EQ(Check(), TuneCommand{}) << text;
   }

@@ -134,7 +134,7 @@ TEST(McduShortcuts, CtrlShiftArrowsMoveTheFlightPlanSelection) {
   EXPECT_EQ(with_keyboard.TextOf("MCDU", "data 0"), "<  LFMN*     SEL >");
 }
 
-TEST_F(McduWithPlan, AutoTuneSendsTheIlsAndCourseOnceWithinFortyMilesAndLeavesARetuneAlone) {
+TEST_F(McduWithPlan, AutoTuneSendsTheIlsAndCourseWithinFortyMilesAndUndoesAHandRetuneOnAnyPage) {
   Press("L2"); // AIDS
   Press("L1");
   Press("PROG");
@@ -147,13 +147,23 @@ TEST_F(McduWithPlan, AutoTuneSendsTheIlsAndCourseOnceWithinFortyMilesAndLeavesAR
   EXPECT_TRUE(c.Events().empty());
   PutAircraft(c, 43.436 + 35.0 / 60.0, 5.215);
   c.Advance(kRefresh);
-  EXPECT_EQ(c.Events(), (EventLog{{Event::SetNav1Frequency, 0x1030}, {Event::SetNav1Course, 132}}));
+  const EventLog tune{{Event::SetNav1Frequency, 0x1030}, {Event::SetNav1Course, 132}};
+  EXPECT_EQ(c.Events(), tune);
   EXPECT_EQ(c.Get(Var::Nav1ActiveFrequency_bcd), 0x1030);
   EXPECT_EQ(c.Get(Var::Nav1Course_deg), 132);
-  c.Set(Var::Nav1ActiveFrequency_bcd, 0x1090); // the crew retunes
-  c.Advance(2.0);
+  // The receiver on the ILS: nothing more is sent.
+  c.Advance(1.0);
   EXPECT_TRUE(c.Events().empty());
-  EXPECT_EQ(c.Get(Var::Nav1ActiveFrequency_bcd), 0x1090);
+  // The crew retunes by hand, whatever page is up: the next check, at most 0.2 s later, tunes back.
+  for (const char* page : {"PROG", "F-PLAN", "INIT", "DATA", "MCDU MENU"}) {
+    c.Click("MCDU", page);
+    c.Advance(kRefresh);
+    c.Events();
+    c.Set(Var::Nav1ActiveFrequency_bcd, 0x1090);
+    c.Advance(0.2);
+    EXPECT_EQ(c.Events(), tune) << page;
+    EXPECT_EQ(c.Get(Var::Nav1ActiveFrequency_bcd), 0x1030) << page;
+  }
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(GaugeTable, LinkageListsTheFortyTwoGaugesInOrderWithTheirWidths) {
 }
 
 // The published records say what the rows say, for every element and mouse area of every gauge:
-// kind by its published number, picture, place, flags without the rows' own marks, the tree, the
+// kind by its published number, picture, place, flags, the tree, the
 // variables and the callbacks in the fields the simulator reads them from.
 TEST(GaugeTable, EveryPublishedRecordIsDerivedFromItsRow) {
   simhost::Host h;
@@ -92,7 +92,7 @@ TEST(GaugeTable, EveryPublishedRecordIsDerivedFromItsRow) {
       }
       EXPECT_EQ(p.position.x, e.x);
       EXPECT_EQ(p.position.y, e.y);
-      EXPECT_EQ(p.image_flags, e.flags & ~mirl::FlagFollowsLighting);
+      EXPECT_EQ(p.image_flags, e.flags);
       EXPECT_EQ(p.gauge_header, *g);
       // Each child is in its parent's list exactly once.
       if (e.parent != mirl::kNoParent) {

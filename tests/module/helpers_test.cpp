@@ -11,6 +11,7 @@
 #include "module/lighting.h"
 #include "module/parameters.h"
 #include "module/speed_for_mach.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
                              // already matching: nothing changes, not even the redraw mark
                              LightingCase{1, host::ImageOnScreen | host::ImageUseBright,
                                           host::ImageOnScreen | host::ImageUseBright},
-                             LightingCase{0, host::ImageOnScreen, host::ImageOnScreen}));
+                             LightingCase{0, host::ImageOnScreen, host::ImageOnScreen}),
+                         harness::PrintedName{});
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   mirl::ElementRow elements[2] = {{.name = "root", .parent = mirl::kNoParent}, {.name = "child"}};
@@ -58,30 +60,27 @@ TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
 }
 
-TEST(Lighting, TheFlaggedFormLightsEveryFlaggedElementAsTheOneElementFormDoes) {
-  constexpr uint32_t kFollows = mirl::FlagFollowsLighting;
-  const uint32_t kinds[] = {0u,
-                            kFollows,
-                            kFollows | host::ImageUseBright,
-                            kFollows | host::ImageOnScreen,
-                            kFollows | host::ImageUseBright | host::ImageOnScreen | kHidden,
-                            host::ImageUseBright | host::ImageOnScreen};
+// The update sees its element already lit or unlit, and its value passes through.
+uint32_t flags_seen_by_update = 0;
+double SeventeenAndTheFlags(mirl::ElementRow* e) {
+  flags_seen_by_update = e->flags;
+  return 17.0;
+}
+
+TEST(Lighting, AnUpdateWithLightingRunsTheElementHelperFirst) {
   for (int integ_light : {0, 1}) {
-    mirl::ElementRow elements[1 + std::size(kinds)] = {{.name = "root"}};
-    for (std::size_t i = 0; i < std::size(kinds); ++i) elements[i + 1] = {.name = "element", .flags = kinds[i]};
-    mirl::GaugeRow g{.elements = elements, .element_count = static_cast<int32_t>(std::size(elements))};
-    mirl::State.IntegLight = integ_light;
-    mirl::LightFlaggedElements(&g);
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-      mirl::ElementRow expected{.name = "element", .flags = kinds[i]};
-      if (kinds[i] & kFollows) mirl::LightingFollowsIntegLight(&expected);
-      EXPECT_EQ(elements[i + 1].flags, expected.flags) << "IntegLight " << integ_light << ", element " << i;
+    for (const uint32_t before :
+         {0u, uint32_t{host::ImageUseBright}, host::ImageUseBright | host::ImageOnScreen | kHidden}) {
+      mirl::ElementRow e{.name = "lamp", .flags = before};
+      mirl::ElementRow expected = e;
+      mirl::State.IntegLight = integ_light;
+      mirl::LightingFollowsIntegLight(&expected);
+      EXPECT_EQ(mirl::WithLighting<SeventeenAndTheFlags>(&e), 17.0);
+      EXPECT_EQ(flags_seen_by_update, expected.flags) << "IntegLight " << integ_light << ", flags " << before;
+      EXPECT_EQ(e.flags, expected.flags);
     }
-    mirl::ElementRow root{.name = "root"};
-    mirl::LightingFollowsIntegLight(&root);
-    EXPECT_EQ(elements[0].flags, root.flags);
-    mirl::State.IntegLight = 0;
   }
+  mirl::State.IntegLight = 0;
 }
 
 // A host that counts its look-ups and answers every variable with one value.

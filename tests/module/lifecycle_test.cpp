@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/cockpit.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST_P(WarningsParameter, SetsTheStallThresholdAtSetUp) {
 INSTANTIATE_TEST_SUITE_P(Texts, WarningsParameter,
                          testing::Values(ParameterCase{"", 25000.0}, ParameterCase{"30000", 30000.0},
                                          ParameterCase{"12.5", 12.5}, ParameterCase{"fast", 25000.0},
-                                         ParameterCase{"inf", 25000.0}));
+                                         ParameterCase{"inf", 25000.0}),
+                         harness::PrintedName{});
 
 TEST(Start, KbSetsTheSaveClockOnItsFirstFrameAndSavesOnceTenSecondsHavePassed) {
   // Frames of 1/8 s keep the clock exact, so the boundary is where the rule puts it.

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "module/cockpit_state.h"
 #include "module/flap_table.h"
 #include "module/message_list.h"
-#include "module/cockpit_state.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // no usable table: a single value, a last angle of 0, a piece that is no number
                     FlapCase{"30", 6, {0, 3271.8, 6548.6, 9825.4, 13102.2, 16379}},
                     FlapCase{"0-10-0", 6, {0, 3271.8, 6548.6, 9825.4, 13102.2, 16379}},
-                    FlapCase{"0-x-20", 6, {0, 3271.8, 6548.6, 9825.4, 13102.2, 16379}}));
+                    FlapCase{"0-x-20", 6, {0, 3271.8, 6548.6, 9825.4, 13102.2, 16379}}),
+    harness::PrintedName{});
 
 TEST(FlapTable, IsBuiltOnceInTheModulesLife) {
   mirl::BuildFlapTable("0-10-15-20-40");

@@ -33,7 +33,7 @@ TEST_F(Levers, EveryLeverAndKnobSitsOnItsArt) {
                {"Rudder Trim", "trim knob right", 21, 19, 21, 37, 1, kKnob},
                {"Rudder Trim", "RESET", 45, 37, 15, 15, 5, kLeft}});
   ExpectElementPlaces(c, "Spoilers", {{"background", 0, 0, 7456}, {"speed brake handle", 32, 10, 7472}});
-  ExpectElementPlaces(c, "Flaps", {{"background", 0, 0, 7888}, {"flap handle", 31, 20, 7904}});
+  ExpectElementPlaces(c, "Flaps", {{"background", 0, 0, 7888}, {"flap handle", 31, 20, bitmap::FlapHandle}});
   ExpectElementPlaces(c, "Parking Brake", {{"background", 0, 0, 5632}, {"parking brake handle", 18, 29, 5648}});
   ExpectElementPlaces(c, "Rudder Trim",
                       {{"background", 0, 0, 7232}, {"trim display", 3, 3, bitmap::None}, {"trim knob", 9, 26, 7281}});

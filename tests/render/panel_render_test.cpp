@@ -76,6 +76,39 @@ TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
   EXPECT_EQ(pictures, panel.windows.size() * 2);
 }
 
+// A gauge's own picture is its placement cut from the window's picture, pixel for pixel.
+TEST(DefaultPanel, AGaugeAloneIsItsPlaceCutFromItsWindow) {
+  TempFolder out;
+  simhost::render::RenderRequest request{
+      .panel = Source("data/panels/default/panel.cfg"), .out = out.path, .times = {1.0}, .gauges = {"Throttle", "PFD"}};
+  std::ostringstream printed, errors;
+  ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  simhost::Host probe;
+  const simhost::Panel panel = simhost::ReadPanel(request.panel, simhost::GaugeNames(probe));
+  int cut = 0;
+  for (const simhost::PanelWindow& w : panel.windows) {
+    for (const simhost::GaugePlacement& g : w.gauges) {
+      if (g.name != "Throttle" && g.name != "PFD") continue;
+      cairo_surface_t* window =
+          cairo_image_surface_create_from_png((out.path / simhost::render::PictureName(w, 1.0)).c_str());
+      const fs::path file = out.path / simhost::render::GaugePictureName(w, g.name, 1.0);
+      EXPECT_NE(printed.str().find(file.string()), std::string::npos) << "the path is printed";
+      cairo_surface_t* alone = cairo_image_surface_create_from_png(file.c_str());
+      ASSERT_EQ(cairo_surface_status(alone), CAIRO_STATUS_SUCCESS) << file;
+      EXPECT_EQ(cairo_image_surface_get_width(alone), g.w);
+      EXPECT_EQ(cairo_image_surface_get_height(alone), g.h);
+      for (const auto& [x, y] : {std::pair{0, 0}, {g.w / 2, g.h / 2}, {g.w - 1, g.h - 1}})
+        EXPECT_EQ(PixelAt(alone, x, y), PixelAt(window, g.x + x, g.y + y)) << g.name << " at " << x << "," << y;
+      cairo_surface_destroy(alone);
+      cairo_surface_destroy(window);
+      ++cut;
+    }
+  }
+  EXPECT_EQ(cut, 2);
+  request.gauges = {"Nothing Such"};
+  EXPECT_THROW(simhost::render::RenderPanel(request, printed, errors), simhost::Error);
+}
+
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
   std::vector<double> t;
   EXPECT_TRUE(simhost::render::ParseTimes("0,12.5,30", t));
@@ -88,6 +121,8 @@ TEST(PictureNames, ComeFromTheSectionTitleAndTime) {
   EXPECT_EQ(simhost::render::PictureName(w, 30), "window01-overhead-pedestal-t30.png");
   EXPECT_EQ(simhost::render::PictureName(w, 2.5), "window01-overhead-pedestal-t2_5.png");
   EXPECT_EQ(simhost::render::PictureName({}, 0), "window-t0.png");
+  EXPECT_EQ(simhost::render::GaugePictureName(w, "E/WD for VC", 2.5),
+            "window01-overhead-pedestal-e-wd-for-vc-t2_5.png");
 }
 
 class PlacedPanel : public ::testing::Test {

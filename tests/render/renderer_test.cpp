@@ -12,6 +12,7 @@
 
 #include "simhost/render/fonts.h"
 #include "simhost/render/renderer.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Values, IconPicture,
                          ::testing::Values(IconCase{0.0, kGreen}, IconCase{0.99, kGreen}, IconCase{1.0, kBlue},
                                            IconCase{1.7, kBlue}, IconCase{2.0, kBlack}, IconCase{-0.5, kGreen},
                                            IconCase{-1.0, kBlack}, IconCase{NAN, kBlack}, IconCase{INFINITY, kBlack},
-                                           IconCase{1e300, kBlack}));
+                                           IconCase{1e300, kBlack}),
+                         harness::PrintedName{});
 
 struct AngleCase {
   double value;
@@ -175,9 +177,10 @@ TEST_P(NeedleTable, InterpolatesLinearlyAndHoldsTheEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, NeedleTable,
-                         ::testing::Values(AngleCase{-50, -90}, AngleCase{0, -90}, AngleCase{50, -45}, AngleCase{100, 0},
-                                           AngleCase{200, 90}, AngleCase{300, 180}, AngleCase{1e9, 180},
-                                           AngleCase{NAN, -90}));
+                         ::testing::Values(AngleCase{-50, -90}, AngleCase{0, -90}, AngleCase{50, -45},
+                                           AngleCase{100, 0}, AngleCase{200, 90}, AngleCase{300, 180},
+                                           AngleCase{1e9, 180}, AngleCase{NAN, -90}),
+                         harness::PrintedName{});
 
 TEST(NeedleTables, DescendingPointsNoPointsAndMoreThanTheTableHolds) {
   mirl::NeedleGeometry down{.point_count = 2, .points = {{1013, 0}, {948, -90}}};
@@ -245,7 +248,8 @@ TEST_P(MovingTape, FirstBoundShowsTheTopSecondTheBottomClampedBetween) {
 INSTANTIATE_TEST_SUITE_P(Values, MovingTape,
                          ::testing::Values(TapeCase{600, kRed, kRed}, TapeCase{800, kRed, kRed},
                                            TapeCase{400, kGreen, kGreen}, TapeCase{0, kWhite, kWhite},
-                                           TapeCase{-100, kWhite, kWhite}, TapeCase{NAN, kRed, kRed}));
+                                           TapeCase{-100, kWhite, kWhite}, TapeCase{NAN, kRed, kRed}),
+                         harness::PrintedName{});
 
 TEST(MovingOffsets, ScaleFromTheSizesOrFromAGivenRate) {
   using simhost::render::MovingOffset;
@@ -363,7 +367,8 @@ TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
 
 INSTANTIATE_TEST_SUITE_P(Alignments, StringAlignment,
                          ::testing::Values(AlignCase{mirl::TextAlign::Left}, AlignCase{mirl::TextAlign::Right},
-                                           AlignCase{mirl::TextAlign::Centre}));
+                                           AlignCase{mirl::TextAlign::Centre}),
+                         harness::PrintedName{});
 
 TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
   // A buffer full to its last byte draws as its first cells would; reading on would be caught by the
@@ -489,10 +494,13 @@ TEST_P(Fonts, MapToAnInstalledFamilyThatFontconfigReallyHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CockpitFonts, Fonts,
-                         ::testing::Values(FontCase{"Quartz", "DSEG7 Classic"}, FontCase{"Lucida Console", "DejaVu Sans Mono"},
-                                           FontCase{"Zedoz Ireru", "DejaVu Sans Mono"}, FontCase{"Courier New", "Liberation Mono"},
+                         ::testing::Values(FontCase{"Quartz", "DSEG7 Classic"},
+                                           FontCase{"Lucida Console", "DejaVu Sans Mono"},
+                                           FontCase{"Zedoz Ireru", "DejaVu Sans Mono"},
+                                           FontCase{"Courier New", "Liberation Mono"},
                                            FontCase{"Tahoma", "DejaVu Sans"}, FontCase{"tahoma", "DejaVu Sans"},
-                                           FontCase{"Wingdings", "DejaVu Sans Mono"}));
+                                           FontCase{"Wingdings", "DejaVu Sans Mono"}),
+                         harness::PrintedName{});
 
 TEST(Characters, DecodeUtf8AndSingleCodePageBytes) {
   EXPECT_EQ(simhost::render::Characters("123\xC2\xB0").size(), 4u) << "UTF-8 degree sign";

@@ -1,19 +1,32 @@
 // The pictures the module carries: every id of the bitmap table served at its size, and the scales of
 // the PFD art where a value must land on the right pixel.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "host/bitmap_resource.h"
 #include "resources/bitmap_resources.h"
 #include "resources/bitmaps.h"
+#include "tests/harness/param_names.h"
 
 namespace {
+
+// A case's name: its bitmap's name in resources/bitmaps.def.
+std::string BitmapName(int32_t id) {
+#define BITMAP(number, name, width, height, what) \
+  if (id == number) return #name;
+#include "resources/bitmaps.def"
+#undef BITMAP
+  return std::to_string(id);
+}
 
 struct Row {
   int32_t id;
@@ -27,54 +40,31 @@ constexpr Row kRows[] = {
 #undef BITMAP
 };
 
-// A decoded picture, read pixel by pixel.
+// A bitmap resource, read pixel by pixel as the simulator draws an element with transparency: the
+// transparent colour see-through (alpha 0), every other colour opaque.
 class Image {
  public:
   explicit Image(int32_t id) {
-    const host::BitmapResource* b = MirlBitmap(id);
-    if (b == nullptr) return;
-    Reader r{b->png, b->png_size};
-    surface_ = cairo_image_surface_create_from_png_stream(Read, &r);
+    uint32_t size = 0;
+    const uint8_t* bytes = MirlBitmapResource(id, &size);
+    ok_ = host::ReadDib(bytes, size, dib_);
   }
-  ~Image() {
-    if (surface_) cairo_surface_destroy(surface_);
-  }
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
 
-  bool ok() const { return surface_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-  int width() const { return cairo_image_surface_get_width(surface_); }
-  int height() const { return cairo_image_surface_get_height(surface_); }
+  bool ok() const { return ok_; }
+  int width() const { return dib_.width; }
+  int height() const { return dib_.height; }
 
   struct Pixel {
     int r, g, b, a;
   };
-  // Straight (not premultiplied) colour; pictures without alpha read as opaque.
   Pixel At(int x, int y) const {
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    uint32_t v;
-    std::memcpy(&v, data + y * cairo_image_surface_get_stride(surface_) + x * 4, sizeof v);
-    const bool alpha = cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32;
-    const int a = alpha ? int(v >> 24) : 255;
-    auto unpremultiply = [a](int c) { return a == 0 ? 0 : c * 255 / a; };
-    return {unpremultiply(int((v >> 16) & 0xFF)), unpremultiply(int((v >> 8) & 0xFF)), unpremultiply(int(v & 0xFF)),
-            a};
+    const uint32_t v = dib_.Pixel(x, y);
+    return {int(v & 0xFF), int((v >> 8) & 0xFF), int(v >> 16), v == host::kTransparentColour ? 0 : 255};
   }
 
  private:
-  struct Reader {
-    const uint8_t* data;
-    uint32_t left;
-  };
-  static cairo_status_t Read(void* closure, unsigned char* out, unsigned int length) {
-    auto* r = static_cast<Reader*>(closure);
-    if (length > r->left) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, r->data, length);
-    r->data += length;
-    r->left -= length;
-    return CAIRO_STATUS_SUCCESS;
-  }
-  cairo_surface_t* surface_ = nullptr;
+  host::DibView dib_;
+  bool ok_ = false;
 };
 
 bool IsWhite(const Image::Pixel& p) { return p.a == 255 && p.r > 240 && p.g > 240 && p.b > 240; }
@@ -86,8 +76,6 @@ bool IsColour(const Image::Pixel& p, uint32_t bbggrr) {
          std::abs(p.b - int((bbggrr >> 16) & 0xFF)) < kTolerance;
 }
 
-uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
 TEST(BitmapTable, IdsRiseFrom4096AndTheModuleCarriesEveryOne) {
   ASSERT_EQ(mirl::resources::kBitmapCount, static_cast<int32_t>(std::size(kRows)));
   EXPECT_EQ(kRows[0].id, 4096);
@@ -96,31 +84,62 @@ TEST(BitmapTable, IdsRiseFrom4096AndTheModuleCarriesEveryOne) {
   }
 }
 
-TEST(BitmapTable, EveryIdIsServedAsAPngOfItsTableSize) {
-  constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  constexpr std::size_t kWidthAt = 16, kHeightAt = 20; // in the IHDR chunk that follows the signature
+TEST(BitmapTable, EveryIdIsABitmapResourceOfItsTableSize) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
-    const host::BitmapResource* b = MirlBitmap(row.id);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->id, row.id);
-    EXPECT_EQ(b->width, row.width);
-    EXPECT_EQ(b->height, row.height);
-    ASSERT_GT(b->png_size, kHeightAt + 4);
-    EXPECT_EQ(std::memcmp(b->png, kSignature, sizeof kSignature), 0);
-    EXPECT_EQ(BigEndian32(b->png + kWidthAt), uint32_t(row.width));
-    EXPECT_EQ(BigEndian32(b->png + kHeightAt), uint32_t(row.height));
-    Image image(row.id);
-    ASSERT_TRUE(image.ok());
-    EXPECT_EQ(image.width(), row.width);
-    EXPECT_EQ(image.height(), row.height);
+    uint32_t size = 0;
+    const uint8_t* bytes = MirlBitmapResource(row.id, &size);
+    ASSERT_NE(bytes, nullptr);
+    host::DibView dib;
+    ASSERT_TRUE(host::ReadDib(bytes, size, dib));
+    EXPECT_EQ(dib.width, row.width);
+    EXPECT_EQ(dib.height, row.height);
+    EXPECT_EQ(size, host::kDibHeaderSize + host::DibStride(row.width) * uint32_t(row.height));
   }
 }
 
 TEST(BitmapTable, IdsNotInTheTableGiveNothing) {
   for (int32_t id : {0, -1, 4095, 4097, 4111, 9490, 10000, INT_MAX, INT_MIN}) {
-    EXPECT_EQ(MirlBitmap(id), nullptr) << id;
+    uint32_t size = 7;
+    EXPECT_EQ(MirlBitmapResource(id, &size), nullptr) << id;
   }
+}
+
+// The simulator takes id + 500 for a second version of the picture at id (a finer one), so no two
+// pictures of ours are 500 apart.
+TEST(BitmapTable, NoIdIsAnotherPlus500) {
+  constexpr int32_t kAlternativeOffset = 500;
+  for (const Row& row : kRows) {
+    for (const Row& other : kRows)
+      EXPECT_NE(other.id, row.id + kAlternativeOffset) << row.name << " and " << other.name;
+  }
+}
+
+// A picture's dark art stays dark and opaque: black is kept for what is see-through.
+TEST(BitmapTable, OpaqueBlackArtIsLiftedAboveTheTransparentColour) {
+  Image background(bitmap::PfdBackground);
+  ASSERT_TRUE(background.ok());
+  const Image::Pixel corner = background.At(0, 0);
+  EXPECT_EQ(corner.a, 255);
+  EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 16) << "still black to the eye";
+}
+
+// A gauge's face has nothing see-through: its black art is lifted off the transparent colour, so a
+// face drawn with transparency hides the panel behind it all over.
+TEST(BitmapTable, FacesAreOpaqueAllOver) {
+  int faces = 0;
+  for (const Row& row : kRows) {
+    const std::string_view name = row.name;
+    if (!name.ends_with("Background") && !name.ends_with("Face")) continue;
+    SCOPED_TRACE(row.name);
+    ++faces;
+    Image face(row.id);
+    ASSERT_TRUE(face.ok());
+    for (int y = 0; y < face.height(); ++y) {
+      for (int x = 0; x < face.width(); ++x) ASSERT_EQ(face.At(x, y).a, 255) << x << "," << y;
+    }
+  }
+  EXPECT_GE(faces, 30);
 }
 
 // A window is a mask: the image behind it shows only where it is opaque.
@@ -181,16 +200,16 @@ TEST_P(Lamp, LitPictureShowsTheLampColourAndTheDarkOneDoesNot) {
 }
 
 constexpr uint32_t kGreen = 0x40FF40, kAmber = 0x3287FF;
-INSTANTIATE_TEST_SUITE_P(
-    FcuAndEfis, Lamp,
-    testing::Values(LampCase{bitmap::FcuAp1Lamp, kGreen}, LampCase{bitmap::FcuAp2Lamp, kGreen},
-                    LampCase{bitmap::FcuAthrLamp, kGreen}, LampCase{bitmap::FcuLocLamp, kGreen},
-                    LampCase{bitmap::FcuLvlLamp, kGreen}, LampCase{bitmap::FcuApprLamp, kGreen},
-                    LampCase{bitmap::FcuManagedDot, kAmber}, LampCase{bitmap::McpCstrLamp, kGreen},
-                    LampCase{bitmap::McpWptLamp, kGreen}, LampCase{bitmap::McpVordLamp, kGreen},
-                    LampCase{bitmap::McpNdbLamp, kGreen}, LampCase{bitmap::McpArptLamp, kGreen},
-                    LampCase{bitmap::FdLamp, kGreen}, LampCase{bitmap::LsLamp, kGreen},
-                    LampCase{bitmap::DebuggerBeepLamp, kGreen}));
+INSTANTIATE_TEST_SUITE_P(FcuAndEfis, Lamp,
+                         testing::Values(LampCase{bitmap::FcuAp1Lamp, kGreen}, LampCase{bitmap::FcuAp2Lamp, kGreen},
+                                         LampCase{bitmap::FcuAthrLamp, kGreen}, LampCase{bitmap::FcuLocLamp, kGreen},
+                                         LampCase{bitmap::FcuLvlLamp, kGreen}, LampCase{bitmap::FcuApprLamp, kGreen},
+                                         LampCase{bitmap::FcuManagedDot, kAmber}, LampCase{bitmap::McpCstrLamp, kGreen},
+                                         LampCase{bitmap::McpWptLamp, kGreen}, LampCase{bitmap::McpVordLamp, kGreen},
+                                         LampCase{bitmap::McpNdbLamp, kGreen}, LampCase{bitmap::McpArptLamp, kGreen},
+                                         LampCase{bitmap::FdLamp, kGreen}, LampCase{bitmap::LsLamp, kGreen},
+                                         LampCase{bitmap::DebuggerBeepLamp, kGreen}),
+                         [](const testing::TestParamInfo<LampCase>& i) { return BitmapName(i.param.dark); });
 
 // Where a tape's mark for a value must lie, from the element's declared range: the first bound puts
 // the bitmap's top (left) edge at the window's, the second its bottom (right) edge at the window's.
@@ -210,7 +229,10 @@ TEST_P(SpeedTape, TickSitsAtTheRowTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(x, row - 4)));
   EXPECT_FALSE(IsWhite(tape.At(x, row + 4)));
 }
-INSTANTIATE_TEST_SUITE_P(Knots, SpeedTape, testing::Values(30.0, 100.0, 250.0, 600.0));
+INSTANTIATE_TEST_SUITE_P(Knots, SpeedTape, testing::Values(30.0, 100.0, 250.0, 600.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 TEST(SpeedTapeScale, HundredKnotsIsAtRow705) { EXPECT_EQ(int(std::floor(MarkAt(600, 0, 891, 112, 100))), 705); }
 
@@ -225,7 +247,10 @@ TEST_P(AltitudeTape, TickSitsAtTheRowTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(1, row - 4)));
   EXPECT_FALSE(IsWhite(tape.At(1, row + 4)));
 }
-INSTANTIATE_TEST_SUITE_P(Feet, AltitudeTape, testing::Values(-500.0, 0.0, 500.0, 10000.0, 42900.0));
+INSTANTIATE_TEST_SUITE_P(Feet, AltitudeTape, testing::Values(-500.0, 0.0, 500.0, 10000.0, 42900.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 class HeadingTape : public testing::TestWithParam<double> {};
 
@@ -238,7 +263,10 @@ TEST_P(HeadingTape, TickSitsAtTheColumnTheScalePredicts) {
   EXPECT_FALSE(IsWhite(tape.At(column - 3, 1)));
   EXPECT_FALSE(IsWhite(tape.At(column + 3, 1)));
 }
-INSTANTIATE_TEST_SUITE_P(Degrees, HeadingTape, testing::Values(0.0, 90.0, 275.0, 360.0));
+INSTANTIATE_TEST_SUITE_P(Degrees, HeadingTape, testing::Values(0.0, 90.0, 275.0, 360.0),
+                         [](const testing::TestParamInfo<double>& i) {
+                           return harness::CaseName(testing::PrintToString(i.param));
+                         });
 
 // The texture's middle is what the display centre shows at zero pitch: sky above, ground below,
 // the 10 degree rungs 20 px either side.
@@ -286,13 +314,15 @@ INSTANTIATE_TEST_SUITE_P(Limits, SymbolStrip,
                          testing::Values(ReferenceCase{bitmap::PfdMaxSpeedStrip, 0x1E1EFF, 3, -3, 3},
                                          ReferenceCase{bitmap::PfdStallStrip, 0x3287FF, 3, 3, -3},
                                          ReferenceCase{bitmap::PfdLowestSelectableSpeed, 0x3287FF, 5, 3, -3},
-                                         ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}));
+                                         ReferenceCase{bitmap::PfdGroundLine, 0x1E1EFF, 12, 1, -3}),
+                         [](const testing::TestParamInfo<ReferenceCase>& i) { return BitmapName(i.param.id); });
 
 // The overhead's lit legends: each lit picture shows its legend's colour, the dark one none of it.
-INSTANTIATE_TEST_SUITE_P(
-    Overhead, Lamp,
-    testing::Values(LampCase{bitmap::OnPushbutton, 0xD17812}, LampCase{bitmap::OffFaultPushbutton, 0xFFFFFF},
-                    LampCase{bitmap::XfeedPushbutton, kGreen}));
+INSTANTIATE_TEST_SUITE_P(Overhead, Lamp,
+                         testing::Values(LampCase{bitmap::OnPushbutton, 0xD17812},
+                                         LampCase{bitmap::OffFaultPushbutton, 0xFFFFFF},
+                                         LampCase{bitmap::XfeedPushbutton, kGreen}),
+                         [](const testing::TestParamInfo<LampCase>& i) { return BitmapName(i.param.dark); });
 
 TEST(OverheadArt, TheOffFaultPushbuttonLightsFaultAboveOffBelowOrBoth) {
   // Amber and white pixels in the upper and lower halves of each picture.
@@ -375,6 +405,67 @@ TEST(OverheadArt, TrimScalesAndWheelsShowZeroTrimAtTheirWindowsMiddle) {
     EXPECT_TRUE(IsWhite(wheel.At(wheel.width() / 2, neutral)));
     EXPECT_FALSE(IsWhite(wheel.At(wheel.width() / 2, neutral + 10)));
   }
+}
+
+} // namespace
+
+namespace {
+
+// A 3 x 2 bitmap resource as the module carries one, to be spoilt field by field.
+std::vector<uint8_t> SmallDib() {
+  uint32_t size = 0;
+  const uint8_t* real = MirlBitmapResource(bitmap::BaroBackground, &size);
+  std::vector<uint8_t> dib(real, real + host::kDibHeaderSize);
+  const int32_t width = 3, height = 2;
+  std::memcpy(dib.data() + 4, &width, 4);
+  std::memcpy(dib.data() + 8, &height, 4);
+  dib.resize(host::kDibHeaderSize + host::DibStride(width) * height, 0x40);
+  return dib;
+}
+
+struct Spoilt {
+  const char* what;
+  std::size_t at; // a field's offset in the information header; past it for a shorter resource
+  int32_t value;
+};
+
+class ReadDibRefuses : public testing::TestWithParam<Spoilt> {};
+
+// Whatever a module's resource holds, the host reads no byte outside it and draws nothing it cannot.
+TEST_P(ReadDibRefuses, WhatIsNotAWholePictureOfOurKind) {
+  std::vector<uint8_t> dib = SmallDib();
+  host::DibView view;
+  ASSERT_TRUE(host::ReadDib(dib.data(), uint32_t(dib.size()), view));
+  EXPECT_EQ(view.width, 3);
+  EXPECT_EQ(view.height, 2);
+  const Spoilt& s = GetParam();
+  uint32_t size = uint32_t(dib.size());
+  if (s.at < host::kDibHeaderSize)
+    std::memcpy(dib.data() + s.at, &s.value, s.at == 12 || s.at == 14 ? 2 : 4);
+  else
+    size = uint32_t(s.value);
+  host::DibView refused;
+  EXPECT_FALSE(host::ReadDib(dib.data(), size, refused));
+  EXPECT_EQ(refused.rows, nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Fields, ReadDibRefuses,
+                         testing::Values(Spoilt{"header size", 0, 12}, Spoilt{"zero width", 4, 0},
+                                         Spoilt{"negative width", 4, -3}, Spoilt{"huge width", 4, 1 << 30},
+                                         Spoilt{"top-down rows", 8, -2}, Spoilt{"huge height", 8, 1 << 30},
+                                         Spoilt{"two planes", 12, 2}, Spoilt{"8 bits per pixel", 14, 8},
+                                         Spoilt{"compressed", 16, 1}, Spoilt{"a palette", 32, 16},
+                                         Spoilt{"one row short", 1000, 40 + 12}, Spoilt{"header cut", 1000, 39},
+                                         Spoilt{"nothing", 1000, 0}),
+                         [](const testing::TestParamInfo<Spoilt>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
+
+TEST(ReadDib, RefusesNoBytes) {
+  host::DibView view;
+  EXPECT_FALSE(host::ReadDib(nullptr, 100, view));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "simhost/event_effects.h"
 #include "simhost/host.h"
+#include "tests/harness/param_names.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"course up wraps", Event::CourseIncrease, 0, Var::SelectedCourse_deg, 359, 0},
         EffectCase{"LOC", Event::LocaliserHoldToggle, 0, Var::AutopilotLocaliserHold_bool, 0, 1},
         EffectCase{"APPR", Event::ApproachHoldToggle, 0, Var::AutopilotGlideslopeHold_bool, 1, 0},
-        EffectCase{"V/S push levels off", Event::VerticalSpeedKnobPush, 0, Var::AutopilotVerticalSpeedTarget_fpm, 1800, 0},
+        EffectCase{"V/S push levels off", Event::VerticalSpeedKnobPush, 0, Var::AutopilotVerticalSpeedTarget_fpm, 1800,
+                   0},
         EffectCase{"LVL", Event::WingLevellerToggle, 0, Var::AutopilotWingLeveller_bool, 0, 1},
         EffectCase{"HDG hold", Event::HeadingHoldToggle, 0, Var::AutopilotHeadingHold_bool, 0, 1},
         EffectCase{"ALT hold", Event::AltitudeHoldToggle, 0, Var::AutopilotAltitudeHold_bool, 1, 0},
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"speed hold", Event::AirspeedHoldToggle, 0, Var::AutopilotAirspeedHold_bool, 0, 1},
         EffectCase{"V/S up", Event::VerticalSpeedIncrease, 0, Var::AutopilotVerticalSpeedTarget_fpm, -100, 0},
         EffectCase{"V/S down", Event::VerticalSpeedDecrease, 0, Var::AutopilotVerticalSpeedTarget_fpm, 0, -100},
-        EffectCase{"V/S held at its end", Event::VerticalSpeedIncrease, 0, Var::AutopilotVerticalSpeedTarget_fpm, 6000, 6000},
+        EffectCase{"V/S held at its end", Event::VerticalSpeedIncrease, 0, Var::AutopilotVerticalSpeedTarget_fpm, 6000,
+                   6000},
         EffectCase{"speed up", Event::AirspeedTargetIncrease, 0, Var::AutopilotAirspeedTarget_kt, 250, 251},
         EffectCase{"speed never below 0", Event::AirspeedTargetDecrease, 0, Var::AutopilotAirspeedTarget_kt, 0, 0},
         EffectCase{"Mach hold", Event::MachHoldToggle, 0, Var::AutopilotMachHold_bool, 0, 1},
@@ -60,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Mach down", Event::MachTargetDecrease, 0, Var::AutopilotMachTarget_mach, 0.78, 0.77},
         EffectCase{"set speed", Event::SetAirspeedTarget, 240, Var::AutopilotAirspeedTarget_kt, 0, 240},
         EffectCase{"set heading", Event::SetHeadingTarget, 123, Var::AutopilotHeadingTarget_deg, 0, 123},
-        EffectCase{"set altitude, below 0 too", Event::SetAltitudeTarget, -200, Var::AutopilotAltitudeTarget_ft, 0, -200},
-        EffectCase{"GPS drives NAV", Event::GpsDrivesNavToggle, 0, Var::GpsDrivesNav_bool, 0, 1}));
+        EffectCase{"set altitude, below 0 too", Event::SetAltitudeTarget, -200, Var::AutopilotAltitudeTarget_ft, 0,
+                   -200},
+        EffectCase{"GPS drives NAV", Event::GpsDrivesNavToggle, 0, Var::GpsDrivesNav_bool, 0, 1}),
+    harness::PrintedName{});
 
 INSTANTIATE_TEST_SUITE_P(
     AutoflightAndEfis, EventEffect,
@@ -74,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"stopped: pedals off", Event::RolloutStopped, 0, Var::LeftBrake_raw, 32767, 0},
         EffectCase{"setting up", Event::AltimeterSettingIncrease, 0, Var::AltimeterSetting_hpa, 1013, 1014},
         EffectCase{"setting down", Event::AltimeterSettingDecrease, 0, Var::AltimeterSetting_hpa, 1013, 1012},
-        EffectCase{"setting to standard", Event::SetAltimeterSetting, 16211, Var::AltimeterSetting_hpa, 990, 1013.1875}));
+        EffectCase{"setting to standard", Event::SetAltimeterSetting, 16211, Var::AltimeterSetting_hpa, 990,
+                   1013.1875}),
+    harness::PrintedName{});
 
 TEST(EventEffects, TheAltimeterSettingIsKeptInBothUnits) {
   simhost::Host h;

@@ -22,6 +22,8 @@ TEST(ScenarioParse, RefusesUnusableLinesNamingFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"advance 1\nfly 2\n", "s.scn:2: unknown command \"fly\""},
       {"set NoSuchThing_kt 3\n", "s.scn:1: no host variable \"NoSuchThing_kt\""},
+      {"set IndicatedAirspeed 250\n",
+       "s.scn:1: no host variable \"IndicatedAirspeed\"; the nearest: \"IndicatedAirspeed_kt\""},
       {"set IndicatedAirspeed_kt fast\n", "s.scn:1: the value must be a number"},
       {"advance -1\n", "s.scn:1: the time must lie between 0 and 1000000"},
       {"advance 1e9\n", "s.scn:1: the time must lie between 0 and 1000000"},
@@ -29,7 +31,8 @@ TEST(ScenarioParse, RefusesUnusableLinesNamingFileAndLine) {
       {"time 1e17\n", "s.scn:1: the time must lie between 0 and 1000000000"},
       {"fsuipc answer 1e300\n", "s.scn:1: the answer must lie between -2147483648 and 2147483647"},
       {"fsuipc set PushbackState 1e300\n", "s.scn:1: the value must lie between -9.2e+18 and 9.2e+18"},
-      {"expect event SetAirspeedTarget 1e300\n", "s.scn:1: the event's value must lie between -2147483648 and 2147483647"},
+      {"expect event SetAirspeedTarget 1e300\n",
+       "s.scn:1: the event's value must lie between -2147483648 and 2147483647"},
       {"state ThrustDetent 1e300\n", "s.scn:1: the value must lie between -9.2e+18 and 9.2e+18"},
       {"frame-period 1e-300\n", "s.scn:1: usage: frame-period SECONDS (0.0001 to 10)"},
       {"click FCU \"speed knob\n", "s.scn:1: a quoted word is not closed"},
@@ -111,7 +114,51 @@ TEST(ScenarioRun, AnAreaOrGaugeThatDoesNotExistIsUnusableInput) {
     simhost::RunScenario(s, h, [](const std::string&) {});
     FAIL() << "the click should be refused";
   } catch (const ScenarioError& e) {
-    EXPECT_STREQ(e.what(), "s.scn:2: the gauge \"FCU\" is not on the panel");
+    EXPECT_STREQ(e.what(), "s.scn:2: the gauge \"FCU\" is not on the panel (the panel has 1 gauge: \"KB\")");
+  }
+}
+
+// A mistyped name says which names were meant, and where to find them all.
+TEST(ScenarioRun, AnUnknownNameListsTheNearestNames) {
+  simhost::Host h;
+  h.Place({{.name = "FCU"}, {.name = "PFD"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"click FCU \"speed knbo pull\" right\n",
+       "s.scn:1: the gauge \"FCU\" has no mouse area \"speed knbo pull\"; the nearest: \"speed knob push/pull\" "
+       "(mirl-sim gauges \"FCU\" lists them all)"},
+      {"expect text PFD mach \"0.80\"\n",
+       "s.scn:1: the gauge \"PFD\" has no element \"mach\"; the nearest: \"Mach readout\" (mirl-sim gauges \"PFD\" "
+       "lists them all)"},
+      {"expect visible PDF \"Mach readout\" yes\n",
+       "s.scn:1: the module has no gauge named \"PDF\"; the nearest: \"PFD\", \"FD\", \"SD\", \"ND\" (mirl-sim gauges "
+       "lists them all)"},
+      {"probe SpeedManage\n", "s.scn:1: the module has no state value \"SpeedManage\"; the nearest: \"SpeedManaged\""},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      simhost::RunScenario(ParseScenario(text, "s.scn"), h, [](const std::string&) {});
+      ADD_FAILURE() << text << "should be refused";
+    } catch (const ScenarioError& e) {
+      EXPECT_STREQ(e.what(), error) << text;
+    }
+  }
+}
+
+// The times a scenario flies through, as `render --at` holds its pictures to them.
+TEST(ScenarioSpan, RunsFromTheFirstFrameToTheEnd) {
+  const struct {
+    const char* text;
+    double start_s, end_s;
+  } cases[] = {
+      {"advance 10\nadvance 2.5\n", 0, 12.5},
+      {"set IndicatedAirspeed_kt 250\ntime 100\nadvance 5\n", 100, 105},
+      {"frame-period 0.5\nkey press ADD\nadvance 1\n", 0, 1.5},
+      {"time 30\n", 30, 30},
+  };
+  for (const auto& c : cases) {
+    const simhost::ScenarioSpan span = simhost::SpanOf(ParseScenario(c.text, "s.scn"), 0.1);
+    EXPECT_DOUBLE_EQ(span.start_s, c.start_s) << c.text;
+    EXPECT_DOUBLE_EQ(span.end_s, c.end_s) << c.text;
   }
 }
 

@@ -30,9 +30,10 @@ TEST(WindowScript, ReadsItsCommandsAndNamesTheLineOfOneThatMakesNoSense) {
   ASSERT_EQ(script.size(), 8u);
   EXPECT_EQ(script[2].words, (std::vector<std::string>{"key", "press", "Keypad +"}));
   EXPECT_EQ(script[6].words[1], "a b.png");
+  // clang-format off
   const std::pair<const char*, const char*> bad[] = {
-      {"wait\n", "s.script:1: usage: wait SECONDS"},
-      {"wait -1\n", "s.script:1: usage: wait SECONDS"},
+      {"wait\n", "s.script:1: usage: wait SECONDS (0 or more)"},
+      {"wait -1\n", "s.script:1: usage: wait SECONDS (0 or more)"},
       {"\nclick 10\n", "s.script:2: usage: click X Y [left|right]"},
       {"click 1 2 middle\n", "s.script:1: usage: click X Y [left|right]"},
       {"click 99999999999 5\n", "s.script:1: the pixel coordinate 99999999999 lies beyond any window (at most 32767 either way)"},
@@ -43,6 +44,7 @@ TEST(WindowScript, ReadsItsCommandsAndNamesTheLineOfOneThatMakesNoSense) {
       {"fly\n", "s.script:1: unknown command \"fly\""},
       {"shot \"open\n", "s.script:1: a quoted word is not closed"},
   };
+  // clang-format on
   for (const auto& [text, why] : bad) {
     try {
       simhost::window::ParseScript(text, "s.script");

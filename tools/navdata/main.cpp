@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "fms/navdb.h"
 #include "tools/navdata/check.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int kWarningsShown = 20;
+
+// "1 airport", "2 airports".
+std::string Count(long long n, const std::string& singular, const std::string& plural = "") {
+  return std::to_string(n) + " " + (n == 1 ? singular : plural.empty() ? singular + "s" : plural);
+}
 
 navdata::Region ParseRegion(const std::vector<double>& edges) {
   return {.south = edges[0], .west = edges[1], .north = edges[2], .east = edges[3]};
@@ -31,18 +37,20 @@ int RunImport(navdata::ImportOptions options) {
     int shown = 0;
     for (const std::string& w : s.warnings) {
       if (shown++ == kWarningsShown) {
-        std::cerr << "... and " << s.warnings.size() - kWarningsShown << " more warnings\n";
+        std::cerr << "... and " << Count(static_cast<long long>(s.warnings.size()) - kWarningsShown, "more warning")
+                  << "\n";
         break;
       }
       std::cerr << "warning: " << w << "\n";
     }
-    std::cerr << "written to " << (options.output / "NavData").string() << ": " << s.airports << " airports with "
-              << s.runways << " runways, " << s.vors << " VORs, " << s.ils << " ILS, " << s.ndbs << " NDBs, "
-              << s.intersections << " intersections; " << s.index_entries << " index entries; checked\n"
-              << "left out: " << s.closed_airports << " closed airports, " << s.water_runways << " water runways, "
-              << s.helipads << " helipads, " << s.duplicate_airports << " repeated airports, " << s.outside_region
-              << " outside the region";
-    if (options.lenient) std::cerr << ", " << s.skipped_rows << " malformed rows";
+    std::cerr << "written to " << (options.output / "NavData").string() << ": " << Count(s.airports, "airport")
+              << " with " << Count(s.runways, "runway") << ", " << Count(s.vors, "VOR") << ", " << s.ils << " ILS, "
+              << Count(s.ndbs, "NDB") << ", " << Count(s.intersections, "intersection") << "; "
+              << Count(s.index_entries, "index entry", "index entries") << "; checked\n"
+              << "left out: " << Count(s.closed_airports, "closed airport") << ", "
+              << Count(s.water_runways, "water runway") << ", " << Count(s.helipads, "helipad") << ", "
+              << Count(s.duplicate_airports, "repeated airport") << ", " << s.outside_region << " outside the region";
+    if (options.lenient) std::cerr << ", " << Count(s.skipped_rows, "malformed row");
     std::cerr << "\n";
     return 0;
   } catch (const navdata::ImportError& e) {
