@@ -15,6 +15,7 @@ GaugeInput InputFor(const GaugePlacement& p, const Host& host, const mirl::Gauge
   GaugeInput in;
   in.definition = definition;
   in.values = &host.ElementValues(p.name);
+  if (const mirl::PublishedTables* t = host.TablesOf(host.FindHeader(p.name))) in.records = t->elements;
   in.surface = [&host, name = p.name](int element) { return host.SurfaceOf(name, element); };
   in.x = p.x;
   in.y = p.y;

@@ -201,6 +201,32 @@ void DrawSprite(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
   cairo_pattern_destroy(source);
 }
 
+// A string row with what its published record shows now: the text, colours and highlight.
+mirl::ElementRow WithPublishedText(const mirl::ElementRow& e, const host::ElementHeader* record) {
+  mirl::ElementRow shown = e;
+  if (record == nullptr || record->element_type != host::ElementType::String) return shown;
+  const auto* r = reinterpret_cast<const host::StringElement*>(record);
+  mirl::StringGeometry& s = shown.detail.string;
+  const std::size_t length =
+      r->string == nullptr ? 0 : strnlen(r->string, std::min<std::size_t>(r->max_string_length, sizeof s.text - 1));
+  if (r->string != nullptr) std::memcpy(s.text, r->string, length);
+  s.text[length] = '\0';
+  s.text_colour = r->fg_color;
+  s.highlight_colour = r->hilite_color;
+  s.highlight_first = r->sel_str < 0 ? 0 : r->sel_str;
+  s.highlight_count = r->sel_str < 0 || r->sel_end <= r->sel_str ? 0 : r->sel_end - r->sel_str;
+  return shown;
+}
+
+// Shown when the record and every ancestor are shown; the guard stops a looped tree.
+bool ShownRecord(const host::ElementHeader* h, int32_t limit) {
+  for (int32_t depth = 0; h != nullptr && depth <= limit; ++depth) {
+    if (h->image_flags & host::ImageHidden) return false;
+    h = h->previous_element;
+  }
+  return true;
+}
+
 void DrawString(Context& c, const mirl::ElementRow& e) {
   const mirl::StringGeometry& s = e.detail.string;
   const std::string_view bytes(s.text, strnlen(s.text, sizeof s.text));
@@ -328,11 +354,13 @@ void DrawGauge(cairo_t* cr, const GaugeInput& in, Bitmaps& bitmaps, const Render
   cairo_rectangle(cr, 0, 0, design.width, design.height);
   cairo_clip(cr);
   for (int32_t i = 0; i < g.element_count; ++i) {
-    if (!Shown(g, i)) continue;
+    const host::ElementHeader* record = in.records != nullptr ? in.records[i] : nullptr;
+    if (record != nullptr ? !ShownRecord(record, g.element_count) : !Shown(g, i)) continue;
     const mirl::ElementRow& e = g.elements[i];
     ElementValues v{};
     if (in.values != nullptr && static_cast<std::size_t>(i) < in.values->size()) v = (*in.values)[static_cast<std::size_t>(i)];
-    const bool dim = !(e.flags & host::ImageUseBright) && light < 1.0;
+    const uint32_t flags = record != nullptr ? record->image_flags : e.flags;
+    const bool dim = !(flags & host::ImageUseBright) && light < 1.0;
     cairo_save(cr);
     if (dim) cairo_push_group(cr);
     switch (e.kind) {
@@ -342,7 +370,11 @@ void DrawGauge(cairo_t* cr, const GaugeInput& in, Bitmaps& bitmaps, const Render
       case mirl::ElementKind::Slider: DrawSlider(c, e, v); break;
       case mirl::ElementKind::MovingImage: DrawMoving(c, e, v); break;
       case mirl::ElementKind::Sprite: DrawSprite(c, e, v); break;
-      case mirl::ElementKind::String: DrawString(c, e); break;
+      case mirl::ElementKind::String: {
+        const mirl::ElementRow shown = WithPublishedText(e, record);
+        DrawString(c, shown);
+        break;
+      }
     }
     if (dim) {
       // Darken only what the element drew: black over it, in proportion to the missing light.

@@ -23,6 +23,11 @@ struct GaugeInput {
   const mirl::GaugeRow* definition = nullptr;
   // Per element, in table order; missing rows count as zeros.
   const std::vector<ElementValues>* values = nullptr;
+  // The published record of each element, in table order, as the host reads them; null for a gauge of
+  // a test's own, drawn from its rows. With them, what the module changes while it runs (visibility,
+  // light, a string's text, colours and highlight) is taken from the records; the layout that never
+  // changes (pictures' places, needle points, fonts, boxes) from the rows.
+  host::ElementHeader* const* records = nullptr;
   // The picture of an element's drawing surface, or null.
   std::function<const SurfacePicture*(int element)> surface;
   // Where the panel puts the gauge, in panel pixels. A width of 0 keeps the design size, a height of
