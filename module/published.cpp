@@ -50,6 +50,14 @@ constexpr Heard HeardFor(int32_t service) {
   }
 }
 
+// The art's see-through colour is black (its own black paint is a shade above), as the simulator
+// treats a picture drawn with transparency: every element showing one of the module's pictures is
+// drawn so. A drawing surface shows what the module drew on it, whole; strings have no picture.
+constexpr uint32_t PublishedFlags(const ElementRow& row) {
+  const bool picture = row.kind != ElementKind::String && !(row.flags & host::ImageCreateDibSection);
+  return row.flags | (picture ? host::ImageUseTransparency : 0u);
+}
+
 // ---- Storage ---------------------------------------------------------------------------------
 
 // An element as the host sees it (first, so that the record's address is the wrapper's) and the row
@@ -150,7 +158,7 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
 void GiveToHost(Element& e) {
   const ElementRow& row = *e.row;
   host::ElementHeader& h = e.record.header;
-  h.image_flags = row.flags;
+  h.image_flags = PublishedFlags(row);
   h.position = {row.x, row.y};
   if (h.element_type == host::ElementType::String) {
     host::StringElement& s = e.record.string;
@@ -359,7 +367,7 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
   r.header.resource_id = row.bitmap;
   r.header.position = {row.x, row.y};
   r.header.gauge_header = &g.header;
-  r.header.image_flags = row.flags;
+  r.header.image_flags = PublishedFlags(row);
   switch (kind) {
     case ElementKind::StaticImage: break;
     case ElementKind::Needle: DeriveNeedle(r.needle, row); break;

@@ -92,7 +92,9 @@ TEST(GaugeTable, EveryPublishedRecordIsDerivedFromItsRow) {
       }
       EXPECT_EQ(p.position.x, e.x);
       EXPECT_EQ(p.position.y, e.y);
-      EXPECT_EQ(p.image_flags, e.flags);
+      const bool picture = e.kind != mirl::ElementKind::String && !(e.flags & host::ImageCreateDibSection);
+      EXPECT_EQ(p.image_flags, e.flags | (picture ? host::ImageUseTransparency : 0u))
+          << "pictures see-through where black";
       EXPECT_EQ(p.gauge_header, *g);
       // Each child is in its parent's list exactly once.
       if (e.parent != mirl::kNoParent) {
