@@ -24,7 +24,14 @@
 #define SIMCALL // the 64-bit Linux build has one calling convention
 #endif
 
+// The simulator's packing on its own build. The 64-bit build keeps every member on its natural
+// boundary instead: its pointers are 8 bytes, so its offsets are its own anyway, and a pointer on a
+// 4-byte boundary there would be read misaligned.
+#if MIRL_PUBLISHED_ABI
 #pragma pack(push, 4)
+#else
+#pragma pack(push, 8)
+#endif
 
 namespace host {
 

@@ -27,7 +27,9 @@ inline constexpr std::size_t kLatitudeOffset = offsetof(GpsWaypoint, position) +
 inline constexpr std::size_t kLongitudeOffset = offsetof(GpsWaypoint, position) + offsetof(GpsPosition, longitude);
 inline constexpr std::size_t kIdentifierOffset = offsetof(GpsWaypoint, name);
 inline constexpr std::size_t kIdentifierChars = sizeof(GpsWaypoint::name); // zero-terminated when shorter
+#if MIRL_PUBLISHED_ABI
 static_assert(kEntrySize == 64 && kEntryCountOffset == 168 && kEntriesOffset == 172, "the block's layout");
+#endif
 
 // Fixed-point values are whole units times 2^32; readers drop the low 16 bits of the fraction.
 inline constexpr double kFixedPointOne = 4294967296.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
 #include <utility>
@@ -17,9 +18,10 @@ namespace {
 
 // Where element update callbacks go: the trailing update fields, as the published macros fill them;
 // the source callbacks stay null. Every record's update field is written through these only.
+// `at` is the field's offset in the record; the records are packed, so the field is written bytewise.
 template <class Record, class Callback>
-void SetUpdate(Record& record, Callback Record::*trailing, Callback callback) {
-  record.*trailing = callback;
+void SetUpdate(Record& record, std::size_t at, Callback callback) {
+  std::memcpy(reinterpret_cast<char*>(&record) + at, &callback, sizeof callback);
 }
 
 // A needle's point-value pairs are points on the dial this many pixels from the pivot, so that the
@@ -313,7 +315,7 @@ void DeriveNeedle(host::NeedleElement& n, const ElementRow& row) {
     n.nonlinearity_table_size = static_cast<uint32_t>(count);
   }
   if (row.sources[0].update != nullptr)
-    SetUpdate(n, &host::NeedleElement::update_cb, &UpdateThunk<0, host::NeedleElement>);
+    SetUpdate(n, offsetof(host::NeedleElement, update_cb), &UpdateThunk<0, host::NeedleElement>);
 }
 
 constexpr uint32_t DrawTextFlags(TextAlign align) {
@@ -346,7 +348,7 @@ void DeriveString(host::StringElement& s, const ElementRow& row) {
     if (row.sources[k].update == nullptr) continue;
     static constexpr host::StringUpdate kUpdates[] = {
         UpdateThunk<0, host::StringElement>, UpdateThunk<1, host::StringElement>, UpdateThunk<2, host::StringElement>};
-    SetUpdate(s, &host::StringElement::update_cb, kUpdates[k]);
+    SetUpdate(s, offsetof(host::StringElement, update_cb), kUpdates[k]);
     break;
   }
 }
@@ -377,7 +379,7 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
       r.icon.switch_type = host::IconSwitch::SetCurrent;
       r.icon.num_icons = row.kind == ElementKind::Icon ? IconCount(row.bitmap) : 1;
       if (row.sources[0].update != nullptr)
-        SetUpdate(r.icon, &host::IconElement::update_cb, &UpdateThunk<0, host::IconElement>);
+        SetUpdate(r.icon, offsetof(host::IconElement, update_cb), &UpdateThunk<0, host::IconElement>);
       break;
     case ElementKind::Slider:
       r.slider.source_var_x = VariableOf(row.sources[0]);
@@ -385,9 +387,9 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
       r.slider.scale_x = row.detail.slider.px_per_unit_x;
       r.slider.scale_y = row.detail.slider.px_per_unit_y;
       if (row.sources[0].update != nullptr)
-        SetUpdate(r.slider, &host::SliderElement::update_x_cb, &UpdateThunk<0, host::SliderElement>);
+        SetUpdate(r.slider, offsetof(host::SliderElement, update_x_cb), &UpdateThunk<0, host::SliderElement>);
       if (row.sources[1].update != nullptr)
-        SetUpdate(r.slider, &host::SliderElement::update_y_cb, &UpdateThunk<1, host::SliderElement>);
+        SetUpdate(r.slider, offsetof(host::SliderElement, update_y_cb), &UpdateThunk<1, host::SliderElement>);
       break;
     case ElementKind::MovingImage: {
       const MovingImageGeometry& m = row.detail.moving;
@@ -400,9 +402,9 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
       r.moving.max_y = m.max_y;
       r.moving.scale_y = m.px_per_unit_y;
       if (row.sources[0].update != nullptr)
-        SetUpdate(r.moving, &host::MovingImageElement::update_x_cb, &UpdateThunk<0, host::MovingImageElement>);
+        SetUpdate(r.moving, offsetof(host::MovingImageElement, update_x_cb), &UpdateThunk<0, host::MovingImageElement>);
       if (row.sources[1].update != nullptr)
-        SetUpdate(r.moving, &host::MovingImageElement::update_y_cb, &UpdateThunk<1, host::MovingImageElement>);
+        SetUpdate(r.moving, offsetof(host::MovingImageElement, update_y_cb), &UpdateThunk<1, host::MovingImageElement>);
       break;
     }
     case ElementKind::Sprite: {
@@ -417,11 +419,11 @@ void DeriveRecord(Element& e, const ElementRow& row, Gauge& g) {
       r.sprite.texture_scale_x = 1.0f;
       r.sprite.texture_scale_y = 1.0f;
       if (row.sources[0].update != nullptr)
-        SetUpdate(r.sprite, &host::SpriteElement::update_x_cb, &UpdateThunk<0, host::SpriteElement>);
+        SetUpdate(r.sprite, offsetof(host::SpriteElement, update_x_cb), &UpdateThunk<0, host::SpriteElement>);
       if (row.sources[1].update != nullptr)
-        SetUpdate(r.sprite, &host::SpriteElement::update_y_cb, &UpdateThunk<1, host::SpriteElement>);
+        SetUpdate(r.sprite, offsetof(host::SpriteElement, update_y_cb), &UpdateThunk<1, host::SpriteElement>);
       if (row.sources[2].update != nullptr)
-        SetUpdate(r.sprite, &host::SpriteElement::update_0_cb, &UpdateThunk<2, host::SpriteElement>);
+        SetUpdate(r.sprite, offsetof(host::SpriteElement, update_0_cb), &UpdateThunk<2, host::SpriteElement>);
       break;
     }
   }

@@ -232,30 +232,39 @@ std::array<host::ModuleVar*, mirl::kMaxSources> VariablesOf(host::ElementHeader*
   return {nullptr, nullptr, nullptr};
 }
 
-// Whether the element has an update callback for source k, and its result when called.
-template <class Record, class Fn>
-bool CallIf(host::ElementHeader* h, Fn Record::*field, double& value) {
-  auto* r = reinterpret_cast<Record*>(h);
-  if (r->*field == nullptr) return false;
-  value = (r->*field)(r);
-  return true;
-}
-
+// Runs the element's update callback for source k, if it has one, and gives its result.
 bool RunUpdate(host::ElementHeader* h, int k, double& value) {
+  const auto run = [&](auto* record, auto callback) {
+    if (callback == nullptr) return false;
+    value = callback(record);
+    return true;
+  };
   switch (h->element_type) {
-    case host::ElementType::Needle: return k == 0 && CallIf(h, &host::NeedleElement::update_cb, value);
-    case host::ElementType::String: return k == 0 && CallIf(h, &host::StringElement::update_cb, value);
-    case host::ElementType::Icon: return k == 0 && CallIf(h, &host::IconElement::update_cb, value);
-    case host::ElementType::Slider:
-      return (k == 0 && CallIf(h, &host::SliderElement::update_x_cb, value)) ||
-             (k == 1 && CallIf(h, &host::SliderElement::update_y_cb, value));
-    case host::ElementType::MovingImage:
-      return (k == 0 && CallIf(h, &host::MovingImageElement::update_x_cb, value)) ||
-             (k == 1 && CallIf(h, &host::MovingImageElement::update_y_cb, value));
-    case host::ElementType::Sprite:
-      return (k == 0 && CallIf(h, &host::SpriteElement::update_x_cb, value)) ||
-             (k == 1 && CallIf(h, &host::SpriteElement::update_y_cb, value)) ||
-             (k == 2 && CallIf(h, &host::SpriteElement::update_0_cb, value));
+    case host::ElementType::Needle: {
+      auto* r = reinterpret_cast<host::NeedleElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::String: {
+      auto* r = reinterpret_cast<host::StringElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::Icon: {
+      auto* r = reinterpret_cast<host::IconElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::Slider: {
+      auto* r = reinterpret_cast<host::SliderElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+    }
+    case host::ElementType::MovingImage: {
+      auto* r = reinterpret_cast<host::MovingImageElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+    }
+    case host::ElementType::Sprite: {
+      auto* r = reinterpret_cast<host::SpriteElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb)) ||
+             (k == 2 && run(r, r->update_0_cb));
+    }
     case host::ElementType::StaticImage: break;
   }
   return false;
