@@ -38,8 +38,8 @@ BENCHMARK(FullPanelFrame);
 BENCHMARK(FullPanelFrame)->Name("FixedFrames")->Iterations(1000);
 
 // The default panel in the default scenario's climbing turn: 230 s into the flight, half a minute
-// after lift-off, climbing on the autopilot in the turn to heading 300 with the autothrust on, the
-// host's flight model flying.
+// after lift-off from Nice, climbing on the autopilot in the managed turn toward Cannes with the
+// autothrust on, the host's flight model flying.
 constexpr double kClimbingTurn_s = 230.0;
 
 // The scenario's commands up to the moment `until_s`, the advance that passes it cut there.
@@ -73,6 +73,7 @@ void ClimbingTurnFrame(benchmark::State& state, const std::vector<std::string>& 
       Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), kClimbingTurn_s);
   simhost::HostOptions options;
   options.flight_model = scenario.flight_model.value_or(false);
+  options.navigation_data = simhost::DefaultNavigationData(); // as mirl-sim gives it: the receivers hear Nice
   simhost::Host h(options);
   std::vector<simhost::GaugePlacement> gauges =
       simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges();

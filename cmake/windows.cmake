@@ -68,16 +68,16 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # The harness tests that the Windows host runs too: one source of tests, two hosts. Left out, and
-# why: the rendering and window tests and those that draw text or decode pictures (cairo and SDL are the Linux
-# host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
+# why: the rendering, window and web-server tests and those that draw text or decode pictures (cairo, SDL
+# and the server are the Linux host's), the command-line tools and the navigation data importer (Linux programs, with zlib), our
 # own profile writer's tests (Windows writes profiles itself), and the instance folder test (POSIX
 # processes).
 file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
 list(FILTER MIRL_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/exchange/") # programs of their own, below
-file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/tools/*.cpp)
+file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/serve/*.cpp tests/tools/*.cpp)
 foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
         standby/clocks_test standby/standby_instruments_test displays/nd_map_test
-        platform/profile_test simhost/instance_folder_test)
+        platform/profile_test simhost/instance_folder_test simhost/input_limits_test)
   list(APPEND MIRL_WINDOWS_LEFT_OUT ${CMAKE_SOURCE_DIR}/tests/${file}.cpp)
 endforeach()
 list(REMOVE_ITEM MIRL_WINDOWS_TEST_SOURCES ${MIRL_WINDOWS_LEFT_OUT})

@@ -26,6 +26,10 @@ constexpr double kPlaceLimit = 1 << 24;
 
 int32_t Trunc(double v) { return TruncateToInt(v); }
 
+// trunc(v) in whole degrees, brought within one turn: the same direction, for any reading, and an
+// integer that a course can be taken from without overflow.
+int32_t WholeDegreesWithinTurn(double v) { return Trunc(std::fmod(FiniteReading(v), 360.0)); }
+
 int32_t Place(int32_t centre, double offset) {
   return Trunc(std::clamp(static_cast<double>(centre) + std::trunc(std::isnan(offset) ? 0.0 : offset), -kPlaceLimit,
                           kPlaceLimit));
@@ -307,7 +311,8 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
 
     if (kind == NavDataKind::Ils) {
       // The course line crosses the whole map, whatever the localiser's place.
-      const double r = n.course_deg - Trunc(in.heading_deg + in.magnetic_variation_deg);
+      const double r = static_cast<double>(n.course_deg) -
+                       WholeDegreesWithinTurn(FiniteReading(in.heading_deg) + FiniteReading(in.magnetic_variation_deg));
       const double b = (90.0 - r) * kRadPerDeg;
       const int32_t dx = Trunc(std::cos(b) * f.width), dy = Trunc(std::sin(b) * f.height);
       c.calls->select_object(c.dc, c.objects->white_dotted);

@@ -134,7 +134,7 @@ constexpr mirl::UpdateCallback kMemoUpdates[kLines] = {MemoLine<0>, MemoLine<1>,
 std::array<mirl::ElementRow, kElementCount> ElementTable() {
   std::array<mirl::ElementRow, kElementCount> t{};
   mirl::ElementRow* at = t.data();
-  *at++ = Background(bitmap::EwdBackground);
+  *at++ = DisplayBackground(bitmap::EwdBackground);
   AddEngine<0>(at);
   AddEngine<1>(at);
   *at++ = String("fuel on board", kFuelOnBoard, FuelOnBoard);

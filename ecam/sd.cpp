@@ -104,7 +104,7 @@ constexpr int T(Tank t) { return static_cast<int>(t); }
 
 auto SdRows() {
   return std::to_array<mirl::ElementRow>({
-      Background(bitmap::SdBackground),
+      DisplayBackground(bitmap::SdBackground),
 
       PageRow("engine page", SystemPage::Engine, PageBackground<SystemPage::Engine>),
       NeedleRow("oil quantity needle 1", kOilQuantityDial[0], OilQuantityNeedle<0>),

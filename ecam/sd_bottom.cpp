@@ -75,7 +75,7 @@ constexpr mirl::ElementRow TextRow(const char* name, const sd_bottom::TextBox& b
 }
 
 mirl::ElementRow SdBottomElements[] = {
-    Background(bitmap::SdBottomBackground),
+    DisplayBackground(bitmap::SdBottomBackground),
     TextRow("total air temperature", kTotalAirTemperature, TotalAirTemperature),
     TextRow("static air temperature", kStaticAirTemperature, StaticAirTemperature),
     TextRow("hours", kHours, Hours),

@@ -74,6 +74,9 @@ double DataLine(mirl::ElementRow* e) {
   return 0.0;
 }
 
+// The pages lay their lines out by character position: leading blanks place a title, "<" faces the
+// left line keys and ">" the right ones. So each line is written from its first character cell,
+// left to right, not centred as a whole.
 constexpr mirl::StringGeometry kLabelText{.width = kTextWidth,
                                           .height = kLabelHeight,
                                           .font = kFont,
@@ -81,7 +84,7 @@ constexpr mirl::StringGeometry kLabelText{.width = kTextWidth,
                                           .text_colour = kLabelColour,
                                           .highlight_colour = kHighlightColour,
                                           .char_count = kLabelChars,
-                                          .align = mirl::TextAlign::Centre};
+                                          .align = mirl::TextAlign::Left};
 constexpr mirl::StringGeometry kDataText{.width = kTextWidth,
                                          .height = kDataHeight,
                                          .font = kFont,
@@ -89,7 +92,7 @@ constexpr mirl::StringGeometry kDataText{.width = kTextWidth,
                                          .text_colour = kOrdinary,
                                          .highlight_colour = kHighlightColour,
                                          .char_count = kDataChars,
-                                         .align = mirl::TextAlign::Centre};
+                                         .align = mirl::TextAlign::Left};
 
 constexpr mirl::ElementRow Label(const char* name, int k, mirl::UpdateCallback update) {
   return {.name = name,

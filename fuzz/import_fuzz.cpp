@@ -2,10 +2,12 @@
 // here, or the fuzzer's own bytes taken as gzip, cut or damaged), and a region. The importer either
 // writes five files the module's reading accepts, checked by its own read-back, or stops with an
 // ImportError naming file and line. The input is a flag byte (bit 0: gzip, bit 1: the bytes are the
-// gzip file itself, bit 2: a region), then the three files, each ended by a NUL byte.
+// gzip file itself, bit 2: a region, bit 3: lenient, bit 4: each 0x01 byte of the files stands for
+// a NUL, which would otherwise end the file), then the three files, each ended by a NUL byte.
 #include <stdlib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* names[] = {"nav.dat", "fix.dat", "apt.dat"};
   for (int i = 0; i < 3; ++i) {
     const std::size_t end = rest.find('\0');
-    const std::string_view part = rest.substr(0, end);
+    std::string part(rest.substr(0, end));
+    if (flags & 16) std::replace(part.begin(), part.end(), '\x01', '\0');
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     const bool gz = flags & 1;
     *inputs[i] = Folder() / (std::string(names[i]) + (gz ? ".gz" : ""));

@@ -18,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> names = simhost::GaugeNames(h);
   static simhost::render::ModuleBitmaps bitmaps([&h](int32_t id) { return h.Bitmap(id); });
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const simhost::Panel panel = simhost::ParsePanel(text, "fuzz.cfg", names);
+  simhost::Panel panel;
+  try {
+    panel = simhost::ParsePanel(text, "fuzz.cfg", names);
+  } catch (const simhost::Error&) {
+    return 0; // a panel refused in words: beyond a limit, or a window section twice
+  }
   h.Unload();
   try {
     h.Place(panel.Gauges());

@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     simhost::ParseScenario(text, "fuzz.scn");
   } catch (const simhost::ScenarioError&) {
   }
-  simhost::ParsePanel(text, "fuzz.cfg", {"FCU", "PFD", "E/WD"});
+  try {
+    simhost::ParsePanel(text, "fuzz.cfg", {"FCU", "PFD", "E/WD"});
+  } catch (const simhost::Error&) {
+    // refused in words: beyond a limit, or a window section twice
+  }
   return 0;
 }

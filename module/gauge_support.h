@@ -56,4 +56,12 @@ constexpr mirl::ElementRow Background(int32_t bitmap) {
   return {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap, .parent = mirl::kNoParent};
 }
 
+// A display's background: its legends and scales are written by the screen itself, as brightly as
+// the values beside them, whatever the panel's light.
+constexpr mirl::ElementRow DisplayBackground(int32_t bitmap) {
+  mirl::ElementRow e = Background(bitmap);
+  e.flags = host::ImageUseBright;
+  return e;
+}
+
 } // namespace mirl

@@ -28,10 +28,10 @@ nd-rose-nav|nd|nd_rose_nav|day|120|window00-nd-t120.png
 nd-arc|nd|nd_arc|day|120|window00-nd-t120.png
 nd-plan|nd|nd_plan|day|120|window00-nd-t120.png
 ewd-title|ewd|default|day|2|window00-e-wd-t2.png
-ewd-engine-start|ewd|default|day|36|window00-e-wd-t36.png
-ewd-takeoff-roll|ewd|default|day|172|window00-e-wd-t172.png
-ewd-cruise|ewd|default|day|600|window00-e-wd-t600.png
-ewd-final-approach|ewd|default|day|1000|window00-e-wd-t1000.png
+ewd-engine-start|ewd|default|day|39|window00-e-wd-t39.png
+ewd-takeoff-roll|ewd|default|day|176|window00-e-wd-t176.png
+ewd-cruise|ewd|default|day|900|window00-e-wd-t900.png
+ewd-final-approach|ewd|default|day|1760|window00-e-wd-t1760.png
 standby-instruments|standby|standby|day|40|window00-standby-t40.png
 mcdu-init|mcdu|mcdu_pages|day|1.9|window00-mcdu-t1_9.png
 mcdu-flight-plan|mcdu|mcdu_pages|day|3.9|window00-mcdu-t3_9.png
@@ -40,13 +40,15 @@ mcdu-progress|mcdu|mcdu_pages|day|7.9|window00-mcdu-t7_9.png
 mcdu-status|mcdu|mcdu_pages|day|9.9|window00-mcdu-t9_9.png
 overhead-cold-and-dark|default|overhead|day|2|window01-overhead-t2.png
 overhead-in-flight|default|overhead|dusk|150|window01-overhead-t150.png
+adirs-fire-cold-and-dark|default|overhead|day|2|window04-overhead-adirs-and-fire-t2.png
+adirs-fire-in-flight|default|overhead|dusk|150|window04-overhead-adirs-and-fire-t150.png
 throttle-in-flight|default|overhead|dusk|150|window02-pedestal-throttle-t150.png --gauge Throttle
 pedestal-gate|pedestal|pedestal|day|9|window00-pedestal-t9.png
 pedestal-roll-out|pedestal|pedestal|day|48|window00-pedestal-t48.png
-main-panel|default|default|day|600|window00-main-panel-t600.png
-default-pedestal-gate|default|default|day|92|window02-pedestal-t92.png
-default-pedestal-roll-out|default|default|day|1110|window02-pedestal-t1110.png
-default-main-panel-roll-out|default|default|day|1110|window00-main-panel-t1110.png
+main-panel|default|default|day|900|window00-main-panel-t900.png
+default-pedestal-gate|default|default|day|90|window02-pedestal-t90.png
+default-pedestal-roll-out|default|default|day|1912|window02-pedestal-t1912.png
+default-main-panel-roll-out|default|default|day|1912|window00-main-panel-t1912.png
 sd-engine|ecam|sd_pages|day|1.5|window00-sd-t1_5.png
 sd-cabin-pressure|ecam|sd_pages|day|2.5|window00-sd-t2_5.png
 sd-electrical|ecam|sd_pages|day|3.5|window00-sd-t3_5.png

@@ -31,8 +31,8 @@ cp data/sounds/Sound/*.wav "$stage/Sound/"
 # panels of the aircraft's own) and line ends as Windows writes them.
 awk '
   BEGIN { ident["Window00"] = "MAIN_PANEL"; ident["Window01"] = "OVERHEAD_PANEL";
-          ident["Window02"] = "10002"; ident["Window03"] = "10003"
-          print "// Mirl.gau: the 42 gauges in four panel windows and the virtual cockpit. Put this file into"
+          ident["Window02"] = "10002"; ident["Window03"] = "10003"; ident["Window04"] = "10004"
+          print "// Mirl.gau: the 42 gauges in five panel windows and the virtual cockpit. Put this file into"
           print "// the aircraft'"'"'s panel folder (keep the one it replaces). See INSTALL.txt."
           print "// gaugeNN=Mirl!Gauge Name, x, y, width, height[, parameter text]" }
   # The default panel'"'"'s own opening note is about our simulated host; the rest is the panel.
@@ -52,10 +52,10 @@ sed -i 's/$/\r/' "$stage/INSTALL.txt"
 placed=$(grep -c '^gauge[0-9]*=Mirl!' "$stage/Panel/panel.cfg")
 [ "$placed" -eq 42 ] || { echo "package: the panel places $placed gauges, not 42" >&2; exit 1; }
 # Our host reads the simulator's panel format: the package's panel loads without a complaint and
-# shows its four windows and the virtual cockpit.
+# shows its five windows and the virtual cockpit.
 pictures=$(mktemp -d)
 if ! build/bin/mirl-sim render --panel "$stage/Panel/panel.cfg" --at 0 --out "$pictures" >"$pictures.out" 2>"$pictures.err" ||
-  [ -s "$pictures.err" ] || [ "$(wc -l <"$pictures.out")" -ne 5 ]; then
+  [ -s "$pictures.err" ] || [ "$(wc -l <"$pictures.out")" -ne 6 ]; then
   echo "package: mirl-sim does not place the package's panel whole:" >&2
   cat "$pictures.err" "$pictures.out" >&2
   exit 1

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-dseg
   libfontconfig-dev xvfb xauth espeak-ng sox
   fonts-dejavu-extra
+  libboost-dev chromium chromium-driver
   git clang-format-14
   "$@"
 )

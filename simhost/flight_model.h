@@ -1,49 +1,54 @@
-// The host's flight model: simple kinematics, enough for the autopilot's holds to be flown and for
-// every display to read a consistent aircraft.
+// The host's flight model: a point mass with the forces of an airliner, its numbers from the
+// aircraft's data file (simhost/aircraft.h).
 //
-// While a hold is engaged the aircraft moves toward its target at an airliner's rates:
-//   airspeed hold (115) or Mach hold (117)   indicated airspeed toward 116, or the speed of Mach 118
-//   altitude hold (108), autopilot on (103)  altitude toward 109, at the vertical speed target (120)
-//   heading hold (106), autopilot on         a banked turn toward 107, the shorter way
-// Without a hold the aircraft keeps what it has: its speed, its vertical speed, its bank. On the
-// ground it rolls along its heading once the parking brake is off, brakes slow it, and it lifts off
-// at the rotation speed; airborne it lands when it sinks to the ground. Without a speed hold, a
-// rolling aircraft feels the engines' thrust (simhost/systems/engines.h), and so does a flying one
-// while its engines run.
+// Along the flight path the engines' thrust (from their N1, the air's density and the Mach number)
+// pushes, and the drag of the speed, the flaps, the gear and the spoilers and the slope of the path
+// hold back: speed follows thrust. Across it the lift, by the pitch law (simhost/control_laws.h),
+// bends the path toward what the autopilot's modes ask for, never beyond the lift the wing gives
+// below its stall; the roll law banks toward the heading wanted and the bank turns the aircraft.
+// The mass is the empty aircraft's, its payload's and the fuel in every tank, falling as it burns.
+//
+// What the pitch law asks for:
+//   autopilot (103) with the glide slope hold (111) and a glide slope received, once the aircraft has
+//     come up to the glide path from below: down the glide path, flaring over the last 60 ft of
+//     radio altitude;
+//   autopilot with the altitude hold (108): toward the altitude target (109) at the vertical speed
+//     target (120), 1800 ft/min without one;
+//   autopilot alone: the vertical speed it has;
+//   without the autopilot: after a takeoff, the flight director's speed (V2 + 10); else the path it has.
+// Whatever the mode, the path is never so steep up that the speed falls below the lowest selectable
+// speed (nor climbs at all 3 kt under the autothrust's target), nor so steep down that it passes the speed target
+// or the maximum operating speed by 10 kt: so with its engines out the aircraft glides. Below the
+// stall speed the wing gives no more lift and the aircraft sinks (the warnings read the stall
+// speed it keeps, simhost/systems/monitoring.cpp).
+//
+// Bank from the heading hold (106), the navigation hold on the GPS (105, 848), or the localiser hold
+// (112) on a received localiser; the autopilot alone levels the wings; without it the bank stays
+// and the rudder trim yaws. On the ground: the thrust against the rolling friction and the wheel
+// brakes (the parking brake holds a standing aircraft and brakes a rolling one), rotation at the
+// rotation speed, lift-off once the wing lifts the weight, the localiser steering a roll-out.
 //
 // The state is the host's variables themselves, so a scenario may set any of them at any time. Each
 // step also writes what follows from them: true and radio altitude, vertical speed, Mach, true
-// airspeed and ground speed, drift, pitch, bank, true heading and position. Bank is positive with
-// the left wing down, pitch positive nose up, as the attitude displays read them.
+// airspeed and ground speed, drift, pitch, bank, true heading and position, and the control
+// surfaces (782, 784, 786). Bank is positive with the left wing down,
+// pitch positive nose up, as the attitude displays read them.
 #pragma once
 
 namespace simhost {
 
 class Host;
 
-struct FlightModelRates {
-  static constexpr double kAccelerationKtPerS = 2.5;
-  static constexpr double kDecelerationKtPerS = 1.5;
-  static constexpr double kBrakingKtPerS = 5.0;      // full wheel brakes
-  static constexpr double kRollingDragKtPerS = 0.5;  // on the ground without thrust or brakes
-  static constexpr double kFullThrustKtPerS = 5.0;   // on the ground with both engines at takeoff thrust
-  static constexpr double kGroundDragPerKt = 0.008;  // more rolling and air drag per knot on the ground
-  static constexpr double kAirThrustKtPerS = 4.0;       // airborne, full thrust beyond what flight costs
-  static constexpr double kLevelThrustAtReference = 0.45; // share of full thrust level flight needs at...
-  static constexpr double kThrustReferenceKt = 250.0;   // ...this speed, clean
-  static constexpr double kThrustToWeight = 0.3;        // full thrust against the weight: the climb it buys
-  static constexpr double kRotationSpeedKt = 145.0;
-  static constexpr double kSpoilerDragKtPerS = 1.0;  // spoilers fully out
-  static constexpr double kFlapDragKtPerS = 0.5;     // flaps fully out, in the air without a speed hold
-  static constexpr double kTrimYawDegPerSPerDeg = 0.2;  // rudder trim turns the aircraft without the autopilot
-  static constexpr double kLiftOffClimbFpm = 1500.0;
-  static constexpr double kDefaultClimbFpm = 1800.0;  // altitude hold with no vertical speed target
-  static constexpr double kVerticalAccelerationFpmPerS = 600.0;
-  static constexpr double kCaptureFpmPerFt = 4.0;     // how the altitude hold eases onto its target
-  static constexpr double kMaxBankDeg = 25.0;
-  static constexpr double kBankRateDegPerS = 5.0;
-  static constexpr double kBankPerDegreeOff = 2.0;    // bank asked for per degree of heading error
+// What the flight model keeps between its steps beyond the host's variables.
+struct FlightMemory {
+  double acceleration_kt_per_s = 0.0; // of the indicated airspeed, the last step
+  bool takeoff_guidance = false;      // airborne after a takeoff, the autopilot not yet engaged
+  bool glide_captured = false;        // the glide slope hold has reached the glide path
+  double thrust_n = 0.0, drag_n = 0.0, mass_kg = 0.0, stall_speed_kt = 0.0; // the last step's, for traces
 };
+
+// The air's density against the sea level's at this altitude, in the standard atmosphere.
+double DensityRatio(double altitude_ft);
 
 // Advances the aircraft by `dt_s` seconds of simulation time.
 void StepFlightModel(Host& host, double dt_s);

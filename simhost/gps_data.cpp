@@ -1,5 +1,7 @@
 #include "simhost/gps_data.h"
 
+#include "simhost/input_limits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -147,8 +149,7 @@ GpsWaypoint ParseWaypoint(const fs::path& navdata, const std::vector<std::string
 }
 
 std::vector<GpsWaypoint> ReadFlightPlan(const fs::path& file, const fs::path& navdata) {
-  std::ifstream in(file);
-  if (!in) throw Error("cannot read the flight plan " + file.string());
+  std::istringstream in(ReadLimitedFile(file, kLargestPanelBytes, "flight plan"));
   std::vector<GpsWaypoint> plan;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {

@@ -16,6 +16,7 @@
 #include "simhost/flight_model.h"
 #include "simhost/names.h"
 #include "simhost/os.h"
+#include "simhost/radio_nav.h"
 #include "simhost/systems.h"
 
 namespace simhost {
@@ -88,7 +89,10 @@ struct Host::Active {
 };
 
 Host::Host(HostOptions options)
-    : options_(std::move(options)), jitter_(options_.seed), keyboard_fault_(options_.keyboard_fault),
+    : options_(std::move(options)),
+      aircraft_data_(options_.aircraft_data != nullptr ? options_.aircraft_data : &DefaultAircraft()),
+      jitter_(options_.seed),
+      keyboard_fault_(options_.keyboard_fault),
       keyboard_noise_(options_.seed) {
   const fs::path module = options_.module_path.empty() ? os::ProgramFolder() / "Mirl.gau" : options_.module_path;
   if (!fs::exists(module)) throw Error("no module at " + module.string());
@@ -185,6 +189,11 @@ Host::~Host() {
   }
   std::error_code ec;
   fs::remove_all(folder_, ec);
+}
+
+RadioNavigation& Host::Radios() {
+  if (!radios_) radios_ = std::make_unique<RadioNavigation>(RadioNavigation::FromFolder(NavDataFolder()));
+  return *radios_;
 }
 
 host::GaugeHeader* Host::FindHeader(std::string_view name) const {
@@ -498,7 +507,10 @@ const Host::Stored* Host::Find(int32_t number) const {
 }
 
 void Host::Set(int32_t number, double value) {
-  StoredFor(number).real = value;
+  Stored& stored = StoredFor(number);
+  // Most variables the systems write each frame keep their value: nothing to fill again.
+  if (stored.real == value) return;
+  stored.real = value;
   if (const int row = host::VariableIndex(number); row >= 0) Refill(static_cast<std::size_t>(row));
 }
 

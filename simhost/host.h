@@ -21,6 +21,9 @@
 #include "module/gauge_table.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "simhost/aircraft.h"
+#include "simhost/aircraft_data.h"
+#include "simhost/flight_model.h"
 #include "simhost/fsuipc_double.h"
 #include "simhost/gps_data.h"
 #include "simhost/render/drawing_surfaces.h"
@@ -43,6 +46,7 @@ struct GaugePlacement {
 };
 
 class Host;
+class RadioNavigation;
 
 // What the keyboard device of the main window does besides reading the keys held down.
 enum class KeyboardFault {
@@ -62,6 +66,7 @@ struct HostOptions {
   bool main_window = true; // service 14 hands over the simulator's main window; false: no window (0)
   KeyboardFault keyboard_fault = KeyboardFault::None; // how its keyboard fails from the start
   bool flight_model = false;          // the host flies the aircraft each frame (simhost/flight_model.h)
+  const AircraftData* aircraft_data = nullptr; // the aircraft it flies; null: DefaultAircraft()
   // Sounds are always recorded; when set, every sound operation is also passed on to this back end
   // (a real audio device), whose load decides whether the sound loaded.
   const SoundBackend* sound_output = nullptr;
@@ -154,6 +159,10 @@ class Host {
   // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
   void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
+  // What the flight model flies, and what it keeps between its steps beyond the host's variables.
+  const AircraftData& FlownAircraft() const { return *aircraft_data_; }
+  FlightMemory& Flight() { return flight_; }
+  const FlightMemory& Flight() const { return flight_; }
   // Sets the simulation clock, as when the simulator reloads a flight.
   void SetTime(double seconds);
 
@@ -204,6 +213,11 @@ class Host {
   const GpsData& Gps() const { return gps_; }
   // The simulator folder's navigation data.
   std::filesystem::path NavDataFolder() const { return simulator_folder_ / "NavData"; }
+  // The aircraft's navigation receivers, over that data as it was at their first use.
+  RadioNavigation& Radios();
+  // The faults put in, ground power and the time of day the flight started at.
+  AircraftConditions& Aircraft() { return aircraft_; }
+  const AircraftConditions& Aircraft() const { return aircraft_; }
   // The module's settings file in the simulator folder, and one key of it (null when missing).
   std::filesystem::path SettingsFile() const;
   std::optional<std::string> Setting(const std::string& key) const;
@@ -307,10 +321,14 @@ class Host {
   static platform::HRESULT KeyboardState(void* context, uint8_t* keys, uint32_t size);
 
   HostOptions options_;
+  const AircraftData* aircraft_data_ = nullptr;
+  FlightMemory flight_;
   std::filesystem::path folder_; // this instance's copy of the module and its sound library
   std::filesystem::path simulator_folder_;
   FsuipcDouble fsuipc_;
   GpsData gps_;
+  std::unique_ptr<RadioNavigation> radios_;
+  AircraftConditions aircraft_;
   std::vector<SettingWrite> setting_writes_;
   std::vector<JournalEntry> journal_;
   bool recording_settings_ = true;

@@ -5,19 +5,27 @@
 //                                                    writes every panel window as PNG at those times
 //   mirl-sim soak --scenario FILE [--hours H] [--sample S] [--samples FILE]   a scenario looped, memory sampled
 //   mirl-sim run [--panel FILE] [--scenario FILE] [--flightplan FILE] [--script FILE]   the panel in a window, in real time
+//   mirl-sim serve [--panel FILE] [--scenario FILE] [--flightplan FILE] [--port N] [--listen ADDR]   in web browsers
+#include <signal.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "simhost/host.h"
+#include "simhost/input_limits.h"
 #include "simhost/names.h"
 #include "simhost/panel.h"
 #include "simhost/render/render_command.h"
 #include "simhost/render/renderer.h"
 #include "simhost/scenario.h"
+#include "simhost/serve/server.h"
 #include "simhost/soak.h"
 #include "simhost/window/run_command.h"
 
@@ -81,6 +89,24 @@ int GaugeNames(const std::string& gauge) {
   return 0;
 }
 
+// A full disk, a file size limit or a closed pipe under what was printed: an error of the
+// command, never a success over a cut output.
+bool OutputWritten() {
+  errno = 0;
+  std::cout.flush();
+  return std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+std::string OutputError(const std::string& what) {
+  return "cannot write " + what + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+}
+
+int Finished(int status) {
+  if (OutputWritten()) return status;
+  std::cerr << "mirl-sim: " << OutputError("the output") << "\n";
+  return kExitUnusableInput;
+}
+
 int Trace(const std::string& scenario_file, const std::string& panel_file) {
   const simhost::Scenario scenario = simhost::ReadScenario(scenario_file);
   simhost::HostOptions options;
@@ -101,8 +127,13 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
     gauges = panel.Gauges();
   }
   h.Place(gauges);
-  const auto result = simhost::RunScenario(scenario, h, [](const std::string& line) { std::cout << line << "\n"; });
-  std::cout.flush();
+  const auto result = simhost::RunScenario(scenario, h, [](const std::string& line) {
+    std::cout << line << "\n";
+    // Stop at the first line that does not reach the file, rather than run on into nothing.
+    // Not a fault of the scenario's line: passed through its run as it is.
+    if (!std::cout) throw std::runtime_error(OutputError("the trace"));
+  });
+  if (!OutputWritten()) throw std::runtime_error(OutputError("the trace"));
   for (const std::string& f : result.failures) std::cerr << f << "\n";
   std::cerr << result.expectations - static_cast<int>(result.failures.size()) << " passed, " << result.failures.size()
             << " failed\n";
@@ -112,12 +143,15 @@ int Trace(const std::string& scenario_file, const std::string& panel_file) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG and is reported, instead of ending the program.
+  signal(SIGXFSZ, SIG_IGN);
   CLI::App app{
       "mirl-sim: a simulated host for the Mirl.gau cockpit module. It loads the module as the simulator\n"
       "would, feeds it simulator variables, runs its frames and clicks its mouse areas."};
   app.footer(
       "Run 'mirl-sim SUBCOMMAND --help' for the options of one. Scenario commands: simhost/scenario.h;\n"
-      "window script commands: simhost/window/script.h; panel files: the README.");
+      "window script commands: simhost/window/script.h; panel files: the README.\n" +
+      simhost::InputLimitsText());
   app.require_subcommand(1);
   std::string gauge_name;
   auto* gauges = app.add_subcommand("gauges", "List the module's gauges, or one gauge's element and mouse-area names");
@@ -191,6 +225,32 @@ int main(int argc, char** argv) {
       "Tab and Shift+Tab switch between the panel's windows; closing the window ends the run. It needs a\n"
       "display: on a machine without one, run it under xvfb-run with --script, or set\n"
       "SDL_VIDEODRIVER=offscreen.\nExample: mirl-sim run --scenario data/scenarios/climb.scn");
+  simhost::serve::ServeRequest serve_request;
+  std::string serve_panel;
+  auto* serve = app.add_subcommand("serve", "Run the panel in real time and show its windows live in web browsers");
+  serve->add_option("--panel", serve_panel, "A panel configuration file (default: data/panels/default/panel.cfg)")
+      ->type_name("FILE");
+  serve
+      ->add_option("--scenario", serve_request.scenario,
+                   "A scenario to play first, as fast as it goes, before real time")
+      ->type_name("FILE");
+  serve
+      ->add_option("--flightplan", serve_request.flight_plan,
+                   "A flight plan for the GPS: one waypoint a line, an identifier or IDENT LATITUDE LONGITUDE")
+      ->type_name("FILE");
+  serve->add_option("--port", serve_request.port, "The TCP port (default 8080; 0 picks a free one)")->type_name("N");
+  serve
+      ->add_option("--listen", serve_request.listen,
+                   "The address to listen on (default 127.0.0.1, this computer only; 0.0.0.0 for every network)")
+      ->type_name("ADDRESS");
+  serve->add_option("--light", light, light_help)->type_name("LEVEL");
+  serve->add_option("--for", serve_request.run_for_s, "Stop after this many seconds (default: when interrupted)")
+      ->check(Between(0.0, 86400.0 * 365))
+      ->type_name("SECONDS");
+  serve->footer(
+      "The address it prints lists the panel's windows; each opens live in a browser tab. Anyone who can\n"
+      "reach the address can work the cockpit.\nExample: mirl-sim serve --panel data/panels/mcdu/panel.cfg --listen "
+      "0.0.0.0");
   simhost::SoakRequest soak_request;
   std::string soak_panel, soak_samples;
   auto* soak = app.add_subcommand("soak", "Run a scenario again and again for hours, sampling memory and CPU time");
@@ -217,28 +277,36 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kExitUnusableInput;
   }
   try {
-    if (gauges->parsed()) return gauge_name.empty() ? Gauges() : GaugeNames(gauge_name);
+    if (gauges->parsed()) return Finished(gauge_name.empty() ? Gauges() : GaugeNames(gauge_name));
     if (trace->parsed()) return Trace(scenario, panel);
     if (soak->parsed()) {
       soak_request.panel = soak_panel.empty() ? DefaultPanel() : std::filesystem::path(soak_panel);
-      if (soak_samples.empty()) return simhost::RunSoak(soak_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      if (soak_samples.empty())
+        return Finished(simhost::RunSoak(soak_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation);
       std::ofstream out(soak_samples);
       if (!out) {
         std::cerr << "mirl-sim: cannot write " << soak_samples << "\n";
         return kExitUnusableInput;
       }
-      return simhost::RunSoak(soak_request, out, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      const int failed = simhost::RunSoak(soak_request, out, std::cerr);
+      errno = 0;
+      out.close();
+      if (!out) {
+        std::cerr << "mirl-sim: " << OutputError(soak_samples) << "\n";
+        return kExitUnusableInput;
+      }
+      return failed == 0 ? 0 : kExitFailedExpectation;
     }
     double level = 1.0;
-    if ((render->parsed() || run->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
+    if ((render->parsed() || run->parsed() || serve->parsed()) && !simhost::render::ParseLightLevel(light, level)) {
       std::cerr << "mirl-sim: --light takes day, dusk, night or a number from 0 to 1\n";
       return kExitUnusableInput;
     }
     if (render->parsed()) {
       render_request.panel = render_panel.empty() ? DefaultPanel() : std::filesystem::path(render_panel);
       render_request.out = render_out;
-      if (std::error_code ec; std::filesystem::exists(render_request.out, ec) &&
-                              !std::filesystem::is_directory(render_request.out, ec)) {
+      if (std::error_code ec;
+          std::filesystem::exists(render_request.out, ec) && !std::filesystem::is_directory(render_request.out, ec)) {
         std::cerr << "mirl-sim: --out " << render_out << " is a file; it takes a folder for the pictures\n";
         return kExitUnusableInput;
       }
@@ -248,12 +316,18 @@ int main(int argc, char** argv) {
                   << simhost::Decimal(simhost::render::kLatestTimeS) << " (a day), comma-separated, such as 0,30,90\n";
         return kExitUnusableInput;
       }
-      return simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0 : kExitFailedExpectation;
+      return Finished(simhost::render::RenderPanel(render_request, std::cout, std::cerr) == 0 ? 0
+                                                                                              : kExitFailedExpectation);
     }
     if (run->parsed()) {
       run_request.panel = run_panel.empty() ? DefaultPanel() : std::filesystem::path(run_panel);
       run_request.light_level = level;
       return simhost::window::RunPanel(run_request, std::cout, std::cerr);
+    }
+    if (serve->parsed()) {
+      serve_request.panel = serve_panel.empty() ? DefaultPanel() : std::filesystem::path(serve_panel);
+      serve_request.light_level = level;
+      return simhost::serve::ServePanel(serve_request, std::cout, std::cerr);
     }
   } catch (const simhost::Error& e) {
     std::cerr << "mirl-sim: " << e.what() << "\n";

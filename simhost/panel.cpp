@@ -1,5 +1,6 @@
 #include "simhost/panel.h"
 
+#include "simhost/input_limits.h"
 #include "simhost/names.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ std::vector<GaugePlacement> Panel::Gauges() const {
 Panel ParsePanel(const std::string& text, const std::string& file_name, const std::vector<std::string>& known) {
   Panel panel;
   std::map<std::string, std::string> titles; // lower-case "window00" -> title
+  std::map<std::string, int> section_lines;  // lower-case "window00" -> the line it starts on
   PanelWindow* window = nullptr;
   bool in_titles = false;
   std::istringstream in(text);
@@ -66,7 +68,9 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
     panel.warnings.push_back(file_name + ":" + std::to_string(line_no) + ": " + why);
   };
   while (std::getline(in, raw)) {
-    ++line_no;
+    if (++line_no > kMostPanelLines)
+      throw Error(file_name + ": more than " + std::to_string(kMostPanelLines) +
+                  " lines, the most a panel file may have");
     if (!raw.empty() && raw.back() == '\r') raw.pop_back(); // files written on Windows
     std::string line = Trim(raw);
     if (line.empty() || line.starts_with("//") || line.starts_with(";")) continue;
@@ -77,6 +81,13 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
       const std::string lower = Lower(section);
       in_titles = lower == "window titles";
       window = nullptr;
+      const bool window_section = (lower.starts_with("window") && !in_titles) || lower.starts_with("vcockpit");
+      // A second section of one name would draw its gauges over the first's picture of that name.
+      if (window_section) {
+        if (const auto [first, fresh] = section_lines.emplace(lower, line_no); !fresh)
+          throw Error(file_name + ":" + std::to_string(line_no) + ": a second [" + section +
+                      "] section; the first is on line " + std::to_string(first->second));
+      }
       if (lower.starts_with("window") && !in_titles) {
         panel.windows.push_back({.section = section});
         window = &panel.windows.back();
@@ -134,6 +145,13 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
         warn("gauge \"" + name + "\" needs whole numbers for x, y, width and height");
         continue;
       }
+      if (g.x < 0 || g.y < 0 || g.x > kLargestGaugeCoordinate_px || g.y > kLargestGaugeCoordinate_px || g.w < 0 ||
+          g.h < 0 || g.w > kLargestGaugeSide_px || g.h > kLargestGaugeSide_px) {
+        warn("gauge \"" + name + "\" lies outside the panel: x and y must lie from 0 to " +
+             std::to_string(kLargestGaugeCoordinate_px) + ", width and height from 0 to " +
+             std::to_string(kLargestGaugeSide_px) + " pixels");
+        continue;
+      }
       if (fields.size() > 5) g.parameters = Trim(fields[5]);
       g.window = static_cast<int>(panel.windows.size()) - 1;
       window->gauges.push_back(g);
@@ -146,13 +164,7 @@ Panel ParsePanel(const std::string& text, const std::string& file_name, const st
 }
 
 Panel ReadPanel(const std::filesystem::path& file, const std::vector<std::string>& known) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw Error(file.string() + ": a folder, not a panel file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Error("cannot read the panel file " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  Panel panel = ParsePanel(text.str(), file.string(), known);
+  Panel panel = ParsePanel(ReadLimitedFile(file, kLargestPanelBytes, "panel file"), file.string(), known);
   // A panel that places nothing is a mistake of the file, not an empty cockpit to run.
   std::size_t placed = 0;
   for (const PanelWindow& w : panel.windows) placed += w.gauges.size();

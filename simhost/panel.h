@@ -32,7 +32,8 @@ struct Panel {
   std::vector<GaugePlacement> Gauges() const;
 };
 
-// Reads a panel; `known` lists the gauge names the module offers. Throws Error when the file cannot be read.
+// Reads a panel; `known` lists the gauge names the module offers. Throws Error when the file cannot
+// be read, is beyond the limits of input_limits.h or has two window sections of one name.
 Panel ReadPanel(const std::filesystem::path& file, const std::vector<std::string>& known);
 Panel ParsePanel(const std::string& text, const std::string& file_name, const std::vector<std::string>& known);
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "simhost/input_limits.h"
 #include "simhost/names.h"
 #include "simhost/trace.h"
 
@@ -72,10 +73,38 @@ bool OffsetNumber(const std::string& word, uint32_t& out) {
   return true;
 }
 
+constexpr double kRunningN2_pct = 80.0, kCruiseLever = 0.6; // an engine in flight, cruise thrust
+constexpr int16_t kClimbDetentAxis = 11334;                 // the throttle axis at the climb detent
+
 std::string Number(double v) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.10g", v);
   return buffer;
+}
+
+// "07:45" or "07:45:30" as seconds of the day; false for anything else.
+bool TimeOfDay(const std::string& text, double& seconds) {
+  int h = 0, m = 0, s = 0;
+  char rest = 0;
+  const int n = std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &rest);
+  const bool shape = (n == 2 && text.size() == 5) || (n == 3 && text.size() == 8);
+  if (!shape || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+  seconds = (h * 60.0 + m) * 60.0 + s;
+  return true;
+}
+
+// "+1", "-3", "+5:30": hours (and minutes) from universal time; false for anything else.
+bool LocalOffset(const std::string& text, double& seconds) {
+  if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return false;
+  int h = 0, m = 0;
+  char rest = 0;
+  const int n = std::sscanf(text.c_str() + 1, "%2d:%2d%c", &h, &m, &rest);
+  const std::size_t colon = text.find(':');
+  const bool shape =
+      (n == 1 && colon == std::string::npos) || (n == 2 && colon != std::string::npos && text.size() - colon == 3);
+  if (!shape || h < 0 || h > 14 || m < 0 || m > 59) return false;
+  seconds = (text[0] == '-' ? -1.0 : 1.0) * (h * 60.0 + m) * 60.0;
+  return true;
 }
 
 // Bounds that keep a scenario finite: the longest single advance (a soak of days runs as several),
@@ -83,7 +112,6 @@ std::string Number(double v) {
 // shortest frame.
 constexpr double kLongestAdvance_s = 1e6;
 constexpr double kLatestTime_s = 1e9;
-constexpr double kShortestFrame_s = 1e-4;
 constexpr double kLargestInt32 = 2147483647.0, kSmallestInt32 = -2147483648.0;
 constexpr double kLargestInt64 = 9.2e18;
 
@@ -120,6 +148,8 @@ void Check(const ScenarioCommand& c, const std::string& file) {
   } else if (verb == "advance") {
     need(2, "advance SECONDS");
     whole(1, "the time", 0.0, kLongestAdvance_s);
+  } else if (verb == "airborne") {
+    need(1, "airborne");
   } else if (verb == "time") {
     need(2, "time SECONDS");
     whole(1, "the time", 0.0, kLatestTime_s);
@@ -133,8 +163,13 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     need(3, "state NAME VALUE");
     whole(2, "the value", -kLargestInt64, kLargestInt64);
   } else if (verb == "probe") {
-    need(2, "probe NAME | probe text GAUGE ELEMENT");
+    need(2, "probe NAME | probe text GAUGE ELEMENT | probe variable NAME...");
     if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
+    if (w[1] == "variable") {
+      need(3, "probe variable NAME...");
+      for (std::size_t i = 2; i < w.size(); ++i)
+        if (VariableNumber(w[i]) == 0) Fail(file, c.line, "no host variable \"" + w[i] + "\"");
+    }
   } else if (verb == "fsuipc") {
     need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
     uint32_t offset = 0;
@@ -151,6 +186,18 @@ void Check(const ScenarioCommand& c, const std::string& file) {
     } else {
       Fail(file, c.line, "fsuipc takes present, absent, answer, set or text");
     }
+  } else if (verb == "fail" || verb == "repair") {
+    need(2, "fail|repair SYSTEM");
+    if (FindFault(w[1]) == nullptr)
+      Fail(file, c.line, "no system \"" + w[1] + "\" to " + verb + "; the systems are " + FaultNames());
+  } else if (verb == "external-power") {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail(file, c.line, "usage: external-power on|off");
+  } else if (verb == "start-time") {
+    double s = 0;
+    if (!(w.size() == 2 || (w.size() == 4 && w[2] == "local")) || !TimeOfDay(w[1], s))
+      Fail(file, c.line, "usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)");
+    if (w.size() == 4 && !LocalOffset(w[3], s))
+      Fail(file, c.line, "the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be");
   } else if (verb == "setting") {
     need(4, "setting put KEY VALUE");
     if (w[1] != "put") Fail(file, c.line, "usage: setting put KEY VALUE");
@@ -184,6 +231,7 @@ void Check(const ScenarioCommand& c, const std::string& file) {
       Fail(file, c.line, "nothing to expect called \"" + what + "\"");
     }
   } else if (verb == "flightplan") {
+    if (w.size() > 1 && w[1] == "file") need(3, "flightplan file PATH");
   } else if (verb == "waypoint") {
     need(4, "waypoint IDENT LATITUDE LONGITUDE");
     number(2, "the latitude");
@@ -204,6 +252,24 @@ void Check(const ScenarioCommand& c, const std::string& file) {
 }
 
 bool NearlyEqual(double a, double b, double within) { return std::fabs(a - b) <= within; }
+
+// The frames a run takes, counted at the shortest a frame can last (its period less the jitter, but
+// never under a tenth of it, as the host steps them): past the cap, the line that crosses it is named.
+void CheckFrameCount(const Scenario& s) {
+  const double period = s.frame_period_s.value_or(HostOptions{}.frame_period_s);
+  const double shortest = std::max(period - s.jitter_s.value_or(0.0), period * 0.1);
+  double frames = 0;
+  for (const ScenarioCommand& c : s.commands) {
+    if (c.words[0] == "advance")
+      frames += std::strtod(c.words[1].c_str(), nullptr) / shortest;
+    else if (c.words[0] == "key" && c.words[1] == "press")
+      frames += 1;
+    if (frames > kMostFramesPerRun)
+      Fail(s.file, c.line,
+           "the run would take more than " + Number(kMostFramesPerRun) + " frames of " + Number(shortest) +
+               " s; a longer flight needs a longer frame-period");
+  }
+}
 
 } // namespace
 
@@ -237,7 +303,9 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
   std::string line;
   int line_no = 0;
   while (std::getline(in, line)) {
-    ++line_no;
+    if (++line_no > kMostScenarioLines)
+      throw ScenarioError(file_name + ": more than " + std::to_string(kMostScenarioLines) +
+                          " lines, the most a scenario file may have");
     ScenarioCommand c{line_no, SplitWords(line, file_name, line_no)};
     if (c.words.empty()) continue;
     const std::string& verb = c.words[0];
@@ -246,17 +314,18 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       if (c.words.size() < 2) Fail(file_name, line_no, "usage: panel GAUGE [GAUGE ...]");
       s.panel.assign(c.words.begin() + 1, c.words.end());
     } else if (verb == "frame-period") {
-      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v < kShortestFrame_s || v > 10)
+      if (c.words.size() != 2 || !ToNumber(c.words[1], v) || v < kShortestFramePeriod_s || v > kLongestFramePeriod_s)
         Fail(file_name, line_no, "usage: frame-period SECONDS (0.0001 to 10)");
       s.frame_period_s = v;
     } else if (verb == "jitter") {
-      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0)
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
+      if (c.words.size() < 2 || !ToNumber(c.words[1], v) || v < 0 || v > kLargestJitter_s)
+        Fail(file_name, line_no,
+             "usage: jitter SECONDS [seed N] (0 to " + Number(kLargestJitter_s) + " seconds, N from 0 to 4294967295)");
       s.jitter_s = v;
       if (c.words.size() == 4 && c.words[2] == "seed" && ToNumber(c.words[3], v) && v >= 0 && v < 4294967296.0) {
         s.seed = static_cast<uint32_t>(v);
       } else if (c.words.size() != 2) {
-        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 or more seconds, N from 0 to 4294967295)");
+        Fail(file_name, line_no, "usage: jitter SECONDS [seed N] (0 to 10 seconds, N from 0 to 4294967295)");
       }
     } else if (verb == "flight-model") {
       if (c.words.size() != 2 || (c.words[1] != "on" && c.words[1] != "off"))
@@ -267,17 +336,20 @@ Scenario ParseScenario(const std::string& text, const std::string& file_name) {
       s.commands.push_back(std::move(c));
     }
   }
+  CheckFrameCount(s);
   return s;
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw ScenarioError(file.string() + ": a folder, not a scenario file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(file.string() + ": cannot read the scenario");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScenario(text.str(), file.string());
+  std::string text;
+  try {
+    text = ReadLimitedFile(file, kLargestScenarioBytes, "scenario file");
+  } catch (const ScenarioError&) {
+    throw;
+  } catch (const Error& e) {
+    throw ScenarioError(e.what());
+  }
+  return ParseScenario(text, file.string());
 }
 
 ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {
@@ -339,6 +411,22 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
       } else if (verb == "advance") {
         host.Advance(std::strtod(w[1].c_str(), nullptr), flush);
+      } else if (verb == "airborne") {
+        // An aircraft put in the air as one would find it there: engines running, gear up, the
+        // autothrust on; the speed, height and modes are the scenario's.
+        for (host::Var v :
+             {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
+          host.Set(v, 1.0);
+        for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host.Set(v, kRunningN2_pct);
+        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio})
+          host.Set(v, kCruiseLever);
+        // The pilot's throttle in the climb detent, where the autothrust works.
+        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput),
+                                  static_cast<uint16_t>(kClimbDetentAxis), 2);
+        for (host::Var v : {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
+                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k,
+                            host::Var::RightGearPosition_pos16k})
+          host.Set(v, 0.0);
       } else if (verb == "time") {
         host.SetTime(std::strtod(w[1].c_str(), nullptr));
       } else if (verb == "click") {
@@ -365,6 +453,11 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
             f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
           }
         }
+      } else if (verb == "flightplan" && w.size() > 2 && w[1] == "file") {
+        // A plan file beside the scenario, as the crew loads it into the GPS.
+        host.Gps().SetPlan(
+            ReadFlightPlan(std::filesystem::path(scenario.file).parent_path() / w[2], host.NavDataFolder()));
+        UpdateGpsVariables(host);
       } else if (verb == "flightplan") {
         std::vector<GpsWaypoint> plan;
         for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host.NavDataFolder(), {w[i]}));
@@ -382,12 +475,28 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
         if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
           throw Error("the module has no number in its state called \"" + w[1] + "\"" +
                       NearestNamesText(w[1], host.StateNames()));
+      } else if (verb == "fail" || verb == "repair") {
+        host.Aircraft().Set(FindFault(w[1])->fault, verb == "fail");
+      } else if (verb == "external-power") {
+        host.Aircraft().external_power = w[1] == "on";
+      } else if (verb == "start-time") {
+        TimeOfDay(w[1], host.Aircraft().start_utc_s);
+        host.Aircraft().local_offset_s = 0.0;
+        if (w.size() == 4) LocalOffset(w[3], host.Aircraft().local_offset_s);
       } else if (verb == "setting") {
         host.PutSetting(w[2], w[3]);
       } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
         const std::string text = host.TextOf(w[2], w[3]);
         flush();
         trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
+      } else if (verb == "probe" && w[1] == "variable") {
+        flush();
+        for (std::size_t i = 2; i < w.size(); ++i) {
+          const int32_t n = VariableNumber(w[i]);
+          const auto* info = host::FindVariable(n);
+          trace(TraceProbe(host.Time(), w[i],
+                           info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
+        }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error(NoState(host, w[1]));

@@ -2,11 +2,13 @@
 // should come of it. One command a line; '#' starts a comment; words with spaces go in double quotes.
 //
 //   panel "FCU" "PFD" KB          gauges to place (else the panel file given to the program)
-//   frame-period 0.05             seconds per frame (default 1/18)
-//   jitter 0.01 seed 7            frames last period +- up to 0.01 s, drawn from seed 7
+//   frame-period 0.05             seconds per frame (default 1/18; 0.0001 to 10)
+//   jitter 0.01 seed 7            frames last period +- up to 0.01 s (0 to 10), drawn from seed 7
 //   flight-model on               the host's flight model flies the autopilot's holds
 //   set IndicatedAirspeed_kt 250  a host variable by catalogue name (or number); text in quotes
 //   ramp IndicatedAltitude_ft 10000 over 60   moves linearly from its value now, over 60 s
+//   airborne                      in the air as one finds an aircraft there: engines running, gear up,
+//                                 autothrust on (speed, height and modes set as the scenario wants)
 //   time 100                      sets the simulation clock (a reloaded flight)
 //   advance 2.5                   runs frames for 2.5 s of simulation time
 //   click FCU "speed knob pull" right         clicks the area's centre (left or right)
@@ -21,14 +23,21 @@
 //   expect variable NAME VALUE [within D]
 //   probe NAME                    reports a cockpit state value in the trace
 //   probe text GAUGE ELEMENT      reports a string element's text in the trace
+//   probe variable NAME...        reports host variables in the trace
 //   state ThrustDetent 5          writes a number into a cockpit state value, as a developer's tool would
 //   fsuipc present|absent         the simulator's interface module is there or not
 //   fsuipc answer 0               what it answers a transaction (1 = success)
 //   fsuipc set PushbackState 0 [4]      an offset (by name or number) set to a value of SIZE bytes
 //   fsuipc text 0x3130 "BAW123" [15]    an offset set to text
 //   flightplan LFMN NIZ LFML      the host GPS's flight plan, identifiers looked up in the navigation data
+//   flightplan file ../flightplans/LFMN-LFML.pln   a plan file (one waypoint a line), beside the scenario
 //   waypoint TOP 43.7 7.1         a waypoint with latitude and longitude (degrees) added to the plan
 //   traffic 0 4711 43.7 7.3 9000  an interface-module traffic slot: identifier, latitude, longitude, feet
+//   fail engine1 / repair engine1 a fault put into a system of the aircraft, or taken out again
+//   external-power off            ground power unplugged (plugged in at the start, unplugged when
+//                                 the aircraft moves); on: plugged in again
+//   start-time 07:45 [local +1]   universal time of day at simulation time 0, and the local time's
+//                                 offset from it in hours (default 12:00, offset 0)
 //   setting put NDmode 3          a key put into the settings file by hand
 //   expect setting NDmode 3       a key of the settings file; expect no-setting KEY
 #pragma once
@@ -67,6 +76,7 @@ struct ScenarioError : Error {
 // Throws ScenarioError naming the file and line for a quote that is not closed.
 std::vector<std::string> SplitWords(const std::string& line, const std::string& file_name, int line_no);
 
+// Throws ScenarioError for a file beyond the limits of input_limits.h, its frames per run included.
 Scenario ParseScenario(const std::string& text, const std::string& file_name);
 Scenario ReadScenario(const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   const auto sample = [&] {
     samples << running->Time() / kSecondsPerHour << " " << frames << " " << CpuSeconds() - cpu_start << " "
             << ResidentKilobytes() << " " << runs << "\n";
+    // A sample that does not reach its file ends the soak, rather than hours of running into nothing;
+    // not a fault of the scenario's line, so not an Error its run would name a line for.
+    samples.flush();
+    if (!samples) throw std::runtime_error("cannot write the samples");
   };
   options.after_frame = [&](const Host& h) {
     ++frames;
@@ -63,6 +68,7 @@ int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& sum
   }
   h.Place(gauges);
   samples << "# hours frames cpu_s rss_kb runs\n";
+  if (!samples) throw std::runtime_error("cannot write the samples");
   const long rss_start = ResidentKilobytes();
   int failed = 0, expectations = 0;
   long trace_lines = 0;

@@ -21,10 +21,15 @@ constexpr Surface T = Surface::Transparent;
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
 
-// Our own display colours: the course's light blue, the glass and its frame.
+// Our own display colours: the course's light blue, and the glass, as black as the map it carries
+// and the masks that bound the map.
 constexpr uint32_t kLightBlue = 0xFFC060;
-constexpr uint32_t kGlass = 0x080808;
-constexpr uint32_t kFrame = 0x202020;
+constexpr uint32_t kGlass = 0x000000;
+// Round the wind arrow, which lies under the overlays, the mask leaves a hole.
+constexpr double kWindArrowClearance = 9.0;
+// The overlays' mask reaches this far over the cards' band, so that no seam opens at the card's
+// soft rim however the card turns.
+constexpr double kMaskOverlap = 1.5;
 constexpr uint32_t kRangeRing = 0xE0E0E0;
 
 constexpr TextStyle kCardDigits{HostFont::ZedozIreru, 9, false, colour::White};
@@ -151,23 +156,53 @@ void DrawRoseMarker(cairo_t* cr, const Picture& p, uint32_t bbggrr, bool diamond
   cairo_restore(cr);
 }
 
-void DrawNdBackground(cairo_t* cr, const Picture& p) {
-  FillRect(cr, 0, 0, p.width, p.height, kGlass);
-  FillRect(cr, kMapWidth, 0, p.width - kMapWidth, p.height, kFrame);
+void DrawNdBackground(cairo_t* cr, const Picture& p) { FillRect(cr, 0, 0, p.width, p.height, kGlass); }
+
+// The map shows only inside its ring, as on the display itself: the map layer is drawn first and
+// every symbol wherever it falls, so the compass cards cover the band from the ring out to their
+// edge (a band that looks the same however the card turns), and the overlays, drawn over
+// everything but the texts, cover what lies beyond the card.
+void MaskBand(cairo_t* cr, double cx, double cy, double inner, double outer) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, outer, 0, 2 * kPi);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, cx, cy, inner, 2 * kPi, 0);
+  SetColour(cr, kGlass);
+  cairo_fill(cr);
+}
+void MaskBeyond(cairo_t* cr, const Picture& p, double cx, double cy, double radius) {
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, p.width, p.height);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, kWindArrowX, kWindArrowY, kWindArrowClearance, 0, 2 * kPi);
+  SetColour(cr, kGlass);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
-void DrawRoseOverlay(cairo_t* cr, const Picture&) { AircraftAndLubber(cr, kRoseCentreX, kRoseCentreY - 4, kRoseRadius - 4); }
+void DrawRoseOverlay(cairo_t* cr, const Picture& p) {
+  MaskBeyond(cr, p, kRoseCentreX, kRoseCentreY, kCompassCardSize / 2.0 - kMaskOverlap);
+  AircraftAndLubber(cr, kRoseCentreX, kRoseCentreY - 4, kRoseRadius - 4);
+}
 
-void DrawArcOverlay(cairo_t* cr, const Picture&) { AircraftAndLubber(cr, kArcCentreX, kArcCentreY - 4, kArcRadius - 4); }
+void DrawArcOverlay(cairo_t* cr, const Picture& p) {
+  MaskBeyond(cr, p, kArcCentreX, kArcCentreY, kArcCardOuterRadius - kMaskOverlap);
+  AircraftAndLubber(cr, kArcCentreX, kArcCentreY - 4, kArcRadius - 4);
+}
 
 void DrawRoseCard(cairo_t* cr, const Picture& p) {
   const double c = p.width / 2.0;
+  MaskBand(cr, c, c, kRoseRadius, c);
   CompassCard(cr, c, c, kRoseRadius);
   DashedRing(cr, c, c, kRoseRadius / 2.0, kRangeRing);
 }
 
 void DrawArcCard(cairo_t* cr, const Picture& p) {
   const double c = p.width / 2.0;
+  MaskBand(cr, c, c, kArcRadius, kArcCardOuterRadius);
   CompassCard(cr, c, c, kArcRadius);
   DashedRing(cr, c, c, kArcRadius / 2.0, kRangeRing);
 }
@@ -221,7 +256,8 @@ void DrawVor2PointerRose(cairo_t* cr, const Picture& p) { RosePointer(cr, p, tru
 // Arc bearing pointers: pointing up through the card's centre, over the ring.
 void ArcPointer(cairo_t* cr, const Picture& p, bool twin, uint32_t bbggrr) {
   const double c = p.width / 2.0;
-  BearingPointer(cr, c, c, 0.0, kArcRadius - 10, kArcRadius + 2, twin, bbggrr);
+  // Half a pixel right of the card's centre, the upright lines fill whole pixels and stay white.
+  BearingPointer(cr, c + 0.5, c, 0.0, kArcRadius - 10, kArcRadius + 2, twin, bbggrr);
 }
 void DrawAdfPointerArc(cairo_t* cr, const Picture& p) { ArcPointer(cr, p, false, colour::Green); }
 void DrawVor1PointerArc(cairo_t* cr, const Picture& p) { ArcPointer(cr, p, false, colour::White); }

@@ -30,6 +30,8 @@ constexpr uint32_t kSynopticLine = 0xE8E8E8;
 constexpr uint32_t kFaceBlack = 0x141414;
 constexpr uint32_t kDimLegend = 0x505050;
 constexpr uint32_t kMetal = 0xC8C8C8;
+constexpr uint32_t kFireGuard = 0x1C1CA8;     // the fire pushbuttons' red guard
+constexpr uint32_t kDarkFireLight = 0x262650; // a FIRE legend whose light is off
 
 constexpr TextStyle kTitle{HostFont::Legend, 6.5, true, colour::Legend};
 constexpr TextStyle kLabel{HostFont::Legend, 5.5, true, colour::Legend};
@@ -143,19 +145,20 @@ void ToggleLever(cairo_t* cr, double cx, double cy, double nut_r, double lever, 
   cairo_pattern_destroy(nut);
   const double tip = up ? cy - lever : cy + lever;
   SetColour(cr, colour::ButtonEdge);
-  cairo_set_line_width(cr, 4.2);
+  cairo_set_line_width(cr, 4.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   SetColour(cr, kMetal);
-  cairo_set_line_width(cr, 3.0);
+  cairo_set_line_width(cr, 3.2);
   cairo_move_to(cr, cx, cy);
   cairo_line_to(cr, cx, tip);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  FillDisc(cr, cx, tip, 2.4, colour::ButtonEdge);
-  FillDisc(cr, cx, tip, 1.8, colour::White);
+  // The lever's round end, which shows at a glance which side of the nut it stands.
+  FillDisc(cr, cx, tip, 2.6, colour::ButtonEdge);
+  FillDisc(cr, cx, tip, 2.0, colour::White);
 }
 
 // Lights.
@@ -172,20 +175,23 @@ constexpr Box kPanelSwitch = At(lt::kPanel.picture, ToggleSwitch);
 constexpr Box kDome = At(lt::kDome, ToggleSwitch);
 constexpr Box kSeatBelts = At(lt::kSeatBelts.picture, ToggleSwitch);
 constexpr Box kNoSmoking = At(lt::kNoSmoking.picture, ToggleSwitch);
-// The toggle's lever turns about this point of its picture; the lever reaches this far.
-constexpr double kToggleNutY = 8.0, kToggleNutR = 3.5, kToggleLever = 7.0;
+// The toggle's lever turns about this point of its picture; the lever reaches this far. The whole
+// switch stays in the picture's top 14 rows: the face's bottom row of switches stands 16 rows above
+// its lower edge.
+constexpr double kToggleNutY = 7.0, kToggleNutR = 3.5, kToggleLever = 4.6;
+constexpr double kToggleMarkOffset = 3.8; // the ON and OFF marks, above and below the nut
 
-// The ON and OFF marks either side of a toggle switch's lever.
+// The ON and OFF marks beside a toggle switch's lever.
 void OnOffMarks(cairo_t* cr, const Box& sw, std::string_view on, std::string_view off) {
-  const double x = sw.x + sw.w + 1.0;
-  DrawText(cr, x, sw.y + kToggleNutY - kToggleLever + 1.0, on, kSmall, Anchor::Left);
-  DrawText(cr, x, sw.y + kToggleNutY + kToggleLever - 1.0, off, kSmall, Anchor::Left);
+  const double x = sw.x + sw.w;
+  DrawText(cr, x, sw.y + kToggleNutY - kToggleMarkOffset, on, kSmall, Anchor::Left);
+  DrawText(cr, x, sw.y + kToggleNutY + kToggleMarkOffset, off, kSmall, Anchor::Left);
 }
 
 void DrawLightsFace(cairo_t* cr, const Picture& p) {
   Paint(cr, p);
   // EXT LT: two rows of switches, legends above each.
-  Group(cr, {.x = 6, .y = 6, .w = 148, .h = 70}, "EXT LT");
+  Group(cr, {.x = 6, .y = 6, .w = 148, .h = 71}, "EXT LT");
   struct Legend {
     const Box& sw;
     const char* text;
@@ -200,7 +206,7 @@ void DrawLightsFace(cairo_t* cr, const Picture& p) {
   DrawText(cr, kLandLeft.x + kLandLeft.w + 2, kLandLeft.y + 6, "L", kSmall, Anchor::Left);
   DrawText(cr, kLandRight.x - 2, kLandRight.y + 6, "R", kSmall, Anchor::Right);
   // APU: the master switch and start pushbutton, drawn only.
-  Group(cr, {.x = 160, .y = 6, .w = 38, .h = 70}, "APU");
+  Group(cr, {.x = 160, .y = 6, .w = 38, .h = 71}, "APU");
   DrawText(cr, 179, 17, "MASTER SW", kSmall, Anchor::Centre);
   FaceButton(cr, {.x = 171, .y = 21, .w = 16, .h = 16}, "FAULT", "ON");
   DrawText(cr, 179, 46, "START", kSmall, Anchor::Centre);
@@ -211,20 +217,21 @@ void DrawLightsFace(cairo_t* cr, const Picture& p) {
   OnOffMarks(cr, kPanelSwitch, "ON", "OFF");
   Over(cr, kDome, "DOME", 3.5);
   OnOffMarks(cr, kDome, "BRT", "OFF");
-  Group(cr, {.x = 204, .y = 45, .w = 100, .h = 31}, "SIGNS");
-  Over(cr, kSeatBelts, "SEAT BELTS", 4.5);
+  Group(cr, {.x = 204, .y = 45, .w = 100, .h = 32}, "SIGNS");
+  // Small enough to stay inside the SIGNS frame.
+  DrawText(cr, kSeatBelts.cx(), kSeatBelts.y - 3.5, "SEAT BELTS", kSmall, Anchor::Centre);
   OnOffMarks(cr, kSeatBelts, "ON", "OFF");
-  Over(cr, kNoSmoking, "NO SMOKING", 4.5);
+  DrawText(cr, kNoSmoking.cx(), kNoSmoking.y - 3.5, "NO SMOKING", kSmall, Anchor::Centre);
   OnOffMarks(cr, kNoSmoking, "ON", "OFF");
   // Annunciator light test, drawn only.
-  Group(cr, {.x = 310, .y = 6, .w = 40, .h = 70}, "ANN LT");
+  Group(cr, {.x = 310, .y = 6, .w = 40, .h = 71}, "ANN LT");
   DrawText(cr, 330, 22, "TEST", kSmall, Anchor::Centre);
   ToggleLever(cr, 330, 36, kToggleNutR, kToggleLever, false);
   DrawText(cr, 330, 52, "BRT", kSmall, Anchor::Centre);
   DrawText(cr, 330, 60, "DIM", kSmall, Anchor::Centre);
 }
 
-// Picture 0 down (off), 1 up (on). The lever stays in the picture's top 16 rows, so a switch near a
+// Picture 0 down (off), 1 up (on). The lever stays in the picture's top 14 rows, so a switch near a
 // face's lower edge still shows which way it points.
 void DrawToggleSwitch(cairo_t* cr, const Picture& p) {
   ToggleLever(cr, p.width / 2.0, kToggleNutY, kToggleNutR, kToggleLever, p.index == 1);
@@ -478,18 +485,15 @@ void DrawFuelHydFace(cairo_t* cr, const Picture& p) {
 void FireGroup(cairo_t* cr, double x, double w, const char* name, int agents) {
   Group(cr, {.x = x, .y = 6, .w = w, .h = 97}, name);
   const double cx = x + w / 2.0;
-  // The fire handle: red, lit from inside when there is a fire; here as at rest.
+  // The fire pushbutton at rest: its FIRE light is dark until an engine burns (the gauge shows no
+  // fire), under its red guard; ENG 1 and PUSH are engraved on the button.
   const Box handle{.x = cx - 34, .y = 16, .w = 68, .h = 34};
-  FillRect(cr, handle.x - 2, handle.y - 2, handle.w + 4, handle.h + 4, kFaceBlack);
-  cairo_pattern_t* red = cairo_pattern_create_linear(0, handle.y, 0, handle.y + handle.h);
-  cairo_pattern_add_color_stop_rgb(red, 0.0, 0.85, 0.14, 0.12);
-  cairo_pattern_add_color_stop_rgb(red, 1.0, 0.45, 0.05, 0.05);
-  cairo_set_source(cr, red);
-  cairo_rectangle(cr, handle.x, handle.y, handle.w, handle.h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(red);
+  FillRect(cr, handle.x - 3, handle.y - 3, handle.w + 6, handle.h + 6, kFireGuard);
+  FillRect(cr, handle.x - 1, handle.y - 1, handle.w + 2, handle.h + 2, colour::ButtonEdge);
+  FillRect(cr, handle.x, handle.y, handle.w, handle.h, kFaceBlack);
+  HLine(cr, handle.x, handle.x + handle.w, static_cast<int>(handle.y), 0x303030);
   DrawText(cr, cx, handle.y + 8, name, kTitle, Anchor::Centre);
-  DrawText(cr, cx, handle.y + 18, "FIRE", kTitle, Anchor::Centre);
+  DrawText(cr, cx, handle.y + 18, "FIRE", {HostFont::Legend, 6.5, true, kDarkFireLight}, Anchor::Centre);
   DrawText(cr, cx, handle.y + 27, "PUSH", kLabel, Anchor::Centre);
   const double spacing = 34.0;
   const double first = cx - spacing * (agents - 1) / 2.0;

@@ -448,8 +448,11 @@ void DrawDebuggerFace(cairo_t* cr, const Picture& p) {
   DrawText(cr, 8, 12, "DEBUGGER", title, Anchor::Left);
   DrawText(cr, kBeepSwitchArea.x - 3, kBeepSwitchArea.y + kBeepSwitchArea.h / 2.0, "NAV BEEP", label, Anchor::Right);
   for (const Line& line : {kFlapsLine, kLongitudeLine}) FillRect(cr, line.x, line.y, line.w, line.h, colour::Black);
-  DrawText(cr, kFlapsLine.x, kFlapsLine.y - 5, "FLAPS", label, Anchor::Left);
-  DrawText(cr, kLongitudeLine.x, kLongitudeLine.y - 5, "LONGITUDE", label, Anchor::Left);
+  // Each line's name in the gap above its well: small enough for the few rows between the wells.
+  const TextStyle name{HostFont::CourierNew, 7, true, colour::Grey};
+  constexpr double kNameAbove = 3.5;
+  DrawText(cr, kFlapsLine.x, kFlapsLine.y - kNameAbove, "FLAPS", name, Anchor::Left);
+  DrawText(cr, kLongitudeLine.x, kLongitudeLine.y - kNameAbove, "LONGITUDE", name, Anchor::Left);
   Well(cr, kBeepSwitchArea.x, kBeepSwitchArea.y + 1, kBeepSwitchArea.w, kBeepSwitchArea.h - 1);
 }
 

@@ -2,6 +2,10 @@
 // context of the element's displayed size, made before the gauge's next service 10, and the picture
 // taken from it after that service whenever the module has cleared ImageOnScreen. The renderer draws
 // the taken picture in place of the element's bitmap. Standard library and platform only.
+//
+// A picture is taken without copying it: the device context it was drawn on is kept as the picture
+// and the element is handed a second one for its next drawing, so a map redrawn every frame costs
+// the host nothing until someone looks at it.
 #pragma once
 
 #include <cstdint>
@@ -46,9 +50,12 @@ class DrawingSurfaces {
   struct Surface {
     int element = -1;
     host::StaticImageElement* record = nullptr;
-    platform::HDC dc = nullptr;
     std::unique_ptr<host::Image> image; // where the record's final image points
-    SurfacePicture shown;
+    int width = 0, height = 0;
+    platform::HDC dc = nullptr;      // the one the element draws on
+    platform::HDC picture = nullptr; // the one the last picture was taken from
+    mutable SurfacePicture shown;    // its pixels, copied when first asked for
+    mutable bool copied = false;
   };
   void DeleteAll();
   std::vector<Surface> surfaces_;

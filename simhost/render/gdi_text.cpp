@@ -101,6 +101,14 @@ int32_t Draw(cairo_t* cr, FontState& font, const platform::TextRequest& r) {
   const int lines = ForEachLine(r, [&](std::string_view line) {
     utf8.clear();
     AppendUtf8(utf8, line);
+    // The stand-in faces have every printable ASCII character; others are looked up, so that a
+    // character none of them has is noted.
+    const std::string_view face_name(r.face, strnlen(r.face, sizeof r.face));
+    for (const char ch : line) {
+      if (static_cast<unsigned char>(ch) < 0x80) continue;
+      for (const std::string& c : Characters(line)) FamilyFor(face_name, c);
+      break;
+    }
     cairo_text_extents_t te;
     cairo_text_extents(cr, utf8.c_str(), &te);
     double x = box.left;

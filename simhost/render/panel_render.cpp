@@ -4,12 +4,34 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "simhost/render/fonts.h"
 
 namespace simhost::render {
 namespace {
 
 constexpr int kMaxWindowSide = 8192;
 constexpr double kPanelGrey = 0.23; // the cockpit's panel paint behind the gauges
+// Service gauges are this narrow: a bare image that only makes the host call them. The window
+// names each under its image, so that the boxes say what they are.
+constexpr int32_t kServiceGaugeWidthMm = 10;
+constexpr double kCaptionSize = 11.0, kCaptionGap = 3.0, kCaptionGrey = 0.78;
+
+void Caption(cairo_t* cr, const GaugePlacement& p, double light) {
+  cairo_save(cr);
+  cairo_select_font_face(cr, InstalledFamily("Tahoma"), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, kCaptionSize);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  const std::string name = ToUtf8(p.name);
+  cairo_text_extents_t te;
+  cairo_text_extents(cr, name.c_str(), &te);
+  cairo_set_source_rgb(cr, kCaptionGrey * light, kCaptionGrey * light, kCaptionGrey * light);
+  cairo_move_to(cr, p.x + (p.w - te.x_advance) / 2.0, p.y + p.h + kCaptionGap + fe.ascent);
+  cairo_show_text(cr, name.c_str());
+  cairo_restore(cr);
+}
 
 GaugeInput InputFor(const GaugePlacement& p, const Host& host, const mirl::GaugeRow* definition) {
   GaugeInput in;
@@ -36,8 +58,13 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
       if (g == nullptr) continue;
       const Size design = DesignSize(*g, size_of, p.w, p.h);
       const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
-      s.width = std::max(s.width, p.x + placed.width);
-      s.height = std::max(s.height, p.y + placed.height);
+      // In wide integers: a place near the end of int plus a size would overflow it.
+      const auto reach = [](int at, int side) {
+        return static_cast<int>(
+            std::clamp(static_cast<long long>(at) + side, 0LL, static_cast<long long>(kMaxWindowSide)));
+      };
+      s.width = std::max(s.width, reach(p.x, placed.width));
+      s.height = std::max(s.height, reach(p.y, placed.height));
     }
   }
   return {std::clamp(s.width, 1, kMaxWindowSide), std::clamp(s.height, 1, kMaxWindowSide)};
@@ -55,6 +82,7 @@ void DrawWindow(cairo_t* cr, const PanelWindow& window, const Host& host, Bitmap
     const mirl::GaugeRow* g = host.FindGauge(p.name);
     if (g == nullptr) continue;
     DrawGauge(cr, InputFor(p, host, g), bitmaps, options);
+    if (g->width_mm <= kServiceGaugeWidthMm) Caption(cr, p, light);
   }
   cairo_restore(cr);
 }

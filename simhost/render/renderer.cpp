@@ -24,17 +24,6 @@ constexpr int kBoldWeight = 600;
 constexpr double kPlaceholderSide = 12.0;
 constexpr double kDuskLevel = 0.6, kNightLevel = 0.25;
 
-constexpr const char* kSegmentFamily = "DSEG7 Classic";
-constexpr const char* kGlyphFallbackFamily = "DejaVu Sans Mono";
-// What a seven-segment display can show; anything else is borrowed from a plain face.
-constexpr std::string_view kSegmentGlyphs =
-    "0123456789-.:!_ ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-bool HasGlyph(const char* family, const std::string& ch) {
-  if (std::string_view(family) != kSegmentFamily) return true;
-  return ch.size() == 1 && kSegmentGlyphs.find(ch[0]) != std::string_view::npos;
-}
-
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 double Limited(double v) { return std::clamp(Finite(v), -kMaxOffsetPx, kMaxOffsetPx); }
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
@@ -47,8 +36,26 @@ void SetColour(cairo_t* cr, uint32_t bbggrr, double alpha = 1.0) {
 double Width(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
 double Height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
 
-void Paint(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
+// A picture drawn at a whole multiple of its size, upright, onto whole pixels is drawn pixel for
+// pixel (each of its pixels a square of the multiple): smoothing would only soften its lines.
+// Anything turned, or at another scale, is filtered as usual.
+bool WholePixels(const cairo_matrix_t& picture_to_device) {
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+  const cairo_matrix_t& m = picture_to_device;
+  return m.xy == 0.0 && m.yx == 0.0 && m.xx >= 1.0 && m.yy >= 1.0 && whole(m.xx) && whole(m.yy) && whole(m.x0) &&
+         whole(m.y0);
+}
+
+void SetPictureSource(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
   cairo_set_source_surface(cr, picture, x, y);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_matrix_translate(&m, x, y);
+  if (WholePixels(m)) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+}
+
+void Paint(cairo_t* cr, cairo_surface_t* picture, double x, double y) {
+  SetPictureSource(cr, picture, x, y);
   cairo_paint(cr);
 }
 
@@ -177,7 +184,7 @@ void DrawMoving(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
   if (!SeenThroughWindow(c, e, m.window_bitmap, image, window)) return;
   const double dx = MovingOffset(v[0], m.min_x, m.max_x, m.px_per_unit_x, Width(image), Width(window));
   const double dy = MovingOffset(v[1], m.min_y, m.max_y, m.px_per_unit_y, Height(image), Height(window));
-  cairo_set_source_surface(c.cr, image, e.x + dx, e.y + dy);
+  SetPictureSource(c.cr, image, e.x + dx, e.y + dy);
   cairo_mask_surface(c.cr, window, e.x, e.y);
 }
 
@@ -193,9 +200,16 @@ void DrawSprite(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
   cairo_matrix_rotate(&place, -Radians(rotation));
   cairo_matrix_translate(&place, Limited(v[0] * s.factor_x), Limited(v[1] * s.factor_y));
   cairo_matrix_translate(&place, -Width(texture) / 2.0, -Height(texture) / 2.0);
+  // Upright and on whole pixels at a whole scale, the texture is drawn pixel for pixel too.
+  cairo_matrix_t device;
+  cairo_get_matrix(c.cr, &device);
+  cairo_matrix_t texture_to_device;
+  cairo_matrix_multiply(&texture_to_device, &place, &device);
+  const bool crisp = WholePixels(texture_to_device);
   if (cairo_matrix_invert(&place) != CAIRO_STATUS_SUCCESS) return;
   cairo_pattern_t* source = cairo_pattern_create_for_surface(texture);
   cairo_pattern_set_matrix(source, &place);
+  if (crisp) cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
   cairo_set_source(c.cr, source);
   cairo_mask_surface(c.cr, window, e.x, e.y);
   cairo_pattern_destroy(source);
@@ -257,7 +271,8 @@ void DrawString(Context& c, const mirl::ElementRow& e) {
     cairo_fill(cr);
   }
   const char* font = s.font != nullptr ? s.font : "";
-  const char* family = InstalledFamily(std::string_view(font, strnlen(font, 64)));
+  const std::string_view cockpit_font(font, strnlen(font, 64));
+  const char* family = InstalledFamily(cockpit_font);
   const cairo_font_weight_t weight = s.weight >= kBoldWeight ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
   cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, weight);
   // The glyphs fill the box's height; a glyph wider than its cell is narrowed to fit.
@@ -282,10 +297,9 @@ void DrawString(Context& c, const mirl::ElementRow& e) {
     cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
     const double centre = e.x + (first_cell + i + 0.5) * cell;
     cairo_save(cr);
-    const bool borrowed = !HasGlyph(family, chars[static_cast<std::size_t>(i)]);
-    if (borrowed) {
-      // A seven-segment face has no plus sign or degree sign: those come from a plain face, same size.
-      cairo_select_font_face(cr, kGlyphFallbackFamily, CAIRO_FONT_SLANT_NORMAL, weight);
+    // A face without the character lends it from the next face of the font, same size.
+    if (const char* face = FamilyFor(cockpit_font, chars[static_cast<std::size_t>(i)]); face != family) {
+      cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, weight);
       cairo_text_extents(cr, chars[static_cast<std::size_t>(i)].c_str(), &te);
     }
     cairo_translate(cr, centre, baseline);

@@ -16,12 +16,14 @@ using host::Var;
 
 constexpr int32_t kAxisIdle = -16193, kAxisSpan = 32385;
 constexpr int kAxisBytes = 2;
-// The lever the autothrottle sets for a climb, level flight and a descent, and how much more per
-// knot below the target speed.
-constexpr double kClimbLever = 0.85, kLevelLever = 0.62, kDescentLever = 0.05;
-constexpr double kLeverPerKnot = 0.03;
-constexpr double kClimbingRaw = 26.0, kDescendingRaw = -26.0; // vertical speed, m/s x 256 (about 300 ft/min)
-constexpr double kLeverRate = 0.15;                           // per second
+// The autothrottle flies the speed with the levers, between idle and the climb detent: they move
+// with the speed still to win and against the speed already being won, so thrust settles where
+// the speed holds.
+constexpr double kClimbDetent = 0.85;
+constexpr double kLeverPerKnotPerS = 0.02;  // lever rate per knot below the target
+constexpr double kLeverPerKnotPerS2 = 0.15; // lever rate against each knot per second of acceleration
+constexpr double kLeverRate = 0.15;         // per second, at most
+constexpr double kMachRawPerMach = 65536.0 / 3.2;
 
 double Read(const Host& h, Var v) {
   const double x = h.Get(v);
@@ -29,17 +31,20 @@ double Read(const Host& h, Var v) {
 }
 
 void FlySpeed(Host& h, double dt) {
-  const bool speed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0 || Read(h, Var::AutopilotMachHold_bool) != 0.0;
-  if (!speed_hold || Read(h, Var::OnGround_bool) != 0.0) return;
-  const double vs = Read(h, Var::VerticalSpeed_raw);
-  double lever = vs > kClimbingRaw ? kClimbLever : vs < kDescendingRaw ? kDescentLever : kLevelLever;
-  if (Read(h, Var::AutopilotAirspeedHold_bool) != 0.0)
-    lever += kLeverPerKnot * (Read(h, Var::AutopilotAirspeedTarget_kt) - Read(h, Var::IndicatedAirspeed_kt));
-  lever = std::clamp(lever, 0.0, 1.0);
-  for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio}) {
-    const double now = Read(h, v);
-    h.Set(v, now < lever ? std::min(lever, now + kLeverRate * dt) : std::max(lever, now - kLeverRate * dt));
+  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
+  const bool mach_hold = Read(h, Var::AutopilotMachHold_bool) != 0.0;
+  if ((!airspeed_hold && !mach_hold) || Read(h, Var::OnGround_bool) != 0.0) return;
+  const double ias = Read(h, Var::IndicatedAirspeed_kt);
+  double target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  if (mach_hold) {
+    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+    target = mach > 0.0 ? ias * Read(h, Var::AutopilotMachTarget_mach) / mach : ias;
   }
+  const double rate =
+      std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
+                 -kLeverRate, kLeverRate);
+  for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
+    h.Set(v, std::clamp(Read(h, v) + rate * dt, 0.0, kClimbDetent));
 }
 
 } // namespace

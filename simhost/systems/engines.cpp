@@ -1,13 +1,11 @@
 // The host's two engines: a starter that motors the core, light-off once the master lever gives
 // fuel, spool-up to idle, thrust that follows the throttle lever, reversers on the ground, and a
-// run-down when the fuel is cut or a tank runs dry. Every value the cockpit reads follows from N2:
-// N1, exhaust gas temperature, fuel flow and oil pressure.
+// run-down when the fuel is cut, a tank runs dry or the engine has failed (it flames out). Every
+// value the cockpit reads follows from N2: N1, exhaust gas temperature, fuel flow and oil pressure.
 //
 // Switches read: Engine1MasterLever_bool and Engine2MasterLever_bool (fuel on), Engine1Starter_bool
 // and Engine2Starter_bool (engaged by the Engine1StartStep and Engine2StartStep events, released by
 // FinishEngine1Start or at 50 % N2), the throttle levers, the fuel tanks through the tank selector.
-#include "simhost/systems/engines.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,14 +38,15 @@ constexpr double kLightOffN2 = 16.0;    // fuel lights from here
 constexpr double kStarterCutOutN2 = 50.0;
 constexpr double kIdleN2 = 58.0, kMaxN2 = 100.0;
 constexpr double kIdleN1 = 19.5, kMaxN1 = 96.0;
-constexpr double kMaxReverseShare = 0.75; // full reverse gives this share of the forward range
+constexpr double kMaxReverseShare = 0.75; // full reverse spools the core this share of the forward range
 // Rates, percent N2 per second.
 constexpr double kStarterRate = 2.0, kStartRate = 2.5, kSpoolUpRate = 8.0, kSpoolDownRate = 6.0, kRunDownRate = 3.0;
 // Exhaust gas, degrees Celsius.
 constexpr double kStartPeakEgtC = 640.0, kIdleEgtC = 420.0, kTakeoffEgtC = 880.0;
 constexpr double kEgtRiseRate = 60.0, kEgtFallRate = 15.0;
 // Fuel, kilograms per hour.
-constexpr double kIdleFlowKgh = 280.0, kTakeoffFlowKgh = 3700.0, kStartFlowKgh = 150.0;
+constexpr double kStartFlowKgh = 150.0;
+constexpr double kMachRawPerMach = 65536.0 / 3.2;
 constexpr double kKilogramsPerPound = 0.4536;
 constexpr double kOilPressureFull = 40000.0, kOilPressureShare = 0.9;
 constexpr double kReverseLever = -0.05, kReverserRate = 0.5;
@@ -75,7 +74,8 @@ double FanSpeed(double n2) {
 void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   double n2 = Read(h, e.n2);
   const bool starter = Read(h, e.starter) != 0.0;
-  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value();
+  const bool flamed_out = h.Aircraft().Failed(engine == 0 ? Fault::Engine1 : Fault::Engine2);
+  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value() && !flamed_out;
   const bool lit = fuel && n2 >= kLightOffN2;
   const double lever = Read(h, e.lever);
   const bool reverse = lever < kReverseLever && Read(h, Var::OnGround_bool) != 0.0;
@@ -101,11 +101,13 @@ void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   if (lit) egt_target = n2 < kIdleN2 ? kStartPeakEgtC : kIdleEgtC + ThrustShare(n1) * (kTakeoffEgtC - kIdleEgtC);
   egt_c = Toward(egt_c, egt_target, (egt_target > egt_c ? kEgtRiseRate : kEgtFallRate) * dt);
 
+  // Fuel: what the aircraft's engines burn for the thrust they give; less while still starting.
   double flow_kgh = 0.0;
   if (lit) {
-    const double share = ThrustShare(n1);
-    flow_kgh = n2 < kIdleN2 ? kStartFlowKgh + (kIdleFlowKgh - kStartFlowKgh) * n2 / kIdleN2
-                            : kIdleFlowKgh + share * std::sqrt(share) * (kTakeoffFlowKgh - kIdleFlowKgh);
+    const AircraftData& a = h.FlownAircraft();
+    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+    const double running = a.FuelFlowKgh(a.ThrustN(n1, DensityRatio(Read(h, Var::IndicatedAltitude_ft)), mach), mach);
+    flow_kgh = n2 < kIdleN2 ? kStartFlowKgh + (running - kStartFlowKgh) * n2 / kIdleN2 : running;
   }
 
   double reverser = Read(h, e.reverser);
@@ -120,16 +122,6 @@ void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
 }
 
 } // namespace
-
-double EngineThrust(const Host& h) {
-  double thrust = 0.0;
-  for (const EngineVars& e : kEngines) {
-    const double share = Read(h, e.n1) / kMaxN1;
-    const double sign = Read(h, e.reverser) > 0.5 ? -kMaxReverseShare : 1.0;
-    thrust += sign * share * share / 2.0;
-  }
-  return thrust;
-}
 
 void StepEngines(Host& h, double dt_s) {
   for (int i = 0; i < 2; ++i) StepEngine(h, kEngines[i], i, dt_s);

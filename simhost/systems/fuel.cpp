@@ -1,5 +1,7 @@
-// The host's fuel: each engine burns its fuel flow from the tank the selector feeds it from, and
-// each tank's fill level follows its quantity.
+// The host's fuel: each engine burns its fuel flow from the tank the selector feeds it from; once a
+// wing's inner tank is down to its transfer level the outer tank of that wing drains into it, as
+// the transfer valves open in the aircraft; and each inner and centre tank's fill level follows
+// its quantity.
 #include "simhost/systems/fuel.h"
 
 #include <algorithm>
@@ -22,6 +24,16 @@ constexpr double kKilogramsPerPound = 0.4536;
 constexpr double kKilogramsPerGallon = 3.04;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kFullLevel = 8388607.0;
+constexpr double kTransferBelowKg = 750.0;   // inner tank quantity that opens the transfer valves
+constexpr double kTransferGallonsPerS = 1.0; // through them
+
+struct OuterTank {
+  Var inner, level, capacity;
+};
+constexpr OuterTank kOuterTanks[] = {
+    {Var::LeftTankQuantity_gal, Var::LeftOuterTankLevel_raw, Var::LeftOuterTankCapacity_gal},
+    {Var::RightTankQuantity_gal, Var::RightOuterTankLevel_raw, Var::RightOuterTankCapacity_gal},
+};
 
 struct Tank {
   Var quantity, level, capacity;
@@ -70,6 +82,16 @@ void StepFuel(Host& h, double dt_s) {
     if (!tank || !std::isfinite(flow) || flow <= 0.0) continue;
     const double gallons = flow * kKilogramsPerPound / kKilogramsPerGallon * dt_s / kSecondsPerHour;
     h.Set(*tank, std::max(0.0, Quantity(h, *tank) - gallons));
+  }
+  for (const OuterTank& t : kOuterTanks) {
+    const double capacity = h.Get(t.capacity);
+    if (!std::isfinite(capacity) || capacity <= 0.0 || Quantity(h, t.inner) * kKilogramsPerGallon >= kTransferBelowKg)
+      continue;
+    const double outer = std::clamp(Quantity(h, t.level) / kFullLevel, 0.0, 1.0) * capacity;
+    const double moved = std::min(outer, kTransferGallonsPerS * dt_s);
+    if (moved <= 0.0) continue;
+    h.Set(t.inner, Quantity(h, t.inner) + moved);
+    h.Set(t.level, std::round((outer - moved) / capacity * kFullLevel));
   }
   for (const Tank& t : kTanks) {
     const double capacity = h.Get(t.capacity);

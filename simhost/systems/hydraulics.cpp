@@ -1,6 +1,7 @@
 // The host's two hydraulic systems, each pressurised by the pump on its engine: pressure builds to
 // 3000 psi within a couple of seconds once the engine's core turns at idle or above and bleeds away
-// slowly after shutdown; the reservoir gives up fluid to the lines as the pressure builds.
+// slowly after shutdown or once the pump has failed; the reservoir gives up fluid to the lines as the
+// pressure builds.
 //
 // Variables read: Engine1N2_pct, Engine2N2_pct. Written: HydraulicPressure1_raw,
 // HydraulicPressure2_raw, HydraulicReservoir1_ratio, HydraulicReservoir2_ratio.
@@ -18,10 +19,11 @@ using host::Var;
 
 struct HydraulicSystem {
   Var engine_n2, pressure, reservoir;
+  Fault pump;
 };
 constexpr HydraulicSystem kSystems[] = {
-    {Var::Engine1N2_pct, Var::HydraulicPressure1_raw, Var::HydraulicReservoir1_ratio},
-    {Var::Engine2N2_pct, Var::HydraulicPressure2_raw, Var::HydraulicReservoir2_ratio},
+    {Var::Engine1N2_pct, Var::HydraulicPressure1_raw, Var::HydraulicReservoir1_ratio, Fault::Hydraulic1},
+    {Var::Engine2N2_pct, Var::HydraulicPressure2_raw, Var::HydraulicReservoir2_ratio, Fault::Hydraulic2},
 };
 
 constexpr double kPumpFromN2 = 40.0; // the engine-driven pump delivers from this core speed
@@ -39,7 +41,8 @@ double Read(const Host& h, Var v) {
 
 void StepHydraulics(Host& h, double dt_s) {
   for (const HydraulicSystem& s : kSystems) {
-    const double target = Read(h, s.engine_n2) >= kPumpFromN2 ? kSystemPsi : 0.0;
+    const bool pumping = Read(h, s.engine_n2) >= kPumpFromN2 && !h.Aircraft().Failed(s.pump);
+    const double target = pumping ? kSystemPsi : 0.0;
     const double now = std::clamp(Read(h, s.pressure), 0.0, kSystemPsi);
     const double next =
         now < target ? std::min(target, now + kBuildPsiPerS * dt_s) : std::max(target, now - kBleedPsiPerS * dt_s);

@@ -1,12 +1,14 @@
 // The radios as the simulator tunes them: COM and NAV standby frequencies stepped by their knob
 // events within their bands, and the ADF tuned by its set-frequency events. Frequencies are kept as
 // the simulator keeps them, in binary-coded decimal with the leading 1 of the megahertz implied.
+// Each step the receivers hear the stations they are tuned to (simhost/radio_nav.h).
 // The swaps, the NAV1 frequency, the transponder code and the audio selections are rows of the
 // event effects table.
 #include <algorithm>
 
 #include "host/catalogue.h"
 #include "simhost/host.h"
+#include "simhost/radio_nav.h"
 #include "simhost/systems.h"
 
 namespace simhost {
@@ -95,7 +97,7 @@ void SetAdf(Host& h, int32_t value, int32_t thousands) {
 
 } // namespace
 
-void StepRadios(Host&, double) {}
+void StepRadios(Host& h, double) { h.Radios().Step(h); }
 
 bool RadiosEvent(Host& h, int32_t event, int32_t value) {
   for (const Knob& k : kKnobs) {

@@ -1,5 +1,7 @@
 #include "simhost/window/script.h"
 
+#include "simhost/input_limits.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -90,11 +92,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> ReadScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Error("cannot read the window script " + file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file);
+  return ParseScript(ReadLimitedFile(file, kLargestScenarioBytes, "window script"), file);
 }
 
 } // namespace simhost::window

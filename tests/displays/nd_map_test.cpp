@@ -3,6 +3,8 @@
 // marks; and on a real surface, that leaving out what lies off it changes no pixel.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -150,6 +152,26 @@ TEST(NdMapNavaids, OnlyTheFirstTunedIlsGetsItsCourseLine) {
   EXPECT_EQ(Only(calls, "line"), (Calls{"line 100,109 -> 300,109", "line 100,109 -> -100,109"}));
   EXPECT_EQ(Only(calls, "pen"), (Calls{"pen magenta", "pen white dotted", "pen magenta"}));
   EXPECT_EQ(Only(calls, "text"), Calls{}) << "the localiser has no labels";
+}
+
+// A variation or a course no instrument gives still draws the one line their bounded readings
+// point along: the variation of -1e300 reads as -2^53, 32 degrees short of a whole number of turns,
+// so the line is that of a variation of -32 (course 135 - (40 - 32) = 127 relative); a course of the
+// lowest int is that course less its whole turns.
+TEST(NdMapNavaids, AnAbsurdVariationOrCourseDrawsTheLineOfItsBoundedReading) {
+  const auto course_line = [](double variation, int32_t course) {
+    MapInputs in = Inputs();
+    in.nav1_frequency_bcd = 0x0995; // 109.95
+    in.heading_deg = 40.0;
+    in.magnetic_variation_deg = variation;
+    const NavDataRecord ils[] = {Navaid(NavDataKind::Ils, "NI", "109.95", 0, 0, course)};
+    Take();
+    DrawNavaids(RecordingCanvas(), in, ils, 1);
+    return Only(Take(), "line");
+  };
+  EXPECT_EQ(course_line(-1e300, 135), course_line(-32.0, 135));
+  EXPECT_EQ(course_line(-1e300, 135), (Calls{"line 100,109 -> 259,234", "line 100,109 -> -59,-16"}));
+  EXPECT_EQ(course_line(5.0, std::numeric_limits<int32_t>::min()), course_line(5.0, -2147483648LL % 360));
 }
 
 TrafficRecord Traffic(uint32_t id, float lat, float lon, float alt_ft) {

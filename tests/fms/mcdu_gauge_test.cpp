@@ -99,7 +99,7 @@ TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
     for (const mirl::ElementRow* e : {&label, &data}) {
       EXPECT_STREQ(e->detail.string.font, "Lucida Console");
       EXPECT_EQ(e->detail.string.highlight_colour, 0x5A5A5Au);
-      EXPECT_EQ(e->detail.string.align, mirl::TextAlign::Centre);
+      EXPECT_EQ(e->detail.string.align, mirl::TextAlign::Left) << "lines fill their cells from the first";
       EXPECT_NE(e->flags & host::ImageUseBright, 0u) << "the screen lights its own lines";
     }
   }

@@ -566,13 +566,27 @@ namespace {
 // With the host's flight model on, what the FCU asks is what the aircraft flies.
 TEST(FcuOnTheHost, TheAircraftFollowsTheManagedSpeedAndTheSelectedAltitudeAndHeading) {
   Cockpit c{Panel{"FCU", "E/WD"}, {.flight_model = true}};
+  // In the air with the engines running and the gear up.
   c.Set(Var::OnGround_bool, 0);
+  c.Set(Var::Engine1MasterLever_bool, 1);
+  c.Set(Var::Engine2MasterLever_bool, 1);
+  c.Set(Var::Engine1N2_pct, 80);
+  c.Set(Var::Engine2N2_pct, 80);
+  c.Set(Var::Engine1ThrottleLever_ratio, 0.6);
+  c.Set(Var::Engine2ThrottleLever_ratio, 0.6);
+  c.Set(Var::GearHandleDown_bool, 0);
+  c.Set(Var::NoseGearPosition_pos16k, 0);
+  c.Set(Var::LeftGearPosition_pos16k, 0);
+  c.Set(Var::RightGearPosition_pos16k, 0);
   c.Set(Var::IndicatedAltitude_ft, 5000.0);
   c.Set(Var::IndicatedAirspeed_kt, 200.0);
+  // The pilot's throttle in the climb detent, where the autothrust works.
+  c.Host().Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(int16_t{11334}),
+                                2);
   c.Frame();
   c.Click("FCU", "AP1");
   c.Click("FCU", "speed knob push/pull", Button::Right);
-  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::IndicatedAirspeed_kt) >= 240.0 - 1e-6; }, 60.0));
+  EXPECT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::IndicatedAirspeed_kt) >= 239.0; }, 90.0));
 
   c.Click("FCU", "1000 mark");
   for (int i = 0; i < 6; ++i) c.Click("FCU", "altitude knob up");

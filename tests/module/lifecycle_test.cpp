@@ -1,6 +1,8 @@
 // What each gauge callback does with each service, the panel lighting, start and periodic save.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/harness/cockpit.h"
 #include "tests/harness/param_names.h"
 
@@ -13,7 +15,8 @@ bool RootLit(Cockpit& c, const char* gauge) {
   return (c.Host().Element(gauge, "background").flags & host::ImageUseBright) != 0;
 }
 
-// Gauges whose callback follows the panel lighting at service 6, and those that do not.
+// Gauges whose callback follows the panel lighting at service 6, and those that do not: these keep
+// their table's flag (the ECAM screens' backgrounds are lit by the screens themselves).
 TEST(ServiceDispatch, RootLightingFollowsIntegLightOnlyOnGaugesThatDoLighting) {
   const char* lighting[] = {"FCU", "Baro", "MCP", "Lights", "Landing Gear", "Gear Lever", "Parking Brake",
                             "Spoilers", "Radio", "XPNDR", "Audio", "Flaps", "Rudder Trim", "Page Keys",
@@ -26,10 +29,14 @@ TEST(ServiceDispatch, RootLightingFollowsIntegLightOnlyOnGaugesThatDoLighting) {
   c.Host().SetState("IntegLight", 1);
   c.Frame();
   for (const char* g : lighting) EXPECT_TRUE(RootLit(c, g)) << g;
-  for (const char* g : unlit) EXPECT_FALSE(RootLit(c, g)) << g;
+  const auto self_lit = [](std::string_view g) {
+    return g == "E/WD" || g == "E/WD for VC" || g == "SD" || g == "SD Bottom";
+  };
+  for (const char* g : unlit) EXPECT_EQ(RootLit(c, g), self_lit(g)) << g;
   c.Host().SetState("IntegLight", 0);
   c.Frame();
   for (const char* g : lighting) EXPECT_FALSE(RootLit(c, g)) << g;
+  for (const char* g : unlit) EXPECT_EQ(RootLit(c, g), self_lit(g)) << g;
 }
 
 TEST(ServiceDispatch, LightingChangesOnlyOnTheNextFrame) {

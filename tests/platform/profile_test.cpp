@@ -1,6 +1,8 @@
 // Profile files as Windows reads and writes them, and what a crash in the middle of a write leaves.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +174,154 @@ TEST_F(ProfileTest, AWriterKilledAtAnyMomentNeverLeavesAPartOfAFile) {
   platform::WritePrivateProfileStringA("Mirl", "K0", "0", file_.c_str());
   for (const auto& entry : fs::directory_iterator(folder_))
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// What a write must never do to files beside the settings: follow a link planted at a temporary
+// name, replace a link with a file, widen or ignore the file's permissions.
+TEST_F(ProfileTest, AWriteFollowsNoPlantedLinkAndKeepsTheFilesLinksAndPermissions) {
+  const std::string path = platform::NativePath(file_.c_str());
+  const fs::path victim = folder_ / "victim.txt";
+  std::ofstream(victim) << "not yours\n";
+  // Links at every name a writer of this process would have taken for its first writes.
+  for (int n = 0; n < 64; ++n)
+    fs::create_symlink(victim, path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(n));
+  ASSERT_NE(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  EXPECT_EQ(Get("Mirl", "NDmode"), "3");
+  std::ifstream in(victim);
+  std::string victim_text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(victim_text, "not yours\n");
+
+  // A private file stays private.
+  chmod(path.c_str(), 0600);
+  ASSERT_NE(platform::WritePrivateProfileStringA("Mirl", "NDrange", "4", file_.c_str()), 0);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  // A read-only file is refused, even to a writer allowed to replace it, and stays as it was.
+  chmod(path.c_str(), 0444);
+  const std::string before = Whole();
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "NDrange", "5", file_.c_str()), 0);
+  EXPECT_EQ(Whole(), before);
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+TEST_F(ProfileTest, ASettingsFileThatIsALinkHasItsTargetWrittenAndALinkToNothingIsRefused) {
+  const std::string path = platform::NativePath(file_.c_str());
+  const fs::path real = folder_ / "shared" / "real.cfg";
+  fs::create_directories(real.parent_path());
+  std::ofstream(real) << "[Mirl]\nSeatBelt=1\n";
+  fs::create_symlink(fs::path("shared") / "real.cfg", path);
+  ASSERT_NE(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(Get("Mirl", "NDmode"), "3");
+  EXPECT_EQ(Get("Mirl", "SeatBelt"), "1");
+  std::ifstream in(real);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("NDmode=3"), std::string::npos) << text;
+
+  fs::remove(path);
+  fs::create_symlink(folder_ / "nothing" / "here.cfg", path);
+  EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_FALSE(fs::exists(folder_ / "nothing"));
+}
+
+// A file size limit below what the new file needs: the write fails, the process lives on, the old
+// file stays and no temporary file is left.
+TEST_F(ProfileTest, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+  ASSERT_NE(platform::WritePrivateProfileStringA("Mirl", "NDmode", "3", file_.c_str()), 0);
+  const std::string before = Whole();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{.rlim_cur = 4096, .rlim_max = 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string big(8000, 'x');
+    _exit(platform::WritePrivateProfileStringA("Mirl", "Big", big.c_str(), file_.c_str()) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write that crossed the limit reported success";
+  EXPECT_EQ(Whole(), before);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// Beyond the limits a file is not the cockpit's: its keys give their defaults and it is not rewritten.
+TEST_F(ProfileTest, AFileBeyondTheLimitsIsNeitherReadNorRewritten) {
+  const std::string many_lines = [] {
+    std::string s = "[Mirl]\nNDmode=3\n";
+    for (long i = 0; i < platform::kMostProfileLines; ++i) s += "\n";
+    return s;
+  }();
+  const std::string large = "[Mirl]\nNDmode=3\nPadding=" + std::string(platform::kLargestProfileBytes, 'p') + "\n";
+  for (const std::string& text : {many_lines, large}) {
+    Put(text);
+    EXPECT_EQ(Get("Mirl", "NDmode"), "<UNDEFINED>");
+    EXPECT_EQ(platform::WritePrivateProfileStringA("Mirl", "NDrange", "4", file_.c_str()), 0);
+    EXPECT_EQ(Whole().size(), text.size());
+  }
+}
+
+// Two processes saving keys into one file at the same time: every key of both is there at the end.
+// MIRL_WRITER_RUNS=100 for a longer run than CI's.
+TEST_F(ProfileTest, TwoWritersAtOnceLoseNoKey) {
+  constexpr int kKeysEach = 300;
+  const char* runs_text = std::getenv("MIRL_WRITER_RUNS");
+  const int kRuns = runs_text ? std::max(1, std::atoi(runs_text)) : 10;
+  for (int run = 0; run < kRuns; ++run) {
+    fs::remove(platform::NativePath(file_.c_str()));
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = fork();
+      ASSERT_GE(writers[w], 0);
+      if (writers[w] == 0) {
+        int failed = 0;
+        for (int k = 0; k < kKeysEach; ++k) {
+          const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
+          failed +=
+              platform::WritePrivateProfileStringA("Mirl", key.c_str(), std::to_string(k).c_str(), file_.c_str()) == 0;
+        }
+        _exit(failed == 0 ? 0 : 1);
+      }
+    }
+    for (const pid_t writer : writers) {
+      int status = 0;
+      waitpid(writer, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run << ": a write reported failure";
+    }
+    int present = 0;
+    for (int w = 0; w < 2; ++w) {
+      for (int k = 0; k < kKeysEach; ++k) {
+        const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
+        present += Get("Mirl", key.c_str()) == std::to_string(k);
+      }
+    }
+    ASSERT_EQ(present, 2 * kKeysEach) << "run " << run;
+  }
+}
+
+// Reads that do not reread the file must still see every change to it: our own writes, and a file
+// rewritten in place by someone else within the same clock tick.
+TEST_F(ProfileTest, AReadSeesEveryChangeOfTheFile) {
+  // A file left alone long enough to be kept after its first read, then rewritten in place with a
+  // text of the same length.
+  for (int i = 0; i < 3; ++i) {
+    Put("[Mirl]\nNDmode=" + std::to_string(i) + "\n");
+    usleep(100000);
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i));
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i));
+  }
+  for (int i = 0; i < 20; ++i) {
+    Put("[Mirl]\nNDmode=" + std::to_string(i % 10) + "\n");
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string(i % 10));
+    ASSERT_NE(
+        platform::WritePrivateProfileStringA("Mirl", "NDmode", std::to_string((i + 5) % 10).c_str(), file_.c_str()), 0);
+    EXPECT_EQ(Get("Mirl", "NDmode"), std::to_string((i + 5) % 10));
+  }
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "simhost/host.h"
 #include "simhost/panel.h"
+#include "simhost/render/fonts.h"
 #include "simhost/render/panel_render.h"
 #include "simhost/render/render_command.h"
 
@@ -63,7 +65,13 @@ TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
         EXPECT_EQ(cairo_image_surface_get_width(png), w.width_mm) << w.section;
         EXPECT_EQ(cairo_image_surface_get_height(png), w.height_mm) << w.section;
       }
-      // Every gauge covers its place: the middle of it is not the bare panel behind.
+      // Every gauge covers its place: the middle of it is not the bare panel behind. A window
+      // without a size (a virtual cockpit) is its gauges' extent and has no bare panel.
+      if (w.width_mm <= 0) {
+        cairo_surface_destroy(png);
+        ++pictures;
+        continue;
+      }
       const uint32_t bare = PixelAt(png, cairo_image_surface_get_width(png) - 1, cairo_image_surface_get_height(png) - 1);
       for (const simhost::GaugePlacement& g : w.gauges) {
         if (g.w < 30) continue; // the small service gauges may be all black or all panel-coloured
@@ -75,6 +83,70 @@ TEST(DefaultPanel, RendersEveryWindowAtEachTimeWithoutADisplay) {
   }
   EXPECT_EQ(pictures, panel.windows.size() * 2);
 }
+
+// Every text the default flight shows is drawn with every character it contains: a character that
+// none of its font's faces has would show as a box or not at all.
+TEST(DefaultPanel, DrawsEveryCharacterOfEveryTextThroughTheFlight) {
+  TempFolder out;
+  simhost::render::RenderRequest request{.panel = Source("data/panels/default/panel.cfg"),
+                                         .scenario = Source("data/scenarios/default.scn"),
+                                         .out = out.path,
+                                         .times = {2.0, 36.0, 172.0, 600.0, 1000.0, 1132.0}};
+  simhost::render::ForgetMissingGlyphs();
+  std::ostringstream printed, errors;
+  ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{});
+}
+
+// The navigation display shows its map inside the compass ring only, as on the display itself:
+// the map layer carries every navaid wherever it falls (40 NM around Nice: many beyond the ring),
+// and no magenta navaid symbol or label shows beyond the ring, over the compass numbers or the
+// corner texts. The heading target is held, so that no magenta marker stands on the ring itself.
+struct MapMaskCase {
+  const char* layout;
+  int mode, style;
+  double centre_x, centre_y, ring; // design pixels of the map
+};
+void PrintTo(const MapMaskCase& c, std::ostream* os) { *os << c.layout; }
+class NdPicture : public ::testing::TestWithParam<MapMaskCase> {};
+
+TEST_P(NdPicture, ShowsMapSymbolsOnlyInsideTheRing) {
+  const MapMaskCase& c = GetParam();
+  TempFolder out;
+  const fs::path scenario = out.path / "nd.scn";
+  std::ofstream(scenario) << "panel ND \"E/WD\" NavData\nflight-model off\n"
+                          << "flightplan LFMN CNM LUC MRM LFML\n"
+                          << "set OnGround_bool 0\nset Latitude_raw 4838847\nset Longitude_raw 5513782043788\n"
+                          << "set Altitude_m 914\nset MagneticHeading_deg 250\nset TrueHeading_deg 250\n"
+                          << "set AutopilotHeadingHold_bool 1\nset AutopilotHeadingTarget_deg 250\n"
+                          << "state NDmode " << c.mode << "\nstate NDmapStyle " << c.style
+                          << "\nstate NDrange 3\nstate NDrangeNm 40\nstate CSTR 1\nadvance 3\n";
+  simhost::render::RenderRequest request{
+      .panel = Source("data/panels/nd/panel.cfg"), .scenario = scenario, .out = out.path, .times = {3.0}};
+  std::ostringstream printed, errors;
+  ASSERT_EQ(simhost::render::RenderPanel(request, printed, errors), 0) << errors.str();
+  cairo_surface_t* png = cairo_image_surface_create_from_png((out.path / "window00-nd-t3.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+  const double scale = w / 212.0; // the ND's background is 212 design pixels wide
+  int inside = 0, beyond = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < static_cast<int>(200 * scale); ++x) {
+      const uint32_t p = PixelAt(png, x, y);
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (r < 150 || b < 150 || g > 100) continue; // magenta: navaids and the plan's end marks
+      const double d = std::hypot(x + 0.5 - c.centre_x * scale, y + 0.5 - c.centre_y * scale) / scale;
+      (d <= c.ring + 1.5 ? inside : beyond) += 1;
+    }
+  }
+  cairo_surface_destroy(png);
+  EXPECT_GT(inside, 500) << "navaids are drawn inside the ring";
+  EXPECT_EQ(beyond, 0) << "magenta pixels beyond the ring";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NdPicture,
+                         ::testing::Values(MapMaskCase{"rose", 2, 0, 100, 109, 79},
+                                           MapMaskCase{"arc", 3, 1, 100, 178, 139}));
 
 // A gauge's own picture is its placement cut from the window's picture, pixel for pixel.
 TEST(DefaultPanel, AGaugeAloneIsItsPlaceCutFromItsWindow) {

@@ -132,6 +132,27 @@ TEST_F(Gauge, ScalesFromTheBackgroundsSizeToThePanelsSize) {
   EXPECT_NE(At(81, 30), kBlack);
 }
 
+// At a whole scale each pixel of a picture becomes a square of that many pixels, edges as sharp as
+// the picture's; at another scale the picture is smoothed as usual.
+TEST_F(Gauge, AtAWholeScalePicturesKeepTheirEdges) {
+  Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 10, .y = 5, .parent = 0});
+  Draw(80, 0, 1.0, 80, 60);
+  int blended = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) blended += At(x, y) != kRed && At(x, y) != kBlack;
+  }
+  EXPECT_EQ(blended, 0) << "only the square's red and the background's black, no mixture at the edges";
+  EXPECT_EQ(At(20, 10), kRed);
+  EXPECT_EQ(At(27, 17), kRed);
+  EXPECT_EQ(At(28, 17), kBlack);
+  Draw(60, 0, 1.0, 80, 60); // one and a half times
+  blended = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) blended += At(x, y) != kRed && At(x, y) != kBlack && At(x, y) != At(79, 59);
+  }
+  EXPECT_GT(blended, 0) << "edges that fall between pixels are mixed";
+}
+
 TEST_F(Gauge, MissingBackgroundShowsAPlaceholder) {
   elements[0].bitmap = 999;
   Draw(40, 30, 1.0, 50, 40);
@@ -501,6 +522,29 @@ INSTANTIATE_TEST_SUITE_P(CockpitFonts, Fonts,
                                            FontCase{"Tahoma", "DejaVu Sans"}, FontCase{"tahoma", "DejaVu Sans"},
                                            FontCase{"Wingdings", "DejaVu Sans Mono"}),
                          harness::PrintedName{});
+
+// Each character of a seven-segment text comes from the face that draws it like the display: the
+// digits from DSEG7, the letters from DSEG14 (DSEG7's makeshift letters read "rE4Et" for RESET).
+TEST(Fonts, EachCharacterComesFromAFaceThatHasIt) {
+  using simhost::render::FamilyFor;
+  simhost::render::ForgetMissingGlyphs();
+  EXPECT_STREQ(FamilyFor("Quartz", "5"), "DSEG7 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "."), "DSEG7 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "R"), "DSEG14 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "+"), "DSEG14 Classic");
+  EXPECT_STREQ(FamilyFor("Quartz", "\xC2\xB0"), "DSEG14 Classic") << "the degree sign";
+  EXPECT_STREQ(FamilyFor("Quartz", "#"), "DejaVu Sans Mono") << "a sign neither segment face has";
+  EXPECT_STREQ(FamilyFor("Courier New", "A"), "Liberation Mono");
+  for (const char* font : {"Quartz", "Lucida Console", "Zedoz Ireru", "Courier New", "Tahoma"}) {
+    for (char c = ' '; c < 0x7F; ++c) FamilyFor(font, std::string(1, c));
+  }
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{}) << "every printable ASCII character";
+  // A private-use character is in no face: it is noted once, however often it is drawn.
+  FamilyFor("Tahoma", "\xEE\x80\x80");
+  FamilyFor("Tahoma", "\xEE\x80\x80");
+  EXPECT_EQ(simhost::render::MissingGlyphs(), std::vector<std::string>{"Tahoma \"\xEE\x80\x80\""});
+  simhost::render::ForgetMissingGlyphs();
+}
 
 TEST(Characters, DecodeUtf8AndSingleCodePageBytes) {
   EXPECT_EQ(simhost::render::Characters("123\xC2\xB0").size(), 4u) << "UTF-8 degree sign";

@@ -99,10 +99,21 @@ TEST_F(Surfaces, ThePictureIsTakenOnlyAfterTheModuleClearsTheRedrawFlag) {
   EXPECT_EQ(p->pixels[20 * 200 + 15], 0x40FF40u) << "0x00RRGGBB";
   EXPECT_EQ(p->pixels[20 * 200 + 30], 0u) << "the line's end point is left out";
   EXPECT_TRUE(MapFlags() & host::ImageOnScreen) << "the host sets the flag again once it has the picture";
-  // A later stroke is not seen until the next mark.
-  platform::LineTo(dc, 30, 40);
+  // The next drawing goes to the surface the element holds now, and is not seen until the next mark.
+  auto next = static_cast<platform::HDC>(Map().dc);
+  EXPECT_NE(next, dc) << "the picture keeps the surface it was drawn on";
+  EXPECT_EQ(Map().width, 200);
+  platform::SelectObject(next, green);
+  platform::MoveToEx(next, 30, 20, nullptr);
+  platform::LineTo(next, 30, 40);
   surfaces.Take();
   EXPECT_EQ(surfaces.Picture(1)->pixels[30 * 200 + 30], 0u);
+  EXPECT_EQ(surfaces.Picture(1)->pixels[20 * 200 + 15], 0x40FF40u);
+  MapFlags() &= ~host::ImageOnScreen;
+  surfaces.Take();
+  EXPECT_EQ(surfaces.Picture(1)->pixels[30 * 200 + 30], 0x40FF40u) << "marked: the new picture";
+  EXPECT_EQ(Map().dc, dc) << "and the element draws on the first surface again";
+  platform::SelectObject(next, platform::GetStockObject(platform::BLACK_PEN));
   platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_PEN));
   platform::DeleteObject(green);
 }

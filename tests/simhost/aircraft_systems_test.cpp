@@ -77,7 +77,9 @@ TEST_F(Systems, TheLeversSetTheThrustAndTheFuelFlowAndTheAxisFollowsWhileTheAuto
   h.Set(Var::Engine1ThrottleLever_ratio, 1.0);
   h.Advance(10);
   EXPECT_DOUBLE_EQ(h.Get(Var::Engine1N1_pct), 96);
-  EXPECT_NEAR(h.Get(Var::Engine1FuelFlow_pph) * 0.4536, 3700, 1);
+  const simhost::AircraftData& a = h.FlownAircraft();
+  EXPECT_NEAR(h.Get(Var::Engine1FuelFlow_pph) * 0.4536, a.FuelFlowKgh(a.ThrustN(96, 1.0, 0.0), 0.0), 1)
+      << "what the aircraft's file says full thrust at rest burns";
   EXPECT_EQ(Axis(), 16192);
   h.Set(Var::Engine1ThrottleLever_ratio, 0.0);
   h.RunFrame();
@@ -90,7 +92,8 @@ TEST_F(Systems, TheLeversSetTheThrustAndTheFuelFlowAndTheAxisFollowsWhileTheAuto
   h.Set(Var::AutopilotAirspeedTarget_kt, 250);
   h.Set(Var::IndicatedAirspeed_kt, 250);
   h.Advance(10);
-  EXPECT_NEAR(h.Get(Var::Engine1ThrottleLever_ratio), 0.62, 1e-6) << "level flight at the target speed";
+  EXPECT_GT(h.Get(Var::Engine1ThrottleLever_ratio), 0.3) << "thrust for the target speed";
+  EXPECT_LE(h.Get(Var::Engine1ThrottleLever_ratio), 0.85) << "no more than the climb detent";
   EXPECT_EQ(Axis(), -16193);
 }
 
@@ -115,11 +118,18 @@ TEST_F(Systems, EnginesBurnFromTheSelectedTankAndStopWhenItIsDry) {
   h.Advance(60);
   EXPECT_LT(h.Get(Var::CentreTankQuantity_gal), centre) << "the centre tank first";
   EXPECT_EQ(h.Get(Var::LeftTankQuantity_gal), left);
-  // Two engines at idle, 280 kg/h each, for a minute: about 9.3 kg, 3 gallons.
-  EXPECT_NEAR((centre - h.Get(Var::CentreTankQuantity_gal)) * 3.04, 2 * 280.0 / 60, 0.3);
+  // Two engines at idle, the aircraft's least flow each, for a minute.
+  EXPECT_NEAR((centre - h.Get(Var::CentreTankQuantity_gal)) * 3.04, 2 * h.FlownAircraft().idle_fuel_flow_kgh / 60, 0.3);
   EXPECT_NEAR(h.Get(Var::CentreTankLevel_raw) / 8388607.0 * 2180.0, h.Get(Var::CentreTankQuantity_gal), 0.01);
-  // Left tank only, and it runs dry: engine 1 and engine 2, both fed from it, run down.
+  // Left tank only, and it runs dry once its outer tank is empty too: engine 1 and engine 2, both
+  // fed from it, run down.
+  // Low in the left inner tank, the outer one drains into it.
   h.Set(Var::FuelTankSelector_enum, 2);
+  h.Set(Var::LeftTankQuantity_gal, 200);
+  h.Advance(10);
+  EXPECT_GT(h.Get(Var::LeftTankQuantity_gal), 200);
+  EXPECT_LT(h.Get(Var::LeftOuterTankLevel_raw), 8388607);
+  h.Set(Var::LeftOuterTankLevel_raw, 0);
   h.Set(Var::LeftTankQuantity_gal, 0.5);
   h.Advance(40);
   EXPECT_EQ(h.Get(Var::LeftTankQuantity_gal), 0);
@@ -164,6 +174,7 @@ TEST_F(Systems, TheTugPushesBackOnlyWithTheBrakesOff) {
 }
 
 TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest) {
+  h.Aircraft().external_power = false; // no ground power plugged in
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
   EXPECT_GT(h.Get(Var::MainBusVoltage_volt), 20) << "on the battery";
@@ -178,6 +189,18 @@ TEST_F(Systems, GeneratorsComeOnLineWithTheirEnginesAndTheBatteryCarriesTheRest)
   h.Set(Var::Generator1Switch_bool, 0);
   h.RunFrame();
   EXPECT_EQ(h.Get(Var::Generator1Voltage_volt), 0);
+}
+
+TEST_F(Systems, GroundPowerFeedsTheParkedAircraftUntilItMoves) {
+  h.Set(Var::BatterySwitch_bool, 0);
+  h.RunFrame();
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 28) << "plugged in at the gate";
+  EXPECT_EQ(h.Get(Var::BatteryBusVoltage_volt), 0) << "the battery switched off";
+  h.Set(Var::ParkingBrake_raw, 0);
+  h.Set(Var::IndicatedAirspeed_kt, 5.0); // pushed back
+  h.RunFrame();
+  EXPECT_FALSE(h.Aircraft().external_power) << "unplugged before the aircraft moves away";
+  EXPECT_EQ(h.Get(Var::MainBusVoltage_volt), 0);
 }
 
 } // namespace

@@ -111,7 +111,18 @@ TEST(HostGps, TheFlightModelFollowsThePlan) {
   const double lat = 43.0, lon = 7.0;
   c.Set(host::Var::Latitude_raw, lat * host::kLatitudeRawPerDegree);
   c.Set(host::Var::Longitude_raw, lon * host::kLongitudeRawPerDegree);
+  // In the air with the engines running and the gear up.
   c.Set(host::Var::OnGround_bool, 0);
+  c.Set(host::Var::Engine1MasterLever_bool, 1);
+  c.Set(host::Var::Engine2MasterLever_bool, 1);
+  c.Set(host::Var::Engine1N2_pct, 80);
+  c.Set(host::Var::Engine2N2_pct, 80);
+  c.Set(host::Var::Engine1ThrottleLever_ratio, 0.6);
+  c.Set(host::Var::Engine2ThrottleLever_ratio, 0.6);
+  c.Set(host::Var::GearHandleDown_bool, 0);
+  c.Set(host::Var::NoseGearPosition_pos16k, 0);
+  c.Set(host::Var::LeftGearPosition_pos16k, 0);
+  c.Set(host::Var::RightGearPosition_pos16k, 0);
   c.Set(host::Var::IndicatedAltitude_ft, 5000);
   c.Set(host::Var::IndicatedAirspeed_kt, 300);
   c.Set(host::Var::MagneticHeading_deg, 60);

@@ -133,12 +133,20 @@ TEST(OverheadEffects, InTheAirTheSpeedSettlesWhereTheLeversThrustMeetsTheDrag) {
   double settled[2] = {};
   for (const int i : {0, 1}) {
     Cockpit c{Panel{"Throttle"}, Flying()};
-    FlyingWithEngines(c, i == 0 ? 0.3 : 0.9);
+    FlyingWithEngines(c, i == 0 ? 0.45 : 0.65);
+    // Level on the autopilot, clean: the speed alone answers the thrust.
+    c.Set(Var::AutopilotEngaged_bool, 1);
+    c.Set(Var::AutopilotAltitudeHold_bool, 1);
+    c.Set(Var::AutopilotAltitudeTarget_ft, 8000);
+    for (Var v : {Var::GearHandleDown_bool, Var::NoseGearPosition_pos16k, Var::LeftGearPosition_pos16k,
+                  Var::RightGearPosition_pos16k})
+      c.Set(v, 0);
     c.Set(Var::IndicatedAirspeed_kt, 250);
     c.Advance(600);
     settled[i] = c.Get(Var::IndicatedAirspeed_kt);
     c.Advance(20);
     EXPECT_NEAR(c.Get(Var::IndicatedAirspeed_kt), settled[i], 0.5) << "settled";
+    EXPECT_NEAR(c.Get(Var::IndicatedAltitude_ft), 8000, 20) << "level";
   }
   EXPECT_LT(settled[0], 250.0) << "little thrust slows down";
   EXPECT_GT(settled[1], 300.0) << "much thrust speeds up";

@@ -41,6 +41,19 @@ TEST(ScenarioParse, RefusesUnusableLinesNamingFileAndLine) {
       {"expect colour PFD x red\n", "s.scn:1: nothing to expect called \"colour\""},
       {"ramp IndicatedAirspeed_kt 20 in 5\n", "s.scn:1: usage: ramp VARIABLE TO over SECONDS"},
       {"frame-period 0\n", "s.scn:1: usage: frame-period SECONDS (0.0001 to 10)"},
+      {"fail wings\n",
+       "s.scn:1: no system \"wings\" to fail; the systems are engine1, engine2, engine1-fire, engine2-fire, "
+       "engine1-oil, engine2-oil, generator1, generator2, batteries, hydraulic1, hydraulic2, vacuum"},
+      {"repair\n", "s.scn:1: usage: fail|repair SYSTEM"},
+      {"external-power maybe\n", "s.scn:1: usage: external-power on|off"},
+      {"start-time 25:00\n",
+       "s.scn:1: usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)"},
+      {"start-time 7:45\n",
+       "s.scn:1: usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)"},
+      {"start-time 07:45 local 1\n",
+       "s.scn:1: the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be"},
+      {"start-time 07:45 local +15\n",
+       "s.scn:1: the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(ErrorOf(text), error) << text;
 }

@@ -3,6 +3,9 @@
 // and the battery load the electrical page reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "simhost/control_laws.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -41,44 +44,46 @@ TEST_F(SdSystems, EachHydraulicSystemBuildsPressureWithItsEngineAndBleedsAfterSh
   EXPECT_EQ(h.Get(Var::HydraulicPressure1_raw), 0.0);
 }
 
-TEST_F(SdSystems, TheAileronsRollTowardTheHeadingHoldsBankAndCentreOnceThere) {
+// The surfaces are what the control laws ask for, the same numbers the flight model flies.
+TEST(ControlLaws, AileronsRollTowardTheBankWantedAndCentreOnceThere) {
+  EXPECT_EQ(simhost::RollLaw(-25, 0).aileron, 0.45) << "full right aileron at the roll's start";
+  EXPECT_NEAR(simhost::RollLaw(-25, -20).aileron, 0.45 * 5 / 6, 1e-12) << "easing off toward the bank";
+  EXPECT_EQ(simhost::RollLaw(-25, -25).aileron, 0.0) << "held in the turn";
+  EXPECT_EQ(simhost::RollLaw(10, 0).aileron, -0.45) << "a left roll";
+}
+
+TEST(ControlLaws, ElevatorsAskForTheLoadFactorAndTheRudderFollowsItsTrim) {
+  const simhost::PitchCommand level = simhost::PitchLaw(0.0, 0.0, 130, 0);
+  EXPECT_DOUBLE_EQ(level.load_factor, 1.0);
+  EXPECT_EQ(level.elevator, 0.0);
+  const simhost::PitchCommand pull = simhost::PitchLaw(0.1, 0.0, 130, 0);
+  EXPECT_GT(pull.elevator, 0.0);
+  EXPECT_NEAR(pull.load_factor, 1.2, 1e-12) << "limited to 0.2 g more";
+  EXPECT_LT(simhost::PitchLaw(-0.01, 0.0, 130, 0).elevator, 0.0);
+  EXPECT_NEAR(simhost::PitchLaw(0.0, 0.0, 130, 25).load_factor, 1 / std::cos(25 * 3.14159265358979 / 180), 1e-9)
+      << "a turn takes more lift";
+  for (const auto& [trim, rudder] : {std::pair{0.0, 0.0}, {0.1, 0.1}, {-0.3, -0.3}, {2.0, 0.52}})
+    EXPECT_EQ(simhost::YawLaw(trim), rudder) << trim;
+}
+
+TEST(ControlLaws, TheFlightModelShowsWhatItFliesOnTheSurfaces) {
+  simhost::HostOptions o;
+  o.flight_model = true;
+  simhost::Host h(o);
   h.Set(Var::OnGround_bool, 0);
+  h.Set(Var::IndicatedAltitude_ft, 5000);
+  h.Set(Var::IndicatedAirspeed_kt, 250);
   h.Set(Var::AutopilotEngaged_bool, 1);
   h.Set(Var::AutopilotHeadingHold_bool, 1);
   h.Set(Var::MagneticHeading_deg, 0);
-  h.Set(Var::AutopilotHeadingTarget_deg, 90); // a right turn: bank -25
-  h.Set(Var::Bank_deg, 0);
-  simhost::StepFlightControls(h, 0.125);
-  EXPECT_EQ(h.Get(Var::AileronDeflection_raw), 0.45) << "full right aileron at the roll's start";
-  h.Set(Var::Bank_deg, -20);
-  simhost::StepFlightControls(h, 0.125);
-  EXPECT_NEAR(h.Get(Var::AileronDeflection_raw), 0.1, 1e-12);
-  h.Set(Var::Bank_deg, -25);
-  simhost::StepFlightControls(h, 0.125);
-  EXPECT_EQ(h.Get(Var::AileronDeflection_raw), 0.0) << "held in the turn";
-  h.Set(Var::AutopilotHeadingHold_bool, 0);
-  h.Set(Var::Bank_deg, -10);
-  simhost::StepFlightControls(h, 0.125);
-  EXPECT_EQ(h.Get(Var::AileronDeflection_raw), 0.0) << "without the hold nothing commands a roll";
-}
-
-TEST_F(SdSystems, TheElevatorsFollowThePitchAndTheRudderItsTrim) {
-  struct Case {
-    bool on_ground;
-    double pitch, elevator;
-  };
-  for (const Case& k : {Case{true, 0.0, 0.0}, Case{true, 8.0, 0.165}, Case{false, 2.5, 0.0}, Case{false, 12.5, 0.3},
-                        Case{false, 40.0, 0.45}, Case{false, -3.5, -0.18}}) {
-    h.Set(Var::OnGround_bool, k.on_ground ? 1 : 0);
-    h.Set(Var::Pitch_deg, k.pitch);
-    simhost::StepFlightControls(h, 0.125);
-    EXPECT_NEAR(h.Get(Var::ElevatorDeflection_raw), k.elevator, 1e-12) << k.pitch << (k.on_ground ? " on the ground" : "");
-  }
-  for (const auto& [trim, rudder] : {std::pair{0.0, 0.0}, {0.1, 0.1}, {-0.3, -0.3}, {2.0, 0.52}}) {
-    h.Set(Var::RudderTrim_rad, trim);
-    simhost::StepFlightControls(h, 0.125);
-    EXPECT_EQ(h.Get(Var::RudderDeflection_raw), rudder) << trim;
-  }
+  h.Set(Var::AutopilotHeadingTarget_deg, 90);
+  h.Set(Var::RudderTrim_rad, 0.1);
+  h.RunFrame();
+  EXPECT_GT(h.Get(Var::AileronDeflection_raw), 0.3) << "rolling right into the turn";
+  EXPECT_EQ(h.Get(Var::RudderDeflection_raw), 0.1);
+  h.Advance(10);
+  EXPECT_NEAR(h.Get(Var::AileronDeflection_raw), 0.0, 0.01) << "held at the turn's bank";
+  EXPECT_NEAR(h.Get(Var::Bank_deg), -25, 0.5);
 }
 
 TEST_F(SdSystems, TheBatteryShowsANormalLoadOnTheGeneratorsAndADischargeAlone) {
@@ -86,6 +91,9 @@ TEST_F(SdSystems, TheBatteryShowsANormalLoadOnTheGeneratorsAndADischargeAlone) {
   h.Set(Var::BatterySwitch_bool, 1);
   h.Set(Var::Engine1N2_pct, 0);
   h.Set(Var::Engine2N2_pct, 0);
+  simhost::StepBattery(h, 0.125);
+  EXPECT_GE(h.Get(Var::BatteryLoad_raw), kNormalFrom) << "charged by the ground power at the gate";
+  h.Aircraft().external_power = false;
   simhost::StepBattery(h, 0.125);
   EXPECT_LT(h.Get(Var::BatteryLoad_raw), kNormalFrom) << "on the battery alone";
   h.Set(Var::Engine1N2_pct, 60);

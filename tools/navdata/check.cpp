@@ -1,6 +1,7 @@
 #include "tools/navdata/check.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -28,11 +29,16 @@ class Lines {
     line.clear();
     length = 0;
     ended = false;
+    forbidden_ = -1;
     int c = 0;
     while ((c = in_.get()) != std::char_traits<char>::eof()) {
       if (c == '\n') {
         ended = true;
         break;
+      }
+      if (forbidden_ < 0 && ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F)) {
+        forbidden_ = c;
+        forbidden_column_ = length + 1;
       }
       if (length++ < kLongestCheckedLine) line.push_back(static_cast<char>(c));
     }
@@ -41,10 +47,21 @@ class Lines {
     return true;
   }
   long Number() const { return number_; }
+  // A byte of the last line that no line of these files holds (a NUL, a control character other
+  // than a tab): the module's line reading stops at a NUL, and the rest of the line is lost.
+  std::string Forbidden() const {
+    if (forbidden_ < 0) return "";
+    char byte[16];
+    std::snprintf(byte, sizeof byte, "0x%02X", forbidden_);
+    return (forbidden_ == 0 ? std::string("a NUL byte") : std::string("the byte ") + byte) + " at column " +
+           std::to_string(forbidden_column_) + ", which no line of these files holds";
+  }
 
  private:
   std::ifstream in_;
   long number_ = 0;
+  int forbidden_ = -1;
+  std::size_t forbidden_column_ = 0;
 };
 
 struct DataFile {
@@ -74,6 +91,8 @@ bool CheckData(const fs::path& folder, DataFile& f, CheckReport& report) {
   while (lines.Next(line, length, ended)) {
     if (f.records == 0) record_length = length;
     ++f.records;
+    if (const std::string bad = lines.Forbidden(); !bad.empty())
+      report.faults.push_back(At(f.name, lines.Number()) + bad);
     if (!ended) {
       report.faults.push_back(At(f.name, lines.Number()) + "the last record has no line end");
     } else if (length != record_length && !shifted) {
@@ -110,6 +129,12 @@ void CheckIndex(const fs::path& folder, const DataFile* files, std::size_t count
   long previous_line = 0;
   while (lines.Next(line, length, ended)) {
     const std::string at = At(kName, lines.Number());
+    // A file cut short ends inside its last entry, which may still read: "7.2 43.6 VOR1" of "VOR12".
+    if (!ended) report.faults.push_back(at + "the last line has no line end: the file may be cut short inside it");
+    if (const std::string bad = lines.Forbidden(); !bad.empty()) {
+      report.faults.push_back(at + bad);
+      continue;
+    }
     if (length > kLongestCheckedLine) {
       report.faults.push_back(at + "a line of " + std::to_string(length) + " bytes");
       continue;

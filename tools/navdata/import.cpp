@@ -1,5 +1,10 @@
 #include "tools/navdata/import.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -7,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -78,27 +84,39 @@ class SourceFile {
 
   // The next line without its line end; false at the end of the file. A line longer than
   // kLongestSourceLine is read past without being kept, so that memory never grows with it: it stops
-  // the import, or in lenient mode is skipped with a warning.
+  // the import, or in lenient mode is skipped with a warning. So is a line with a byte no text line
+  // of these formats holds (a NUL, a control character other than a tab): cut at it, the row would
+  // lose its end and the next row its start.
   bool Next(std::string& line) {
     for (;;) {
       line.clear();
-      char chunk[4096];
-      bool any = false, ended = false;
-      std::size_t length = 0;
-      while (gzgets(file_, chunk, sizeof chunk) != nullptr) {
+      std::size_t length = 0, forbidden_at = 0;
+      int forbidden = -1;
+      bool any = false;
+      for (;;) {
+        if (at_ == filled_ && !Fill()) break;
         any = true;
-        const std::size_t n = std::strlen(chunk);
-        ended = n > 0 && chunk[n - 1] == '\n';
+        const char* start = buffer_ + at_;
+        const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled_ - at_));
+        const std::size_t n = end ? static_cast<std::size_t>(end - start) : filled_ - at_;
+        for (std::size_t i = 0; i < n && forbidden < 0; ++i) {
+          const auto c = static_cast<unsigned char>(start[i]);
+          if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) {
+            forbidden = c;
+            forbidden_at = length + i + 1;
+          }
+        }
+        if (length + n <= kLongestSourceLine + 2) line.append(start, n); // room for "\r\n"
         length += n;
-        if (length <= kLongestSourceLine + 2) line.append(chunk, n); // room for "\r\n"
-        if (ended) break;
+        at_ += n + (end ? 1 : 0);
+        if (end) break;
       }
-      if (!ended) CheckStream();
       if (!any) {
         Progress(true);
         return false;
       }
-      ++line_;
+      if (++line_ > options_.most_source_lines)
+        Fail("more than " + std::to_string(options_.most_source_lines) + " lines, the most a source file may have");
       if ((line_ & 0x3FF) == 0) Progress(false);
       if (length > kLongestSourceLine + 2) {
         line.clear();
@@ -112,10 +130,22 @@ class SourceFile {
                std::to_string(kLongestSourceLine) + " a source line may have");
         continue;
       }
+      if (forbidden >= 0) {
+        char byte[16];
+        std::snprintf(byte, sizeof byte, "0x%02X", forbidden);
+        Reject(std::string(forbidden == 0 ? "a NUL byte" : std::string("the byte ") + byte) + " at column " +
+               std::to_string(forbidden_at) + ", which no line of the format holds");
+        continue;
+      }
+      if (line.find('\r') != std::string::npos) {
+        Reject("a carriage return inside the line, which no line of the format holds");
+        continue;
+      }
       return true;
     }
   }
 
+  const ImportOptions& Options() const { return options_; }
   std::string Where() const { return line_ == 0 ? name_ : name_ + ":" + std::to_string(line_); }
   [[noreturn]] void Fail(const std::string& what) const { throw ImportError(Where() + ": " + what); }
   // A row that cannot be used: stops the import, or in lenient mode is passed over with a warning.
@@ -138,6 +168,18 @@ class SourceFile {
     if (code != Z_OK && code != Z_STREAM_END) throw ImportError(where + ": cannot read: " + message);
   }
 
+  // More bytes into the buffer; false at the end of the file, which is checked to be a real end.
+  bool Fill() {
+    at_ = filled_ = 0;
+    const int n = gzread(file_, buffer_, sizeof buffer_);
+    if (n > 0) {
+      filled_ = static_cast<std::size_t>(n);
+      return true;
+    }
+    CheckStream();
+    return false;
+  }
+
   void Progress(bool done) {
     if (!options_.progress || options_.log == nullptr) return;
     const long offset = gzoffset(file_);
@@ -154,6 +196,8 @@ class SourceFile {
   std::uintmax_t size_ = 0;
   long line_ = 0;
   int shown_percent_ = -1;
+  char buffer_[64 * 1024];
+  std::size_t at_ = 0, filled_ = 0;
 };
 
 std::vector<std::string_view> Tokens(std::string_view line) {
@@ -259,7 +303,15 @@ struct Sources {
   std::vector<Ndb> ndbs;
   std::vector<Fix> fixes;
   std::vector<Airport> airports;
+  long records = 0; // of all four kinds and the runways
 };
+
+// One more record kept; memory grows with them, so their number is bounded.
+void Keep(SourceFile& in, Sources& out) {
+  if (++out.records > in.Options().most_records)
+    in.Fail("more than " + std::to_string(in.Options().most_records) +
+            " stations, fixes, airports and runways, the most one import keeps");
+}
 
 bool Position(SourceFile& in, std::string_view lat_text, std::string_view lon_text, double& lat, double& lon) {
   if (!ToDouble(lat_text, lat) || lat < -90.0 || lat > 90.0) {
@@ -336,6 +388,7 @@ void ReadNav(const fs::path& path, const ImportOptions& options, ImportSummary& 
         continue;
       }
       std::string name = Join(t, 8);
+      Keep(in, out);
       out.ndbs.push_back({lat, lon, identifier, name.empty() ? identifier : name, std::to_string(khz)});
       continue;
     }
@@ -358,6 +411,7 @@ void ReadNav(const fs::path& path, const ImportOptions& options, ImportSummary& 
       s.ils = true;
       s.course = WholeDegrees(bearing);
     }
+    Keep(in, out);
     out.stations.push_back(std::move(s));
   }
 }
@@ -378,6 +432,7 @@ void ReadFix(const fs::path& path, const ImportOptions& options, ImportSummary& 
     double lat = 0, lon = 0;
     if (!Position(in, t[0], t[1], lat, lon)) continue;
     if (!Inside(options, summary, lat, lon)) continue;
+    Keep(in, out);
     out.fixes.push_back({lat, lon, std::string(t[2])});
   }
 }
@@ -416,6 +471,7 @@ void FinishAirport(std::optional<Airport>& current, const ImportOptions& options
     in.Warn("airport " + a.identifier + " appears again; the first one is kept");
     return;
   }
+  Keep(in, out);
   out.airports.push_back(std::move(a));
 }
 
@@ -496,7 +552,9 @@ void ReadApt(const fs::path& path, const ImportOptions& options, ImportSummary& 
       r.designator[e] = PadDesignator(std::string(t[at]));
       ok = Position(in, t[at + 1], t[at + 2], r.latitude[e], r.longitude[e]);
     }
-    if (ok) current->runways.push_back(std::move(r));
+    if (!ok) continue;
+    Keep(in, out);
+    current->runways.push_back(std::move(r));
   }
   FinishAirport(current, options, summary, seen, in, out);
 }
@@ -642,18 +700,39 @@ void Build(const Sources& src, ImportSummary& summary, Written& w) {
   summary.index_entries = static_cast<int>(w.index.size());
 }
 
+// A new file of the staging folder: made new (a name that exists, or a link, is never written
+// through), every byte of it written and on disk, or an ImportError that says why.
 void WriteFile(const fs::path& path, const std::string& content) {
-  const fs::path temporary = path.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw ImportError(temporary.string() + ": cannot write: " + std::strerror(errno));
-    out << content;
-    out.close();
-    if (!out) throw ImportError(temporary.string() + ": cannot write: " + std::strerror(errno));
+  const auto failed = [&](const char* what) {
+    return ImportError(path.string() + ": cannot " + what + ": " + std::strerror(errno));
+  };
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw failed("create");
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      const ImportError error = failed("write");
+      close(fd);
+      throw error;
+    }
+    done += static_cast<std::size_t>(n);
   }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) throw ImportError(path.string() + ": cannot replace: " + ec.message());
+  if (fsync(fd) != 0) {
+    const ImportError error = failed("write");
+    close(fd);
+    throw error;
+  }
+  if (close(fd) != 0) throw failed("write");
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 // Every record line padded to the length of the longest, so record n starts n lengths after the
@@ -843,6 +922,64 @@ void CheckRegion(const Region& r) {
 
 } // namespace
 
+namespace {
+
+constexpr std::string_view kStagingMark = ".mirl-import-";
+
+// The folder an import builds its database in: "<output>/.mirl-import-<pid>-XXXXXX", private to
+// it, removed with whatever is in it when the import ends, however it ends.
+struct Staging {
+  explicit Staging(const fs::path& output) {
+    std::string name = (output / kStagingMark).string() + std::to_string(getpid()) + "-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr)
+      throw ImportError(output.string() + ": cannot create a folder for the new database: " + std::strerror(errno));
+    simulator_folder = name;
+  }
+  ~Staging() {
+    std::error_code ec;
+    fs::remove_all(simulator_folder, ec);
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  fs::path simulator_folder;
+};
+
+// Staging folders of imports that were killed: their process is gone.
+void RemoveStaleStaging(const fs::path& output) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(output, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kStagingMark)) continue;
+    const long pid = std::strtol(name.c_str() + kStagingMark.size(), nullptr, 10);
+    if (pid <= 0 || pid == getpid() || (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+      std::error_code ignored;
+      fs::remove_all(entry.path(), ignored);
+    }
+  }
+}
+
+// The checked new folder takes the place of the old one in one rename: the two swap, so that no
+// moment sees a folder with some of each, or none. The old one, now in the staging folder, goes
+// with it.
+void SwitchTo(const fs::path& built, const fs::path& live) {
+  if (renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == EINVAL) {
+      // A file system that cannot swap: the old folder steps aside first, so that a crash between
+      // the two renames leaves no database rather than a mixed one.
+      const fs::path aside = built.parent_path() / "NavData.old";
+      if (rename(live.c_str(), aside.c_str()) != 0 && errno != ENOENT)
+        throw ImportError(live.string() + ": cannot replace: " + std::strerror(errno));
+    } else if (errno != ENOENT) {
+      throw ImportError(live.string() + ": cannot replace: " + std::strerror(errno));
+    }
+    if (rename(built.c_str(), live.c_str()) != 0)
+      throw ImportError(live.string() + ": cannot create: " + std::strerror(errno));
+  }
+  SyncFolder(live.parent_path());
+}
+
+} // namespace
+
 ImportSummary Import(const ImportOptions& options) {
   if (options.nav.empty() && options.fix.empty() && options.apt.empty())
     throw ImportError("nothing to import: give at least one of nav.dat, fix.dat and apt.dat");
@@ -856,16 +993,24 @@ ImportSummary Import(const ImportOptions& options) {
   Written written;
   Build(sources, summary, written);
 
-  const fs::path folder = options.output / "NavData";
+  // The new database is written and checked in a folder of its own beside the old one, then takes
+  // its place in one step: until then the old database answers as before, and a crash or a full
+  // disk at any moment leaves it so (and a staging folder, which the next import clears away).
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw ImportError(folder.string() + ": cannot create: " + ec.message());
+  fs::create_directories(options.output, ec);
+  if (ec) throw ImportError(options.output.string() + ": cannot create: " + ec.message());
+  RemoveStaleStaging(options.output);
+  Staging staging(options.output);
+  const fs::path folder = staging.simulator_folder / "NavData";
+  if (mkdir(folder.c_str(), 0755) != 0) throw ImportError(folder.string() + ": cannot create: " + std::strerror(errno));
   WriteDataFile(folder, written.apt);
   WriteDataFile(folder, written.vor);
   WriteDataFile(folder, written.ndb);
   WriteDataFile(folder, written.fix);
   WriteIndex(folder, written);
-  Validate(options.output, written, summary);
+  SyncFolder(folder);
+  Validate(staging.simulator_folder, written, summary);
+  SwitchTo(folder, options.output / "NavData");
   return summary;
 }
 

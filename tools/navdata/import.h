@@ -25,6 +25,11 @@ struct Region {
   }
 };
 
+// Limits on what one import reads and keeps: lines of one source file (real ones have a few
+// million at most), and stations, fixes, airports and runways together.
+inline constexpr long kMostSourceLines = 20'000'000;
+inline constexpr long kMostRecords = 2'000'000;
+
 struct ImportOptions {
   std::filesystem::path nav; // nav.dat (VOR, ILS, NDB); empty: none
   std::filesystem::path fix; // fix.dat (intersections); empty: none
@@ -34,6 +39,8 @@ struct ImportOptions {
   bool lenient = false;         // skip malformed rows with a warning instead of stopping
   bool progress = false;        // a percentage per input on `log`, rewritten in place
   std::ostream* log = nullptr;  // warnings and progress; null: quiet
+  long most_source_lines = kMostSourceLines; // per source file
+  long most_records = kMostRecords;
 };
 
 struct ImportSummary {

@@ -4,10 +4,13 @@
 //   mirl-navdata runways DIR IDENT                an airport's runway ends
 //   mirl-navdata ils DIR IDENT                    the ILS of an airport's runways
 //   mirl-navdata check DIR                        the five files' own soundness: 0 sound, 1 faults, 2 unusable
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -59,9 +62,24 @@ int RunImport(navdata::ImportOptions options) {
   }
 }
 
+// What was printed must have reached its file: a full disk or a closed pipe is a failure of the
+// command, never a success over a cut output.
+int Finished(int status) {
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "mirl-navdata: cannot write the output" << (errno != 0 ? std::string(": ") + std::strerror(errno) : "")
+              << "\n";
+    return navdata::Unusable;
+  }
+  return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG and is reported, instead of ending the program.
+  signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"The navigation database of Mirl.gau: import from X-Plane data, and queries"};
   app.require_subcommand(1);
 
@@ -76,6 +94,11 @@ int main(int argc, char** argv) {
       ->delimiter(',')
       ->expected(4);
   imp->add_flag("--lenient", import.lenient, "Skip malformed rows with a warning instead of stopping");
+  imp->footer("Limits: " + std::to_string(navdata::kMostSourceLines) + " lines per source file, " +
+              std::to_string(navdata::kMostRecords) +
+              " stations, fixes, airports and runways kept in all; a line with a NUL or another control "
+              "character than a tab is refused. The new database is written and checked beside the old one, "
+              "which it replaces in one step only once it is whole.\n");
 
   std::string folder, identifier;
   double latitude = 0, longitude = 0, range_nm = 0;
@@ -111,8 +134,10 @@ int main(int argc, char** argv) {
     if (!region.empty()) import.region = ParseRegion(region);
     return RunImport(import);
   }
-  if (*search) return navdata::SearchCommand(folder, latitude, longitude, range_nm, capacity, from_start, std::cout, std::cerr);
-  if (*check) return navdata::CheckCommand(folder, std::cout, std::cerr);
-  if (*runways) return navdata::RunwaysCommand(folder, identifier, std::cout, std::cerr);
-  return navdata::IlsCommand(folder, identifier, std::cout, std::cerr);
+  if (*search)
+    return Finished(
+        navdata::SearchCommand(folder, latitude, longitude, range_nm, capacity, from_start, std::cout, std::cerr));
+  if (*check) return Finished(navdata::CheckCommand(folder, std::cout, std::cerr));
+  if (*runways) return Finished(navdata::RunwaysCommand(folder, identifier, std::cout, std::cerr));
+  return Finished(navdata::IlsCommand(folder, identifier, std::cout, std::cerr));
 }
