@@ -32,6 +32,10 @@ thread_local Host* current = nullptr;
 
 constexpr std::string_view kInstancePrefix = "mirl-host-";
 
+// The fastest the aircraft's systems are stepped, and the rounding a frame period may carry.
+constexpr double kSystemsRateHz = 30.0;
+constexpr double kSystemsSlack_s = 1e-6;
+
 // The folder carries the pid of the host that made it, so that a later host can tell whether its
 // owner is still running.
 fs::path MakeInstanceFolder() {
@@ -420,7 +424,13 @@ void Host::RunFrame() {
   std::erase_if(ramps_, [&](const Ramp& r) { return time_s_ >= r.start_s + r.duration_s; });
   if (options_.flight_model) {
     StepFlightModel(*this, step);
-    StepSystems(*this, step);
+    // The systems change slowly beside the flight: stepped at most kSystemsRateHz, over the time
+    // since their last step, however fast the frames come.
+    systems_pending_s_ += step;
+    if (systems_pending_s_ >= 1.0 / kSystemsRateHz - kSystemsSlack_s) {
+      StepSystems(*this, systems_pending_s_);
+      systems_pending_s_ = 0.0;
+    }
   }
   // Services 6 to 11 to every gauge; the elements' updates come after the gauge's draw service,
   // whose drawing surfaces are taken as soon as it returns.

@@ -342,6 +342,7 @@ class Host {
   SoundBackend sound_backend_{};
 
   double time_s_ = 0.0;
+  double systems_pending_s_ = 0.0; // simulation time since the systems were last stepped
   std::mt19937 jitter_;
   // The catalogue's variables by catalogue row, so that a number finds its value through one table
   // entry; numbers outside the catalogue (set by number, as a test may) in a map beside it.
