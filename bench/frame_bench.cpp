@@ -22,7 +22,7 @@ namespace {
 
 std::vector<simhost::GaugePlacement> AllGauges(const simhost::Host& h) {
   std::vector<simhost::GaugePlacement> all;
-  for (host::GaugeDefinition* const* g = h.Linkage().gauges; *g != nullptr; ++g) all.push_back({.name = (*g)->name});
+  for (host::GaugeHeader* const* g = h.Linkage().gauges; *g != nullptr; ++g) all.push_back({.name = (*g)->gauge_name});
   return all;
 }
 

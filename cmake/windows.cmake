@@ -151,10 +151,8 @@ target_compile_options(mirl-abi-host PRIVATE -Wno-pedantic)
 target_link_libraries(mirl-abi-host PRIVATE user32 gdi32)
 
 # The package as a simmer gets it, with the objdump check of the DLL inside it, and the C host on
-# that package. The host's test waits for the module to speak the published records: configure
-# with -DMIRL_ABI_HOST_TEST=ON (or make that the default) once tests/abi_host/run.sh reports
-# "0 problems".
-option(MIRL_ABI_HOST_TEST "Run the C host of the published gauge interface on the package" OFF)
+# that package, which must report "0 problems".
+option(MIRL_ABI_HOST_TEST "Run the C host of the published gauge interface on the package" ON)
 add_test(NAME windows-package COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/package.sh ${CMAKE_BINARY_DIR}/dist)
 set_tests_properties(windows-package PROPERTIES FIXTURES_SETUP windows-package TIMEOUT 600)
 if(MIRL_ABI_HOST_TEST)

@@ -1,13 +1,13 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::displays {
 
-extern host::GaugeDefinition PfdGauge;
-extern host::GaugeDefinition NdGauge;
-extern host::GaugeDefinition NdFakeGauge;
-extern host::GaugeDefinition NdForVcGauge;
+extern mirl::GaugeRow PfdGauge;
+extern mirl::GaugeRow NdGauge;
+extern mirl::GaugeRow NdFakeGauge;
+extern mirl::GaugeRow NdForVcGauge;
 
 } // namespace mirl::displays

@@ -54,14 +54,16 @@ void ReleaseDrawingObjects() {
 
 void FindGpsDataBlock() {
   if (GpsDataBlock != nullptr) return;
-  host::HostServices* s = Services();
-  if (s == nullptr || s->lookup_named_data == nullptr) return;
-  host::NamedData record{};
-  s->lookup_named_data(host::gps::kBlockName, &record);
-  GpsDataBlock = record.second;
+  host::ServiceTable* s = Services();
+  if (s == nullptr || s->initialize_var_by_name == nullptr) return;
+  // A whole variable record: the host writes all of it, and leaves the block's address (null when
+  // it publishes none) in var_ptr.
+  host::ModuleVar record{};
+  s->initialize_var_by_name(&record, host::gps::kBlockName);
+  GpsDataBlock = record.var_ptr;
 }
 
-MapInputs ReadInputs(const host::DrawingSurface& surface) {
+MapInputs ReadInputs(const mirl::DrawingSurface& surface) {
   const auto style = State.NDmapStyle;
   MapInputs in;
   in.frame = MakeMapFrame(surface.width, surface.height, style, State.NDrangeNm, Real(Var::TrueHeading_deg));
@@ -87,10 +89,10 @@ MapInputs ReadInputs(const host::DrawingSurface& surface) {
   return in;
 }
 
-void DrawMap(host::GaugeDefinition* gauge) {
+void DrawMap(mirl::GaugeRow* gauge) {
   if (gauge->elements == nullptr || gauge->element_count <= kMapLayerIndex) return;
-  host::GaugeElement& layer = gauge->elements[kMapLayerIndex];
-  const host::DrawingSurface surface = layer.detail.surface;
+  mirl::ElementRow& layer = gauge->elements[kMapLayerIndex];
+  const mirl::DrawingSurface surface = layer.detail.surface;
   MakeDrawingObjects();
   FindGpsDataBlock();
   if (surface.dc == nullptr || surface.width <= 0 || surface.height <= 0) return;
@@ -106,10 +108,10 @@ void DrawMap(host::GaugeDefinition* gauge) {
                                     .traffic_count = State.TrafficSlotCount,
                                     .navaids = State.NearbyNavaids,
                                     .navaid_count = State.NearbyNavaidCount});
-  layer.flags &= ~host::FlagRedraw;
+  layer.flags &= ~host::ImageOnScreen;
 }
 
-void NdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void NdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::Release: ReleaseDrawingObjects(); break;
     case host::ServiceNumber::PreDraw: DrawMap(gauge); break;
@@ -121,7 +123,7 @@ auto NdElements = NdElementTable(NdVariant::Nd);
 
 } // namespace
 
-host::GaugeDefinition NdGauge =
+mirl::GaugeRow NdGauge =
     MakeGauge("ND", kBackgroundWidth, NdElements.data(), NdElements.size(), nullptr, 0, NdCallback);
 
 } // namespace mirl::displays

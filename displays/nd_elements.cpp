@@ -22,17 +22,17 @@
 
 namespace mirl::displays::nd {
 
+using host::Var;
+using mirl::ElementKind;
 using mirl::NdMapStyle;
 using mirl::NdMode;
-using host::ElementKind;
-using host::Var;
 
-double ShowWhile(host::GaugeElement* e, bool shown, double value) {
+double ShowWhile(mirl::ElementRow* e, bool shown, double value) {
   if (shown) {
-    e->flags &= ~host::FlagHidden;
+    e->flags &= ~host::ImageHidden;
     return value;
   }
-  e->flags |= host::FlagHidden;
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
@@ -57,33 +57,33 @@ bool GlideSlopeReceived() {
   return Integer(Var::Nav1IsLandingSystem_bool) != 0 && Integer(Var::GlideslopeValid_bool) != 0;
 }
 
-double PlanCompass(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Plan); }
-double ArcCompassCard(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Arc, Heading()); }
-double RoseCompassCard(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Rose, -Heading()); }
-double RoseRangeLabels(host::GaugeElement* e) {
+double PlanCompass(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Plan); }
+double ArcCompassCard(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Arc, Heading()); }
+double RoseCompassCard(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Rose, -Heading()); }
+double RoseRangeLabels(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose || Style() == NdMapStyle::Plan, RangePicture());
 }
-double RoseOnlyRangeLabels(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Rose, RangePicture()); }
+double RoseOnlyRangeLabels(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Rose, RangePicture()); }
 
-double AdfPointerArc(host::GaugeElement* e) {
+double AdfPointerArc(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Arc && AnyAdf(), Real(Var::AdfRelativeBearing_deg));
 }
-double AdfPointerRose(host::GaugeElement* e) {
+double AdfPointerRose(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && AnyAdf(), Real(Var::AdfRelativeBearing_deg) - kUpright);
 }
-double Vor1PointerArc(host::GaugeElement* e) {
+double Vor1PointerArc(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Arc && Source(State.NAV1, NeedleSource::Vor),
                    Real(Var::Nav1RelativeBearing_deg));
 }
-double Vor2PointerArc(host::GaugeElement* e) {
+double Vor2PointerArc(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Arc && Source(State.NAV2, NeedleSource::Vor),
                    Real(Var::Nav2RelativeBearing_deg));
 }
-double Vor2PointerRose(host::GaugeElement* e) {
+double Vor2PointerRose(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && Source(State.NAV2, NeedleSource::Vor),
                    Real(Var::Nav2RelativeBearing_deg) - kUpright);
 }
-double Vor1PointerRose(host::GaugeElement* e) {
+double Vor1PointerRose(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && Source(State.NAV1, NeedleSource::Vor),
                    Real(Var::Nav1RelativeBearing_deg) - kUpright);
 }
@@ -102,14 +102,14 @@ Course CurrentCourse() {
 }
 double CourseRotation(double course_deg) { return course_deg - Heading() - kUpright; }
 
-double DeviationBarOffset(host::GaugeElement* e) {
+double DeviationBarOffset(mirl::ElementRow* e) {
   return ShowWhile(e, CurrentCourse().shown, Real(Var::LocaliserDeviation_raw));
 }
-double DeviationBarRotation(host::GaugeElement* e) {
+double DeviationBarRotation(mirl::ElementRow* e) {
   const Course k = CurrentCourse();
   return ShowWhile(e, k.shown, CourseRotation(k.course_deg + (k.from ? kHalfTurn : 0.0)));
 }
-double CoursePointer(host::GaugeElement* e) {
+double CoursePointer(mirl::ElementRow* e) {
   const Course k = CurrentCourse();
   return ShowWhile(e, k.shown, CourseRotation(k.course_deg));
 }
@@ -117,71 +117,73 @@ double CoursePointer(host::GaugeElement* e) {
 bool HeadingHold() { return Integer(Var::AutopilotHeadingHold_bool) != 0; }
 double ArcHeadingTarget() { return Heading() - Real(Var::AutopilotHeadingTarget_deg); }
 double RoseHeadingTarget() { return Real(Var::AutopilotHeadingTarget_deg) - Heading() - kUpright; }
-double HeadingTargetArcSelected(host::GaugeElement* e) {
+double HeadingTargetArcSelected(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Arc && HeadingHold(), ArcHeadingTarget());
 }
-double HeadingTargetArcPreset(host::GaugeElement* e) {
+double HeadingTargetArcPreset(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Arc && !HeadingHold(), ArcHeadingTarget());
 }
-double HeadingTargetRoseSelected(host::GaugeElement* e) {
+double HeadingTargetRoseSelected(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && HeadingHold(), RoseHeadingTarget());
 }
-double HeadingTargetRosePreset(host::GaugeElement* e) {
+double HeadingTargetRosePreset(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && !HeadingHold(), RoseHeadingTarget());
 }
-double TrackArc(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Arc && !OnGround(), State.DriftAngle); }
-double TrackRose(host::GaugeElement* e) {
+double TrackArc(mirl::ElementRow* e) {
+  return ShowWhile(e, Style() == NdMapStyle::Arc && !OnGround(), State.DriftAngle);
+}
+double TrackRose(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose && !OnGround(), State.DriftAngle - kUpright);
 }
-double WindArrow(host::GaugeElement* e) {
+double WindArrow(mirl::ElementRow* e) {
   return ShowWhile(e, Real(Var::WindSpeed_kt) != 0.0, Real(Var::WindDirection_deg) - Heading() + kHalfTurn);
 }
 
 // The bearing pointer symbol beside a side's source text: one picture per source.
 enum class PointerSymbol : int32_t { Vor1 = 0, Vor2 = 1, Adf = 2 };
-double PointerSymbolFor(host::GaugeElement* e, NeedleSource selection, PointerSymbol vor) {
+double PointerSymbolFor(mirl::ElementRow* e, NeedleSource selection, PointerSymbol vor) {
   if (Source(selection, NeedleSource::Vor)) return ShowWhile(e, true, static_cast<double>(vor));
   return ShowWhile(e, Source(selection, NeedleSource::Adf), static_cast<double>(PointerSymbol::Adf));
 }
 
 // The table's building blocks.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 constexpr const char* kFont = "Zedoz Ireru";
 constexpr int32_t kValueHeight = 10, kLabelHeight = 7;
 constexpr uint32_t kChronoBackground = 0x5A5A1E;
 
-constexpr host::GaugeElement Picture(const char* name, ElementKind kind, int32_t bitmap, int32_t x, int32_t y,
-                                     host::UpdateCallback update) {
+constexpr mirl::ElementRow Picture(const char* name, ElementKind kind, int32_t bitmap, int32_t x, int32_t y,
+                                   mirl::UpdateCallback update) {
   return {.name = name, .kind = kind, .bitmap = bitmap, .x = x, .y = y, .parent = 0, .flags = kLit,
           .sources = {{.update = update}}};
 }
 
-constexpr host::GaugeElement Needle(const char* name, int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x,
-                                    int32_t pivot_y, host::UpdateCallback update) {
-  host::GaugeElement e = Picture(name, ElementKind::Needle, bitmap, x, y, update);
+constexpr mirl::ElementRow Needle(const char* name, int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x,
+                                  int32_t pivot_y, mirl::UpdateCallback update) {
+  mirl::ElementRow e = Picture(name, ElementKind::Needle, bitmap, x, y, update);
   e.detail = {.needle = {.pivot_x = pivot_x, .pivot_y = pivot_y}};
   return e;
 }
-constexpr host::GaugeElement RoseNeedle(const char* name, int32_t bitmap, int32_t length, int32_t height,
-                                        host::UpdateCallback update) {
+constexpr mirl::ElementRow RoseNeedle(const char* name, int32_t bitmap, int32_t length, int32_t height,
+                                      mirl::UpdateCallback update) {
   return Needle(name, bitmap, kRoseCentreX, kRoseCentreY, length / 2, height / 2, update);
 }
 // A marker whose bitmap starts at the rose's centre and ends on its ring.
-constexpr host::GaugeElement RoseMarker(const char* name, int32_t bitmap, host::UpdateCallback update) {
+constexpr mirl::ElementRow RoseMarker(const char* name, int32_t bitmap, mirl::UpdateCallback update) {
   return Needle(name, bitmap, kRoseCentreX, kRoseCentreY, 0, kRoseMarkerHeight / 2, update);
 }
 
 // An arc texture seen through its window over the whole map, turned about the arc's centre by the
 // update's value times `factor`.
-constexpr host::GaugeElement ArcSprite(const char* name, int32_t bitmap, double factor, host::UpdateCallback update) {
+constexpr mirl::ElementRow ArcSprite(const char* name, int32_t bitmap, double factor, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Sprite, .bitmap = bitmap, .parent = 0, .flags = kLit,
           .sources = {{}, {}, {.update = update}},
           .detail = {.sprite = {.window_bitmap = bitmap + 1, .centre_x = kArcCentreX, .centre_y = kArcCentreY,
                                 .factor_rotation = factor}}};
 }
 
-constexpr host::GaugeElement Text(const char* name, int32_t x, int32_t y, int32_t chars, uint32_t colour,
-                                  host::UpdateCallback update, int32_t height = kValueHeight) {
+constexpr mirl::ElementRow Text(const char* name, int32_t x, int32_t y, int32_t chars, uint32_t colour,
+                                mirl::UpdateCallback update, int32_t height = kValueHeight) {
   return {.name = name, .kind = ElementKind::String, .x = x, .y = y, .parent = 0, .flags = kLit,
           .sources = {{.update = update}},
           .detail = {.string = {.height = height, .font = kFont, .weight = 400, .text_colour = colour,
@@ -189,7 +191,7 @@ constexpr host::GaugeElement Text(const char* name, int32_t x, int32_t y, int32_
 }
 
 template <const char* Fixed>
-double FixedText(host::GaugeElement* e) {
+double FixedText(mirl::ElementRow* e) {
   ShowWhile(e, true);
   SHOW(e, "%s", Fixed);
   return 0.0;
@@ -198,24 +200,24 @@ constexpr char kGs[] = "GS", kTas[] = "TAS", kSlash[] = "/";
 
 } // namespace
 
-double GlideSlopeScale(host::GaugeElement* e) { return ShowWhile(e, GlideSlopeReceived()); }
-double GlideSlopeDiamond(host::GaugeElement* e) {
+double GlideSlopeScale(mirl::ElementRow* e) { return ShowWhile(e, GlideSlopeReceived()); }
+double GlideSlopeDiamond(mirl::ElementRow* e) {
   return ShowWhile(e, GlideSlopeReceived(), Real(Var::GlideslopeDeviation_raw));
 }
-double ArcRangeLabels(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Arc, RangePicture()); }
-double ArcOverlay(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Arc); }
-double RoseOverlay(host::GaugeElement* e) { return ShowWhile(e, Style() == NdMapStyle::Rose); }
-double LeftPointerSymbol(host::GaugeElement* e) { return PointerSymbolFor(e, State.NAV1, PointerSymbol::Vor1); }
-double RightPointerSymbol(host::GaugeElement* e) { return PointerSymbolFor(e, State.NAV2, PointerSymbol::Vor2); }
+double ArcRangeLabels(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Arc, RangePicture()); }
+double ArcOverlay(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Arc); }
+double RoseOverlay(mirl::ElementRow* e) { return ShowWhile(e, Style() == NdMapStyle::Rose); }
+double LeftPointerSymbol(mirl::ElementRow* e) { return PointerSymbolFor(e, State.NAV1, PointerSymbol::Vor1); }
+double RightPointerSymbol(mirl::ElementRow* e) { return PointerSymbolFor(e, State.NAV2, PointerSymbol::Vor2); }
 
-std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant) {
+std::array<mirl::ElementRow, kNdElementCount> NdElementTable(NdVariant variant) {
   const bool vc = variant == NdVariant::NdForVc;
   using namespace bitmap;
   // clang-format off
-  const host::GaugeElement rows[] = {
-      {.name = "background", .kind = ElementKind::StaticImage, .bitmap = NdFakeBackground, .parent = host::kNoParent},
+  const mirl::ElementRow rows[] = {
+      {.name = "background", .kind = ElementKind::StaticImage, .bitmap = NdFakeBackground, .parent = mirl::kNoParent},
       {.name = "map layer", .kind = ElementKind::StaticImage, .bitmap = NdMapLayer, .parent = 0,
-       .flags = host::FlagDrawingSurface | kLit},
+       .flags = host::ImageCreateDibSection | kLit},
       Picture("glide slope scale", ElementKind::StaticImage, bitmap::GlideSlopeScale, kGlideSlopeScaleX, kGlideSlopeScaleY,
               nd::GlideSlopeScale),
       {.name = "glide slope diamond", .kind = ElementKind::Slider, .bitmap = DeviationDiamond,
@@ -271,7 +273,7 @@ std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant
       Text("ILS identifier", 151, 0, 7, colour::White, IlsIdent),
       Text("ILS course", 151, 10, 7, colour::White, IlsCourse),
       [&] {
-        host::GaugeElement e = Text("chronometer", 0, 171, 5, colour::Green, vc ? NdForVcChronometer : NdChronometer);
+        mirl::ElementRow e = Text("chronometer", 0, 171, 5, colour::Green, vc ? NdForVcChronometer : NdChronometer);
         e.detail.string.background_colour = kChronoBackground;
         e.detail.string.opaque = 1;
         return e;
@@ -280,14 +282,14 @@ std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant
   // clang-format on
   const auto bottom = BottomRows();
   static_assert(std::size(rows) + kBottomRowCount == kNdElementCount, "one row per element");
-  std::array<host::GaugeElement, kNdElementCount> table{};
+  std::array<mirl::ElementRow, kNdElementCount> table{};
   std::size_t n = 0;
-  for (const host::GaugeElement& e : rows) table[n++] = e;
-  for (const host::GaugeElement& e : bottom) table[n++] = e;
+  for (const mirl::ElementRow& e : rows) table[n++] = e;
+  for (const mirl::ElementRow& e : bottom) table[n++] = e;
   return table;
 }
 
-std::array<host::GaugeElement, kBottomRowCount> BottomRows() {
+std::array<mirl::ElementRow, kBottomRowCount> BottomRows() {
   using namespace bitmap;
   return {{
       Picture("left pointer symbol", ElementKind::Icon, NdPointerSymbolVor1, kPointerSymbolLeftX, kPointerSymbolY,

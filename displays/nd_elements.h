@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::displays::nd {
 
@@ -18,55 +18,55 @@ enum class NdVariant { Nd, NdForVc };
 inline constexpr int32_t kMapLayerIndex = 1;
 inline constexpr std::size_t kNdElementCount = 51;
 
-std::array<host::GaugeElement, kNdElementCount> NdElementTable(NdVariant variant);
+std::array<mirl::ElementRow, kNdElementCount> NdElementTable(NdVariant variant);
 
 // The bearing sources along the bottom, which ND Fake shows too: pointer symbols, source texts,
 // stations and distances.
 inline constexpr std::size_t kBottomRowCount = 8;
-std::array<host::GaugeElement, kBottomRowCount> BottomRows();
+std::array<mirl::ElementRow, kBottomRowCount> BottomRows();
 
 // Shared with ND Fake.
-double GlideSlopeScale(host::GaugeElement* e);
-double GlideSlopeDiamond(host::GaugeElement* e);
-double ArcRangeLabels(host::GaugeElement* e);
-double ArcOverlay(host::GaugeElement* e);
-double RoseOverlay(host::GaugeElement* e);
-double LeftPointerSymbol(host::GaugeElement* e);
-double RightPointerSymbol(host::GaugeElement* e);
-double LeftSource(host::GaugeElement* e);
-double RightSource(host::GaugeElement* e);
-double LeftStation(host::GaugeElement* e);
-double RightStation(host::GaugeElement* e);
-double LeftDistance(host::GaugeElement* e);
-double RightDistance(host::GaugeElement* e);
+double GlideSlopeScale(mirl::ElementRow* e);
+double GlideSlopeDiamond(mirl::ElementRow* e);
+double ArcRangeLabels(mirl::ElementRow* e);
+double ArcOverlay(mirl::ElementRow* e);
+double RoseOverlay(mirl::ElementRow* e);
+double LeftPointerSymbol(mirl::ElementRow* e);
+double RightPointerSymbol(mirl::ElementRow* e);
+double LeftSource(mirl::ElementRow* e);
+double RightSource(mirl::ElementRow* e);
+double LeftStation(mirl::ElementRow* e);
+double RightStation(mirl::ElementRow* e);
+double LeftDistance(mirl::ElementRow* e);
+double RightDistance(mirl::ElementRow* e);
 
 // Texts (nd_texts.cpp).
-double GroundSpeed(host::GaugeElement* e);
-double TrueAirspeed(host::GaugeElement* e);
-double WindDirection(host::GaugeElement* e);
-double WindSpeed(host::GaugeElement* e);
-double WaypointIdent(host::GaugeElement* e);
-double WaypointCourse(host::GaugeElement* e);
-double WaypointDistance(host::GaugeElement* e);
-double ArrivalTime(host::GaugeElement* e);        // computes ClockMinutes and ActiveWaypointEta
-double ArrivalTimeLastSeen(host::GaugeElement* e); // shows what an ND computed last
-double VorLabel(host::GaugeElement* e);
-double VorFrequency(host::GaugeElement* e);
-double VorCourse(host::GaugeElement* e);
-double IlsIdent(host::GaugeElement* e);
-double IlsCourse(host::GaugeElement* e);
-double NdChronometer(host::GaugeElement* e);
-double NdForVcChronometer(host::GaugeElement* e);
+double GroundSpeed(mirl::ElementRow* e);
+double TrueAirspeed(mirl::ElementRow* e);
+double WindDirection(mirl::ElementRow* e);
+double WindSpeed(mirl::ElementRow* e);
+double WaypointIdent(mirl::ElementRow* e);
+double WaypointCourse(mirl::ElementRow* e);
+double WaypointDistance(mirl::ElementRow* e);
+double ArrivalTime(mirl::ElementRow* e);         // computes ClockMinutes and ActiveWaypointEta
+double ArrivalTimeLastSeen(mirl::ElementRow* e); // shows what an ND computed last
+double VorLabel(mirl::ElementRow* e);
+double VorFrequency(mirl::ElementRow* e);
+double VorCourse(mirl::ElementRow* e);
+double IlsIdent(mirl::ElementRow* e);
+double IlsCourse(mirl::ElementRow* e);
+double NdChronometer(mirl::ElementRow* e);
+double NdForVcChronometer(mirl::ElementRow* e);
 
 // Removes blanks from the end of `text` in place; an empty text stays empty.
 void TrimTrailingBlanks(char* text);
 
 // Shows the element while `shown` holds, returning `value`; hides it and returns 0 otherwise.
-double ShowWhile(host::GaugeElement* e, bool shown, double value = 0.0);
+double ShowWhile(mirl::ElementRow* e, bool shown, double value = 0.0);
 
 // The chronometer's shown seconds as a navigation display keeps them, one per gauge.
 int32_t NextChronoElapsed(int32_t elapsed);
 // "%02dH%02d" or "%02d'%02d" of the shown seconds.
-void FormatChronometer(host::GaugeElement* e, int32_t elapsed);
+void FormatChronometer(mirl::ElementRow* e, int32_t elapsed);
 
 } // namespace mirl::displays::nd

@@ -19,17 +19,17 @@
 namespace mirl::displays {
 namespace {
 
+using mirl::ElementKind;
 using mirl::NdMapStyle;
-using host::ElementKind;
 using namespace nd;
 
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 
 NdMapStyle Style() { return State.NDmapStyle; }
 
 // Picture 0 the rose, picture 1 the arc.
-double CompassArtwork(host::GaugeElement*) { return Style() == NdMapStyle::Rose ? 0.0 : 1.0; }
-double RoseRangeLabels(host::GaugeElement* e) {
+double CompassArtwork(mirl::ElementRow*) { return Style() == NdMapStyle::Rose ? 0.0 : 1.0; }
+double RoseRangeLabels(mirl::ElementRow* e) {
   return ShowWhile(e, Style() == NdMapStyle::Rose,
                    State.NDrange < kNdRangeFirst || State.NDrange > kNdRangeLast
                        ? 0.0
@@ -38,9 +38,9 @@ double RoseRangeLabels(host::GaugeElement* e) {
 
 // In drawing order, the bottom rows between the range labels and the overlays.
 constexpr std::size_t kFakeElementCount = 8 + kBottomRowCount;
-std::array<host::GaugeElement, kFakeElementCount> FakeTable() {
+std::array<mirl::ElementRow, kFakeElementCount> FakeTable() {
   // clang-format off
-  const host::GaugeElement rows[] = {
+  const mirl::ElementRow rows[] = {
     Background(bitmap::NdFakeBackground),
     {.name = "glide slope scale", .kind = ElementKind::StaticImage, .bitmap = bitmap::GlideSlopeScale,
      .x = kGlideSlopeScaleX, .y = kGlideSlopeScaleY, .parent = 0, .flags = kLit,
@@ -65,10 +65,10 @@ std::array<host::GaugeElement, kFakeElementCount> FakeTable() {
   // clang-format on
   constexpr std::size_t kOverlays = 2;
   static_assert(std::size(rows) + kBottomRowCount == kFakeElementCount, "one row per element");
-  std::array<host::GaugeElement, kFakeElementCount> table{};
+  std::array<mirl::ElementRow, kFakeElementCount> table{};
   std::size_t n = 0;
   for (std::size_t i = 0; i + kOverlays < std::size(rows); ++i) table[n++] = rows[i];
-  for (const host::GaugeElement& e : BottomRows()) table[n++] = e;
+  for (const mirl::ElementRow& e : BottomRows()) table[n++] = e;
   for (std::size_t i = std::size(rows) - kOverlays; i < std::size(rows); ++i) table[n++] = rows[i];
   return table;
 }
@@ -77,7 +77,7 @@ auto NdFakeElements = FakeTable();
 
 } // namespace
 
-host::GaugeDefinition NdFakeGauge =
+mirl::GaugeRow NdFakeGauge =
     MakeGauge("ND Fake", kBackgroundWidth, NdFakeElements.data(), NdFakeElements.size(), nullptr, 0, nullptr);
 
 } // namespace mirl::displays

@@ -28,7 +28,7 @@ auto NdForVcElements = nd::NdElementTable(nd::NdVariant::NdForVc);
 
 } // namespace
 
-host::GaugeDefinition NdForVcGauge = MakeGauge("ND for VC", nd::kBackgroundWidth, NdForVcElements.data(),
-                                               NdForVcElements.size(), nullptr, 0, NoWorkCallback);
+mirl::GaugeRow NdForVcGauge = MakeGauge("ND for VC", nd::kBackgroundWidth, NdForVcElements.data(),
+                                        NdForVcElements.size(), nullptr, 0, NoWorkCallback);
 
 } // namespace mirl::displays

@@ -45,7 +45,7 @@ int32_t NextChronoElapsed(int32_t elapsed) {
   }
 }
 
-void FormatChronometer(host::GaugeElement* e, int32_t elapsed) {
+void FormatChronometer(mirl::ElementRow* e, int32_t elapsed) {
   const int32_t minutes = elapsed / 60;
   const bool hours = minutes > 59;
   // One readout for both forms, so a change of form is a change of what it formatted.
@@ -70,28 +70,28 @@ struct Trimmed {
     text[sizeof text - 1] = '\0';
     TrimTrailingBlanks(text);
   }
-  char text[host::kMaxTextChars + 1];
+  char text[mirl::kMaxTextChars + 1];
 };
 
-double Hidden(host::GaugeElement* e) { return ShowWhile(e, false); }
+double Hidden(mirl::ElementRow* e) { return ShowWhile(e, false); }
 
 // Fields whose text comes in several forms are formatted here first and shown through one readout.
-using FieldText = char[host::kMaxTextChars + 1];
-void ShowField(host::GaugeElement* e, const char* text) { SHOW(e, "%s", text); }
+using FieldText = char[mirl::kMaxTextChars + 1];
+void ShowField(mirl::ElementRow* e, const char* text) { SHOW(e, "%s", text); }
 
 // The nearer of the two DME stations gives the VOR block: NAV 1 when strictly nearer.
 bool Nav1Nearer() { return Real(Var::Nav1DmeDistance_nm) < Real(Var::Nav2DmeDistance_nm); }
 
 int Nibble(int32_t value, int n) { return static_cast<int>((static_cast<uint32_t>(value) >> (4 * n)) & 0xFu); }
 
-void ShowArrival(host::GaugeElement* e, int32_t eta) {
+void ShowArrival(mirl::ElementRow* e, int32_t eta) {
   ShowWhile(e, GpsBlockShown());
   SHOW(e, "%02d:%02d", (eta / 60) % 24, eta % 60);
 }
 
 enum class Side { Left, Right };
 
-double Station(host::GaugeElement* e, NeedleSource selection, Side side, Var nav_ident, Var nav_frequency) {
+double Station(mirl::ElementRow* e, NeedleSource selection, Side side, Var nav_ident, Var nav_frequency) {
   FieldText text = "";
   const char* ident = "";
   switch (selection) {
@@ -121,7 +121,7 @@ double Station(host::GaugeElement* e, NeedleSource selection, Side side, Var nav
   return ShowWhile(e, true);
 }
 
-double Distance(host::GaugeElement* e, NeedleSource selection, Var dme) {
+double Distance(mirl::ElementRow* e, NeedleSource selection, Var dme) {
   FieldText text = "";
   const double nm = Real(dme);
   if (nm > 0.0 && selection == NeedleSource::Vor)
@@ -132,7 +132,7 @@ double Distance(host::GaugeElement* e, NeedleSource selection, Var dme) {
 
 // Each gauge with a chronometer readout keeps its own shown seconds.
 template <NdVariant Gauge>
-double Chronometer(host::GaugeElement* e) {
+double Chronometer(mirl::ElementRow* e) {
   static int32_t chrono_elapsed = 0;
   chrono_elapsed = NextChronoElapsed(chrono_elapsed);
   ShowWhile(e, true);
@@ -142,13 +142,13 @@ double Chronometer(host::GaugeElement* e) {
 
 } // namespace
 
-double GroundSpeed(host::GaugeElement* e) {
+double GroundSpeed(mirl::ElementRow* e) {
   ShowWhile(e, true);
   SHOW(e, "%03d", TruncateToInt(GroundSpeedKnots()));
   return 0.0;
 }
 
-double TrueAirspeed(host::GaugeElement* e) {
+double TrueAirspeed(mirl::ElementRow* e) {
   ShowWhile(e, true);
   const double headwind = std::cos((Real(Var::WindDirection_deg) - Real(Var::MagneticHeading_deg)) * kRadPerDeg) *
                           Real(Var::WindSpeed_kt);
@@ -156,38 +156,38 @@ double TrueAirspeed(host::GaugeElement* e) {
   return 0.0;
 }
 
-double WindDirection(host::GaugeElement* e) {
+double WindDirection(mirl::ElementRow* e) {
   ShowWhile(e, true);
   SHOW(e, "%03d", TruncateToInt(Real(Var::WindDirection_deg)));
   return 0.0;
 }
 
-double WindSpeed(host::GaugeElement* e) {
+double WindSpeed(mirl::ElementRow* e) {
   ShowWhile(e, true);
   SHOW(e, "%03d", TruncateToInt(Real(Var::WindSpeed_kt)));
   return 0.0;
 }
 
-double WaypointIdent(host::GaugeElement* e) {
+double WaypointIdent(mirl::ElementRow* e) {
   if (!GpsBlockShown()) return Hidden(e);
   const Trimmed ident(Text(Var::GpsWaypointIdent_text));
   SHOW(e, "%5s", static_cast<const char*>(ident.text));
   return ShowWhile(e, true);
 }
 
-double WaypointCourse(host::GaugeElement* e) {
+double WaypointCourse(mirl::ElementRow* e) {
   if (!GpsBlockShown()) return Hidden(e);
   SHOW(e, "%03d\xB0", TruncateToInt(Real(Var::GpsDesiredTrack_rad) / kRadPerDeg));
   return ShowWhile(e, true);
 }
 
-double WaypointDistance(host::GaugeElement* e) {
+double WaypointDistance(mirl::ElementRow* e) {
   if (!GpsBlockShown()) return Hidden(e);
   SHOW(e, "%03dNM", TruncateToInt(Real(Var::GpsWaypointDistance_m) * kNmPerMetre));
   return ShowWhile(e, true);
 }
 
-double ArrivalTime(host::GaugeElement* e) {
+double ArrivalTime(mirl::ElementRow* e) {
   State.ClockMinutes = TruncateToInt(static_cast<double>(Integer(Var::ClockHours_count)) * units::kMinutesPerHour +
                                      Integer(Var::ClockMinutes_count));
   const double metres_per_second = Real(Var::GroundSpeed_fps) / units::kFeetPerMetre;
@@ -199,19 +199,19 @@ double ArrivalTime(host::GaugeElement* e) {
   return 0.0;
 }
 
-double ArrivalTimeLastSeen(host::GaugeElement* e) {
+double ArrivalTimeLastSeen(mirl::ElementRow* e) {
   ShowArrival(e, State.ActiveWaypointEta);
   return 0.0;
 }
 
-double VorLabel(host::GaugeElement* e) {
+double VorLabel(mirl::ElementRow* e) {
   if (Mode() != NdMode::Vor) return Hidden(e);
   const char* label = Nav1Nearer() ? "VOR1" : "VOR2";
   SHOW(e, "%s", label);
   return ShowWhile(e, true);
 }
 
-double VorFrequency(host::GaugeElement* e) {
+double VorFrequency(mirl::ElementRow* e) {
   if (Mode() != NdMode::Vor) return Hidden(e);
   char frequency[kNavFrequencySize];
   FormatNavFrequency(frequency, sizeof frequency,
@@ -220,28 +220,28 @@ double VorFrequency(host::GaugeElement* e) {
   return ShowWhile(e, true);
 }
 
-double VorCourse(host::GaugeElement* e) {
+double VorCourse(mirl::ElementRow* e) {
   if (Mode() != NdMode::Vor) return Hidden(e);
   SHOW(e, "CRS %03d",
        TruncateToInt(Real(Nav1Nearer() ? Var::Nav1RelativeBearing_deg : Var::Nav2RelativeBearing_deg)));
   return ShowWhile(e, true);
 }
 
-double IlsIdent(host::GaugeElement* e) {
+double IlsIdent(mirl::ElementRow* e) {
   if (Mode() != NdMode::Ls) return Hidden(e);
   const Trimmed ident(Text(Var::Nav1LandingSystemIdent_text));
   SHOW(e, "ILS %3s", static_cast<const char*>(ident.text));
   return ShowWhile(e, true);
 }
 
-double IlsCourse(host::GaugeElement* e) {
+double IlsCourse(mirl::ElementRow* e) {
   if (Mode() != NdMode::Ls || Integer(Var::Nav1IsLandingSystem_bool) == 0) return Hidden(e);
   SHOW(e, "CRS %03d", TruncateToInt(Real(Var::Nav1Course_deg)));
   return ShowWhile(e, true);
 }
 
-double NdChronometer(host::GaugeElement* e) { return Chronometer<NdVariant::Nd>(e); }
-double NdForVcChronometer(host::GaugeElement* e) { return Chronometer<NdVariant::NdForVc>(e); }
+double NdChronometer(mirl::ElementRow* e) { return Chronometer<NdVariant::Nd>(e); }
+double NdForVcChronometer(mirl::ElementRow* e) { return Chronometer<NdVariant::NdForVc>(e); }
 
 // The source texts run OFF, ADF, VOR as the selector's values do; a value beyond them shows the nearest end.
 std::size_t SourceTextIndex(NeedleSource source) {
@@ -249,27 +249,27 @@ std::size_t SourceTextIndex(NeedleSource source) {
                                              static_cast<int32_t>(NeedleSource::Vor)));
 }
 
-double LeftSource(host::GaugeElement* e) {
+double LeftSource(mirl::ElementRow* e) {
   static constexpr const char* kTexts[] = {"----", "ADF ", "VOR1"};
   ShowWhile(e, true);
   SHOW(e, "%s", kTexts[SourceTextIndex(State.NAV1)]);
   return 0.0;
 }
 
-double RightSource(host::GaugeElement* e) {
+double RightSource(mirl::ElementRow* e) {
   static constexpr const char* kTexts[] = {"----", " ADF", "VOR2"};
   ShowWhile(e, true);
   SHOW(e, "%s", kTexts[SourceTextIndex(State.NAV2)]);
   return 0.0;
 }
 
-double LeftStation(host::GaugeElement* e) {
+double LeftStation(mirl::ElementRow* e) {
   return Station(e, State.NAV1, Side::Left, Var::Nav1Ident_text, Var::Nav1ActiveFrequency_bcd);
 }
-double RightStation(host::GaugeElement* e) {
+double RightStation(mirl::ElementRow* e) {
   return Station(e, State.NAV2, Side::Right, Var::Nav2Ident_text, Var::Nav2ActiveFrequency_bcd);
 }
-double LeftDistance(host::GaugeElement* e) { return Distance(e, State.NAV1, Var::Nav1DmeDistance_nm); }
-double RightDistance(host::GaugeElement* e) { return Distance(e, State.NAV2, Var::Nav2DmeDistance_nm); }
+double LeftDistance(mirl::ElementRow* e) { return Distance(e, State.NAV1, Var::Nav1DmeDistance_nm); }
+double RightDistance(mirl::ElementRow* e) { return Distance(e, State.NAV2, Var::Nav2DmeDistance_nm); }
 
 } // namespace mirl::displays::nd

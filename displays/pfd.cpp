@@ -36,19 +36,19 @@
 namespace mirl::displays {
 namespace pfd {
 
-double Hide(host::GaugeElement* e) {
-  e->flags |= host::FlagHidden;
+double Hide(mirl::ElementRow* e) {
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
-double Show(host::GaugeElement* e, double value) {
-  e->flags &= ~host::FlagHidden;
+double Show(mirl::ElementRow* e, double value) {
+  e->flags &= ~host::ImageHidden;
   return value;
 }
 
-void SetColour(host::GaugeElement* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
+void SetColour(mirl::ElementRow* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
-double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text) {
+double ShowTextWhile(mirl::ElementRow* e, bool shown, const char* text) {
   if (!shown) {
     SHOW(e, "%s", "");
     return Hide(e);
@@ -59,11 +59,11 @@ double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text) {
 
 namespace {
 
-using host::ElementKind;
+using mirl::ElementKind;
 
 // The display lights its own pictures and texts; they do not follow the panel lighting. Its dark
 // glass, the background, takes the panel's light like any face.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 
 constexpr const char* kFont = "Lucida Console";
 constexpr uint32_t kGlass = 0x000000; // the display's black
@@ -72,35 +72,35 @@ constexpr int32_t kNormal = 400, kBold = 700;
 constexpr int32_t kFmaText = 9, kReadoutText = 10, kAltitudeHundredsText = 12, kVsDigitText = 8,
                   kSettingText = 9, kRadioHeightText = 11, kLandingSystemText = 8;
 
-constexpr host::ElementDetail Text(int32_t chars, uint32_t colour, int32_t height, int32_t weight = kNormal) {
+constexpr mirl::ElementDetail Text(int32_t chars, uint32_t colour, int32_t height, int32_t weight = kNormal) {
   return {.string = {.height = height, .font = kFont, .weight = weight, .text_colour = colour, .char_count = chars}};
 }
 
 // A readout over a tape: the tape's marks do not show through it.
-constexpr host::ElementDetail Readout(int32_t chars, uint32_t colour, int32_t height) {
+constexpr mirl::ElementDetail Readout(int32_t chars, uint32_t colour, int32_t height) {
   return {.string = {.height = height, .font = kFont, .weight = kNormal, .text_colour = colour,
                      .background_colour = kGlass, .char_count = chars, .opaque = 1}};
 }
 
 // A picture seen through its window, moved by source 1 from its top edge (first bound) to its
 // bottom edge (second bound).
-constexpr host::ElementDetail Vertical(int32_t window, geometry::Range r) {
+constexpr mirl::ElementDetail Vertical(int32_t window, geometry::Range r) {
   return {.moving = {.window_bitmap = window, .min_y = r.first, .max_y = r.second}};
 }
 // The same across, moved by source 0 from its left edge (first bound) to its right edge.
-constexpr host::ElementDetail Across(int32_t window, geometry::Range r) {
+constexpr mirl::ElementDetail Across(int32_t window, geometry::Range r) {
   return {.moving = {.window_bitmap = window, .min_x = r.first, .max_x = r.second}};
 }
 
-constexpr host::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) {
+constexpr mirl::ElementDetail Slide(double px_per_unit_x, double px_per_unit_y) {
   return {.slider = {.px_per_unit_x = px_per_unit_x, .px_per_unit_y = px_per_unit_y}};
 }
 
 // clang-format off
-host::GaugeElement PfdElements[] = {
+mirl::ElementRow PfdElements[] = {
     // Fixed art.
     {.name = "background", .kind = ElementKind::StaticImage, .bitmap = bitmap::PfdBackground,
-     .parent = host::kNoParent},
+     .parent = mirl::kNoParent},
     {.name = "scale art", .kind = ElementKind::Icon, .bitmap = bitmap::PfdScaleArt, .flags = kLit},
     {.name = "vertical speed scale backing", .kind = ElementKind::StaticImage,
      .bitmap = bitmap::PfdVerticalSpeedScaleBack, .x = 199, .y = 64, .flags = kLit},
@@ -314,7 +314,7 @@ void ThrustDetentNotch() {
   notch_detent_seen = true;
 }
 
-void PfdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void PfdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp: ReadPfdParameter(gauge->parameters); break;
     case host::ServiceNumber::PreUpdate: ThrustDetentNotch(); break;
@@ -325,6 +325,6 @@ void PfdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uint
 } // namespace
 } // namespace pfd
 
-host::GaugeDefinition PfdGauge = MakeGauge("PFD", 215, pfd::PfdElements, pfd::PfdCallback);
+mirl::GaugeRow PfdGauge = MakeGauge("PFD", 215, pfd::PfdElements, pfd::PfdCallback);
 
 } // namespace mirl::displays

@@ -51,7 +51,7 @@ int BcdDigit(int32_t bcd, int position) { return (bcd >> (4 * (3 - position))) &
 
 } // namespace
 
-double StartupImage(host::GaugeElement* e) {
+double StartupImage(mirl::ElementRow* e) {
   if (State.PfdStarted) return Hide(e);
   startup_angle_deg += kStartupStep_deg;
   if (startup_angle_deg < kFullTurn_deg) return Show(e, startup_angle_deg);
@@ -61,37 +61,33 @@ double StartupImage(host::GaugeElement* e) {
   return Show(e);
 }
 
-double SpherePitch(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Pitch_deg) : 0.0; }
-double SphereBank(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
-double BankPointer(host::GaugeElement* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
+double SpherePitch(mirl::ElementRow* e) { return State.PfdStarted ? Real(e, Var::Pitch_deg) : 0.0; }
+double SphereBank(mirl::ElementRow* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
+double BankPointer(mirl::ElementRow* e) { return State.PfdStarted ? Real(e, Var::Bank_deg) : 0.0; }
 
-double MarkerBar(host::GaugeElement* e) { return State.Elac1On ? Show(e) : Hide(e); }
+double MarkerBar(mirl::ElementRow* e) { return State.Elac1On ? Show(e) : Hide(e); }
 
-double FdBankBar(host::GaugeElement* e) {
-  return State.FD ? Show(e, Real(Var::FlightDirectorBank_deg)) : Hide(e);
-}
-double FdPitchBar(host::GaugeElement* e) {
-  return State.FD ? Show(e, Real(Var::FlightDirectorPitch_deg)) : Hide(e);
-}
+double FdBankBar(mirl::ElementRow* e) { return State.FD ? Show(e, Real(Var::FlightDirectorBank_deg)) : Hide(e); }
+double FdPitchBar(mirl::ElementRow* e) { return State.FD ? Show(e, Real(Var::FlightDirectorPitch_deg)) : Hide(e); }
 
-double GlideSlopeScale(host::GaugeElement* e) { return State.LS ? Show(e) : Hide(e); }
-double LocaliserScale(host::GaugeElement* e) { return State.LS ? Show(e) : Hide(e); }
+double GlideSlopeScale(mirl::ElementRow* e) { return State.LS ? Show(e) : Hide(e); }
+double LocaliserScale(mirl::ElementRow* e) { return State.LS ? Show(e) : Hide(e); }
 
-double GlideSlopeDiamond(host::GaugeElement* e) {
+double GlideSlopeDiamond(mirl::ElementRow* e) {
   const bool shown = State.LS && LandingSystemTuned() && Integer(Var::GlideslopeValid_bool) != 0;
   return shown ? Show(e, Real(Var::GlideslopeDeviation_raw)) : Hide(e);
 }
 
-double LocaliserDiamond(host::GaugeElement* e) {
+double LocaliserDiamond(mirl::ElementRow* e) {
   const bool shown = State.LS && LandingSystemTuned() && Integer(Var::LocaliserValid_bool) != 0;
   return shown ? Show(e, Real(Var::LocaliserDeviation_raw)) : Hide(e);
 }
 
-double SidestickFrame(host::GaugeElement* e) { return OnGround(e) ? Show(e) : Hide(e); }
-double SidestickCrossRoll(host::GaugeElement* e) { return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e); }
-double SidestickCrossPitch(host::GaugeElement* e) { return OnGround(e) ? State.ElevatorAxisInput : 0.0; }
+double SidestickFrame(mirl::ElementRow* e) { return OnGround(e) ? Show(e) : Hide(e); }
+double SidestickCrossRoll(mirl::ElementRow* e) { return OnGround(e) ? Show(e, State.AileronAxisInput) : Hide(e); }
+double SidestickCrossPitch(mirl::ElementRow* e) { return OnGround(e) ? State.ElevatorAxisInput : 0.0; }
 
-double RadioHeightReadout(host::GaugeElement* e) {
+double RadioHeightReadout(mirl::ElementRow* e) {
   const double ra = RadioHeight_ft();
   if (ra > kRadioHeightShownBelow_ft) return Hide(e);
   // Four characters hold down to -999 ft; lower than that is no height above the ground.
@@ -99,23 +95,21 @@ double RadioHeightReadout(host::GaugeElement* e) {
   return Show(e);
 }
 
-double DhLabel(host::GaugeElement* e) {
-  return ShowTextWhile(e, RadioHeight_ft() < kDecisionHeightShownBelow_ft, "DH");
-}
+double DhLabel(mirl::ElementRow* e) { return ShowTextWhile(e, RadioHeight_ft() < kDecisionHeightShownBelow_ft, "DH"); }
 
-double DecisionHeightReadout(host::GaugeElement* e) {
+double DecisionHeightReadout(mirl::ElementRow* e) {
   if (!(RadioHeight_ft() < kDecisionHeightShownBelow_ft)) return Hide(e);
   SHOW(e, "%03d", TruncateToInt(Real(Var::DecisionHeight_m) * kFeetPerMetre));
   return Show(e);
 }
 
-double LandingSystemIdent(host::GaugeElement* e) {
+double LandingSystemIdent(mirl::ElementRow* e) {
   if (LandingSystemTuned()) SHOW(e, "%s", Text(Var::Nav1LandingSystemIdent_text));
   else SHOW(e, "%s", "");
   return 0.0;
 }
 
-double LandingSystemFrequency(host::GaugeElement* e) {
+double LandingSystemFrequency(mirl::ElementRow* e) {
   if (LandingSystemTuned()) {
     const int32_t bcd = Integer(Var::Nav1ActiveFrequency_bcd);
     SHOW(e, "1%d%d.%d%d", BcdDigit(bcd, 0), BcdDigit(bcd, 1), BcdDigit(bcd, 2), BcdDigit(bcd, 3));
@@ -125,7 +119,7 @@ double LandingSystemFrequency(host::GaugeElement* e) {
   return 0.0;
 }
 
-double LandingSystemDistance(host::GaugeElement* e) {
+double LandingSystemDistance(mirl::ElementRow* e) {
   const double nm = Real(Var::Nav1LandingSystemDme_nm);
   if (LandingSystemTuned() && nm > 0.0) SHOW(e, "%04.1f NM", nm);
   else SHOW(e, "%s", "");
@@ -139,23 +133,23 @@ double HeadingScaleValue(double direction_deg, double heading_deg) {
   return kHeadingSymbolCentre - difference;
 }
 
-double HeadingTape(host::GaugeElement* e) { return Real(e, Var::MagneticHeading_deg); }
+double HeadingTape(mirl::ElementRow* e) { return Real(e, Var::MagneticHeading_deg); }
 
-double TrackDiamond(host::GaugeElement* e) {
+double TrackDiamond(mirl::ElementRow* e) {
   const double ground_speed = Real(Var::GroundSpeed_fps);
   if (!(ground_speed >= kTrackShownFrom_fps) || OnGround()) return Hide(e);
   State.DriftAngle = kRightAngle_deg - std::atan2(ground_speed, Real(Var::LateralSpeed_fps)) * kDegreesPerRadian;
   return Show(e, kHeadingSymbolCentre - State.DriftAngle);
 }
 
-double RedCross(host::GaugeElement*) { return HeadingScaleValue(Real(Var::SelectedCourse_deg), Heading()); }
+double RedCross(mirl::ElementRow*) { return HeadingScaleValue(Real(Var::SelectedCourse_deg), Heading()); }
 
-double SelectedHeadingTarget(host::GaugeElement* e) {
+double SelectedHeadingTarget(mirl::ElementRow* e) {
   if (!HeadingHold()) return Hide(e);
   return Show(e, HeadingScaleValue(Real(Var::AutopilotHeadingTarget_deg), Heading()));
 }
 
-double PresetHeadingTarget(host::GaugeElement* e) {
+double PresetHeadingTarget(mirl::ElementRow* e) {
   if (HeadingHold()) return Hide(e);
   return Show(e, HeadingScaleValue(Real(Var::AutopilotHeadingTarget_deg), Heading()));
 }

@@ -23,7 +23,7 @@ bool Detent(LeverDetent d) { return State.ThrustDetent == d; }
 
 } // namespace
 
-double ThrustMode(host::GaugeElement* e) {
+double ThrustMode(mirl::ElementRow* e) {
   if (EnginesStopped()) {
     SetColour(e, colour::Amber);
     SHOW(e, " XX ");
@@ -47,7 +47,7 @@ double ThrustMode(host::GaugeElement* e) {
   return 0.0;
 }
 
-double ThrustModeSecondLine(host::GaugeElement* e) {
+double ThrustModeSecondLine(mirl::ElementRow* e) {
   SetColour(e, colour::White);
   if (SpeedHold() || MachHold()) {
     SHOW(e, "    ");
@@ -70,7 +70,7 @@ double ThrustModeSecondLine(host::GaugeElement* e) {
   return 0.0;
 }
 
-double ThrustModeBox(host::GaugeElement* e) {
+double ThrustModeBox(mirl::ElementRow* e) {
   const double now = SimulationTime(e);
   if (State.ThrustDetent != last_box_detent && !EnginesStopped()) State.FmaBoxStart = now;
   // Taking the levers out of a detent on the ground is no mode change worth a box.
@@ -82,7 +82,7 @@ double ThrustModeBox(host::GaugeElement* e) {
   return Show(e);
 }
 
-double VerticalMode(host::GaugeElement* e) {
+double VerticalMode(mirl::ElementRow* e) {
   if (Integer(e, Var::AutopilotAltitudeHold_bool)) {
     SetColour(e, State.AltitudeManaged ? colour::Cyan : colour::Green);
     SHOW(e, "ALT");
@@ -92,7 +92,7 @@ double VerticalMode(host::GaugeElement* e) {
   return 0.0;
 }
 
-double LateralMode(host::GaugeElement* e) {
+double LateralMode(mirl::ElementRow* e) {
   SetColour(e, colour::Green);
   if (Integer(Var::AutopilotHeadingHold_bool)) {
     SHOW(e, "HDG");
@@ -107,25 +107,25 @@ double LateralMode(host::GaugeElement* e) {
   return 0.0;
 }
 
-double GlideSlopeMode(host::GaugeElement* e) {
+double GlideSlopeMode(mirl::ElementRow* e) {
   return ShowTextWhile(e, Integer(e, Var::AutopilotGlideslopeHold_bool) != 0, "G/S");
 }
 
-double LocaliserMode(host::GaugeElement* e) {
+double LocaliserMode(mirl::ElementRow* e) {
   return ShowTextWhile(e, Integer(e, Var::AutopilotLocaliserHold_bool) != 0, "LOC");
 }
 
-double Cat3Capability(host::GaugeElement* e) {
+double Cat3Capability(mirl::ElementRow* e) {
   const bool capable = State.LS && Integer(Var::Nav1IsLandingSystem_bool) && Integer(Var::LocaliserValid_bool) &&
                        Integer(Var::GlideslopeValid_bool);
   return ShowTextWhile(e, capable, "CAT 3");
 }
 
-double Ap1Status(host::GaugeElement* e) { return ShowTextWhile(e, Integer(e, Var::AutopilotEngaged_bool) != 0, "AP1"); }
+double Ap1Status(mirl::ElementRow* e) { return ShowTextWhile(e, Integer(e, Var::AutopilotEngaged_bool) != 0, "AP1"); }
 
-double FlightDirectorStatus(host::GaugeElement* e) { return ShowTextWhile(e, State.FD != 0, "1FD2"); }
+double FlightDirectorStatus(mirl::ElementRow* e) { return ShowTextWhile(e, State.FD != 0, "1FD2"); }
 
-double AutothrustStatus(host::GaugeElement* e) {
+double AutothrustStatus(mirl::ElementRow* e) {
   if (Integer(e, Var::AutothrustArmed_bool)) {
     SetColour(e, colour::Green);
     SHOW(e, "A/THR");

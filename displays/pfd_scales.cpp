@@ -92,7 +92,7 @@ bool SpeedHold() { return Integer(Var::AutopilotAirspeedHold_bool) != 0; }
 bool MachHold() { return Integer(Var::AutopilotMachHold_bool) != 0; }
 
 // A speed target symbol, which tells the readout whether it is needed.
-double SpeedTarget(host::GaugeElement* e, bool shown, double target) {
+double SpeedTarget(mirl::ElementRow* e, bool shown, double target) {
   if (!shown) return Hide(e);
   const double v = SpeedSymbol(TapeIas(), target);
   State.SpeedTargetInView = v > 0.0 && v < kSpeedSymbolTravel ? 1 : 0;
@@ -108,7 +108,7 @@ struct TrendState {
 TrendState up_trend, down_trend;
 
 // The raw trend when half a second has passed since the last computation; false otherwise.
-bool TrendDue(const host::GaugeElement* e, TrendState& s, double speed, double& trend) {
+bool TrendDue(const mirl::ElementRow* e, TrendState& s, double speed, double& trend) {
   const double now = SimulationTime(e);
   const double elapsed = now - s.time_s;
   if (!(elapsed >= kTrendInterval_s)) return false;
@@ -123,7 +123,7 @@ bool AltitudeHold() { return Integer(Var::AutopilotAltitudeHold_bool) != 0; }
 
 double AltitudeSymbol(double altitude) { return kAltitudeSymbolCentre - (Altitude() - altitude); }
 
-double AltitudeTarget(host::GaugeElement* e, bool shown) {
+double AltitudeTarget(mirl::ElementRow* e, bool shown) {
   if (!shown) return Hide(e);
   const double v = AltitudeSymbol(Real(Var::AutopilotAltitudeTarget_ft));
   State.AltitudeTargetInView = v > 0.0 && v < kAltitudeSymbolTravel ? 1 : 0;
@@ -132,44 +132,44 @@ double AltitudeTarget(host::GaugeElement* e, bool shown) {
 
 } // namespace
 
-double AirspeedTape(host::GaugeElement* e) {
+double AirspeedTape(mirl::ElementRow* e) {
   return std::clamp<double>(TruncateToInt(Real(e, Var::IndicatedAirspeed_kt)), kLowestTapeSpeed_kt,
                             kHighestTapeSpeed_kt);
 }
 
-double MaxSpeedStrip(host::GaugeElement*) {
+double MaxSpeedStrip(mirl::ElementRow*) {
   const FlapSpeeds* row = FlapRow();
   State.MaxSpeed = row ? row->max_kt : Real(Var::MaxOperatingSpeed_raw) / kMaxOperatingSpeedScale;
   return ClampedSpeedSymbol(SpeedSymbol(Ias(), State.MaxSpeed));
 }
 
-double StallStrip(host::GaugeElement* e) {
+double StallStrip(mirl::ElementRow* e) {
   if (OnGround(e)) return Hide(e);
   return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), StallSpeed())));
 }
 
-double LowestSelectableSpeedLine(host::GaugeElement* e) {
+double LowestSelectableSpeedLine(mirl::ElementRow* e) {
   if (OnGround(e)) return Hide(e);
   return Show(e, ClampedSpeedSymbol(SpeedSymbol(Ias(), kLowestSelectableSpeedFactor * StallSpeed())));
 }
 
-double ManagedSpeedDot(host::GaugeElement* e) {
+double ManagedSpeedDot(mirl::ElementRow* e) {
   if (!(State.ManagedSpeedTarget >= kLowestTapeSpeed_kt)) return Hide(e);
   return Show(e, SpeedSymbol(TapeIas(), State.ManagedSpeedTarget));
 }
 
-double SelectedSpeedTarget(host::GaugeElement* e) {
+double SelectedSpeedTarget(mirl::ElementRow* e) {
   if (!SpeedHold() && !MachHold()) return Hide(e);
   const double target = SpeedHold() ? Real(Var::AutopilotAirspeedTarget_kt)
                                     : SpeedForMach(Real(Var::AutopilotMachTarget_mach));
   return SpeedTarget(e, true, target);
 }
 
-double PresetSpeedTarget(host::GaugeElement* e) {
+double PresetSpeedTarget(mirl::ElementRow* e) {
   return SpeedTarget(e, !SpeedHold() && !MachHold(), Real(Var::AutopilotAirspeedTarget_kt));
 }
 
-double SpeedTrendUp(host::GaugeElement* e) {
+double SpeedTrendUp(mirl::ElementRow* e) {
   TrendState& s = up_trend;
   double trend = 0.0;
   if (TrendDue(e, s, TapeIas(), trend)) {
@@ -179,7 +179,7 @@ double SpeedTrendUp(host::GaugeElement* e) {
   return s.shown ? Show(e, s.trend_kt) : Hide(e);
 }
 
-double SpeedTrendDown(host::GaugeElement* e) {
+double SpeedTrendDown(mirl::ElementRow* e) {
   TrendState& s = down_trend;
   const double ias = Ias();
   // Below the tape's lowest speed the aircraft counts as stopped, so a deceleration to a stop
@@ -193,7 +193,7 @@ double SpeedTrendDown(host::GaugeElement* e) {
   return s.shown ? Show(e, s.trend_kt) : Hide(e);
 }
 
-double SpeedTargetReadout(host::GaugeElement* e) {
+double SpeedTargetReadout(mirl::ElementRow* e) {
   if (State.SpeedTargetInView) return Hide(e);
   if (SpeedHold()) {
     SetColour(e, colour::Cyan);
@@ -208,35 +208,33 @@ double SpeedTargetReadout(host::GaugeElement* e) {
   return Show(e);
 }
 
-double MachReadout(host::GaugeElement* e) {
+double MachReadout(mirl::ElementRow* e) {
   // "0.78" is shown as ".78".
   SHOW_WRITTEN(e, WithoutFirstCharacter, "%4.2f", Real(e, Var::MachNumber_raw) * kMachRawScale);
   return 0.0;
 }
 
-double AltitudeTape(host::GaugeElement* e) {
+double AltitudeTape(mirl::ElementRow* e) {
   return std::min(Real(e, Var::IndicatedAltitude_ft), kHighestTapeAltitude_ft);
 }
 
-double AltitudeDrum(host::GaugeElement* e) {
-  return TruncateToInt(Real(e, Var::IndicatedAltitude_ft)) % kDrumModulus_ft;
-}
+double AltitudeDrum(mirl::ElementRow* e) { return TruncateToInt(Real(e, Var::IndicatedAltitude_ft)) % kDrumModulus_ft; }
 
-double AltitudeHundredsReadout(host::GaugeElement* e) {
+double AltitudeHundredsReadout(mirl::ElementRow* e) {
   SHOW(e, "%03d", TruncateToInt(Real(e, Var::IndicatedAltitude_ft) / kHundreds_ft));
   return 0.0;
 }
 
-double SelectedAltitudeTarget(host::GaugeElement* e) { return AltitudeTarget(e, AltitudeHold()); }
-double PresetAltitudeTarget(host::GaugeElement* e) { return AltitudeTarget(e, !AltitudeHold()); }
+double SelectedAltitudeTarget(mirl::ElementRow* e) { return AltitudeTarget(e, AltitudeHold()); }
+double PresetAltitudeTarget(mirl::ElementRow* e) { return AltitudeTarget(e, !AltitudeHold()); }
 
-double GroundLine(host::GaugeElement*) {
+double GroundLine(mirl::ElementRow*) {
   const double ground_ft =
       Real(Var::GroundElevation_raw) / kGroundElevationScale * kFeetPerMetre + State.RadioAltOffset;
   return AltitudeSymbol(ground_ft);
 }
 
-double AltitudeTargetReadout(host::GaugeElement* e) {
+double AltitudeTargetReadout(mirl::ElementRow* e) {
   if (State.AltitudeTargetInView) return Hide(e);
   const int32_t target = TruncateToInt(Real(Var::AutopilotAltitudeTarget_ft));
   if (AltitudeHold()) {
@@ -249,27 +247,27 @@ double AltitudeTargetReadout(host::GaugeElement* e) {
   return Show(e);
 }
 
-host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y) {
+mirl::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y) {
   constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
   // Clockwise from pointing right, as the host turns needles on a display whose y grows downward.
   const double angle = std::atan2(tip_y - kVsPivotY, kVsTipX - kVsPivotX) * kDegreesPerRadian;
   return {.value = vs_fpm, .angle_deg = angle < 0.0 ? angle + 360.0 : angle};
 }
 
-double VerticalSpeedPointer(host::GaugeElement* e) {
+double VerticalSpeedPointer(mirl::ElementRow* e) {
   return std::clamp(VerticalSpeedFromRaw_fpm(Real(e, Var::VerticalSpeed_raw)), -kVsPointerLimit_fpm,
                     kVsPointerLimit_fpm);
 }
 
-double StdLabel(host::GaugeElement* e) { return State.MainAltiStd ? Show(e) : Hide(e); }
+double StdLabel(mirl::ElementRow* e) { return State.MainAltiStd ? Show(e) : Hide(e); }
 
-double QnhLabel(host::GaugeElement* e) {
+double QnhLabel(mirl::ElementRow* e) {
   if (State.MainAltiStd) return Hide(e);
   SHOW(e, "QNH");
   return Show(e);
 }
 
-double AltimeterSetting(host::GaugeElement* e) {
+double AltimeterSetting(mirl::ElementRow* e) {
   if (State.MainAltiStd) return Hide(e);
   if (State.MainAltiMode == AltimeterUnit::Hectopascal) {
     SHOW(e, " %4d", TruncateToInt(Real(Var::AltimeterSetting_hpa)));

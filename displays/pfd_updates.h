@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
-#include "module/palette.h"
+#include "module/gauge_table.h"
 #include "module/host_access.h"
+#include "module/palette.h"
 #include "module/readout.h"
 #include "module/units.h"
 
@@ -25,39 +25,39 @@ using mirl::AltimeterUnit;
 using units::kFeetPerMetre;
 
 // Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
-double Hide(host::GaugeElement* e);                // hides and returns 0
-double Show(host::GaugeElement* e, double value = 0.0); // shows and returns the value
-void SetColour(host::GaugeElement* e, uint32_t bbggrr);
+double Hide(mirl::ElementRow* e);                     // hides and returns 0
+double Show(mirl::ElementRow* e, double value = 0.0); // shows and returns the value
+void SetColour(mirl::ElementRow* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
-double ShowTextWhile(host::GaugeElement* e, bool shown, const char* text);
+double ShowTextWhile(mirl::ElementRow* e, bool shown, const char* text);
 
 // Speed scale (pfd_scales.cpp).
-double AirspeedTape(host::GaugeElement* e);
-double MaxSpeedStrip(host::GaugeElement* e);
-double StallStrip(host::GaugeElement* e);
-double LowestSelectableSpeedLine(host::GaugeElement* e);
-double ManagedSpeedDot(host::GaugeElement* e);
-double SelectedSpeedTarget(host::GaugeElement* e);
-double PresetSpeedTarget(host::GaugeElement* e);
-double SpeedTrendUp(host::GaugeElement* e);
-double SpeedTrendDown(host::GaugeElement* e);
-double SpeedTargetReadout(host::GaugeElement* e);
-double MachReadout(host::GaugeElement* e);
+double AirspeedTape(mirl::ElementRow* e);
+double MaxSpeedStrip(mirl::ElementRow* e);
+double StallStrip(mirl::ElementRow* e);
+double LowestSelectableSpeedLine(mirl::ElementRow* e);
+double ManagedSpeedDot(mirl::ElementRow* e);
+double SelectedSpeedTarget(mirl::ElementRow* e);
+double PresetSpeedTarget(mirl::ElementRow* e);
+double SpeedTrendUp(mirl::ElementRow* e);
+double SpeedTrendDown(mirl::ElementRow* e);
+double SpeedTargetReadout(mirl::ElementRow* e);
+double MachReadout(mirl::ElementRow* e);
 
 // Altitude scale.
-double AltitudeTape(host::GaugeElement* e);
-double AltitudeDrum(host::GaugeElement* e);
-double AltitudeHundredsReadout(host::GaugeElement* e);
-double SelectedAltitudeTarget(host::GaugeElement* e);
-double PresetAltitudeTarget(host::GaugeElement* e);
-double GroundLine(host::GaugeElement* e);
-double AltitudeTargetReadout(host::GaugeElement* e);
+double AltitudeTape(mirl::ElementRow* e);
+double AltitudeDrum(mirl::ElementRow* e);
+double AltitudeHundredsReadout(mirl::ElementRow* e);
+double SelectedAltitudeTarget(mirl::ElementRow* e);
+double PresetAltitudeTarget(mirl::ElementRow* e);
+double GroundLine(mirl::ElementRow* e);
+double AltitudeTargetReadout(mirl::ElementRow* e);
 
 // Vertical speed. The pointer's tip runs down a fixed line of the scale; the needle's angle for
 // each point of its table follows from the tip's place and the pivot.
 inline constexpr int32_t kVsPivotX = 214, kVsPivotY = 100, kVsTipX = 187;
-host::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y);
-double VerticalSpeedPointer(host::GaugeElement* e);
+mirl::ScalePoint VsPointerPoint(double vs_fpm, int32_t tip_y);
+double VerticalSpeedPointer(mirl::ElementRow* e);
 enum class VsDirection { Climb, Descent };
 // The thousands digit beside the vertical speed scale, by band: climbing from `from` up to but
 // not including `to`; descending the same band mirrored, closed toward zero.
@@ -98,74 +98,74 @@ constexpr double VerticalSpeedFromRaw_fpm(double raw) {
 // The digits read the vertical speed from their elements' source (FilledSource), and each digit
 // has its own readout and band, known at compile time, so that a digit's update is a comparison.
 template <int Digit, VsDirection Direction>
-double ThousandsDigit(host::GaugeElement* e) {
+double ThousandsDigit(mirl::ElementRow* e) {
   static_assert(Digit >= 1 && Digit <= kThousandsDigits);
   SHOW(e, "%c", ThousandsDigitFor(VerticalSpeedFromRaw_fpm(Real(e, host::Var::VerticalSpeed_raw)), Digit, Direction));
   return 0.0;
 }
 template <int Digit>
-double ClimbDigit(host::GaugeElement* e) {
+double ClimbDigit(mirl::ElementRow* e) {
   return ThousandsDigit<Digit, VsDirection::Climb>(e);
 }
 template <int Digit>
-double DescentDigit(host::GaugeElement* e) {
+double DescentDigit(mirl::ElementRow* e) {
   return ThousandsDigit<Digit, VsDirection::Descent>(e);
 }
 
 // Altimeter setting.
-double StdLabel(host::GaugeElement* e);
-double QnhLabel(host::GaugeElement* e);
-double AltimeterSetting(host::GaugeElement* e);
+double StdLabel(mirl::ElementRow* e);
+double QnhLabel(mirl::ElementRow* e);
+double AltimeterSetting(mirl::ElementRow* e);
 
 // Start-up and attitude (pfd_attitude.cpp).
-double StartupImage(host::GaugeElement* e);
-double SpherePitch(host::GaugeElement* e);
-double SphereBank(host::GaugeElement* e);
-double BankPointer(host::GaugeElement* e);
-double MarkerBar(host::GaugeElement* e);
+double StartupImage(mirl::ElementRow* e);
+double SpherePitch(mirl::ElementRow* e);
+double SphereBank(mirl::ElementRow* e);
+double BankPointer(mirl::ElementRow* e);
+double MarkerBar(mirl::ElementRow* e);
 
 // Flight director and landing system.
-double FdBankBar(host::GaugeElement* e);
-double FdPitchBar(host::GaugeElement* e);
-double GlideSlopeScale(host::GaugeElement* e);
-double LocaliserScale(host::GaugeElement* e);
-double GlideSlopeDiamond(host::GaugeElement* e);
-double LocaliserDiamond(host::GaugeElement* e);
+double FdBankBar(mirl::ElementRow* e);
+double FdPitchBar(mirl::ElementRow* e);
+double GlideSlopeScale(mirl::ElementRow* e);
+double LocaliserScale(mirl::ElementRow* e);
+double GlideSlopeDiamond(mirl::ElementRow* e);
+double LocaliserDiamond(mirl::ElementRow* e);
 
 // Sidestick position, shown on the ground.
-double SidestickFrame(host::GaugeElement* e);
-double SidestickCrossRoll(host::GaugeElement* e);
-double SidestickCrossPitch(host::GaugeElement* e);
+double SidestickFrame(mirl::ElementRow* e);
+double SidestickCrossRoll(mirl::ElementRow* e);
+double SidestickCrossPitch(mirl::ElementRow* e);
 
 // Radio height, decision height and the landing system information lines.
-double RadioHeightReadout(host::GaugeElement* e);
-double DhLabel(host::GaugeElement* e);
-double DecisionHeightReadout(host::GaugeElement* e);
-double LandingSystemIdent(host::GaugeElement* e);
-double LandingSystemFrequency(host::GaugeElement* e);
-double LandingSystemDistance(host::GaugeElement* e);
+double RadioHeightReadout(mirl::ElementRow* e);
+double DhLabel(mirl::ElementRow* e);
+double DecisionHeightReadout(mirl::ElementRow* e);
+double LandingSystemIdent(mirl::ElementRow* e);
+double LandingSystemFrequency(mirl::ElementRow* e);
+double LandingSystemDistance(mirl::ElementRow* e);
 
 // Heading scale.
-double HeadingTape(host::GaugeElement* e);
-double TrackDiamond(host::GaugeElement* e);
-double RedCross(host::GaugeElement* e);
-double SelectedHeadingTarget(host::GaugeElement* e);
-double PresetHeadingTarget(host::GaugeElement* e);
+double HeadingTape(mirl::ElementRow* e);
+double TrackDiamond(mirl::ElementRow* e);
+double RedCross(mirl::ElementRow* e);
+double SelectedHeadingTarget(mirl::ElementRow* e);
+double PresetHeadingTarget(mirl::ElementRow* e);
 // Where a direction stands on the heading scale for a heading: 24.25 at the centre, less to the
 // right, more to the left, by the shorter way round.
 double HeadingScaleValue(double direction_deg, double heading_deg);
 
 // Flight mode annunciator (pfd_fma.cpp).
-double ThrustMode(host::GaugeElement* e);
-double ThrustModeSecondLine(host::GaugeElement* e);
-double ThrustModeBox(host::GaugeElement* e);
-double VerticalMode(host::GaugeElement* e);
-double LateralMode(host::GaugeElement* e);
-double GlideSlopeMode(host::GaugeElement* e);
-double LocaliserMode(host::GaugeElement* e);
-double Cat3Capability(host::GaugeElement* e);
-double Ap1Status(host::GaugeElement* e);
-double FlightDirectorStatus(host::GaugeElement* e);
-double AutothrustStatus(host::GaugeElement* e);
+double ThrustMode(mirl::ElementRow* e);
+double ThrustModeSecondLine(mirl::ElementRow* e);
+double ThrustModeBox(mirl::ElementRow* e);
+double VerticalMode(mirl::ElementRow* e);
+double LateralMode(mirl::ElementRow* e);
+double GlideSlopeMode(mirl::ElementRow* e);
+double LocaliserMode(mirl::ElementRow* e);
+double Cat3Capability(mirl::ElementRow* e);
+double Ap1Status(mirl::ElementRow* e);
+double FlightDirectorStatus(mirl::ElementRow* e);
+double AutothrustStatus(mirl::ElementRow* e);
 
 } // namespace mirl::displays::pfd

@@ -31,10 +31,10 @@ namespace mirl::ecam {
 namespace ewd {
 namespace {
 
-using host::ElementKind;
+using mirl::ElementKind;
 
 // The display lights its own pictures and texts; its background takes the panel's light.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 constexpr int32_t kRoot = 0;
 
 // The needle and marks point right in their bitmaps and turn about their left end's middle row.
@@ -48,16 +48,16 @@ double AngleTowards(Point pivot, Point to) {
   return a < 0.0 ? a + 360.0 : a;
 }
 
-host::ElementDetail N1Scale(const EngineColumn& c) {
-  host::ElementDetail d{.needle = {.pivot_x = kNeedlePivotX, .pivot_y = kNeedlePivotY, .point_count = 3}};
+mirl::ElementDetail N1Scale(const EngineColumn& c) {
+  mirl::ElementDetail d{.needle = {.pivot_x = kNeedlePivotX, .pivot_y = kNeedlePivotY, .point_count = 3}};
   d.needle.points[0] = {kN1Zero, AngleTowards(c.n1_pivot, c.n1_zero)};
   d.needle.points[1] = {kN1Half, AngleTowards(c.n1_pivot, c.n1_half)};
   d.needle.points[2] = {kN1Full, AngleTowards(c.n1_pivot, c.n1_full)};
   return d;
 }
 
-host::ElementDetail EgtScale(const EngineColumn& c) {
-  host::ElementDetail d{.needle = {.pivot_x = kNeedlePivotX, .pivot_y = kNeedlePivotY, .point_count = 3}};
+mirl::ElementDetail EgtScale(const EngineColumn& c) {
+  mirl::ElementDetail d{.needle = {.pivot_x = kNeedlePivotX, .pivot_y = kNeedlePivotY, .point_count = 3}};
   const double zero = AngleTowards(c.egt_pivot, c.egt_zero), mid = AngleTowards(c.egt_pivot, c.egt_mid);
   d.needle.points[0] = {kEgtZero, zero};
   d.needle.points[1] = {kEgtMid, mid};
@@ -65,23 +65,29 @@ host::ElementDetail EgtScale(const EngineColumn& c) {
   return d;
 }
 
-constexpr host::ElementDetail Text(const TextBox& b, uint32_t colour = colour::Green) {
-  return {.string = {.width = b.w, .height = b.h, .font = kFont, .weight = kFontWeight, .text_colour = colour,
-                     .highlight_colour = kHighlight, .char_count = b.chars, .align = host::TextAlign::Centre}};
+constexpr mirl::ElementDetail Text(const TextBox& b, uint32_t colour = colour::Green) {
+  return {.string = {.width = b.w,
+                     .height = b.h,
+                     .font = kFont,
+                     .weight = kFontWeight,
+                     .text_colour = colour,
+                     .highlight_colour = kHighlight,
+                     .char_count = b.chars,
+                     .align = mirl::TextAlign::Centre}};
 }
 
-host::GaugeElement Icon(const char* name, int32_t bitmap, Point at, host::UpdateCallback update) {
+mirl::ElementRow Icon(const char* name, int32_t bitmap, Point at, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Icon, .bitmap = bitmap, .x = at.x, .y = at.y, .parent = kRoot,
           .flags = kLit, .sources = {{.update = update}}};
 }
 
-host::GaugeElement Needle(const char* name, int32_t bitmap, Point pivot, host::ElementDetail scale,
-                          host::UpdateCallback update) {
+mirl::ElementRow Needle(const char* name, int32_t bitmap, Point pivot, mirl::ElementDetail scale,
+                        mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Needle, .bitmap = bitmap, .x = pivot.x, .y = pivot.y, .parent = kRoot,
           .flags = kLit, .sources = {{.update = update}}, .detail = scale};
 }
 
-host::GaugeElement String(const char* name, const TextBox& b, host::UpdateCallback update) {
+mirl::ElementRow String(const char* name, const TextBox& b, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::String, .x = b.x, .y = b.y, .parent = kRoot, .flags = kLit,
           .sources = {{.update = update}}, .detail = Text(b)};
 }
@@ -100,7 +106,7 @@ constexpr EngineNames kNames[2] = {
 
 // One engine column in drawing order: dials, the marks under the needle, values.
 template <int E>
-void AddEngine(host::GaugeElement*& at) {
+void AddEngine(mirl::ElementRow*& at) {
   const EngineColumn& c = kEngine[E];
   const EngineNames& n = kNames[E];
   *at++ = Icon(n.n1_dial, bitmap::EwdDialFrame, c.n1_dial, DialFrameN1<E>);
@@ -119,16 +125,15 @@ constexpr const char* kMessageNames[kLines] = {"message line 1", "message line 2
                                                "message line 4", "message line 5"};
 constexpr const char* kMemoNames[kLines] = {"memo slot 0", "memo slot 1", "memo slot 2", "memo slot 3",
                                             "memo slot 4"};
-constexpr host::UpdateCallback kMessageUpdates[kLines] = {MessageLine<0>, MessageLine<1>, MessageLine<2>,
+constexpr mirl::UpdateCallback kMessageUpdates[kLines] = {MessageLine<0>, MessageLine<1>, MessageLine<2>,
                                                           MessageLine<3>, MessageLine<4>};
-constexpr host::UpdateCallback kMemoUpdates[kLines] = {MemoLine<0>, MemoLine<1>, MemoLine<2>, MemoLine<3>,
-                                                       MemoLine<4>};
+constexpr mirl::UpdateCallback kMemoUpdates[kLines] = {MemoLine<0>, MemoLine<1>, MemoLine<2>, MemoLine<3>, MemoLine<4>};
 
 } // namespace
 
-std::array<host::GaugeElement, kElementCount> ElementTable() {
-  std::array<host::GaugeElement, kElementCount> t{};
-  host::GaugeElement* at = t.data();
+std::array<mirl::ElementRow, kElementCount> ElementTable() {
+  std::array<mirl::ElementRow, kElementCount> t{};
+  mirl::ElementRow* at = t.data();
   *at++ = DisplayBackground(bitmap::EwdBackground);
   AddEngine<0>(at);
   AddEngine<1>(at);
@@ -150,17 +155,17 @@ std::array<host::GaugeElement, kElementCount> ElementTable() {
 
 namespace {
 
-std::array<host::GaugeElement, ewd::kElementCount> EwdElements = ewd::ElementTable();
+std::array<mirl::ElementRow, ewd::kElementCount> EwdElements = ewd::ElementTable();
 // clang-format off
-host::MouseArea EwdAreas[] = {
-    {.name = "whole display", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth, .h = ewd::kHeight,
+mirl::MouseAreaRow EwdAreas[] = {
+    {.name = "whole display", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth, .h = ewd::kHeight,
      .cursor = host::CursorNone, .help_id = ewd::kHelpId},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
-void EwdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void EwdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp:
       ewd::RestartTitle();
@@ -174,7 +179,7 @@ void EwdCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uint
 
 } // namespace
 
-host::GaugeDefinition EwdGauge =
+mirl::GaugeRow EwdGauge =
     MakeGauge("E/WD", 225, EwdElements.data(), EwdElements.size(), EwdAreas, std::size(EwdAreas), EwdCallback);
 
 } // namespace mirl::ecam

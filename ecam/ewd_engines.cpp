@@ -13,17 +13,17 @@
 
 namespace mirl::ecam::ewd {
 
-double Hide(host::GaugeElement* e) {
-  e->flags |= host::FlagHidden;
+double Hide(mirl::ElementRow* e) {
+  e->flags |= host::ImageHidden;
   return 0.0;
 }
 
-double Unhide(host::GaugeElement* e, double value) {
-  e->flags &= ~host::FlagHidden;
+double Unhide(mirl::ElementRow* e, double value) {
+  e->flags &= ~host::ImageHidden;
   return value;
 }
 
-void Colour(host::GaugeElement* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
+void Colour(mirl::ElementRow* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
 namespace {
 
@@ -57,7 +57,7 @@ bool AutothrustEngaged() { return Integer(Var::AutothrustArmed_bool) != 0; }
 // A speed readout: three digits, amber above 100 % or while the engine is stopped. One per engine
 // and shaft, so each keeps its own memory of what it showed.
 template <int E, Var V>
-void SpeedReadout(host::GaugeElement* e) {
+void SpeedReadout(mirl::ElementRow* e) {
   const double v = Real(V);
   if (!Running(E)) {
     SHOW(e, "XXX");
@@ -136,49 +136,49 @@ int Configuration(double surface) {
 } // namespace
 
 template <int E>
-double DialFrameN1(host::GaugeElement*) {
+double DialFrameN1(mirl::ElementRow*) {
   return Running(E) ? kDialN1[E] : kDialStopped;
 }
 
 template <int E>
-double DialFrameEgt(host::GaugeElement*) {
+double DialFrameEgt(mirl::ElementRow*) {
   return Running(E) ? kDialEgt[E] : kDialStopped;
 }
 
 template <int E>
-double N1Needle(host::GaugeElement* e) {
+double N1Needle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
   return Unhide(e, Real(kVars[E].n1));
 }
 
 // Engine 1's mark also keeps the title screen's time.
 template <int E>
-double ThrustLeverMark(host::GaugeElement* e) {
+double ThrustLeverMark(mirl::ElementRow* e) {
   if (E == 0) TitleTimer();
   if (!Running(E) || !AutothrustEngaged()) return Hide(e);
   return Unhide(e, Real(kVars[E].lever) * kPercent);
 }
 
 template <int E>
-double ThrottleAxisMark(host::GaugeElement* e) {
+double ThrottleAxisMark(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
   return Unhide(e, State.ThrustLeverPercent);
 }
 
 template <int E>
-double N1Value(host::GaugeElement* e) {
+double N1Value(mirl::ElementRow* e) {
   SpeedReadout<E, kVars[E].n1>(e);
   return 0.0;
 }
 
 template <int E>
-double EgtNeedle(host::GaugeElement* e) {
+double EgtNeedle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
   return Unhide(e, Real(kVars[E].egt));
 }
 
 template <int E>
-double EgtValue(host::GaugeElement* e) {
+double EgtValue(mirl::ElementRow* e) {
   if (!Running(E)) {
     SHOW(e, "XXX");
     Colour(e, colour::Amber);
@@ -191,13 +191,13 @@ double EgtValue(host::GaugeElement* e) {
 }
 
 template <int E>
-double N2Value(host::GaugeElement* e) {
+double N2Value(mirl::ElementRow* e) {
   SpeedReadout<E, kVars[E].n2>(e);
   return 0.0;
 }
 
 template <int E>
-double FuelFlow(host::GaugeElement* e) {
+double FuelFlow(mirl::ElementRow* e) {
   const double kg_per_hour = Real(kVars[E].fuel_flow) * kKilogramsPerPound;
   IntegrateFuelUsed(E, kg_per_hour);
   if (!Running(E)) {
@@ -211,13 +211,13 @@ double FuelFlow(host::GaugeElement* e) {
 }
 
 template <int E>
-double Reverser(host::GaugeElement*) {
+double Reverser(mirl::ElementRow*) {
   if (Real(kVars[E].reverser) <= kReverserDeployed) return kReverserStowed;
   SetDetent(ThrustLeverDetent::Reverse);
   return kReverserShown;
 }
 
-double FuelOnBoard(host::GaugeElement* e) {
+double FuelOnBoard(mirl::ElementRow* e) {
   const double fob = (Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) +
                       Real(Var::CentreTankQuantity_gal)) * units::kKilogramsPerGallon;
   State.FuelOnBoardKg = TruncateToInt(fob);
@@ -228,7 +228,7 @@ double FuelOnBoard(host::GaugeElement* e) {
 
 // With autothrust engaged, pulling the throttle to idle cuts the autothrust once and sets idle thrust;
 // otherwise the detent follows the throttle axis.
-double ThrustDetentText(host::GaugeElement* e) {
+double ThrustDetentText(mirl::ElementRow* e) {
   const int32_t p = State.ThrustLeverPercent;
   if (!AnyRunning()) {
     SHOW(e, " XX ");
@@ -266,7 +266,7 @@ double ThrustDetentText(host::GaugeElement* e) {
   return 0.0;
 }
 
-double N1LimitText(host::GaugeElement* e) {
+double N1LimitText(mirl::ElementRow* e) {
   if (!AnyRunning()) {
     SHOW(e, " XX ");
     Colour(e, colour::Amber);
@@ -277,32 +277,32 @@ double N1LimitText(host::GaugeElement* e) {
   return 0.0;
 }
 
-double FlapSymbol(host::GaugeElement* e) {
+double FlapSymbol(mirl::ElementRow* e) {
   if (Real(Var::FlapSurface_pos16k) > 0.0) return Unhide(e, 0.0);
   return Hide(e);
 }
 
-double FlapConfiguration(host::GaugeElement*) { return Configuration(Real(Var::FlapSurface_pos16k)); }
+double FlapConfiguration(mirl::ElementRow*) { return Configuration(Real(Var::FlapSurface_pos16k)); }
 
-double FlapHandle(host::GaugeElement*) {
+double FlapHandle(mirl::ElementRow*) {
   const double h = Real(Var::FlapHandle_pos16k);
   for (int i = kFlapPictures - 1; i > 0; --i)
     if (h == kFlapHandleNotch[i]) return i;
   return 0.0;
 }
 
-#define ENGINE_UPDATES(E)                                         \
-  template double DialFrameN1<E>(host::GaugeElement*);            \
-  template double DialFrameEgt<E>(host::GaugeElement*);           \
-  template double N1Needle<E>(host::GaugeElement*);               \
-  template double ThrustLeverMark<E>(host::GaugeElement*);        \
-  template double ThrottleAxisMark<E>(host::GaugeElement*);       \
-  template double N1Value<E>(host::GaugeElement*);                \
-  template double EgtNeedle<E>(host::GaugeElement*);              \
-  template double EgtValue<E>(host::GaugeElement*);               \
-  template double N2Value<E>(host::GaugeElement*);                \
-  template double FuelFlow<E>(host::GaugeElement*);               \
-  template double Reverser<E>(host::GaugeElement*);
+#define ENGINE_UPDATES(E)                                 \
+  template double DialFrameN1<E>(mirl::ElementRow*);      \
+  template double DialFrameEgt<E>(mirl::ElementRow*);     \
+  template double N1Needle<E>(mirl::ElementRow*);         \
+  template double ThrustLeverMark<E>(mirl::ElementRow*);  \
+  template double ThrottleAxisMark<E>(mirl::ElementRow*); \
+  template double N1Value<E>(mirl::ElementRow*);          \
+  template double EgtNeedle<E>(mirl::ElementRow*);        \
+  template double EgtValue<E>(mirl::ElementRow*);         \
+  template double N2Value<E>(mirl::ElementRow*);          \
+  template double FuelFlow<E>(mirl::ElementRow*);         \
+  template double Reverser<E>(mirl::ElementRow*);
 ENGINE_UPDATES(0)
 ENGINE_UPDATES(1)
 #undef ENGINE_UPDATES

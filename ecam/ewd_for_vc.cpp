@@ -14,19 +14,19 @@
 namespace mirl::ecam {
 namespace {
 
-std::array<host::GaugeElement, ewd::kElementCount> EwdForVcElements = ewd::ElementTable();
+std::array<mirl::ElementRow, ewd::kElementCount> EwdForVcElements = ewd::ElementTable();
 // clang-format off
-host::MouseArea EwdForVcAreas[] = {
-    {.name = "whole display", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth,
+mirl::MouseAreaRow EwdForVcAreas[] = {
+    {.name = "whole display", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = ewd::kWidth,
      .h = ewd::kHeight, .cursor = host::CursorNone, .help_id = ewd::kHelpId},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
 } // namespace
 
-host::GaugeDefinition EwdForVcGauge = MakeGauge("E/WD for VC", 225, EwdForVcElements.data(), EwdForVcElements.size(),
-                                                EwdForVcAreas, std::size(EwdForVcAreas), NoWorkCallback);
+mirl::GaugeRow EwdForVcGauge = MakeGauge("E/WD for VC", 225, EwdForVcElements.data(), EwdForVcElements.size(),
+                                         EwdForVcAreas, std::size(EwdForVcAreas), NoWorkCallback);
 
 } // namespace mirl::ecam

@@ -75,7 +75,7 @@ void TitleTimer() {
 void RestartTitle() { titleDone = false; }
 
 template <int Line>
-double MessageLine(host::GaugeElement* e) {
+double MessageLine(mirl::ElementRow* e) {
   if (!titleDone) {
     SHOW(e, "%s", kTitleLines[Line]);
     Colour(e, Line == 0 ? colour::Yellow : colour::Green);
@@ -96,7 +96,7 @@ double MessageLine(host::GaugeElement* e) {
 }
 
 template <int Line>
-double MemoLine(host::GaugeElement* e) {
+double MemoLine(mirl::ElementRow* e) {
   const char* memo = State.MemoSlots[Line];
   SHOW(e, "%s", memo);
   Colour(e, Line < 2 ? colour::Yellow : colour::Green);
@@ -110,15 +110,15 @@ double MemoLine(host::GaugeElement* e) {
   return 0.0;
 }
 
-template double MessageLine<0>(host::GaugeElement*);
-template double MessageLine<1>(host::GaugeElement*);
-template double MessageLine<2>(host::GaugeElement*);
-template double MessageLine<3>(host::GaugeElement*);
-template double MessageLine<4>(host::GaugeElement*);
-template double MemoLine<0>(host::GaugeElement*);
-template double MemoLine<1>(host::GaugeElement*);
-template double MemoLine<2>(host::GaugeElement*);
-template double MemoLine<3>(host::GaugeElement*);
-template double MemoLine<4>(host::GaugeElement*);
+template double MessageLine<0>(mirl::ElementRow*);
+template double MessageLine<1>(mirl::ElementRow*);
+template double MessageLine<2>(mirl::ElementRow*);
+template double MessageLine<3>(mirl::ElementRow*);
+template double MessageLine<4>(mirl::ElementRow*);
+template double MemoLine<0>(mirl::ElementRow*);
+template double MemoLine<1>(mirl::ElementRow*);
+template double MemoLine<2>(mirl::ElementRow*);
+template double MemoLine<3>(mirl::ElementRow*);
+template double MemoLine<4>(mirl::ElementRow*);
 
 } // namespace mirl::ecam::ewd

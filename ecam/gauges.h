@@ -1,15 +1,15 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::ecam {
 
-extern host::GaugeDefinition EwdGauge;
-extern host::GaugeDefinition EwdForVcGauge;
-extern host::GaugeDefinition WarningsGauge;
-extern host::GaugeDefinition PageKeysGauge;
-extern host::GaugeDefinition SdGauge;
-extern host::GaugeDefinition SdBottomGauge;
+extern mirl::GaugeRow EwdGauge;
+extern mirl::GaugeRow EwdForVcGauge;
+extern mirl::GaugeRow WarningsGauge;
+extern mirl::GaugeRow PageKeysGauge;
+extern mirl::GaugeRow SdGauge;
+extern mirl::GaugeRow SdBottomGauge;
 
 } // namespace mirl::ecam

@@ -24,19 +24,19 @@ namespace {
 using namespace panel;
 using host::Var;
 
-constexpr auto kIcon = host::ElementKind::Icon;
-constexpr auto kChild = host::MouseAreaKind::Child;
+constexpr auto kIcon = mirl::ElementKind::Icon;
+constexpr auto kChild = mirl::MouseAreaKind::Child;
 
-double IntegLightKnob(host::GaugeElement*) { return Lamp(State.IntegLight); }
+double IntegLightKnob(mirl::ElementRow*) { return Lamp(State.IntegLight); }
 
 // Key light K of the table: lit while its page is shown.
 template <int K>
-double PageLight(host::GaugeElement*) {
+double PageLight(mirl::ElementRow*) {
   return Lamp(State.SdPage == kKeyLights[K].page);
 }
 
 template <int K>
-constexpr host::GaugeElement KeyLightRow() {
+constexpr mirl::ElementRow KeyLightRow() {
   const KeyLight& k = kKeyLights[K];
   return {.name = k.name,
           .kind = kIcon,
@@ -48,7 +48,7 @@ constexpr host::GaugeElement KeyLightRow() {
 }
 
 // clang-format off
-host::GaugeElement PageKeysElements[] = {
+mirl::ElementRow PageKeysElements[] = {
     Background(bitmap::PageKeysBackground),
     {.name = "INTEG LT knob", .kind = kIcon, .bitmap = bitmap::IntegLightKnob, .x = kIntegLightKnobX,
      .y = kIntegLightKnobY, .parent = 0, .sources = {{.update = WithLighting<IntegLightKnob>}}},
@@ -88,50 +88,50 @@ void ShowPageOrCruise(SystemPage page) {
 }
 
 template <SystemPage P>
-int32_t PageKey(host::MouseArea*, uint32_t) {
+int32_t PageKey(mirl::MouseAreaRow*, uint32_t) {
   ShowPage(P);
   CommonPageKeyStep();
   return 1;
 }
 
-int32_t IntegLt(host::MouseArea*, uint32_t) {
+int32_t IntegLt(mirl::MouseAreaRow*, uint32_t) {
   State.IntegLight = Toggled(State.IntegLight);
   PlaySound(Sound::CLICK);
   WriteSettingInt("IntegLight", State.IntegLight);
   return 1;
 }
 
-int32_t ToConfig(host::MouseArea*, uint32_t) {
+int32_t ToConfig(mirl::MouseAreaRow*, uint32_t) {
   if (OnGround()) State.ChecklistState = ChecklistKind::Takeoff;
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
-int32_t EmerCanc(host::MouseArea*, uint32_t) {
+int32_t EmerCanc(mirl::MouseAreaRow*, uint32_t) {
   State.WarningAck = 1;
   CommonPageKeyStep();
   return 1;
 }
 
-int32_t Eng(host::MouseArea*, uint32_t) {
+int32_t Eng(mirl::MouseAreaRow*, uint32_t) {
   ShowPageOrCruise(SystemPage::Engine);
   CommonPageKeyStep();
   return 1;
 }
 
-int32_t Fctl(host::MouseArea*, uint32_t) {
+int32_t Fctl(mirl::MouseAreaRow*, uint32_t) {
   ShowPageOrCruise(SystemPage::FlightControls);
   CommonPageKeyStep();
   return 1;
 }
 
-int32_t All(host::MouseArea*, uint32_t) {
+int32_t All(mirl::MouseAreaRow*, uint32_t) {
   State.SdCycleAll = Toggled(State.SdCycleAll);
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
-int32_t Clr(host::MouseArea*, uint32_t) {
+int32_t Clr(mirl::MouseAreaRow*, uint32_t) {
   State.ChecklistState = ChecklistKind::None;
   State.SdAutoPage = AutoPageCode::None;
   CommonPageKeyStep();
@@ -140,14 +140,14 @@ int32_t Clr(host::MouseArea*, uint32_t) {
   return 1;
 }
 
-constexpr host::MouseArea Key(const char* name, const Box& b, host::MouseHandler handler) {
+constexpr mirl::MouseAreaRow Key(const char* name, const Box& b, mirl::MouseHandler handler) {
   return {.name = name, .kind = kChild, .x = b.x, .y = b.y, .w = b.w, .h = b.h, .cursor = host::CursorHand,
           .mouse_flags = host::MouseLeftClick, .handler = handler};
 }
 
 // clang-format off
-host::MouseArea PageKeysAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
+mirl::MouseAreaRow PageKeysAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
      .cursor = host::CursorNone},
     Key("INTEG LT", kIntegLightArea, IntegLt),
     Key("TO CONFIG", kToConfigKey, ToConfig),
@@ -162,13 +162,13 @@ host::MouseArea PageKeysAreas[] = {
     Key("F/CTL", kFctlKey, Fctl),
     Key("ALL", kAllKey, All),
     Key("CLR", kClrKey, Clr),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
 // Without the battery there is no panel lighting to switch on.
-void PageKeysCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void PageKeysCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
   LightingFollowsIntegLight(gauge);
   if (Integer(Var::BatterySwitch_bool) == 0) State.IntegLight = 0;
@@ -176,6 +176,6 @@ void PageKeysCallback(host::GaugeDefinition* gauge, host::ServiceNumber service,
 
 } // namespace
 
-host::GaugeDefinition PageKeysGauge = MakeGauge("Page Keys", 222, PageKeysElements, PageKeysAreas, PageKeysCallback);
+mirl::GaugeRow PageKeysGauge = MakeGauge("Page Keys", 222, PageKeysElements, PageKeysAreas, PageKeysCallback);
 
 } // namespace mirl::ecam

@@ -35,62 +35,66 @@ namespace mirl::ecam {
 namespace {
 
 using namespace sd;
-using host::ElementKind;
+using mirl::ElementKind;
 
 // The display lights its own pictures and texts; its dark glass, the background, takes the panel's
 // light like any face.
-constexpr uint32_t kLit = host::FlagLuminous;
+constexpr uint32_t kLit = host::ImageUseBright;
 // A page's own element: its parent is the page background before it in the table.
 constexpr int32_t kOnPage = -2;
 
 constexpr const char* kFont = "Lucida Console";
 constexpr int32_t kNormal = 400;
 
-host::ElementDetail Text(const TextBox& t) {
-  return {.string = {.width = Width(t), .height = kTextHeight, .font = kFont, .weight = kNormal,
-                     .text_colour = colour::Green, .char_count = t.chars, .align = host::TextAlign::Centre}};
+mirl::ElementDetail Text(const TextBox& t) {
+  return {.string = {.width = Width(t),
+                     .height = kTextHeight,
+                     .font = kFont,
+                     .weight = kNormal,
+                     .text_colour = colour::Green,
+                     .char_count = t.chars,
+                     .align = mirl::TextAlign::Centre}};
 }
 
-host::ElementDetail Needle(const Dial& d) {
+mirl::ElementDetail Needle(const Dial& d) {
   return {.needle = AimedNeedle(kNeedlePivotX, kNeedlePivotY, d.pivot, Points(d))};
 }
 
-constexpr host::ElementDetail Vertical(double px_per_unit) { return {.slider = {.px_per_unit_y = px_per_unit}}; }
+constexpr mirl::ElementDetail Vertical(double px_per_unit) { return {.slider = {.px_per_unit_y = px_per_unit}}; }
 
-constexpr host::ElementDetail Spoiler(int32_t window) {
+constexpr mirl::ElementDetail Spoiler(int32_t window) {
   return {.moving = {.window_bitmap = window, .min_y = 0.0, .max_y = 1.0}};
 }
 
-host::GaugeElement PageRow(const char* name, SystemPage page, host::UpdateCallback update) {
+mirl::ElementRow PageRow(const char* name, SystemPage page, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Icon, .bitmap = kPageBackground[static_cast<int>(page)],
           .parent = 0, .flags = kLit, .sources = {{.update = update}}};
 }
 
-host::GaugeElement TextRow(const char* name, const TextBox& t, host::UpdateCallback update, int32_t parent = kOnPage) {
+mirl::ElementRow TextRow(const char* name, const TextBox& t, mirl::UpdateCallback update, int32_t parent = kOnPage) {
   return {.name = name, .kind = ElementKind::String, .x = t.x, .y = t.y, .parent = parent, .flags = kLit,
           .sources = {{.update = update}}, .detail = Text(t)};
 }
 
-host::GaugeElement NeedleRow(const char* name, const Dial& d, host::UpdateCallback update,
-                             int32_t bitmap = bitmap::EcamNeedle) {
+mirl::ElementRow NeedleRow(const char* name, const Dial& d, mirl::UpdateCallback update,
+                           int32_t bitmap = bitmap::EcamNeedle) {
   return {.name = name, .kind = ElementKind::Needle, .bitmap = bitmap, .x = static_cast<int32_t>(d.pivot.x),
           .y = static_cast<int32_t>(d.pivot.y), .parent = kOnPage, .flags = kLit, .sources = {{.update = update}},
           .detail = Needle(d)};
 }
 
-host::GaugeElement IconRow(const char* name, int32_t bitmap, Point p, host::UpdateCallback update) {
+mirl::ElementRow IconRow(const char* name, int32_t bitmap, Point p, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Icon, .bitmap = bitmap, .x = p.x, .y = p.y, .parent = kOnPage,
           .flags = kLit, .sources = {{.update = update}}};
 }
 
 // Markers move up and down by source 1.
-host::GaugeElement MarkerRow(const char* name, int32_t bitmap, Point p, double px_per_unit,
-                             host::UpdateCallback update) {
+mirl::ElementRow MarkerRow(const char* name, int32_t bitmap, Point p, double px_per_unit, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::Slider, .bitmap = bitmap, .x = p.x, .y = p.y, .parent = kOnPage,
           .flags = kLit, .sources = {{}, {.update = update}}, .detail = Vertical(px_per_unit)};
 }
 
-host::GaugeElement SpoilerRow(const char* name, int32_t bitmap, Point p, host::UpdateCallback update) {
+mirl::ElementRow SpoilerRow(const char* name, int32_t bitmap, Point p, mirl::UpdateCallback update) {
   return {.name = name, .kind = ElementKind::MovingImage, .bitmap = bitmap, .x = p.x, .y = p.y, .parent = kOnPage,
           .flags = kLit, .sources = {{}, {.update = update}}, .detail = Spoiler(bitmap + 1)};
 }
@@ -99,7 +103,7 @@ constexpr int Elec(ElecValue v) { return static_cast<int>(v); }
 constexpr int T(Tank t) { return static_cast<int>(t); }
 
 auto SdRows() {
-  return std::to_array<host::GaugeElement>({
+  return std::to_array<mirl::ElementRow>({
       DisplayBackground(bitmap::SdBackground),
 
       PageRow("engine page", SystemPage::Engine, PageBackground<SystemPage::Engine>),
@@ -193,7 +197,7 @@ auto SdRows() {
   });
 }
 
-bool IsPageBackground(const host::GaugeElement& e) {
+bool IsPageBackground(const mirl::ElementRow& e) {
   for (std::size_t p = 1; p < kPageBackground.size(); ++p) {
     if (e.bitmap == kPageBackground[p] && e.kind == ElementKind::Icon) return true;
   }
@@ -202,7 +206,7 @@ bool IsPageBackground(const host::GaugeElement& e) {
 
 // Each page's elements hang under the page background before them, so hiding a page hides them all.
 template <std::size_t N>
-std::array<host::GaugeElement, N> OnTheirPages(std::array<host::GaugeElement, N> rows) {
+std::array<mirl::ElementRow, N> OnTheirPages(std::array<mirl::ElementRow, N> rows) {
   int32_t page = 0;
   for (std::size_t i = 0; i < N; ++i) {
     if (rows[i].parent == kOnPage) rows[i].parent = page;
@@ -213,13 +217,12 @@ std::array<host::GaugeElement, N> OnTheirPages(std::array<host::GaugeElement, N>
 
 auto SdElements = OnTheirPages(SdRows());
 
-void SdCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t) {
+void SdCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::PreUpdate) SelectSystemPage();
 }
 
 } // namespace
 
-host::GaugeDefinition SdGauge =
-    MakeGauge("SD", 198, SdElements.data(), SdElements.size(), nullptr, 0, SdCallback);
+mirl::GaugeRow SdGauge = MakeGauge("SD", 198, SdElements.data(), SdElements.size(), nullptr, 0, SdCallback);
 
 } // namespace mirl::ecam

@@ -23,48 +23,58 @@ using host::Var;
 constexpr const char* kFont = "Lucida Console";
 constexpr int32_t kNormal = 400;
 
-double TotalAirTemperature(host::GaugeElement* e) {
+double TotalAirTemperature(mirl::ElementRow* e) {
   SHOW(e, "%0+3d", TruncateToInt(Real(Var::TotalAirTemperature_raw) * kTotalAirTemperatureScale));
   return 0.0;
 }
 
-double StaticAirTemperature(host::GaugeElement* e) {
+double StaticAirTemperature(mirl::ElementRow* e) {
   SHOW(e, "%0+3d", TruncateToInt(Real(Var::StaticAirTemperature_degc)));
   return 0.0;
 }
 
-double Hours(host::GaugeElement* e) {
+double Hours(mirl::ElementRow* e) {
   SHOW(e, "%02d", Integer(Var::ZuluHours_count));
   return 0.0;
 }
 
-double Minutes(host::GaugeElement* e) {
+double Minutes(mirl::ElementRow* e) {
   SHOW(e, "%02d", Integer(Var::ZuluMinutes_count));
   return 0.0;
 }
 
 double ZeroFuelWeightKg() { return State.ZeroFuelWeight / kWeightScale * kKilogramsPerPound; }
 
-double ZeroFuelWeight(host::GaugeElement* e) {
+double ZeroFuelWeight(mirl::ElementRow* e) {
   SHOW(e, "%6d", TruncateToInt(ZeroFuelWeightKg()));
   return 0.0;
 }
 
 // The whole pounds of the zero fuel weight, in kilograms, and the fuel on board.
-double GrossWeight(host::GaugeElement* e) {
+double GrossWeight(mirl::ElementRow* e) {
   const int32_t zfw_kg = TruncateToInt((State.ZeroFuelWeight >> 8) * kKilogramsPerPound);
   SHOW(e, "%6d", TruncateToInt(static_cast<double>(zfw_kg) + State.FuelOnBoardKg));
   return 0.0;
 }
 
-constexpr host::GaugeElement TextRow(const char* name, const sd_bottom::TextBox& b, host::UpdateCallback update) {
-  return {.name = name, .kind = host::ElementKind::String, .x = b.x, .y = b.y, .parent = 0,
-          .flags = host::FlagLuminous, .sources = {{.update = update}},
-          .detail = {.string = {.width = b.w, .height = b.h, .font = kFont, .weight = kNormal,
-                                .text_colour = kTextColour, .char_count = b.chars, .align = host::TextAlign::Left}}};
+constexpr mirl::ElementRow TextRow(const char* name, const sd_bottom::TextBox& b, mirl::UpdateCallback update) {
+  return {.name = name,
+          .kind = mirl::ElementKind::String,
+          .x = b.x,
+          .y = b.y,
+          .parent = 0,
+          .flags = host::ImageUseBright,
+          .sources = {{.update = update}},
+          .detail = {.string = {.width = b.w,
+                                .height = b.h,
+                                .font = kFont,
+                                .weight = kNormal,
+                                .text_colour = kTextColour,
+                                .char_count = b.chars,
+                                .align = mirl::TextAlign::Left}}};
 }
 
-host::GaugeElement SdBottomElements[] = {
+mirl::ElementRow SdBottomElements[] = {
     DisplayBackground(bitmap::SdBottomBackground),
     TextRow("total air temperature", kTotalAirTemperature, TotalAirTemperature),
     TextRow("static air temperature", kStaticAirTemperature, StaticAirTemperature),
@@ -76,6 +86,6 @@ host::GaugeElement SdBottomElements[] = {
 
 } // namespace
 
-host::GaugeDefinition SdBottomGauge = MakeGauge("SD Bottom", 198, SdBottomElements, nullptr);
+mirl::GaugeRow SdBottomGauge = MakeGauge("SD Bottom", 198, SdBottomElements, nullptr);
 
 } // namespace mirl::ecam

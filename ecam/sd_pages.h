@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
+#include "module/gauge_table.h"
 
 namespace mirl::ecam::sd {
 
@@ -32,7 +32,7 @@ SystemPage PageOf(AutoPageCode code);
 // The current page.
 inline SystemPage CurrentPage() { return State.SdPage; }
 // Shows the element on `page` and hides it elsewhere; returns `value`.
-double ShownOn(host::GaugeElement* e, SystemPage page, double value = 0.0);
+double ShownOn(mirl::ElementRow* e, SystemPage page, double value = 0.0);
 
 // Derived values of the cabin (pages 2 and 9).
 double CabinAltitudeFt();
@@ -40,61 +40,78 @@ double CabinVerticalSpeed();
 
 // Page backgrounds: shown on their own page only.
 template <SystemPage P>
-double PageBackground(host::GaugeElement* e) {
+double PageBackground(mirl::ElementRow* e) {
   return ShownOn(e, P);
 }
 
 // Page 1, engine; vibration also on page 9. Index 0 engine 1, 1 engine 2.
-template <int Engine> double OilQuantityNeedle(host::GaugeElement* e);
-template <int Engine> double OilQuantityText(host::GaugeElement* e);
-template <int Engine> double OilPressureNeedle(host::GaugeElement* e);
-template <int Engine> double OilPressureText(host::GaugeElement* e);
-template <int Engine> double N2Needle(host::GaugeElement* e);
-template <int Engine> double VibrationText(host::GaugeElement* e);
+template <int Engine>
+double OilQuantityNeedle(mirl::ElementRow* e);
+template <int Engine>
+double OilQuantityText(mirl::ElementRow* e);
+template <int Engine>
+double OilPressureNeedle(mirl::ElementRow* e);
+template <int Engine>
+double OilPressureText(mirl::ElementRow* e);
+template <int Engine>
+double N2Needle(mirl::ElementRow* e);
+template <int Engine>
+double VibrationText(mirl::ElementRow* e);
 
 // Page 2, cabin pressure.
-double DifferentialNeedle(host::GaugeElement* e);
-double CabinVerticalSpeedNeedle(host::GaugeElement* e);
-double CabinAltitudeNeedle(host::GaugeElement* e);
+double DifferentialNeedle(mirl::ElementRow* e);
+double CabinVerticalSpeedNeedle(mirl::ElementRow* e);
+double CabinAltitudeNeedle(mirl::ElementRow* e);
 
 // Page 3, electrical.
-double BatteryLoadIcon(host::GaugeElement* e);
-template <int Value> double ElecText(host::GaugeElement* e);
+double BatteryLoadIcon(mirl::ElementRow* e);
+template <int Value>
+double ElecText(mirl::ElementRow* e);
 
 // Page 4, hydraulics.
-template <int System> double HydraulicPressureText(host::GaugeElement* e);
-template <int System> double ReservoirMarker(host::GaugeElement* e);
+template <int System>
+double HydraulicPressureText(mirl::ElementRow* e);
+template <int System>
+double ReservoirMarker(mirl::ElementRow* e);
 
 // Page 5, fuel.
-double FuelOnBoardText(host::GaugeElement* e);
-template <int Tank> double TankText(host::GaugeElement* e);
-template <int Valve> double FeedValveIcon(host::GaugeElement* e);
-double CrossfeedIcon(host::GaugeElement* e);
+double FuelOnBoardText(mirl::ElementRow* e);
+template <int Tank>
+double TankText(mirl::ElementRow* e);
+template <int Valve>
+double FeedValveIcon(mirl::ElementRow* e);
+double CrossfeedIcon(mirl::ElementRow* e);
 
 // Page 6, doors.
-double LeftDoorIcon(host::GaugeElement* e);
-double RightDoorIcon(host::GaugeElement* e);
-double RearDoorIcon(host::GaugeElement* e);
+double LeftDoorIcon(mirl::ElementRow* e);
+double RightDoorIcon(mirl::ElementRow* e);
+double RearDoorIcon(mirl::ElementRow* e);
 
 // Page 7, wheels. Gear 0 nose, 1 left, 2 right; brake 0 left, 1 right.
-double GroundSpeedText(host::GaugeElement* e);
-template <int Gear> double GearIcon(host::GaugeElement* e);
-template <int Gear> double GearDoorsIcon(host::GaugeElement* e);
-template <int Brake> double BrakeIcon(host::GaugeElement* e);
-template <int Text> double BrakeTemperatureText(host::GaugeElement* e);
+double GroundSpeedText(mirl::ElementRow* e);
+template <int Gear>
+double GearIcon(mirl::ElementRow* e);
+template <int Gear>
+double GearDoorsIcon(mirl::ElementRow* e);
+template <int Brake>
+double BrakeIcon(mirl::ElementRow* e);
+template <int Text>
+double BrakeTemperatureText(mirl::ElementRow* e);
 
 // Page 8, flight controls. Each spoiler and the pitch trim also raise the flight-control page call.
-double LeftSpoiler(host::GaugeElement* e);
-double RightSpoiler(host::GaugeElement* e);
-double PitchTrimText(host::GaugeElement* e);
-double RudderNeedle(host::GaugeElement* e);
-double AileronMarker(host::GaugeElement* e);
-double ElevatorMarker(host::GaugeElement* e);
+double LeftSpoiler(mirl::ElementRow* e);
+double RightSpoiler(mirl::ElementRow* e);
+double PitchTrimText(mirl::ElementRow* e);
+double RudderNeedle(mirl::ElementRow* e);
+double AileronMarker(mirl::ElementRow* e);
+double ElevatorMarker(mirl::ElementRow* e);
 
 // Page 9, cruise.
-template <int Engine> double FuelUsedText(host::GaugeElement* e);
-template <int Engine> double CruiseOilText(host::GaugeElement* e);
-double CruiseCabinVerticalSpeedText(host::GaugeElement* e);
-double CruiseCabinAltitudeText(host::GaugeElement* e);
+template <int Engine>
+double FuelUsedText(mirl::ElementRow* e);
+template <int Engine>
+double CruiseOilText(mirl::ElementRow* e);
+double CruiseCabinVerticalSpeedText(mirl::ElementRow* e);
+double CruiseCabinAltitudeText(mirl::ElementRow* e);
 
 } // namespace mirl::ecam::sd

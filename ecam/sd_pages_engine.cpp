@@ -45,52 +45,54 @@ double CabinVerticalSpeed() { return Real(Var::VerticalSpeed_raw) * kCabinShareO
 // Page 1, engine.
 
 template <int Engine>
-double OilQuantityNeedle(host::GaugeElement*) {
+double OilQuantityNeedle(mirl::ElementRow*) {
   return OilQuantity(Engine);
 }
 
 template <int Engine>
-double OilQuantityText(host::GaugeElement* e) {
+double OilQuantityText(mirl::ElementRow* e) {
   SHOW(e, "%4.1f", OilQuantity(Engine));
   return 0.0;
 }
 
 template <int Engine>
-double OilPressureNeedle(host::GaugeElement*) {
+double OilPressureNeedle(mirl::ElementRow*) {
   return OilPressure(Engine);
 }
 
 template <int Engine>
-double OilPressureText(host::GaugeElement* e) {
+double OilPressureText(mirl::ElementRow* e) {
   SHOW(e, "%03d", TruncateToInt(OilPressure(Engine)));
   return 0.0;
 }
 
 template <int Engine>
-double N2Needle(host::GaugeElement*) {
+double N2Needle(mirl::ElementRow*) {
   return Real(kN2[Engine]);
 }
 
 template <int Engine>
-double VibrationText(host::GaugeElement* e) {
+double VibrationText(mirl::ElementRow* e) {
   const SystemPage page = CurrentPage();
-  if (page == SystemPage::Engine || page == SystemPage::Cruise) e->flags &= ~host::FlagHidden;
-  else e->flags |= host::FlagHidden;
+  if (page == SystemPage::Engine || page == SystemPage::Cruise)
+    e->flags &= ~host::ImageHidden;
+  else
+    e->flags |= host::ImageHidden;
   SHOW(e, "%4.2f", Real(kVibration[Engine]));
   return 0.0;
 }
 
 // Page 2, cabin pressure.
 
-double DifferentialNeedle(host::GaugeElement*) { return Real(Var::IndicatedAltitude_ft) - CabinAltitudeFt(); }
-double CabinVerticalSpeedNeedle(host::GaugeElement*) { return CabinVerticalSpeed(); }
-double CabinAltitudeNeedle(host::GaugeElement*) { return CabinAltitudeFt(); }
+double DifferentialNeedle(mirl::ElementRow*) { return Real(Var::IndicatedAltitude_ft) - CabinAltitudeFt(); }
+double CabinVerticalSpeedNeedle(mirl::ElementRow*) { return CabinVerticalSpeed(); }
+double CabinAltitudeNeedle(mirl::ElementRow*) { return CabinAltitudeFt(); }
 
 // Page 9, cruise.
 
 template <int Engine>
-double FuelUsedText(host::GaugeElement* e) {
-  host::StringGeometry& s = e->detail.string;
+double FuelUsedText(mirl::ElementRow* e) {
+  mirl::StringGeometry& s = e->detail.string;
   if (!EngineRuns(Engine)) {
     s.text_colour = colour::Amber;
     SHOW(e, " XX ");
@@ -104,36 +106,36 @@ double FuelUsedText(host::GaugeElement* e) {
 }
 
 template <int Engine>
-double CruiseOilText(host::GaugeElement* e) {
+double CruiseOilText(mirl::ElementRow* e) {
   SHOW(e, "%02d", TruncateToInt(OilQuantity(Engine)));
   return 0.0;
 }
 
-double CruiseCabinVerticalSpeedText(host::GaugeElement* e) {
+double CruiseCabinVerticalSpeedText(mirl::ElementRow* e) {
   SHOW(e, "%0+5d", TruncateToInt(CabinVerticalSpeed()));
   return 0.0;
 }
 
-double CruiseCabinAltitudeText(host::GaugeElement* e) {
+double CruiseCabinAltitudeText(mirl::ElementRow* e) {
   SHOW(e, "%04d", TruncateToInt(CabinAltitudeFt()));
   return 0.0;
 }
 
-template double OilQuantityNeedle<0>(host::GaugeElement*);
-template double OilQuantityNeedle<1>(host::GaugeElement*);
-template double OilQuantityText<0>(host::GaugeElement*);
-template double OilQuantityText<1>(host::GaugeElement*);
-template double OilPressureNeedle<0>(host::GaugeElement*);
-template double OilPressureNeedle<1>(host::GaugeElement*);
-template double OilPressureText<0>(host::GaugeElement*);
-template double OilPressureText<1>(host::GaugeElement*);
-template double N2Needle<0>(host::GaugeElement*);
-template double N2Needle<1>(host::GaugeElement*);
-template double VibrationText<0>(host::GaugeElement*);
-template double VibrationText<1>(host::GaugeElement*);
-template double FuelUsedText<0>(host::GaugeElement*);
-template double FuelUsedText<1>(host::GaugeElement*);
-template double CruiseOilText<0>(host::GaugeElement*);
-template double CruiseOilText<1>(host::GaugeElement*);
+template double OilQuantityNeedle<0>(mirl::ElementRow*);
+template double OilQuantityNeedle<1>(mirl::ElementRow*);
+template double OilQuantityText<0>(mirl::ElementRow*);
+template double OilQuantityText<1>(mirl::ElementRow*);
+template double OilPressureNeedle<0>(mirl::ElementRow*);
+template double OilPressureNeedle<1>(mirl::ElementRow*);
+template double OilPressureText<0>(mirl::ElementRow*);
+template double OilPressureText<1>(mirl::ElementRow*);
+template double N2Needle<0>(mirl::ElementRow*);
+template double N2Needle<1>(mirl::ElementRow*);
+template double VibrationText<0>(mirl::ElementRow*);
+template double VibrationText<1>(mirl::ElementRow*);
+template double FuelUsedText<0>(mirl::ElementRow*);
+template double FuelUsedText<1>(mirl::ElementRow*);
+template double CruiseOilText<0>(mirl::ElementRow*);
+template double CruiseOilText<1>(mirl::ElementRow*);
 
 } // namespace mirl::ecam::sd

@@ -64,13 +64,13 @@ double SurfaceValue(Var var) { return std::clamp(-Real(var), -kSurfaceLimit, kSu
 
 // Page 6, doors.
 
-double LeftDoorIcon(host::GaugeElement*) { return Lamp(Real(Var::LeftDoor_raw) > 0.0); }
-double RightDoorIcon(host::GaugeElement*) { return Lamp(Real(Var::RightDoor_raw) > 0.0); }
-double RearDoorIcon(host::GaugeElement*) { return Lamp(Real(Var::RearDoor_raw) > 0.0); }
+double LeftDoorIcon(mirl::ElementRow*) { return Lamp(Real(Var::LeftDoor_raw) > 0.0); }
+double RightDoorIcon(mirl::ElementRow*) { return Lamp(Real(Var::RightDoor_raw) > 0.0); }
+double RearDoorIcon(mirl::ElementRow*) { return Lamp(Real(Var::RearDoor_raw) > 0.0); }
 
 // Page 7, wheels.
 
-double GroundSpeedText(host::GaugeElement* e) {
+double GroundSpeedText(mirl::ElementRow* e) {
   uint32_t& c = e->detail.string.text_colour;
   if (!OnGround()) {
     c = colour::White;
@@ -84,22 +84,22 @@ double GroundSpeedText(host::GaugeElement* e) {
 }
 
 template <int Gear>
-double GearIcon(host::GaugeElement*) {
+double GearIcon(mirl::ElementRow*) {
   return kGearPictureAt[GearStep(Gear)];
 }
 
 template <int Gear>
-double GearDoorsIcon(host::GaugeElement*) {
+double GearDoorsIcon(mirl::ElementRow*) {
   return kDoorsPictureAt[GearStep(Gear)];
 }
 
 template <int Brake>
-double BrakeIcon(host::GaugeElement*) {
+double BrakeIcon(mirl::ElementRow*) {
   return Lamp(BrakePercent(Brake) >= kBrakeAppliedFromPct);
 }
 
 template <int Text>
-double BrakeTemperatureText(host::GaugeElement* e) {
+double BrakeTemperatureText(mirl::ElementRow* e) {
   if (Integer(Var::ParkingBrake_raw) != 0) {
     SHOW(e, "---");
     return 0.0;
@@ -110,11 +110,11 @@ double BrakeTemperatureText(host::GaugeElement* e) {
 
 // Page 8, flight controls.
 
-double LeftSpoiler(host::GaugeElement*) { return Spoiler(Var::LeftSpoiler_pos16k); }
-double RightSpoiler(host::GaugeElement*) { return Spoiler(Var::RightSpoiler_pos16k); }
+double LeftSpoiler(mirl::ElementRow*) { return Spoiler(Var::LeftSpoiler_pos16k); }
+double RightSpoiler(mirl::ElementRow*) { return Spoiler(Var::RightSpoiler_pos16k); }
 
 // The trim moving under the autopilot's altitude hold is the autopilot's, not the pilot's.
-double PitchTrimText(host::GaugeElement* e) {
+double PitchTrimText(mirl::ElementRow* e) {
   const double a = Real(Var::ElevatorTrim_rad) * kPitchTrimDegPerRadian;
   if (a != PreviousPitchTrim && !On(Var::AutopilotAltitudeHold_bool)) CallFlightControlPage();
   PreviousPitchTrim = a;
@@ -123,23 +123,23 @@ double PitchTrimText(host::GaugeElement* e) {
   return 0.0;
 }
 
-double RudderNeedle(host::GaugeElement*) { return Real(Var::RudderDeflection_raw) * kRudderScale; }
+double RudderNeedle(mirl::ElementRow*) { return Real(Var::RudderDeflection_raw) * kRudderScale; }
 
 // Both markers of a pair read the same value; their element rows move them in their own directions.
-double AileronMarker(host::GaugeElement*) { return SurfaceValue(Var::AileronDeflection_raw); }
-double ElevatorMarker(host::GaugeElement*) { return SurfaceValue(Var::ElevatorDeflection_raw); }
+double AileronMarker(mirl::ElementRow*) { return SurfaceValue(Var::AileronDeflection_raw); }
+double ElevatorMarker(mirl::ElementRow*) { return SurfaceValue(Var::ElevatorDeflection_raw); }
 
-template double GearIcon<0>(host::GaugeElement*);
-template double GearIcon<1>(host::GaugeElement*);
-template double GearIcon<2>(host::GaugeElement*);
-template double GearDoorsIcon<0>(host::GaugeElement*);
-template double GearDoorsIcon<1>(host::GaugeElement*);
-template double GearDoorsIcon<2>(host::GaugeElement*);
-template double BrakeIcon<0>(host::GaugeElement*);
-template double BrakeIcon<1>(host::GaugeElement*);
-template double BrakeTemperatureText<0>(host::GaugeElement*);
-template double BrakeTemperatureText<1>(host::GaugeElement*);
-template double BrakeTemperatureText<2>(host::GaugeElement*);
-template double BrakeTemperatureText<3>(host::GaugeElement*);
+template double GearIcon<0>(mirl::ElementRow*);
+template double GearIcon<1>(mirl::ElementRow*);
+template double GearIcon<2>(mirl::ElementRow*);
+template double GearDoorsIcon<0>(mirl::ElementRow*);
+template double GearDoorsIcon<1>(mirl::ElementRow*);
+template double GearDoorsIcon<2>(mirl::ElementRow*);
+template double BrakeIcon<0>(mirl::ElementRow*);
+template double BrakeIcon<1>(mirl::ElementRow*);
+template double BrakeTemperatureText<0>(mirl::ElementRow*);
+template double BrakeTemperatureText<1>(mirl::ElementRow*);
+template double BrakeTemperatureText<2>(mirl::ElementRow*);
+template double BrakeTemperatureText<3>(mirl::ElementRow*);
 
 } // namespace mirl::ecam::sd

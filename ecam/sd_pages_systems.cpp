@@ -56,11 +56,11 @@ void Raise(PageCall& call) { call = PageCall::Pending; }
 
 // Page 3, electrical.
 
-double BatteryLoadIcon(host::GaugeElement*) { return Lamp(Real(Var::BatteryLoad_raw) >= kBatteryLoadNormalFrom); }
+double BatteryLoadIcon(mirl::ElementRow*) { return Lamp(Real(Var::BatteryLoad_raw) >= kBatteryLoadNormalFrom); }
 
 // A value of exactly 0 is a failed source.
 template <int Value>
-double ElecText(host::GaugeElement* e) {
+double ElecText(mirl::ElementRow* e) {
   const double v = Real(kElecSource[Value]);
   if (v == 0.0) {
     e->detail.string.text_colour = colour::Amber;
@@ -75,19 +75,19 @@ double ElecText(host::GaugeElement* e) {
 // Page 4, hydraulics.
 
 template <int System>
-double HydraulicPressureText(host::GaugeElement* e) {
+double HydraulicPressureText(mirl::ElementRow* e) {
   SHOW(e, "%04d", TruncateToInt(Real(kHydraulicPressure[System])));
   return 0.0;
 }
 
 template <int System>
-double ReservoirMarker(host::GaugeElement*) {
+double ReservoirMarker(mirl::ElementRow*) {
   return Real(kReservoir[System]);
 }
 
 // Page 5, fuel.
 
-double FuelOnBoardText(host::GaugeElement* e) {
+double FuelOnBoardText(mirl::ElementRow* e) {
   const double gallons =
       Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) + Real(Var::CentreTankQuantity_gal);
   const int32_t kg = TruncateToInt(gallons * units::kKilogramsPerGallon);
@@ -106,7 +106,7 @@ double FuelOnBoardText(host::GaugeElement* e) {
 
 // A tank the aircraft does not have (capacity 0) shows no quantity and calls no page.
 template <int Tank>
-double TankText(host::GaugeElement* e) {
+double TankText(mirl::ElementRow* e) {
   const TankSource& t = kTankSource[Tank];
   const double capacity = Real(t.capacity);
   uint32_t& c = e->detail.string.text_colour;
@@ -127,7 +127,7 @@ double TankText(host::GaugeElement* e) {
 }
 
 template <int Valve>
-double FeedValveIcon(host::GaugeElement*) {
+double FeedValveIcon(mirl::ElementRow*) {
   const int32_t selector = Integer(Var::FuelTankSelector_enum);
   const FeedValveRule& rule = kFeedValveRule[Valve];
   const bool open = std::any_of(rule.opens, rule.opens + rule.count,
@@ -135,28 +135,28 @@ double FeedValveIcon(host::GaugeElement*) {
   return Lamp(open);
 }
 
-double CrossfeedIcon(host::GaugeElement*) { return Lamp(Var::CrossFeedOpen_bool); }
+double CrossfeedIcon(mirl::ElementRow*) { return Lamp(Var::CrossFeedOpen_bool); }
 
-template double ElecText<0>(host::GaugeElement*);
-template double ElecText<1>(host::GaugeElement*);
-template double ElecText<2>(host::GaugeElement*);
-template double ElecText<3>(host::GaugeElement*);
-template double ElecText<4>(host::GaugeElement*);
-template double ElecText<5>(host::GaugeElement*);
-template double ElecText<6>(host::GaugeElement*);
-template double ElecText<7>(host::GaugeElement*);
-template double HydraulicPressureText<0>(host::GaugeElement*);
-template double HydraulicPressureText<1>(host::GaugeElement*);
-template double ReservoirMarker<0>(host::GaugeElement*);
-template double ReservoirMarker<1>(host::GaugeElement*);
-template double TankText<0>(host::GaugeElement*);
-template double TankText<1>(host::GaugeElement*);
-template double TankText<2>(host::GaugeElement*);
-template double TankText<3>(host::GaugeElement*);
-template double TankText<4>(host::GaugeElement*);
-template double FeedValveIcon<0>(host::GaugeElement*);
-template double FeedValveIcon<1>(host::GaugeElement*);
-template double FeedValveIcon<2>(host::GaugeElement*);
-template double FeedValveIcon<3>(host::GaugeElement*);
+template double ElecText<0>(mirl::ElementRow*);
+template double ElecText<1>(mirl::ElementRow*);
+template double ElecText<2>(mirl::ElementRow*);
+template double ElecText<3>(mirl::ElementRow*);
+template double ElecText<4>(mirl::ElementRow*);
+template double ElecText<5>(mirl::ElementRow*);
+template double ElecText<6>(mirl::ElementRow*);
+template double ElecText<7>(mirl::ElementRow*);
+template double HydraulicPressureText<0>(mirl::ElementRow*);
+template double HydraulicPressureText<1>(mirl::ElementRow*);
+template double ReservoirMarker<0>(mirl::ElementRow*);
+template double ReservoirMarker<1>(mirl::ElementRow*);
+template double TankText<0>(mirl::ElementRow*);
+template double TankText<1>(mirl::ElementRow*);
+template double TankText<2>(mirl::ElementRow*);
+template double TankText<3>(mirl::ElementRow*);
+template double TankText<4>(mirl::ElementRow*);
+template double FeedValveIcon<0>(mirl::ElementRow*);
+template double FeedValveIcon<1>(mirl::ElementRow*);
+template double FeedValveIcon<2>(mirl::ElementRow*);
+template double FeedValveIcon<3>(mirl::ElementRow*);
 
 } // namespace mirl::ecam::sd

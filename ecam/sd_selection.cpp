@@ -143,9 +143,11 @@ void SelectSystemPage() {
   State.SdAutoPagePrev = State.SdAutoPage;
 }
 
-double ShownOn(host::GaugeElement* e, SystemPage page, double value) {
-  if (CurrentPage() == page) e->flags &= ~host::FlagHidden;
-  else e->flags |= host::FlagHidden;
+double ShownOn(mirl::ElementRow* e, SystemPage page, double value) {
+  if (CurrentPage() == page)
+    e->flags &= ~host::ImageHidden;
+  else
+    e->flags |= host::ImageHidden;
   return value;
 }
 

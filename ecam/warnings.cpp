@@ -34,14 +34,16 @@ int32_t AcknowledgedUpdates = 0;
 int32_t CautionSounded = 0;
 
 // A lamp glows only while lit.
-double Glowing(host::GaugeElement* e, bool lit) {
-  e->flags &= ~host::FlagRedraw;
-  if (lit) e->flags |= host::FlagLuminous;
-  else e->flags &= ~host::FlagLuminous;
+double Glowing(mirl::ElementRow* e, bool lit) {
+  e->flags &= ~host::ImageOnScreen;
+  if (lit)
+    e->flags |= host::ImageUseBright;
+  else
+    e->flags &= ~host::ImageUseBright;
   return Lamp(lit);
 }
 
-double MasterWarning(host::GaugeElement* e) {
+double MasterWarning(mirl::ElementRow* e) {
   if (!State.WarningActive) {
     State.WarningAck = 0;
     FlashCounter = 0;
@@ -61,7 +63,7 @@ double MasterWarning(host::GaugeElement* e) {
   return Glowing(e, FlashCounter < kFlashDarkFrom);
 }
 
-double MasterCaution(host::GaugeElement* e) {
+double MasterCaution(mirl::ElementRow* e) {
   if (!State.CautionActive) {
     CautionSounded = 0;
     return Glowing(e, false);
@@ -72,21 +74,21 @@ double MasterCaution(host::GaugeElement* e) {
 }
 
 // clang-format off
-host::GaugeElement WarningsElements[] = {
+mirl::ElementRow WarningsElements[] = {
     Background(bitmap::WarningsBackground),
-    {.name = "MASTER WARN light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterWarningLight,
+    {.name = "MASTER WARN light", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::MasterWarningLight,
      .x = kMasterWarningX, .y = kMasterWarningY, .parent = 0, .sources = {{.update = MasterWarning}}},
-    {.name = "MASTER CAUT light", .kind = host::ElementKind::Icon, .bitmap = bitmap::MasterCautionLight,
+    {.name = "MASTER CAUT light", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::MasterCautionLight,
      .x = kMasterCautionX, .y = kMasterCautionY, .parent = 0, .sources = {{.update = MasterCaution}}},
 };
 // clang-format on
 
-void WarningsCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void WarningsCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::SetUp) State.StallThreshold = ParameterReal(gauge->parameters, kDefaultStallThreshold);
 }
 
 } // namespace
 
-host::GaugeDefinition WarningsGauge = MakeGauge("Warnings", 31, WarningsElements, WarningsCallback);
+mirl::GaugeRow WarningsGauge = MakeGauge("Warnings", 31, WarningsElements, WarningsCallback);
 
 } // namespace mirl::ecam

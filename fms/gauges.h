@@ -1,11 +1,11 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::fms {
 
-extern host::GaugeDefinition NavDataGauge;
-extern host::GaugeDefinition McduGauge;
+extern mirl::GaugeRow NavDataGauge;
+extern mirl::GaugeRow McduGauge;
 
 } // namespace mirl::fms

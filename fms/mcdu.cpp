@@ -59,14 +59,14 @@ bool On(McduPage page) { return Mcdu.McduCurrentPage == page; }
 // Screen lines: each copies its line of the shown page.
 
 template <int K>
-double LabelLine(host::GaugeElement* e) {
+double LabelLine(mirl::ElementRow* e) {
   const char* text = ShownPage().label[K];
   SHOW(e, "%s", text);
   return 0.0;
 }
 
 template <int K>
-double DataLine(host::GaugeElement* e) {
+double DataLine(mirl::ElementRow* e) {
   const McduPageRecord& page = ShownPage();
   const char* text = page.data[K];
   SHOW(e, "%s", text);
@@ -77,37 +77,49 @@ double DataLine(host::GaugeElement* e) {
 // The pages lay their lines out by character position: leading blanks place a title, "<" faces the
 // left line keys and ">" the right ones. So each line is written from its first character cell,
 // left to right, not centred as a whole.
-constexpr host::StringGeometry kLabelText{.width = kTextWidth,
+constexpr mirl::StringGeometry kLabelText{.width = kTextWidth,
                                           .height = kLabelHeight,
                                           .font = kFont,
                                           .weight = kLabelWeight,
                                           .text_colour = kLabelColour,
                                           .highlight_colour = kHighlightColour,
                                           .char_count = kLabelChars,
-                                          .align = host::TextAlign::Left};
-constexpr host::StringGeometry kDataText{.width = kTextWidth,
+                                          .align = mirl::TextAlign::Left};
+constexpr mirl::StringGeometry kDataText{.width = kTextWidth,
                                          .height = kDataHeight,
                                          .font = kFont,
                                          .weight = kDataWeight,
                                          .text_colour = kOrdinary,
                                          .highlight_colour = kHighlightColour,
                                          .char_count = kDataChars,
-                                         .align = host::TextAlign::Left};
+                                         .align = mirl::TextAlign::Left};
 
-constexpr host::GaugeElement Label(const char* name, int k, host::UpdateCallback update) {
-  return {.name = name, .kind = host::ElementKind::String, .x = kTextX, .y = kLabelY[k], .parent = kRoot,
-          .flags = host::FlagLuminous, .sources = {{.update = update}}, .detail = {.string = kLabelText}};
+constexpr mirl::ElementRow Label(const char* name, int k, mirl::UpdateCallback update) {
+  return {.name = name,
+          .kind = mirl::ElementKind::String,
+          .x = kTextX,
+          .y = kLabelY[k],
+          .parent = kRoot,
+          .flags = host::ImageUseBright,
+          .sources = {{.update = update}},
+          .detail = {.string = kLabelText}};
 }
 
-constexpr host::GaugeElement Data(const char* name, int k, host::UpdateCallback update) {
-  return {.name = name, .kind = host::ElementKind::String, .x = kTextX, .y = kDataY[k], .parent = kRoot,
-          .flags = host::FlagLuminous, .sources = {{.update = update}}, .detail = {.string = kDataText}};
+constexpr mirl::ElementRow Data(const char* name, int k, mirl::UpdateCallback update) {
+  return {.name = name,
+          .kind = mirl::ElementKind::String,
+          .x = kTextX,
+          .y = kDataY[k],
+          .parent = kRoot,
+          .flags = host::ImageUseBright,
+          .sources = {{.update = update}},
+          .detail = {.string = kDataText}};
 }
 
 // clang-format off
-host::GaugeElement McduElements[] = {
-    {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::McduFace,
-     .parent = host::kNoParent},
+mirl::ElementRow McduElements[] = {
+    {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::McduFace,
+     .parent = mirl::kNoParent},
     Label("label 0", 0, LabelLine<0>),
     Label("label 1", 1, LabelLine<1>),
     Label("label 2", 2, LabelLine<2>),
@@ -209,14 +221,14 @@ static_assert(KeyActionsInOrder(), "one handler per key action, in order");
 // Mouse handlers. Every one reports the click handled; no key plays a sound.
 
 template <int Key>
-int32_t LineKeyPress(host::MouseArea*, uint32_t) {
+int32_t LineKeyPress(mirl::MouseAreaRow*, uint32_t) {
   KeepMcduInRange(Mcdu);
   kKeyActions[static_cast<int>(ShownPage().keys[Key])].run(Key);
   return 1;
 }
 
 template <auto Press>
-int32_t FunctionKey(host::MouseArea*, uint32_t) {
+int32_t FunctionKey(mirl::MouseAreaRow*, uint32_t) {
   KeepMcduInRange(Mcdu);
   Press();
   return 1;
@@ -251,14 +263,21 @@ void DownArrow() {
 }
 void Menu() { Show(McduPage::Menu); }
 
-constexpr host::MouseArea Area(const char* name, KeyBox box, host::MouseHandler handler) {
-  return {.name = name, .kind = host::MouseAreaKind::Child, .x = box.x, .y = box.y, .w = box.w, .h = box.h,
-          .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick, .handler = handler};
+constexpr mirl::MouseAreaRow Area(const char* name, KeyBox box, mirl::MouseHandler handler) {
+  return {.name = name,
+          .kind = mirl::MouseAreaKind::Child,
+          .x = box.x,
+          .y = box.y,
+          .w = box.w,
+          .h = box.h,
+          .cursor = host::CursorHand,
+          .mouse_flags = host::MouseLeftClick,
+          .handler = handler};
 }
 
 // clang-format off
-host::MouseArea McduAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = kFaceWidth, .h = kFaceHeight,
+mirl::MouseAreaRow McduAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = kFaceWidth, .h = kFaceHeight,
      .cursor = host::CursorNone},
     Area("L1", LineKey(0), LineKeyPress<0>),
     Area("L2", LineKey(1), LineKeyPress<1>),
@@ -281,8 +300,8 @@ host::MouseArea McduAreas[] = {
     Area("NEXT PAGE", kNextPageKey, FunctionKey<NextPage>),
     Area("down arrow", kDownArrowKey, FunctionKey<DownArrow>),
     Area("MCDU MENU", kMenuKey, FunctionKey<Menu>),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
@@ -365,7 +384,7 @@ void InopTiming(double t) {
   }
 }
 
-void McduCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void McduCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   const double t = SimulationTime();
   Refresh(t);
   switch (service) {
@@ -380,6 +399,6 @@ void McduCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uin
 
 } // namespace
 
-host::GaugeDefinition McduGauge = MakeGauge("MCDU", kWidthMm, McduElements, McduAreas, McduCallback);
+mirl::GaugeRow McduGauge = MakeGauge("MCDU", kWidthMm, McduElements, McduAreas, McduCallback);
 
 } // namespace mirl::fms

@@ -25,7 +25,7 @@ using host::Var;
 
 constexpr double kSearchPeriod_s = 25.0;
 
-host::GaugeElement NavDataElements[] = {
+mirl::ElementRow NavDataElements[] = {
     Background(bitmap::NavDataImage),
 };
 
@@ -64,7 +64,7 @@ void LoadAndSearch() {
   NearbyNavaidSearch();
 }
 
-void NavDataCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t) {
+void NavDataCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::Release: MarkDatabaseForReload(); break;
     case host::ServiceNumber::PreDraw: LoadAndSearch(); break;
@@ -74,6 +74,6 @@ void NavDataCallback(host::GaugeDefinition*, host::ServiceNumber service, uintpt
 
 } // namespace
 
-host::GaugeDefinition NavDataGauge = MakeGauge("NavData", 10, NavDataElements, NavDataCallback);
+mirl::GaugeRow NavDataGauge = MakeGauge("NavData", 10, NavDataElements, NavDataCallback);
 
 } // namespace mirl::fms

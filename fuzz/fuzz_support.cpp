@@ -135,12 +135,12 @@ void Clicks(simhost::Host& h, Bytes& bytes, int count) {
   const std::vector<std::string> placed = h.PlacedGauges();
   if (placed.empty()) return;
   for (int i = 0; i < count && !bytes.Empty(); ++i) {
-    const host::GaugeDefinition* g = h.FindGauge(placed[bytes.Byte() % placed.size()]);
+    const mirl::GaugeRow* g = h.FindGauge(placed[bytes.Byte() % placed.size()]);
     const uint8_t which = bytes.Byte();
     const simhost::Button button = bytes.Byte() & 1 ? simhost::Button::Right : simhost::Button::Left;
     if (g == nullptr || g->mouse_area_count <= 0) continue;
-    const host::MouseArea& a = g->mouse_areas[which % g->mouse_area_count];
-    if (a.kind != host::MouseAreaKind::Child || a.name == nullptr) continue;
+    const mirl::MouseAreaRow& a = g->mouse_areas[which % g->mouse_area_count];
+    if (a.kind != mirl::MouseAreaKind::Child || a.name == nullptr) continue;
     try {
       h.Click(g->name, a.name, button);
     } catch (const simhost::Error&) {

@@ -107,17 +107,17 @@ void EnvelopeProtections() {
   if (On(Var::StallWarning_bool)) Send(Event::ApplyAlphaFloorThrust);
 }
 
-host::GaugeElement AlphaFloorElements[] = {
+mirl::ElementRow AlphaFloorElements[] = {
     Background(bitmap::ServiceGaugeImage),
 };
 
-void AlphaFloorCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t) {
+void AlphaFloorCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t) {
   FlapSpeedSwitch();
   if (service == host::ServiceNumber::PreUpdate && State.Elac1On) EnvelopeProtections();
 }
 
 } // namespace
 
-host::GaugeDefinition AlphaFloorGauge = MakeGauge("Alpha-Floor", 10, AlphaFloorElements, AlphaFloorCallback);
+mirl::GaugeRow AlphaFloorGauge = MakeGauge("Alpha-Floor", 10, AlphaFloorElements, AlphaFloorCallback);
 
 } // namespace mirl::guidance

@@ -45,7 +45,7 @@ bool SettingSuitsAltitude() {
            (altitude_ft < kTransitionAltitudeFt && State.MainAltiStd));
 }
 
-double SettingWindow(host::GaugeElement* e) {
+double SettingWindow(mirl::ElementRow* e) {
   bool hidden = false;
   if (SettingSuitsAltitude()) {
     WindowBlink = 0;
@@ -53,8 +53,10 @@ double SettingWindow(host::GaugeElement* e) {
     if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
     hidden = WindowBlink >= kBlinkHiddenFrom;
   }
-  if (hidden) e->flags |= host::FlagHidden;
-  else e->flags &= ~host::FlagHidden;
+  if (hidden)
+    e->flags |= host::ImageHidden;
+  else
+    e->flags &= ~host::ImageHidden;
 
   if (State.MainAltiStd) {
     SHOW(e, " Std ");
@@ -68,9 +70,7 @@ double SettingWindow(host::GaugeElement* e) {
   return 0.0;
 }
 
-double UnitSelector(host::GaugeElement*) {
-  return State.MainAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0;
-}
+double UnitSelector(mirl::ElementRow*) { return State.MainAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
 
 // The STD knob turns with the setting: its index points at (31,65) at 948 hPa and at (43,52) at 1013 hPa,
 // seen from where it turns, (30,52).
@@ -79,7 +79,7 @@ double AngleFromStdKnob(int32_t x, int32_t y) {
   return std::atan2(static_cast<double>(y - kStdKnobY), static_cast<double>(x - kStdKnobX)) * 180.0 /
          std::numbers::pi;
 }
-host::NeedleGeometry StdKnobTurn() {
+mirl::NeedleGeometry StdKnobTurn() {
   return {.pivot_x = 13,
           .pivot_y = 12,
           .point_count = 2,
@@ -89,12 +89,12 @@ host::NeedleGeometry StdKnobTurn() {
 
 // Read through the module rather than left to the host, so that a setting the host holds as NaN or an
 // infinity turns the knob to an end instead of handing the host an angle it cannot draw.
-double StdKnob(host::GaugeElement*) { return Real(Var::AltimeterSetting_hpa); }
+double StdKnob(mirl::ElementRow*) { return Real(Var::AltimeterSetting_hpa); }
 
 // clang-format off
-host::GaugeElement BaroElements[] = {
+mirl::ElementRow BaroElements[] = {
     Background(bitmap::BaroBackground),
-    {.name = "setting window", .kind = host::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
+    {.name = "setting window", .kind = mirl::ElementKind::String, .x = 4, .y = 5, .parent = kRoot,
      .sources = {{.update = WithLighting<SettingWindow>}},
      .detail = {.string = {.width = 50,
                            .height = kWindowHeight,
@@ -106,7 +106,7 @@ host::GaugeElement BaroElements[] = {
                            .opaque = 1}}},
     {.name = "unit selector", .kind = kIcon, .bitmap = bitmap::BaroUnitSelector, .x = 15, .y = 37,
      .parent = kRoot, .sources = {{.update = WithLighting<UnitSelector>}}},
-    {.name = "STD knob", .kind = host::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
+    {.name = "STD knob", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::BaroStdKnob, .x = kStdKnobX,
      .y = kStdKnobY, .parent = kRoot, .sources = {{.update = StdKnob}},
      .detail = {.needle = StdKnobTurn()}},
 };
@@ -118,10 +118,16 @@ void SetUnit(AltimeterUnit unit) {
   State.MainAltiMode = unit;
   WriteSettingInt("MainAltiMode", State.MainAltiMode);
 }
-int32_t InHgMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::InchOfMercury); return kHandled; }
-int32_t HpaMark(host::MouseArea*, uint32_t) { SetUnit(AltimeterUnit::Hectopascal); return kHandled; }
+int32_t InHgMark(mirl::MouseAreaRow*, uint32_t) {
+  SetUnit(AltimeterUnit::InchOfMercury);
+  return kHandled;
+}
+int32_t HpaMark(mirl::MouseAreaRow*, uint32_t) {
+  SetUnit(AltimeterUnit::Hectopascal);
+  return kHandled;
+}
 
-int32_t StdKnobPush(host::MouseArea*, uint32_t) {
+int32_t StdKnobPush(mirl::MouseAreaRow*, uint32_t) {
   State.MainAltiStd = Toggled(State.MainAltiStd);
   PlaySound(Sound::Button_Press);
   WriteSettingInt("MainAltiStd", State.MainAltiStd);
@@ -133,12 +139,18 @@ void TurnSetting(Event event) {
   if (!State.MainAltiStd) Send(event);
   PlaySound(Sound::Button_Press);
 }
-int32_t SettingDown(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingDecrease); return kHandled; }
-int32_t SettingUp(host::MouseArea*, uint32_t) { TurnSetting(Event::AltimeterSettingIncrease); return kHandled; }
+int32_t SettingDown(mirl::MouseAreaRow*, uint32_t) {
+  TurnSetting(Event::AltimeterSettingDecrease);
+  return kHandled;
+}
+int32_t SettingUp(mirl::MouseAreaRow*, uint32_t) {
+  TurnSetting(Event::AltimeterSettingIncrease);
+  return kHandled;
+}
 
 // clang-format off
-host::MouseArea BaroAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
+mirl::MouseAreaRow BaroAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
      .cursor = host::CursorNone},
     {.name = "inHg mark", .kind = kChild, .x = 0, .y = 26, .w = 24, .h = 12, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = InHgMark},
@@ -150,13 +162,13 @@ host::MouseArea BaroAreas[] = {
      .mouse_flags = host::MouseKnobHalf, .handler = SettingDown},
     {.name = "setting up", .kind = kChild, .x = 44, .y = 39, .w = 14, .h = 28, .cursor = host::CursorUp,
      .mouse_flags = host::MouseKnobHalf, .handler = SettingUp},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
 } // namespace
 
-host::GaugeDefinition BaroGauge = MakeGauge("Baro", 92, BaroElements, BaroAreas, LightingCallback);
+mirl::GaugeRow BaroGauge = MakeGauge("Baro", 92, BaroElements, BaroAreas, LightingCallback);
 
 } // namespace mirl::guidance

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "host/gauge_interface.h"
 #include "module/cockpit_state.h"
+#include "module/gauge_table.h"
 #include "module/nd_selections.h"
 
 namespace mirl::guidance {
@@ -24,8 +24,8 @@ void ApplyNdRange();
 // The words the three EFIS gauges' tables and handlers share.
 namespace efis_table {
 inline constexpr int32_t kRoot = 0;
-inline constexpr auto kIcon = host::ElementKind::Icon;
-inline constexpr auto kChild = host::MouseAreaKind::Child;
+inline constexpr auto kIcon = mirl::ElementKind::Icon;
+inline constexpr auto kChild = mirl::MouseAreaKind::Child;
 inline constexpr int32_t kHandled = 1;
 } // namespace efis_table
 

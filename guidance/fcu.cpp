@@ -48,9 +48,9 @@ using host::Var;
 namespace geo = fcu_geometry;
 
 constexpr int32_t kRoot = 0;
-constexpr auto kIcon = host::ElementKind::Icon;
-constexpr auto kString = host::ElementKind::String;
-constexpr auto kChild = host::MouseAreaKind::Child;
+constexpr auto kIcon = mirl::ElementKind::Icon;
+constexpr auto kString = mirl::ElementKind::String;
+constexpr auto kChild = mirl::MouseAreaKind::Child;
 
 constexpr double kDark = kLampDark, kLit = kLampLit;
 
@@ -84,7 +84,7 @@ bool MachSelected() { return State.SpdMachMode != SpdMachSelection::Knots; }
 bool CourseSelected() { return State.HdgTrackMode != HdgTrackSelection::Heading; }
 bool Airborne() { return State.FlightPhase != FlightPhase::Ground; }
 
-constexpr host::StringGeometry Window(const geo::WindowPlace& w) {
+constexpr mirl::StringGeometry Window(const geo::WindowPlace& w) {
   return {.width = w.width,
           .height = kWindowHeight,
           .font = kWindowFont,
@@ -97,7 +97,7 @@ constexpr host::StringGeometry Window(const geo::WindowPlace& w) {
 
 // Windows.
 
-double SpeedWindow(host::GaugeElement* e) {
+double SpeedWindow(mirl::ElementRow* e) {
   if (State.SpeedManaged) {
     SHOW(e, "---");
   } else if (!MachSelected()) {
@@ -109,7 +109,7 @@ double SpeedWindow(host::GaugeElement* e) {
   return 0.0;
 }
 
-double HeadingWindow(host::GaugeElement* e) {
+double HeadingWindow(mirl::ElementRow* e) {
   if (!CourseSelected() && State.HeadingManaged) {
     SHOW(e, "---");
   } else {
@@ -119,7 +119,7 @@ double HeadingWindow(host::GaugeElement* e) {
   return 0.0;
 }
 
-double AltitudeWindow(host::GaugeElement* e) {
+double AltitudeWindow(mirl::ElementRow* e) {
   if (State.AltitudeManaged) {
     SHOW(e, "-----");
   } else {
@@ -128,42 +128,34 @@ double AltitudeWindow(host::GaugeElement* e) {
   return 0.0;
 }
 
-double VerticalSpeedWindow(host::GaugeElement* e) {
+double VerticalSpeedWindow(mirl::ElementRow* e) {
   SHOW(e, "%0+5d", TruncateToInt(Real(e, Var::AutopilotVerticalSpeedTarget_fpm)));
   return 0.0;
 }
 
 // Lamps and labels.
 
-double SpdMachLabel(host::GaugeElement*) {
-  return MachSelected() ? 1.0 : 0.0;
-}
+double SpdMachLabel(mirl::ElementRow*) { return MachSelected() ? 1.0 : 0.0; }
 
-double HdgCourseLabel(host::GaugeElement*) {
-  return CourseSelected() ? 1.0 : 0.0;
-}
+double HdgCourseLabel(mirl::ElementRow*) { return CourseSelected() ? 1.0 : 0.0; }
 
-double HdgVsTrkFpaLabel(host::GaugeElement*) {
-  return CourseSelected() ? 1.0 : 0.0;
-}
+double HdgVsTrkFpaLabel(mirl::ElementRow*) { return CourseSelected() ? 1.0 : 0.0; }
 
-double AltVsLabel(host::GaugeElement*) {
-  return 0.0;
-}
+double AltVsLabel(mirl::ElementRow*) { return 0.0; }
 
-double SpeedDot(host::GaugeElement*) {
+double SpeedDot(mirl::ElementRow*) {
   if (State.SpeedManaged) return kLit;
   return Lamp(MachSelected() ? Var::AutopilotMachHold_bool : Var::AutopilotAirspeedHold_bool);
 }
 
-double HeadingDot(host::GaugeElement*) {
+double HeadingDot(mirl::ElementRow*) {
   if (CourseSelected()) return Lamp(Var::AutopilotNavHold_bool);
   if (State.HeadingManaged) return kLit;
   return Lamp(Var::AutopilotHeadingHold_bool);
 }
 
 // Blinks while the aircraft closes on its altitude target, steady otherwise.
-double AltitudeDot(host::GaugeElement*) {
+double AltitudeDot(mirl::ElementRow*) {
   if (!On(Var::AutopilotAltitudeHold_bool) && !State.AltitudeManaged) return kDark;
   const int32_t off_ft =
       TruncateToInt(std::fabs(Real(Var::AutopilotAltitudeTarget_ft) - Real(Var::IndicatedAltitude_ft)));
@@ -175,48 +167,36 @@ double AltitudeDot(host::GaugeElement*) {
   return kLit;
 }
 
-double Ap1Lamp(host::GaugeElement*) {
+double Ap1Lamp(mirl::ElementRow*) {
   AutopilotDisconnectWatch();
   return Lamp(Var::AutopilotEngaged_bool);
 }
 
-double Ap2Lamp(host::GaugeElement*) {
-  return Lamp(State.Autopilot2Engaged);
-}
+double Ap2Lamp(mirl::ElementRow*) { return Lamp(State.Autopilot2Engaged); }
 
-double AthrLamp(host::GaugeElement*) {
+double AthrLamp(mirl::ElementRow*) {
   AutothrustDisconnectWatch();
   return Lamp(Var::AutothrustArmed_bool);
 }
 
-double LocLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotLocaliserHold_bool); }
+double LocLamp(mirl::ElementRow* e) { return Lamp(e, Var::AutopilotLocaliserHold_bool); }
 
-double LvlLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotWingLeveller_bool); }
+double LvlLamp(mirl::ElementRow* e) { return Lamp(e, Var::AutopilotWingLeveller_bool); }
 
-double ApprLamp(host::GaugeElement* e) { return Lamp(e, Var::AutopilotGlideslopeHold_bool); }
+double ApprLamp(mirl::ElementRow* e) { return Lamp(e, Var::AutopilotGlideslopeHold_bool); }
 
-double AltitudeStepKnob(host::GaugeElement*) {
-  return State.AltiVar != AltitudeStep::Hundred ? 1.0 : 0.0;
-}
+double AltitudeStepKnob(mirl::ElementRow*) { return State.AltiVar != AltitudeStep::Hundred ? 1.0 : 0.0; }
 
-double SpeedKnobPicture(host::GaugeElement*) {
-  return SpeedKnob.index;
-}
+double SpeedKnobPicture(mirl::ElementRow*) { return SpeedKnob.index; }
 
-double HeadingKnobPicture(host::GaugeElement*) {
-  return HeadingKnob.index;
-}
+double HeadingKnobPicture(mirl::ElementRow*) { return HeadingKnob.index; }
 
-double AltitudeKnobPicture(host::GaugeElement*) {
-  return AltitudeKnob.index;
-}
+double AltitudeKnobPicture(mirl::ElementRow*) { return AltitudeKnob.index; }
 
-double VsKnobPicture(host::GaugeElement*) {
-  return VsKnob.index;
-}
+double VsKnobPicture(mirl::ElementRow*) { return VsKnob.index; }
 
 // clang-format off
-host::GaugeElement FcuElements[] = {
+mirl::ElementRow FcuElements[] = {
     Background(bitmap::FcuBackground),
     // Windows.
     {.name = "speed window", .kind = kString, .x = geo::kSpeedWindow.x, .y = geo::kSpeedWindow.y, .parent = kRoot,
@@ -271,7 +251,7 @@ host::GaugeElement FcuElements[] = {
 
 bool Push(uint32_t click) { return (click & host::MouseLeftClick) != 0; }
 
-int32_t SpdMach(host::MouseArea*, uint32_t) {
+int32_t SpdMach(mirl::MouseAreaRow*, uint32_t) {
   State.SpdMachMode = Toggled(State.SpdMachMode);
   WriteSettingInt("SpdMachMode", State.SpdMachMode);
   PlaySound(Sound::Button_Press);
@@ -287,10 +267,16 @@ void TurnSpeedKnob(Turn turn) {
   SpeedKnob.Step(turn);
   PlaySound(Sound::Button_Press);
 }
-int32_t SpeedKnobDown(host::MouseArea*, uint32_t) { TurnSpeedKnob(Turn::Down); return 1; }
-int32_t SpeedKnobUp(host::MouseArea*, uint32_t) { TurnSpeedKnob(Turn::Up); return 1; }
+int32_t SpeedKnobDown(mirl::MouseAreaRow*, uint32_t) {
+  TurnSpeedKnob(Turn::Down);
+  return 1;
+}
+int32_t SpeedKnobUp(mirl::MouseAreaRow*, uint32_t) {
+  TurnSpeedKnob(Turn::Up);
+  return 1;
+}
 
-int32_t SpeedKnobPushPull(host::MouseArea*, uint32_t click) {
+int32_t SpeedKnobPushPull(mirl::MouseAreaRow*, uint32_t click) {
   if (Push(click)) {
     if (State.SpeedManaged) {
       State.SpeedManaged = 0;
@@ -316,8 +302,14 @@ void TurnHeadingKnob(Turn turn) {
   HeadingKnob.Step(turn);
   PlaySound(Sound::Button_Press);
 }
-int32_t HeadingKnobDown(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Down); return 1; }
-int32_t HeadingKnobUp(host::MouseArea*, uint32_t) { TurnHeadingKnob(Turn::Up); return 1; }
+int32_t HeadingKnobDown(mirl::MouseAreaRow*, uint32_t) {
+  TurnHeadingKnob(Turn::Down);
+  return 1;
+}
+int32_t HeadingKnobUp(mirl::MouseAreaRow*, uint32_t) {
+  TurnHeadingKnob(Turn::Up);
+  return 1;
+}
 
 void PushHeadingKnob() {
   if (State.HeadingManaged) {
@@ -342,7 +334,7 @@ void PullHeadingKnob() {
   PlaySound(Sound::Button_Pull);
 }
 
-int32_t HeadingKnobPushPull(host::MouseArea*, uint32_t click) {
+int32_t HeadingKnobPushPull(mirl::MouseAreaRow*, uint32_t click) {
   if (CourseSelected()) {
     if (Push(click)) {
       Send(Event::CourseKnobPush);
@@ -358,25 +350,25 @@ int32_t HeadingKnobPushPull(host::MouseArea*, uint32_t click) {
   return 1;
 }
 
-int32_t Ap1(host::MouseArea*, uint32_t) {
+int32_t Ap1(mirl::MouseAreaRow*, uint32_t) {
   if (!OnGround()) Send(Event::AutopilotToggle);
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
-int32_t Ap2(host::MouseArea*, uint32_t) {
+int32_t Ap2(mirl::MouseAreaRow*, uint32_t) {
   State.Autopilot2Engaged = Toggled(State.Autopilot2Engaged);
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
-int32_t Athr(host::MouseArea*, uint32_t) {
+int32_t Athr(mirl::MouseAreaRow*, uint32_t) {
   if (On(Var::AutothrustArmed_bool)) PlaySound(Sound::Clicker);
   Send(Event::AutothrustArmToggle);
   return 1;
 }
 
-int32_t HdgVsTrkFpa(host::MouseArea*, uint32_t) {
+int32_t HdgVsTrkFpa(mirl::MouseAreaRow*, uint32_t) {
   State.HdgTrackMode = Toggled(State.HdgTrackMode);
   WriteSettingInt("HdgTrackMode", State.HdgTrackMode);
   PlaySound(Sound::Button_Press);
@@ -389,8 +381,14 @@ void SetAltitudeStep(AltitudeStep step) {
   State.AltiVar = step;
   WriteSettingInt("AltiVar", State.AltiVar);
 }
-int32_t HundredMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Hundred); return 1; }
-int32_t ThousandMark(host::MouseArea*, uint32_t) { SetAltitudeStep(AltitudeStep::Thousand); return 1; }
+int32_t HundredMark(mirl::MouseAreaRow*, uint32_t) {
+  SetAltitudeStep(AltitudeStep::Hundred);
+  return 1;
+}
+int32_t ThousandMark(mirl::MouseAreaRow*, uint32_t) {
+  SetAltitudeStep(AltitudeStep::Thousand);
+  return 1;
+}
 
 // The target moves by the step from wherever it is: neither rounded to the step nor held above 0.
 void TurnAltitudeKnob(Turn turn) {
@@ -403,10 +401,16 @@ void TurnAltitudeKnob(Turn turn) {
   AltitudeKnob.Step(turn);
   PlaySound(Sound::Button_Press);
 }
-int32_t AltitudeKnobDown(host::MouseArea*, uint32_t) { TurnAltitudeKnob(Turn::Down); return 1; }
-int32_t AltitudeKnobUp(host::MouseArea*, uint32_t) { TurnAltitudeKnob(Turn::Up); return 1; }
+int32_t AltitudeKnobDown(mirl::MouseAreaRow*, uint32_t) {
+  TurnAltitudeKnob(Turn::Down);
+  return 1;
+}
+int32_t AltitudeKnobUp(mirl::MouseAreaRow*, uint32_t) {
+  TurnAltitudeKnob(Turn::Up);
+  return 1;
+}
 
-int32_t AltitudeKnobPushPull(host::MouseArea*, uint32_t click) {
+int32_t AltitudeKnobPushPull(mirl::MouseAreaRow*, uint32_t click) {
   if (Push(click)) {
     if (State.AltitudeManaged) State.AltitudeManaged = 0;
     else Send(Event::AltitudeHoldToggle);
@@ -427,12 +431,18 @@ void TurnVsKnob(Turn turn) {
   VsKnob.Step(turn);
   PlaySound(Sound::Button_Press);
 }
-int32_t VsKnobUp(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Up); return 1; }
-int32_t VsKnobDown(host::MouseArea*, uint32_t) { TurnVsKnob(Turn::Down); return 1; }
+int32_t VsKnobUp(mirl::MouseAreaRow*, uint32_t) {
+  TurnVsKnob(Turn::Up);
+  return 1;
+}
+int32_t VsKnobDown(mirl::MouseAreaRow*, uint32_t) {
+  TurnVsKnob(Turn::Down);
+  return 1;
+}
 
 // clang-format off
-host::MouseArea FcuAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
+mirl::MouseAreaRow FcuAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
      .cursor = host::CursorNone},
     {.name = "SPD MACH", .kind = kChild, .x = geo::kSpdMachButton.x, .y = geo::kSpdMachButton.y, .w = geo::kSpdMachButton.w, .h = geo::kSpdMachButton.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = SpdMach},
@@ -478,12 +488,12 @@ host::MouseArea FcuAreas[] = {
      .mouse_flags = host::MouseKnobHalf, .handler = VsKnobDown},
     {.name = "V/S knob push", .kind = kChild, .x = 338, .y = 45, .w = 13, .h = 13, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .event = host::Number(Event::VerticalSpeedKnobPush)},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
-void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void FcuCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp: LoadSoundBank(); break;
     case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
@@ -495,6 +505,6 @@ void FcuCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uint
 
 } // namespace
 
-host::GaugeDefinition FcuGauge = MakeGauge("FCU", 379, FcuElements, FcuAreas, FcuCallback);
+mirl::GaugeRow FcuGauge = MakeGauge("FCU", 379, FcuElements, FcuAreas, FcuCallback);
 
 } // namespace mirl::guidance

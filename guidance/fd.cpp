@@ -19,11 +19,17 @@ using namespace efis_table;
 
 // FD.
 
-double FdLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.FD); }
-double LsLamp(host::GaugeElement* e) { LightingFollowsIntegLight(e); return Lamp(State.LS); }
+double FdLamp(mirl::ElementRow* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(State.FD);
+}
+double LsLamp(mirl::ElementRow* e) {
+  LightingFollowsIntegLight(e);
+  return Lamp(State.LS);
+}
 
 // clang-format off
-host::GaugeElement FdElements[] = {
+mirl::ElementRow FdElements[] = {
     Background(bitmap::FdBackground),
     {.name = "FD lamp", .kind = kIcon, .bitmap = bitmap::FdLamp, .x = 0, .y = 0, .parent = kRoot,
      .sources = {{.update = FdLamp}}},
@@ -38,24 +44,24 @@ int32_t ToggleButton(int32_t& flag, const char* key) {
   WriteSettingInt(key, flag);
   return kHandled;
 }
-int32_t FdButton(host::MouseArea*, uint32_t) { return ToggleButton(State.FD, "FD"); }
-int32_t LsButton(host::MouseArea*, uint32_t) { return ToggleButton(State.LS, "LS"); }
+int32_t FdButton(mirl::MouseAreaRow*, uint32_t) { return ToggleButton(State.FD, "FD"); }
+int32_t LsButton(mirl::MouseAreaRow*, uint32_t) { return ToggleButton(State.LS, "LS"); }
 
 // clang-format off
-host::MouseArea FdAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
+mirl::MouseAreaRow FdAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
      .cursor = host::CursorNone},
     {.name = "FD", .kind = kChild, .x = 0, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = FdButton},
     {.name = "LS", .kind = kChild, .x = 32, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = LsButton},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
 } // namespace
 
-host::GaugeDefinition FdGauge = MakeGauge("FD", 53, FdElements, FdAreas, NoWorkCallback);
+mirl::GaugeRow FdGauge = MakeGauge("FD", 53, FdElements, FdAreas, NoWorkCallback);
 
 } // namespace mirl::guidance

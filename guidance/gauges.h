@@ -1,15 +1,15 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::guidance {
 
-extern host::GaugeDefinition BaroGauge;
-extern host::GaugeDefinition FcuGauge;
-extern host::GaugeDefinition McpGauge;
-extern host::GaugeDefinition FdGauge;
-extern host::GaugeDefinition ThrottleGauge;
-extern host::GaugeDefinition AlphaFloorGauge;
+extern mirl::GaugeRow BaroGauge;
+extern mirl::GaugeRow FcuGauge;
+extern mirl::GaugeRow McpGauge;
+extern mirl::GaugeRow FdGauge;
+extern mirl::GaugeRow ThrottleGauge;
+extern mirl::GaugeRow AlphaFloorGauge;
 
 } // namespace mirl::guidance

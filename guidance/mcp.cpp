@@ -56,19 +56,17 @@ constexpr int32_t kUnknownRangeNm = 10;
 constexpr int32_t kModeKnobPictures = 5;  // LS, VOR, NAV, ARC, PLAN
 constexpr int32_t kRangeKnobPictures = 6; // 10 to 320 NM
 
-double ModeKnob(host::GaugeElement*) {
-  return std::clamp(static_cast<int32_t>(State.NDmode), 0, kModeKnobPictures - 1);
-}
-double RangeKnob(host::GaugeElement*) {
+double ModeKnob(mirl::ElementRow*) { return std::clamp(static_cast<int32_t>(State.NDmode), 0, kModeKnobPictures - 1); }
+double RangeKnob(mirl::ElementRow*) {
   // Clamped before the subtraction: a range written by hand can be any int.
   return std::clamp(State.NDrange, kNdRangeFirst, kNdRangeFirst + kRangeKnobPictures - 1) - kNdRangeFirst;
 }
 
-double CstrLamp(host::GaugeElement*) { return Lamp(State.CSTR); }
-double WptLamp(host::GaugeElement*) { return Lamp(State.WPT); }
-double VordLamp(host::GaugeElement*) { return Lamp(State.VOR); }
-double NdbLamp(host::GaugeElement*) { return Lamp(State.NDB); }
-double ArptLamp(host::GaugeElement*) { return Lamp(State.ARPT); }
+double CstrLamp(mirl::ElementRow*) { return Lamp(State.CSTR); }
+double WptLamp(mirl::ElementRow*) { return Lamp(State.WPT); }
+double VordLamp(mirl::ElementRow*) { return Lamp(State.VOR); }
+double NdbLamp(mirl::ElementRow*) { return Lamp(State.NDB); }
+double ArptLamp(mirl::ElementRow*) { return Lamp(State.ARPT); }
 
 // The selector pictures run left to right, ADF, OFF, VOR; a value the settings file cannot mean shows OFF.
 struct SelectorPictureRow {
@@ -88,11 +86,11 @@ double SelectorPicture(NeedleSource source) {
   }
   return kSelectorOffPicture;
 }
-double LeftNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV1); }
-double RightNeedleSelector(host::GaugeElement*) { return SelectorPicture(State.NAV2); }
+double LeftNeedleSelector(mirl::ElementRow*) { return SelectorPicture(State.NAV1); }
+double RightNeedleSelector(mirl::ElementRow*) { return SelectorPicture(State.NAV2); }
 
 // clang-format off
-host::GaugeElement McpElements[] = {
+mirl::ElementRow McpElements[] = {
     Background(bitmap::McpBackground),
     {.name = "mode knob", .kind = kIcon, .bitmap = bitmap::McpKnob, .x = 28, .y = 49, .parent = kRoot,
      .sources = {{.update = ModeKnob}}},
@@ -135,8 +133,14 @@ void TurnModeKnob(Turn turn) {
   }
   WriteSettingInt("NDmode", State.NDmode);
 }
-int32_t ModeKnobLeft(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Left); return kHandled; }
-int32_t ModeKnobRight(host::MouseArea*, uint32_t) { TurnModeKnob(Turn::Right); return kHandled; }
+int32_t ModeKnobLeft(mirl::MouseAreaRow*, uint32_t) {
+  TurnModeKnob(Turn::Left);
+  return kHandled;
+}
+int32_t ModeKnobRight(mirl::MouseAreaRow*, uint32_t) {
+  TurnModeKnob(Turn::Right);
+  return kHandled;
+}
 
 void TurnRangeKnob(Turn turn) {
   if (TurnKnob(State.NDrange, kNdRangeFirst, kNdRangeLast, turn)) {
@@ -145,8 +149,14 @@ void TurnRangeKnob(Turn turn) {
   }
   WriteSettingInt("NDrange", State.NDrange);
 }
-int32_t RangeKnobLeft(host::MouseArea*, uint32_t) { TurnRangeKnob(Turn::Left); return kHandled; }
-int32_t RangeKnobRight(host::MouseArea*, uint32_t) { TurnRangeKnob(Turn::Right); return kHandled; }
+int32_t RangeKnobLeft(mirl::MouseAreaRow*, uint32_t) {
+  TurnRangeKnob(Turn::Left);
+  return kHandled;
+}
+int32_t RangeKnobRight(mirl::MouseAreaRow*, uint32_t) {
+  TurnRangeKnob(Turn::Right);
+  return kHandled;
+}
 
 int32_t ToggleOption(int32_t& option, const char* key) {
   option = Toggled(option);
@@ -154,11 +164,11 @@ int32_t ToggleOption(int32_t& option, const char* key) {
   WriteSettingInt(key, option);
   return kNotHandled;
 }
-int32_t Cstr(host::MouseArea*, uint32_t) { return ToggleOption(State.CSTR, "CSTR"); }
-int32_t Wpt(host::MouseArea*, uint32_t) { return ToggleOption(State.WPT, "WPT"); }
-int32_t Vord(host::MouseArea*, uint32_t) { return ToggleOption(State.VOR, "VOR"); }
-int32_t Ndb(host::MouseArea*, uint32_t) { return ToggleOption(State.NDB, "NDB"); }
-int32_t Arpt(host::MouseArea*, uint32_t) { return ToggleOption(State.ARPT, "ARPT"); }
+int32_t Cstr(mirl::MouseAreaRow*, uint32_t) { return ToggleOption(State.CSTR, "CSTR"); }
+int32_t Wpt(mirl::MouseAreaRow*, uint32_t) { return ToggleOption(State.WPT, "WPT"); }
+int32_t Vord(mirl::MouseAreaRow*, uint32_t) { return ToggleOption(State.VOR, "VOR"); }
+int32_t Ndb(mirl::MouseAreaRow*, uint32_t) { return ToggleOption(State.NDB, "NDB"); }
+int32_t Arpt(mirl::MouseAreaRow*, uint32_t) { return ToggleOption(State.ARPT, "ARPT"); }
 
 // The selectors move one notch across ADF, OFF, VOR; at either end they stay.
 struct SelectorStep {
@@ -194,14 +204,14 @@ int32_t TurnSelector(NeedleSource& selector, const char* key, Turn turn) {
   WriteSettingInt(key, selector);
   return kHandled;
 }
-int32_t LeftSelectorLeft(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Left); }
-int32_t LeftSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Right); }
-int32_t RightSelectorLeft(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Left); }
-int32_t RightSelectorRight(host::MouseArea*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Right); }
+int32_t LeftSelectorLeft(mirl::MouseAreaRow*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Left); }
+int32_t LeftSelectorRight(mirl::MouseAreaRow*, uint32_t) { return TurnSelector(State.NAV1, "NAV1", Turn::Right); }
+int32_t RightSelectorLeft(mirl::MouseAreaRow*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Left); }
+int32_t RightSelectorRight(mirl::MouseAreaRow*, uint32_t) { return TurnSelector(State.NAV2, "NAV2", Turn::Right); }
 
 // clang-format off
-host::MouseArea McpAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 142, .h = 100,
+mirl::MouseAreaRow McpAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 142, .h = 100,
      .cursor = host::CursorNone},
     {.name = "mode knob left", .kind = kChild, .x = 7, .y = 28, .w = 33, .h = 54, .cursor = host::CursorDown,
      .mouse_flags = host::MouseLeftClick, .handler = ModeKnobLeft},
@@ -229,8 +239,8 @@ host::MouseArea McpAreas[] = {
      .cursor = host::CursorDown, .mouse_flags = host::MouseLeftClick, .handler = RightSelectorLeft},
     {.name = "right selector to the right", .kind = kChild, .x = 113, .y = 79, .w = 22, .h = 16,
      .cursor = host::CursorUp, .mouse_flags = host::MouseLeftClick, .handler = RightSelectorRight},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
@@ -253,6 +263,6 @@ void ApplyNdRange() {
   if (State.NDrangeNm > previous_nm) State.NavaidRefreshRequest = 1;
 }
 
-host::GaugeDefinition McpGauge = MakeGauge("MCP", 142, McpElements, McpAreas, LightingCallback);
+mirl::GaugeRow McpGauge = MakeGauge("MCP", 142, McpElements, McpAreas, LightingCallback);
 
 } // namespace mirl::guidance

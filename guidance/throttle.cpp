@@ -37,14 +37,14 @@ double Lever(Var lever) {
   return position < 0.0 ? position * ReverseTravelFactor : position;
 }
 
-double Engine1Lever(host::GaugeElement*) { return Lever(Var::Engine1ThrottleLever_ratio); }
-double Engine2Lever(host::GaugeElement*) { return Lever(Var::Engine2ThrottleLever_ratio); }
-double TrimScale(host::GaugeElement*) { return Real(Var::ElevatorTrim_rad) * kTrimScalePerRadian; }
-double TrimWheel(host::GaugeElement*) { return Real(Var::ElevatorTrim_rad) * kTrimWheelPerRadian; }
+double Engine1Lever(mirl::ElementRow*) { return Lever(Var::Engine1ThrottleLever_ratio); }
+double Engine2Lever(mirl::ElementRow*) { return Lever(Var::Engine2ThrottleLever_ratio); }
+double TrimScale(mirl::ElementRow*) { return Real(Var::ElevatorTrim_rad) * kTrimScalePerRadian; }
+double TrimWheel(mirl::ElementRow*) { return Real(Var::ElevatorTrim_rad) * kTrimWheelPerRadian; }
 
-constexpr host::GaugeElement ThrustLever(const char* name, int32_t bitmap, Spot at, host::UpdateCallback update) {
+constexpr mirl::ElementRow ThrustLever(const char* name, int32_t bitmap, Spot at, mirl::UpdateCallback update) {
   return {.name = name,
-          .kind = host::ElementKind::Slider,
+          .kind = mirl::ElementKind::Slider,
           .bitmap = bitmap,
           .x = at.x,
           .y = at.y,
@@ -54,10 +54,10 @@ constexpr host::GaugeElement ThrustLever(const char* name, int32_t bitmap, Spot 
 }
 
 // A strip moving up and down behind its window (the strip's id + 1).
-constexpr host::GaugeElement Strip(const char* name, int32_t bitmap, Spot at, double first, double second,
-                                   host::UpdateCallback update, uint32_t flags) {
+constexpr mirl::ElementRow Strip(const char* name, int32_t bitmap, Spot at, double first, double second,
+                                 mirl::UpdateCallback update, uint32_t flags) {
   return {.name = name,
-          .kind = host::ElementKind::MovingImage,
+          .kind = mirl::ElementKind::MovingImage,
           .bitmap = bitmap,
           .x = at.x,
           .y = at.y,
@@ -67,7 +67,7 @@ constexpr host::GaugeElement Strip(const char* name, int32_t bitmap, Spot at, do
           .detail = {.moving = {.window_bitmap = bitmap + 1, .min_y = first, .max_y = second}}};
 }
 
-host::GaugeElement ThrottleElements[] = {
+mirl::ElementRow ThrottleElements[] = {
     Background(bitmap::ThrottleBackground),
     ThrustLever("engine 1 lever", bitmap::ThrottleLever1, kEngine1Lever, Engine1Lever),
     ThrustLever("engine 2 lever", bitmap::ThrottleLever2, kEngine2Lever, Engine2Lever),
@@ -79,7 +79,7 @@ host::GaugeElement ThrottleElements[] = {
     Strip("right trim wheel", bitmap::TrimWheelRight, kRightTrimWheel, kTrimWheelFirst, kTrimWheelSecond, TrimWheel, 0),
 };
 
-void ThrottleCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void ThrottleCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp:
       ReverseTravelFactor = ParameterWithin(gauge->parameters, kDefaultReverseTravel, 0.0, kLongestReverseTravel);
@@ -91,6 +91,6 @@ void ThrottleCallback(host::GaugeDefinition* gauge, host::ServiceNumber service,
 
 } // namespace
 
-host::GaugeDefinition ThrottleGauge = MakeGauge("Throttle", 196, ThrottleElements, ThrottleCallback);
+mirl::GaugeRow ThrottleGauge = MakeGauge("Throttle", 196, ThrottleElements, ThrottleCallback);
 
 } // namespace mirl::guidance

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "host/gauge_interface.h"
+#include "host/module_exports.h"
 
 namespace mirl {
 

@@ -28,7 +28,7 @@ constexpr int kDeployedFrom = 4;
 constexpr double kRawPerTurn = 281474976710656.0;
 constexpr double kDegreesPerTurn = 360.0;
 
-constexpr host::StringGeometry LineText(const Line& line) {
+constexpr mirl::StringGeometry LineText(const Line& line) {
   return {.width = line.w,
           .height = line.h,
           .font = kLineFont,
@@ -37,52 +37,52 @@ constexpr host::StringGeometry LineText(const Line& line) {
           .char_count = kLineCharacters};
 }
 
-double FlapsLine(host::GaugeElement* e) {
+double FlapsLine(mirl::ElementRow* e) {
   const double flaps = Real(Var::FlapSurface_pos16k);
   const char* position = flaps > State.FlapThreshold[kDeployedFrom] ? "DEPL" : "RETR";
   SHOW(e, "Flaps:%4.2f - %s", flaps, position);
   return 0.0;
 }
 
-double LongitudeLine(host::GaugeElement* e) {
+double LongitudeLine(mirl::ElementRow* e) {
   SHOW(e, "lon=%f", Real(Var::Longitude_raw) * kDegreesPerTurn / kRawPerTurn);
   return 0.0;
 }
 
-double BeepLamp(host::GaugeElement*) { return Lamp(State.DebugBeep); }
+double BeepLamp(mirl::ElementRow*) { return Lamp(State.DebugBeep); }
 
 // clang-format off
-host::GaugeElement DebuggerElements[] = {
+mirl::ElementRow DebuggerElements[] = {
     Background(bitmap::DebuggerBackground),
-    {.name = "flaps line", .kind = host::ElementKind::String, .x = kFlapsLine.x, .y = kFlapsLine.y, .parent = kRoot,
+    {.name = "flaps line", .kind = mirl::ElementKind::String, .x = kFlapsLine.x, .y = kFlapsLine.y, .parent = kRoot,
      .sources = {{.update = FlapsLine}}, .detail = {.string = LineText(kFlapsLine)}},
-    {.name = "longitude line", .kind = host::ElementKind::String, .x = kLongitudeLine.x, .y = kLongitudeLine.y,
+    {.name = "longitude line", .kind = mirl::ElementKind::String, .x = kLongitudeLine.x, .y = kLongitudeLine.y,
      .parent = kRoot, .sources = {{.update = LongitudeLine}}, .detail = {.string = LineText(kLongitudeLine)}},
-    {.name = "beep switch lamp", .kind = host::ElementKind::Icon, .bitmap = bitmap::DebuggerBeepLamp,
+    {.name = "beep switch lamp", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::DebuggerBeepLamp,
      .x = kBeepLampX, .y = kBeepLampY, .parent = kRoot, .sources = {{.update = BeepLamp}}},
 };
 // clang-format on
 
-int32_t BeepSwitch(host::MouseArea*, uint32_t) {
+int32_t BeepSwitch(mirl::MouseAreaRow*, uint32_t) {
   State.DebugBeep = Toggled(State.DebugBeep);
   return 1;
 }
 
 // clang-format off
-host::MouseArea DebuggerAreas[] = {
-    {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0,
+mirl::MouseAreaRow DebuggerAreas[] = {
+    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0,
      .w = bitmap::SizeOf(bitmap::DebuggerBackground).width, .h = bitmap::SizeOf(bitmap::DebuggerBackground).height,
      .cursor = host::CursorNone},
-    {.name = "beep switch", .kind = host::MouseAreaKind::Child, .x = kBeepSwitchArea.x, .y = kBeepSwitchArea.y,
+    {.name = "beep switch", .kind = mirl::MouseAreaKind::Child, .x = kBeepSwitchArea.x, .y = kBeepSwitchArea.y,
      .w = kBeepSwitchArea.w, .h = kBeepSwitchArea.h, .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick,
      .handler = BeepSwitch},
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 // clang-format on
 
 } // namespace
 
-host::GaugeDefinition DebuggerGauge = MakeGauge("Debugger", 200, DebuggerElements, DebuggerAreas, NoWorkCallback);
+mirl::GaugeRow DebuggerGauge = MakeGauge("Debugger", 200, DebuggerElements, DebuggerAreas, NoWorkCallback);
 
 } // namespace mirl::module

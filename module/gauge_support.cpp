@@ -4,10 +4,10 @@
 
 namespace mirl {
 
-void LightingCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
 }
 
-void NoWorkCallback(host::GaugeDefinition*, host::ServiceNumber, uintptr_t) {}
+void NoWorkCallback(mirl::GaugeRow*, host::ServiceNumber, uintptr_t) {}
 
 } // namespace mirl

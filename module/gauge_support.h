@@ -4,22 +4,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "module/host_access.h"
 
 namespace mirl {
 
-// The definition's standard routine slots pass the host's own routines through unchanged.
+// The row's standard routine slots; the published gauge headers carry the routines a host calls.
 template <int I>
-void ForwardRoutine(host::GaugeDefinition* gauge) {
-  if (host::HostServices* s = Services(); s && s->routines[I]) s->routines[I](gauge);
-}
+void ForwardRoutine(mirl::GaugeRow*) {}
 
-constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement* elements,
-                                          std::size_t element_count, host::MouseArea* areas,
-                                          std::size_t area_count, host::GaugeCallback callback) {
+constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::ElementRow* elements,
+                                   std::size_t element_count, mirl::MouseAreaRow* areas, std::size_t area_count,
+                                   mirl::GaugeCallback callback) {
   return {
-      .version = host::kGaugeVersion,
+      .version = static_cast<int32_t>(host::kGaugeHeaderVersion),
       .name = name,
       .elements = elements,
       .element_count = static_cast<int32_t>(element_count),
@@ -36,33 +34,33 @@ constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, ho
 }
 
 template <std::size_t E, std::size_t M>
-constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement (&elements)[E],
-                                          host::MouseArea (&areas)[M], host::GaugeCallback callback) {
+constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::ElementRow (&elements)[E],
+                                   mirl::MouseAreaRow (&areas)[M], mirl::GaugeCallback callback) {
   return MakeGauge(name, width_mm, elements, E, areas, M, callback);
 }
 
 // For gauges without mouse areas.
 template <std::size_t E>
-constexpr host::GaugeDefinition MakeGauge(const char* name, int32_t width_mm, host::GaugeElement (&elements)[E],
-                                          host::GaugeCallback callback) {
+constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::ElementRow (&elements)[E],
+                                   mirl::GaugeCallback callback) {
   return MakeGauge(name, width_mm, elements, E, nullptr, 0, callback);
 }
 
 // The whole callback of gauges whose only per-frame work is following the panel lighting.
-void LightingCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t extra);
+void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
 // The callback of gauges that do nothing on any service.
-void NoWorkCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t extra);
+void NoWorkCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
 
 // A gauge's background: the root of its element tree.
-constexpr host::GaugeElement Background(int32_t bitmap) {
-  return {.name = "background", .kind = host::ElementKind::StaticImage, .bitmap = bitmap, .parent = host::kNoParent};
+constexpr mirl::ElementRow Background(int32_t bitmap) {
+  return {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap, .parent = mirl::kNoParent};
 }
 
 // A display's background: its legends and scales are written by the screen itself, as brightly as
 // the values beside them, whatever the panel's light.
-constexpr host::GaugeElement DisplayBackground(int32_t bitmap) {
-  host::GaugeElement e = Background(bitmap);
-  e.flags = host::FlagLuminous;
+constexpr mirl::ElementRow DisplayBackground(int32_t bitmap) {
+  mirl::ElementRow e = Background(bitmap);
+  e.flags = host::ImageUseBright;
   return e;
 }
 

@@ -1,14 +1,19 @@
 // The module's own gauges, and the whole gauge table in the order the host sees it.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::module {
 
-extern host::GaugeDefinition KbGauge;
-extern host::GaugeDefinition DebuggerGauge;
+extern mirl::GaugeRow KbGauge;
+extern mirl::GaugeRow DebuggerGauge;
 
 } // namespace mirl::module
 
-// The whole gauge table, as the host reads it (module/linkage.cpp).
-extern "C" host::ModuleLinkage Linkage;
+namespace mirl {
+// The whole gauge table in linkage order, then a null (module/linkage.cpp).
+extern GaugeRow* const GaugeRows[host::kGaugeCount + 1];
+} // namespace mirl
+
+// The gauge headers as a host reads them.
+extern "C" host::Linkage Linkage;

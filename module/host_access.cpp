@@ -3,9 +3,9 @@
 #include "module/cockpit_state.h"
 
 extern "C" {
-__attribute__((visibility("default"))) host::ImportEntry ImportTable[] = {
-    {.module_id = host::kServicesModuleId, .services = nullptr},
-    {.module_id = 0, .services = nullptr},
+__attribute__((visibility("default"))) host::ImportTable ImportTable = {
+    .panels = {.module_id = host::kServicesModuleId, .services = nullptr},
+    .end = {.module_id = 0, .services = nullptr},
 };
 }
 
@@ -13,21 +13,24 @@ namespace mirl {
 namespace host_access_detail {
 namespace {
 
-constexpr std::array<host::HostVariable, host::kVariableCount> NumberedRecords() {
-  std::array<host::HostVariable, host::kVariableCount> r{};
-  for (std::size_t i = 0; i < host::kVariableCount; ++i) r[i].number = host::Number(host::kVariables[i].var);
+constexpr std::array<host::ModuleVar, host::kVariableCount> NumberedRecords() {
+  std::array<host::ModuleVar, host::kVariableCount> r{};
+  for (std::size_t i = 0; i < host::kVariableCount; ++i) r[i].id = host::Number(host::kVariables[i].var);
   return r;
 }
 
 } // namespace
 
-constinit std::array<host::HostVariable, host::kVariableCount> records = NumberedRecords();
-constinit host::HostVariable unknown{};
+constinit std::array<host::ModuleVar, host::kVariableCount> records = NumberedRecords();
+constinit std::array<const host::ServiceTable*, host::kVariableCount> initialised_by{};
+constinit host::ModuleVar unknown{};
 
 } // namespace host_access_detail
 
 void Send(host::Event event, int32_t value) {
-  if (host::HostServices* s = Services(); s && s->trigger_event) s->trigger_event(host::Number(event), value);
+  // The event's value travels as the host's unsigned word, bit for bit.
+  if (host::ServiceTable* s = Services(); s && s->trigger_key_event)
+    s->trigger_key_event(static_cast<uint32_t>(host::Number(event)), static_cast<uint32_t>(value));
 }
 
 double SimulationTime() {
@@ -35,7 +38,7 @@ double SimulationTime() {
   return State.SimulationTime;
 }
 
-double SimulationTime(const host::GaugeElement* e) {
+double SimulationTime(const mirl::ElementRow* e) {
   State.SimulationTime = Real(e, host::Var::SimulationTime_s);
   return State.SimulationTime;
 }
@@ -45,7 +48,7 @@ bool OnGround() {
   return State.OnGround != 0;
 }
 
-bool OnGround(const host::GaugeElement* e) {
+bool OnGround(const mirl::ElementRow* e) {
   State.OnGround = Integer(e, host::Var::OnGround_bool);
   return State.OnGround != 0;
 }

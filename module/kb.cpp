@@ -14,11 +14,11 @@
 namespace mirl::module {
 namespace {
 
-host::GaugeElement KbElements[] = {
+mirl::ElementRow KbElements[] = {
     Background(bitmap::ServiceGaugeImage),
 };
 
-void KbCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t extra) {
+void KbCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t extra) {
   switch (service) {
     case host::ServiceNumber::PreDraw: StartAndPeriodicSave(); break;
     case host::ServiceNumber::WindowHandover: KeyboardSetUp(extra); break;
@@ -30,6 +30,6 @@ void KbCallback(host::GaugeDefinition*, host::ServiceNumber service, uintptr_t e
 
 } // namespace
 
-host::GaugeDefinition KbGauge = MakeGauge("KB", 10, KbElements, KbCallback);
+mirl::GaugeRow KbGauge = MakeGauge("KB", 10, KbElements, KbCallback);
 
 } // namespace mirl::module

@@ -157,12 +157,12 @@ void KeyboardRelease() {
 }
 
 bool PressControl(const char* gauge, const char* area) {
-  for (host::GaugeDefinition* const* g = Linkage.gauges; *g != nullptr; ++g) {
+  for (mirl::GaugeRow* const* g = mirl::GaugeRows; *g != nullptr; ++g) {
     if ((*g)->name == nullptr || std::strcmp((*g)->name, gauge) != 0) continue;
     for (int32_t i = 0; i < (*g)->mouse_area_count && (*g)->mouse_areas != nullptr; ++i) {
-      host::MouseArea& a = (*g)->mouse_areas[i];
-      if (a.kind == host::MouseAreaKind::EndList) break;
-      if (a.kind != host::MouseAreaKind::Child || a.name == nullptr || std::strcmp(a.name, area) != 0) continue;
+      mirl::MouseAreaRow& a = (*g)->mouse_areas[i];
+      if (a.kind == mirl::MouseAreaKind::EndList) break;
+      if (a.kind != mirl::MouseAreaKind::Child || a.name == nullptr || std::strcmp(a.name, area) != 0) continue;
       if (a.handler != nullptr) a.handler(&a, host::MouseLeftClick);
       else if (a.event != 0) Send(static_cast<host::Event>(a.event));
       else return false;

@@ -27,8 +27,8 @@ inline constexpr double kLampDark = 0.0, kLampLit = 1.0;
 inline double Lamp(bool lit) { return lit ? kLampLit : kLampDark; }
 inline double Lamp(host::Var var) { return Lamp(On(var)); }
 // The same for a lamp element's own update, from its source that names the variable (FilledSource).
-inline bool On(const host::GaugeElement* e, host::Var var) { return Integer(e, var) != 0; }
-inline double Lamp(const host::GaugeElement* e, host::Var var) { return Lamp(On(e, var)); }
+inline bool On(const mirl::ElementRow* e, host::Var var) { return Integer(e, var) != 0; }
+inline double Lamp(const mirl::ElementRow* e, host::Var var) { return Lamp(On(e, var)); }
 inline double Lamp(int32_t flag) { return Lamp(flag != 0); }
 
 } // namespace mirl

@@ -6,27 +6,27 @@ namespace mirl {
 
 namespace {
 
-void SetLuminous(host::GaugeElement* element, bool lit) {
+void SetLuminous(mirl::ElementRow* element, bool lit) {
   if (element == nullptr) return;
-  const bool luminous = (element->flags & host::FlagLuminous) != 0;
+  const bool luminous = (element->flags & host::ImageUseBright) != 0;
   if (lit && !luminous) {
-    element->flags &= ~host::FlagRedraw;
-    element->flags |= host::FlagLuminous;
+    element->flags &= ~host::ImageOnScreen;
+    element->flags |= host::ImageUseBright;
   } else if (!lit && luminous) {
-    element->flags &= ~host::FlagRedraw;
-    element->flags &= ~host::FlagLuminous;
+    element->flags &= ~host::ImageOnScreen;
+    element->flags &= ~host::ImageUseBright;
   }
 }
 
 } // namespace
 
-void LightingFollowsIntegLight(host::GaugeElement* element) { SetLuminous(element, State.IntegLight != 0); }
+void LightingFollowsIntegLight(mirl::ElementRow* element) { SetLuminous(element, State.IntegLight != 0); }
 
-void LightingFollowsIntegLightOrLamp(host::GaugeElement* element, bool lamp_lit) {
+void LightingFollowsIntegLightOrLamp(mirl::ElementRow* element, bool lamp_lit) {
   SetLuminous(element, State.IntegLight != 0 || lamp_lit);
 }
 
-void LightingFollowsIntegLight(host::GaugeDefinition* gauge) {
+void LightingFollowsIntegLight(mirl::GaugeRow* gauge) {
   if (gauge == nullptr || gauge->elements == nullptr || gauge->element_count <= 0) return;
   LightingFollowsIntegLight(&gauge->elements[0]);
 }

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <span>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl {
 
@@ -59,10 +59,10 @@ inline double CalibratedAngleDeg(const Pivot& pivot, std::span<const AimPoint> p
 
 // The needle record for a bitmap turning about (pivot_x, pivot_y) of its own pixels, whose element
 // stands on `pivot` of the gauge. At most kMaxNeedlePoints points are taken.
-inline host::NeedleGeometry AimedNeedle(int32_t pivot_x, int32_t pivot_y, const Pivot& pivot,
+inline mirl::NeedleGeometry AimedNeedle(int32_t pivot_x, int32_t pivot_y, const Pivot& pivot,
                                         std::span<const AimPoint> points) {
-  host::NeedleGeometry n{.pivot_x = pivot_x, .pivot_y = pivot_y, .point_count = 0, .points = {}};
-  for (std::size_t i = 0; i < points.size() && i < static_cast<std::size_t>(host::kMaxNeedlePoints); ++i) {
+  mirl::NeedleGeometry n{.pivot_x = pivot_x, .pivot_y = pivot_y, .point_count = 0, .points = {}};
+  for (std::size_t i = 0; i < points.size() && i < static_cast<std::size_t>(mirl::kMaxNeedlePoints); ++i) {
     n.points[i] = {.value = points[i].value, .angle_deg = UnwoundAngleDeg(pivot, points, i)};
     n.point_count = static_cast<int32_t>(i + 1);
   }

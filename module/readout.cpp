@@ -11,7 +11,7 @@ namespace {
 // memory costs a bounded look, not a walk through every slot on every update.
 constexpr std::size_t kProbes = 32;
 
-void FormatInto(host::GaugeElement* element, const char* format, va_list args) {
+void FormatInto(mirl::ElementRow* element, const char* format, va_list args) {
   FormatText(element->detail.string.text, sizeof element->detail.string.text, format, args);
 }
 
@@ -167,7 +167,7 @@ ReadoutMemory memories[kReadoutElements];
 using readout_detail::memories;
 using readout_detail::SlotOf;
 
-ReadoutMemory* MemoryOf(const host::GaugeElement* element) {
+ReadoutMemory* MemoryOf(const mirl::ElementRow* element) {
   if (element == nullptr) return nullptr;
   const std::size_t first = SlotOf(element);
   for (std::size_t probe = 0; probe < kProbes; ++probe) {
@@ -182,7 +182,7 @@ ReadoutMemory* MemoryOf(const host::GaugeElement* element) {
   return nullptr;
 }
 
-void ShowText(host::GaugeElement* element, const char* format, ...) {
+void ShowText(mirl::ElementRow* element, const char* format, ...) {
   if (element == nullptr) return;
   if (ReadoutMemory* m = MemoryOf(element)) m->format = nullptr;
   va_list args;
@@ -202,7 +202,7 @@ void WithoutFirstCharacter(char* text, std::size_t size, const char* format, ...
 
 namespace readout_detail {
 
-void Format(host::GaugeElement* element, const char* format, ...) {
+void Format(mirl::ElementRow* element, const char* format, ...) {
   if (element == nullptr) return;
   va_list args;
   va_start(args, format);

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl {
 
@@ -33,7 +33,7 @@ inline constexpr std::size_t kReadoutInputBytes = 96;
 inline constexpr std::size_t kReadoutElements = 2048;
 
 struct ReadoutMemory {
-  const host::GaugeElement* element = nullptr; // null: a free slot
+  const mirl::ElementRow* element = nullptr;   // null: a free slot
   const void* format = nullptr;                // the format or writer; null: format next time
   std::size_t size = 0;
   unsigned char inputs[kReadoutInputBytes];
@@ -46,10 +46,10 @@ void FormatText(char* text, std::size_t size, const char* format, va_list args);
 
 // Formats straight into the element's text buffer, cut to its size, and forgets what the element
 // was formatted from.
-__attribute__((format(printf, 2, 3))) void ShowText(host::GaugeElement* element, const char* format, ...);
+__attribute__((format(printf, 2, 3))) void ShowText(mirl::ElementRow* element, const char* format, ...);
 
 // The element's memory; null when every slot is taken by other elements.
-ReadoutMemory* MemoryOf(const host::GaugeElement* element);
+ReadoutMemory* MemoryOf(const mirl::ElementRow* element);
 
 namespace readout_detail {
 
@@ -57,13 +57,13 @@ __attribute__((visibility("hidden"))) extern ReadoutMemory memories[kReadoutElem
 
 // Elements are static table rows, so their addresses spread evenly once the low bits, which the
 // row size fixes, are mixed in.
-inline std::size_t SlotOf(const host::GaugeElement* element) {
+inline std::size_t SlotOf(const mirl::ElementRow* element) {
   const auto a = reinterpret_cast<uintptr_t>(element);
   return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ull >> 40) % kReadoutElements;
 }
 
 // MemoryOf without a call when the element sits in its own slot, as nearly every element does.
-inline ReadoutMemory* QuickMemoryOf(const host::GaugeElement* element) {
+inline ReadoutMemory* QuickMemoryOf(const mirl::ElementRow* element) {
   ReadoutMemory& home = memories[SlotOf(element)];
   return home.element == element ? &home : MemoryOf(element);
 }
@@ -134,12 +134,12 @@ bool Same(const unsigned char*& at, const unsigned char* end, const T& value) {
 }
 
 // Formats without touching the memory: SHOW has already brought it up to date.
-__attribute__((format(printf, 2, 3))) void Format(host::GaugeElement* element, const char* format, ...);
+__attribute__((format(printf, 2, 3))) void Format(mirl::ElementRow* element, const char* format, ...);
 
 // What one SHOW saw last: the element it wrote and that element's memory, so that a SHOW writing
 // the same element as last time finds the memory without looking it up.
 struct Site {
-  const host::GaugeElement* element = nullptr;
+  const mirl::ElementRow* element = nullptr;
   ReadoutMemory* memory = nullptr;
 };
 
@@ -148,7 +148,7 @@ template <auto Writer>
 inline constexpr char kWriterTag = 0;
 
 template <typename Writer, typename... Args>
-void Write(host::GaugeElement* element, Writer writer, const Args&... args) {
+void Write(mirl::ElementRow* element, Writer writer, const Args&... args) {
   if (element == nullptr) return;
   writer(element->detail.string.text, sizeof element->detail.string.text, args...);
 }
@@ -178,7 +178,7 @@ template <typename... Args>
 // (or never, or by ShowText). Remembers this format (or writer) and these inputs as the element's.
 // The comparison is inlined into every SHOW: it is all that an update whose inputs stand does.
 template <typename... Args>
-[[gnu::always_inline]] inline bool ReadoutChanged(readout_detail::Site& site, const host::GaugeElement* element,
+[[gnu::always_inline]] inline bool ReadoutChanged(readout_detail::Site& site, const mirl::ElementRow* element,
                                                   const void* format, const Args&... args) {
   if (element == nullptr) return false;
   if (site.element != element || site.memory == nullptr || site.memory->element != element) {

@@ -24,23 +24,23 @@ using host::Var;
 using namespace overhead;
 using namespace overhead::ac_elec;
 
-double ElecButton(host::GaugeElement* e, Var sw) { return Pushbutton(e, On(sw) ? 1 : 0, DarkPicture::Bright); }
+double ElecButton(mirl::ElementRow* e, Var sw) { return Pushbutton(e, On(sw) ? 1 : 0, DarkPicture::Bright); }
 
-double Battery(host::GaugeElement* e) { return ElecButton(e, Var::BatterySwitch_bool); }
-double Generator1(host::GaugeElement* e) { return ElecButton(e, Var::Generator1Switch_bool); }
-double Generator2(host::GaugeElement* e) { return ElecButton(e, Var::Generator2Switch_bool); }
+double Battery(mirl::ElementRow* e) { return ElecButton(e, Var::BatterySwitch_bool); }
+double Generator1(mirl::ElementRow* e) { return ElecButton(e, Var::Generator1Switch_bool); }
+double Generator2(mirl::ElementRow* e) { return ElecButton(e, Var::Generator2Switch_bool); }
 
-double Battery1Volts(host::GaugeElement* e) {
+double Battery1Volts(mirl::ElementRow* e) {
   SHOW(e, "%4.1f", Real(Var::Battery1Voltage_volt));
   return 0.0;
 }
 
-double Battery2Volts(host::GaugeElement* e) {
+double Battery2Volts(mirl::ElementRow* e) {
   SHOW(e, "%4.1f", Real(Var::Battery2Voltage_volt));
   return 0.0;
 }
 
-host::GaugeElement AcElecElements[] = {
+mirl::ElementRow AcElecElements[] = {
     Background(bitmap::AcElecBackground),
     Picture("BAT 1 pushbutton", bitmap::OnPushbutton, kBattery1.picture, WithLighting<Battery>),
     Picture("BAT 2 pushbutton", bitmap::OnPushbutton, kBattery2.picture, WithLighting<Battery>),
@@ -50,7 +50,7 @@ host::GaugeElement AcElecElements[] = {
     Readout("BAT 2 voltmeter", kBattery2Volts, kVoltsWidth, kVoltsCharacters, WithLighting<Battery2Volts>),
 };
 
-host::MouseArea AcElecAreas[] = {
+mirl::MouseAreaRow AcElecAreas[] = {
     WholeGauge(bitmap::AcElecBackground),
     LeftClick("BAT 1", kBattery1.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
     LeftClick("BAT 2", kBattery2.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
@@ -62,6 +62,6 @@ host::MouseArea AcElecAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition AcElecGauge = MakeGauge("AC Elec", 409, AcElecElements, AcElecAreas, LightingCallback);
+mirl::GaugeRow AcElecGauge = MakeGauge("AC Elec", 409, AcElecElements, AcElecAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -28,34 +28,34 @@ constexpr double kLatitudeDegreesPerRaw = 360.0 / 40007000.0;
 constexpr double kLongitudeDegreesPerRaw = 360.0 / 281474976710656.0; // 360 / 2^48
 
 // North and east are above 0; exactly 0 counts as south and west.
-double Latitude(host::GaugeElement* e) {
+double Latitude(mirl::ElementRow* e) {
   const double deg = Real(Var::Latitude_raw) * kLatitudeDegreesPerRaw;
   SHOW(e, "%8.5f %c", std::fabs(deg), deg > 0.0 ? 'N' : 'S');
   return 0.0;
 }
 
-double Longitude(host::GaugeElement* e) {
+double Longitude(mirl::ElementRow* e) {
   const double deg = Real(Var::Longitude_raw) * kLongitudeDegreesPerRaw;
   SHOW(e, "%8.5f %c", std::fabs(deg), deg > 0.0 ? 'E' : 'W');
   return 0.0;
 }
 
 // The OFF legend lights while ELAC 1 is off.
-double Elac1(host::GaugeElement* e) { return Pushbutton(e, State.Elac1On ? 0 : 1, DarkPicture::FollowsLighting); }
+double Elac1(mirl::ElementRow* e) { return Pushbutton(e, State.Elac1On ? 0 : 1, DarkPicture::FollowsLighting); }
 
-host::GaugeElement AdirsElements[] = {
+mirl::ElementRow AdirsElements[] = {
     Background(bitmap::AdirsBackground),
     Readout("latitude readout", kLatitude, kPositionWidth, kPositionCharacters, Latitude),
     Readout("longitude readout", kLongitude, kPositionWidth, kPositionCharacters, Longitude),
     Picture("ELAC1 pushbutton", bitmap::OffFaultPushbutton, kElac1.picture, WithLighting<Elac1>),
 };
 
-int32_t Elac1Button(host::MouseArea*, uint32_t) {
+int32_t Elac1Button(mirl::MouseAreaRow*, uint32_t) {
   State.Elac1On = Toggled(State.Elac1On);
   return kHandled;
 }
 
-host::MouseArea AdirsAreas[] = {
+mirl::MouseAreaRow AdirsAreas[] = {
     WholeGauge(bitmap::AdirsBackground),
     LeftClick("ELAC1", kElac1.area, Elac1Button),
     kEndParent,
@@ -64,6 +64,6 @@ host::MouseArea AdirsAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition AdirsGauge = MakeGauge("ADIRS", 264, AdirsElements, AdirsAreas, LightingCallback);
+mirl::GaugeRow AdirsGauge = MakeGauge("ADIRS", 264, AdirsElements, AdirsAreas, LightingCallback);
 
 } // namespace mirl::panels

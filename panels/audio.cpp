@@ -37,21 +37,25 @@ struct KeyLight {
 };
 KeyLight VoiceActive, ResetActive;
 
-double Com1Knob(host::GaugeElement* e) { return LampPicture(e, On(Var::Com1Receive_bool) || On(Var::ComBothReceive_bool)); }
-double Com2Knob(host::GaugeElement* e) { return LampPicture(e, On(Var::Com2Receive_bool) || On(Var::ComBothReceive_bool)); }
-double Nav1Knob(host::GaugeElement* e) { return LampPicture(e, On(Var::Nav1Audio_bool)); }
-double Nav2Knob(host::GaugeElement* e) { return LampPicture(e, On(Var::Nav2Audio_bool)); }
-double AdfKnob(host::GaugeElement* e) { return LampPicture(e, On(Var::AdfAudio_bool)); }
-double MarkerKnob(host::GaugeElement* e) { return LampPicture(e, On(Var::MarkerAudio_bool)); }
+double Com1Knob(mirl::ElementRow* e) {
+  return LampPicture(e, On(Var::Com1Receive_bool) || On(Var::ComBothReceive_bool));
+}
+double Com2Knob(mirl::ElementRow* e) {
+  return LampPicture(e, On(Var::Com2Receive_bool) || On(Var::ComBothReceive_bool));
+}
+double Nav1Knob(mirl::ElementRow* e) { return LampPicture(e, On(Var::Nav1Audio_bool)); }
+double Nav2Knob(mirl::ElementRow* e) { return LampPicture(e, On(Var::Nav2Audio_bool)); }
+double AdfKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::AdfAudio_bool)); }
+double MarkerKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::MarkerAudio_bool)); }
 
-double KeyLightPicture(host::GaugeElement* e, KeyLight& light) {
+double KeyLightPicture(mirl::ElementRow* e, KeyLight& light) {
   if (light.active && --light.updates_left <= 0) light.active = 0;
   return LampPicture(e, light.active != 0);
 }
-double VoiceLight(host::GaugeElement* e) { return KeyLightPicture(e, VoiceActive); }
-double ResetLight(host::GaugeElement* e) { return KeyLightPicture(e, ResetActive); }
+double VoiceLight(mirl::ElementRow* e) { return KeyLightPicture(e, VoiceActive); }
+double ResetLight(mirl::ElementRow* e) { return KeyLightPicture(e, ResetActive); }
 
-host::GaugeElement AudioElements[] = {
+mirl::ElementRow AudioElements[] = {
     Background(bitmap::AudioBackground),
     Picture("COM1 knob", bitmap::AudioCom1Knob, kCom1Knob, Com1Knob),
     Picture("COM2 knob", bitmap::AudioCom2Knob, kCom2Knob, Com2Knob),
@@ -72,7 +76,7 @@ void ListenOnlyTo(Event select) {
   Send(Event::SetComBothReceive, kOff);
 }
 
-int32_t Com1(host::MouseArea*, uint32_t) {
+int32_t Com1(mirl::MouseAreaRow*, uint32_t) {
   if (On(Var::ComBothReceive_bool)) ListenOnlyTo(Event::SelectCom2Receive);
   else if (On(Var::Com2Receive_bool)) Send(Event::SetComBothReceive, kOn);
   else if (!On(Var::Com1Receive_bool)) Send(Event::SelectCom1Receive);
@@ -80,7 +84,7 @@ int32_t Com1(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t Com2(host::MouseArea*, uint32_t) {
+int32_t Com2(mirl::MouseAreaRow*, uint32_t) {
   if (On(Var::ComBothReceive_bool)) ListenOnlyTo(Event::SelectCom1Receive);
   else if (On(Var::Com1Receive_bool)) Send(Event::SetComBothReceive, kOn);
   else if (!On(Var::Com2Receive_bool)) Send(Event::SelectCom2Receive);
@@ -89,7 +93,7 @@ int32_t Com2(host::MouseArea*, uint32_t) {
 }
 
 template <Event E>
-int32_t Toggle(host::MouseArea*, uint32_t) {
+int32_t Toggle(mirl::MouseAreaRow*, uint32_t) {
   Send(E);
   PlaySound(Sound::Button_Press);
   return kHandled;
@@ -101,7 +105,7 @@ void NavaidAudioOff() {
   Send(Event::AdfAudioOff);
 }
 
-int32_t Voice(host::MouseArea*, uint32_t) {
+int32_t Voice(mirl::MouseAreaRow*, uint32_t) {
   VoiceActive.Press();
   Send(Event::SetComBothReceive, kOn);
   NavaidAudioOff();
@@ -110,7 +114,7 @@ int32_t Voice(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t Reset(host::MouseArea*, uint32_t) {
+int32_t Reset(mirl::MouseAreaRow*, uint32_t) {
   ResetActive.Press();
   if (On(Var::ComBothReceive_bool)) ListenOnlyTo(Event::SelectCom1Receive);
   else Send(Event::SelectCom1Receive);
@@ -123,7 +127,7 @@ int32_t Reset(host::MouseArea*, uint32_t) {
 constexpr auto kHand = host::CursorHand;
 constexpr auto kLeft = host::MouseLeftClick;
 
-host::MouseArea AudioAreas[] = {
+mirl::MouseAreaRow AudioAreas[] = {
     WholeGauge(bitmap::AudioBackground),
     Click("COM1 knob", KnobArea(kCom1Knob), kHand, kLeft, Com1),
     Click("COM2 knob", KnobArea(kCom2Knob), kHand, kLeft, Com2),
@@ -139,6 +143,6 @@ host::MouseArea AudioAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition AudioGauge = MakeGauge("Audio", kPanelWidthMm, AudioElements, AudioAreas, LightingCallback);
+mirl::GaugeRow AudioGauge = MakeGauge("Audio", kPanelWidthMm, AudioElements, AudioAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -39,11 +39,11 @@ StartMode EngineStartSelector = StartMode::Norm;
 
 bool Up(Var master) { return Integer(master) > 0; }
 
-double Engine1Lever(host::GaugeElement*) { return Lamp(Up(Var::Engine1MasterLever_bool)); }
-double Engine2Lever(host::GaugeElement*) { return Lamp(Up(Var::Engine2MasterLever_bool)); }
-double ModeSelector(host::GaugeElement*) { return static_cast<int32_t>(EngineStartSelector); }
+double Engine1Lever(mirl::ElementRow*) { return Lamp(Up(Var::Engine1MasterLever_bool)); }
+double Engine2Lever(mirl::ElementRow*) { return Lamp(Up(Var::Engine2MasterLever_bool)); }
+double ModeSelector(mirl::ElementRow*) { return static_cast<int32_t>(EngineStartSelector); }
 
-host::GaugeElement EngineStartersElements[] = {
+mirl::ElementRow EngineStartersElements[] = {
     Background(bitmap::EngineStartersBackground),
     Picture("ENG 1 master lever", bitmap::Eng1MasterLever, kEngine1Master.picture, Engine1Lever),
     Picture("ENG 2 master lever", bitmap::Eng2MasterLever, kEngine2Master.picture, Engine2Lever),
@@ -57,18 +57,18 @@ void MasterLever(Var master, Event on, Event off) {
   PlaySound(Sound::CLICK);
 }
 
-int32_t Engine1Master(host::MouseArea*, uint32_t) {
+int32_t Engine1Master(mirl::MouseAreaRow*, uint32_t) {
   MasterLever(Var::Engine1MasterLever_bool, Event::Engine1MasterOn, Event::Engine1MasterOff);
   return kHandled;
 }
 
-int32_t Engine2Master(host::MouseArea*, uint32_t) {
+int32_t Engine2Master(mirl::MouseAreaRow*, uint32_t) {
   MasterLever(Var::Engine2MasterLever_bool, Event::Engine2MasterOn, Event::Engine2MasterOff);
   return kHandled;
 }
 
 // Against its stop the selector does not move and does not click.
-int32_t ModeSelectorLeft(host::MouseArea*, uint32_t) {
+int32_t ModeSelectorLeft(mirl::MouseAreaRow*, uint32_t) {
   if (EngineStartSelector > StartMode::Crank) {
     EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) - 1);
     PlaySound(Sound::CLICK);
@@ -77,7 +77,7 @@ int32_t ModeSelectorLeft(host::MouseArea*, uint32_t) {
 }
 
 // IGN/START starts a sequence unless one runs, also when the selector already stood there.
-int32_t ModeSelectorRight(host::MouseArea*, uint32_t) {
+int32_t ModeSelectorRight(mirl::MouseAreaRow*, uint32_t) {
   if (EngineStartSelector < StartMode::IgnStart) {
     EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) + 1);
     PlaySound(Sound::CLICK);
@@ -89,7 +89,7 @@ int32_t ModeSelectorRight(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-host::MouseArea EngineStartersAreas[] = {
+mirl::MouseAreaRow EngineStartersAreas[] = {
     WholeGauge(bitmap::EngineStartersBackground, kHelpId),
     LeftClick("ENG 1 master lever", kEngine1Master.area, Engine1Master),
     LeftClick("ENG 2 master lever", kEngine2Master.area, Engine2Master),
@@ -126,14 +126,14 @@ void EngineStartSequenceStep() {
   }
 }
 
-void EngineStartersCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void EngineStartersCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
   EngineStartSequenceStep();
 }
 
 } // namespace
 
-host::GaugeDefinition EngineStartersGauge =
+mirl::GaugeRow EngineStartersGauge =
     MakeGauge("Engine Starters", 158, EngineStartersElements, EngineStartersAreas, EngineStartersCallback);
 
 } // namespace mirl::panels

@@ -8,12 +8,12 @@
 namespace mirl::panels {
 namespace {
 
-host::GaugeElement FireElements[] = {
+mirl::ElementRow FireElements[] = {
     Background(bitmap::FireBackground),
 };
 
 } // namespace
 
-host::GaugeDefinition FireGauge = MakeGauge("Fire", 516, FireElements, LightingCallback);
+mirl::GaugeRow FireGauge = MakeGauge("Fire", 516, FireElements, LightingCallback);
 
 } // namespace mirl::panels

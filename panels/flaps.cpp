@@ -42,14 +42,14 @@ double DrawnAt(double v) {
   return v;
 }
 
-double Handle(host::GaugeElement*) { return DrawnAt(Real(Var::FlapHandle_pos16k)); }
+double Handle(mirl::ElementRow*) { return DrawnAt(Real(Var::FlapHandle_pos16k)); }
 
-host::GaugeElement FlapsElements[] = {
+mirl::ElementRow FlapsElements[] = {
     Background(bitmap::FlapsBackground),
     Lever("flap handle", bitmap::FlapHandle, kHandle, kPxPerUnit, WithLighting<Handle>),
 };
 
-int32_t Up(host::MouseArea*, uint32_t) {
+int32_t Up(mirl::MouseAreaRow*, uint32_t) {
   if (Real(Var::FlapHandle_pos16k) > 0.0) {
     Send(Event::FlapsDecrease);
     PlaySound(Sound::set_flap);
@@ -57,7 +57,7 @@ int32_t Up(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t Down(host::MouseArea*, uint32_t) {
+int32_t Down(mirl::MouseAreaRow*, uint32_t) {
   if (Real(Var::FlapHandle_pos16k) < kFlapTravel) {
     Send(Event::FlapsIncrease);
     PlaySound(Sound::set_flap);
@@ -65,7 +65,7 @@ int32_t Down(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-host::MouseArea FlapsAreas[] = {
+mirl::MouseAreaRow FlapsAreas[] = {
     WholeGauge(bitmap::FlapsBackground, kHelpId),
     Click("lever up", kLeverUpArea, host::CursorDown, host::MouseLeftClick, Up),
     Click("lever down", kLeverDownArea, host::CursorUp, host::MouseLeftClick, Down),
@@ -75,6 +75,6 @@ host::MouseArea FlapsAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition FlapsGauge = MakeGauge("Flaps", kWidthMm, FlapsElements, FlapsAreas, LightingCallback);
+mirl::GaugeRow FlapsGauge = MakeGauge("Flaps", kWidthMm, FlapsElements, FlapsAreas, LightingCallback);
 
 } // namespace mirl::panels

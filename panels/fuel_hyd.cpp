@@ -50,7 +50,7 @@ Feed Selector() { return static_cast<Feed>(Integer(Var::FuelTankSelector_enum));
 
 // A tank's pumps show OFF unless the selector feeds from it, and FAULT while it is nearly empty.
 template <std::size_t N>
-double PumpPicture(host::GaugeElement* e, const Feed (&feeding)[N], Var quantity) {
+double PumpPicture(mirl::ElementRow* e, const Feed (&feeding)[N], Var quantity) {
   const Feed now = Selector();
   bool feeds = false;
   for (Feed f : feeding) feeds = feeds || f == now;
@@ -62,15 +62,15 @@ constexpr Feed kLeftFeeds[] = {Feed::All, Feed::LeftAndRight, Feed::Left};
 constexpr Feed kRightFeeds[] = {Feed::All, Feed::LeftAndRight, Feed::Right};
 constexpr Feed kCentreFeeds[] = {Feed::All, Feed::Centre};
 
-double LeftPump(host::GaugeElement* e) { return PumpPicture(e, kLeftFeeds, Var::LeftTankQuantity_gal); }
-double RightPump(host::GaugeElement* e) { return PumpPicture(e, kRightFeeds, Var::RightTankQuantity_gal); }
-double CentrePump(host::GaugeElement* e) { return PumpPicture(e, kCentreFeeds, Var::CentreTankQuantity_gal); }
+double LeftPump(mirl::ElementRow* e) { return PumpPicture(e, kLeftFeeds, Var::LeftTankQuantity_gal); }
+double RightPump(mirl::ElementRow* e) { return PumpPicture(e, kRightFeeds, Var::RightTankQuantity_gal); }
+double CentrePump(mirl::ElementRow* e) { return PumpPicture(e, kCentreFeeds, Var::CentreTankQuantity_gal); }
 
-double CrossFeed(host::GaugeElement* e) {
+double CrossFeed(mirl::ElementRow* e) {
   return Pushbutton(e, On(Var::CrossFeedOpen_bool) ? 1 : 0, DarkPicture::FollowsLighting);
 }
 
-host::GaugeElement FuelHydElements[] = {
+mirl::ElementRow FuelHydElements[] = {
     Background(bitmap::FuelHydBackground),
     Picture("L TK PUMP 1 pushbutton", bitmap::OffFaultPushbutton, kLeftPump1.picture, WithLighting<LeftPump>),
     Picture("L TK PUMP 2 pushbutton", bitmap::OffFaultPushbutton, kLeftPump2.picture, WithLighting<LeftPump>),
@@ -114,13 +114,13 @@ int32_t TogglePumps(int32_t& pumps) {
   FuelFeedUpdate();
   return kHandled;
 }
-int32_t LeftPumps(host::MouseArea*, uint32_t) { return TogglePumps(LeftTankPumps); }
-int32_t CentrePumps(host::MouseArea*, uint32_t) { return TogglePumps(CentreTankPumps); }
-int32_t RightPumps(host::MouseArea*, uint32_t) { return TogglePumps(RightTankPumps); }
+int32_t LeftPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(LeftTankPumps); }
+int32_t CentrePumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(CentreTankPumps); }
+int32_t RightPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(RightTankPumps); }
 
 // Opening the cross-feed lets the one wing tank that feeds supply both sides; closing it gives each
 // side back to its own wing tank, so the selector leaves its cross-feed code.
-int32_t CrossFeedButton(host::MouseArea*, uint32_t) {
+int32_t CrossFeedButton(mirl::MouseAreaRow*, uint32_t) {
   const Feed feed = Selector();
   if (!On(Var::CrossFeedOpen_bool)) {
     if (feed == Feed::Left) {
@@ -142,7 +142,7 @@ int32_t CrossFeedButton(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-host::MouseArea FuelHydAreas[] = {
+mirl::MouseAreaRow FuelHydAreas[] = {
     WholeGauge(bitmap::FuelHydBackground),
     LeftClick("L TK PUMP 1", kLeftPump1.area, LeftPumps),
     LeftClick("L TK PUMP 2", kLeftPump2.area, LeftPumps),
@@ -157,6 +157,6 @@ host::MouseArea FuelHydAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition FuelHydGauge = MakeGauge("Fuel Hyd", 443, FuelHydElements, FuelHydAreas, LightingCallback);
+mirl::GaugeRow FuelHydGauge = MakeGauge("Fuel Hyd", 443, FuelHydElements, FuelHydAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -1,25 +1,25 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::panels {
 
-extern host::GaugeDefinition LightsGauge;
-extern host::GaugeDefinition LandingGearGauge;
-extern host::GaugeDefinition GearLeverGauge;
-extern host::GaugeDefinition ParkingBrakeGauge;
-extern host::GaugeDefinition SpoilersGauge;
-extern host::GaugeDefinition RadioGauge;
-extern host::GaugeDefinition XpndrGauge;
-extern host::GaugeDefinition AudioGauge;
-extern host::GaugeDefinition FlapsGauge;
-extern host::GaugeDefinition RudderTrimGauge;
-extern host::GaugeDefinition EngineStartersGauge;
-extern host::GaugeDefinition HeatGauge;
-extern host::GaugeDefinition AcElecGauge;
-extern host::GaugeDefinition FuelHydGauge;
-extern host::GaugeDefinition FireGauge;
-extern host::GaugeDefinition AdirsGauge;
+extern mirl::GaugeRow LightsGauge;
+extern mirl::GaugeRow LandingGearGauge;
+extern mirl::GaugeRow GearLeverGauge;
+extern mirl::GaugeRow ParkingBrakeGauge;
+extern mirl::GaugeRow SpoilersGauge;
+extern mirl::GaugeRow RadioGauge;
+extern mirl::GaugeRow XpndrGauge;
+extern mirl::GaugeRow AudioGauge;
+extern mirl::GaugeRow FlapsGauge;
+extern mirl::GaugeRow RudderTrimGauge;
+extern mirl::GaugeRow EngineStartersGauge;
+extern mirl::GaugeRow HeatGauge;
+extern mirl::GaugeRow AcElecGauge;
+extern mirl::GaugeRow FuelHydGauge;
+extern mirl::GaugeRow FireGauge;
+extern mirl::GaugeRow AdirsGauge;
 
 } // namespace mirl::panels

@@ -22,24 +22,25 @@ using namespace pedestal::gear_lever;
 
 enum class LeverPicture : int32_t { Up = 0, Down = 1 };
 
-double LeverPicture(host::GaugeElement*) {
+double LeverPicture(mirl::ElementRow*) {
   return static_cast<double>(On(Var::GearHandleDown_bool) ? LeverPicture::Down : LeverPicture::Up);
 }
 
-host::GaugeElement GearLeverElements[] = {
+mirl::ElementRow GearLeverElements[] = {
     Background(bitmap::GearLeverBackground),
     Picture("gear lever", bitmap::GearLever, kLever, WithLighting<LeverPicture>),
 };
 
-host::MouseArea GearLeverAreas[] = {
+mirl::MouseAreaRow GearLeverAreas[] = {
     WholeGauge(bitmap::GearLeverBackground),
-    Click("gear lever", kArea, host::CursorHand, host::MouseLeftClick, nullptr, host::Number(host::Event::GearToggle), kHelpId),
+    Click("gear lever", kArea, host::CursorHand, host::MouseLeftClick, nullptr, host::Number(host::Event::GearToggle),
+          kHelpId),
     kEndParent,
     kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition GearLeverGauge = MakeGauge("Gear Lever", kWidthMm, GearLeverElements, GearLeverAreas, LightingCallback);
+mirl::GaugeRow GearLeverGauge = MakeGauge("Gear Lever", kWidthMm, GearLeverElements, GearLeverAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -21,17 +21,15 @@ using host::Var;
 using namespace overhead;
 using namespace overhead::heat;
 
-double HeatButton(host::GaugeElement* e, bool on) {
-  return Pushbutton(e, on ? 1 : 0, DarkPicture::Bright);
-}
+double HeatButton(mirl::ElementRow* e, bool on) { return Pushbutton(e, on ? 1 : 0, DarkPicture::Bright); }
 
-double WingAntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::WingAntiIce_bool)); }
-double Engine1AntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::Engine1AntiIce_bool)); }
-double Engine2AntiIce(host::GaugeElement* e) { return HeatButton(e, On(Var::Engine2AntiIce_bool)); }
-double ProbeHeat(host::GaugeElement* e) { return HeatButton(e, On(Var::ProbeHeat_bool)); }
-double CabinPressureButton(host::GaugeElement* e) { return HeatButton(e, false); }
+double WingAntiIce(mirl::ElementRow* e) { return HeatButton(e, On(Var::WingAntiIce_bool)); }
+double Engine1AntiIce(mirl::ElementRow* e) { return HeatButton(e, On(Var::Engine1AntiIce_bool)); }
+double Engine2AntiIce(mirl::ElementRow* e) { return HeatButton(e, On(Var::Engine2AntiIce_bool)); }
+double ProbeHeat(mirl::ElementRow* e) { return HeatButton(e, On(Var::ProbeHeat_bool)); }
+double CabinPressureButton(mirl::ElementRow* e) { return HeatButton(e, false); }
 
-host::GaugeElement HeatElements[] = {
+mirl::ElementRow HeatElements[] = {
     Background(bitmap::HeatBackground),
     Picture("WING anti-ice pushbutton", bitmap::OnPushbutton, kWingAntiIce.picture, WithLighting<WingAntiIce>),
     Picture("ENG 1 anti-ice pushbutton", bitmap::OnPushbutton, kEngine1AntiIce.picture, WithLighting<Engine1AntiIce>),
@@ -42,7 +40,7 @@ host::GaugeElement HeatElements[] = {
     Picture("DITCHING pushbutton", bitmap::OnPushbutton, kDitching, WithLighting<CabinPressureButton>),
 };
 
-host::MouseArea HeatAreas[] = {
+mirl::MouseAreaRow HeatAreas[] = {
     WholeGauge(bitmap::HeatBackground),
     LeftClick("WING anti-ice", kWingAntiIce.area, SendEvent<Event::WingAntiIceToggle, Sound::Button_Press>),
     LeftClick("ENG 1 anti-ice", kEngine1AntiIce.area, SendEvent<Event::Engine1AntiIceToggle, Sound::Button_Press>),
@@ -54,6 +52,6 @@ host::MouseArea HeatAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition HeatGauge = MakeGauge("Heat", 365, HeatElements, HeatAreas, LightingCallback);
+mirl::GaugeRow HeatGauge = MakeGauge("Heat", 365, HeatElements, HeatAreas, LightingCallback);
 
 } // namespace mirl::panels

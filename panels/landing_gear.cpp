@@ -129,28 +129,28 @@ void Action(Button b) {
 constexpr Var kLeg[kLegs] = {Var::LeftGearPosition_pos16k, Var::NoseGearPosition_pos16k, Var::RightGearPosition_pos16k};
 
 template <int L>
-double DownLight(host::GaugeElement* e) {
+double DownLight(mirl::ElementRow* e) {
   return LampPicture(e, Real(kLeg[L]) >= kLegDownLocked);
 }
 
 template <int L>
-double UnlockedLight(host::GaugeElement* e) {
+double UnlockedLight(mirl::ElementRow* e) {
   const double position = Real(kLeg[L]);
   return LampPicture(e, position != kLegUp && position != kLegDownLocked);
 }
 
-double LoArmedLight(host::GaugeElement* e) { return LampPicture(e, AutobrakeLow != 0); }
-double MedArmedLight(host::GaugeElement* e) { return LampPicture(e, AutobrakeMed != 0); }
+double LoArmedLight(mirl::ElementRow* e) { return LampPicture(e, AutobrakeLow != 0); }
+double MedArmedLight(mirl::ElementRow* e) { return LampPicture(e, AutobrakeMed != 0); }
 
 // An RTO selected on the ground is given up at lift-off.
-double MaxArmedLight(host::GaugeElement* e) {
+double MaxArmedLight(mirl::ElementRow* e) {
   if (Airborne() && Integer(Var::AutobrakeSetting_enum) == static_cast<int32_t>(AutobrakeSetting::Rto)) MaxAction();
   return LampPicture(e, AutobrakeMax != 0);
 }
 
 // A level armed in flight disarms itself once the aircraft has stopped.
 template <Button B>
-double DecelLight(host::GaugeElement* e) {
+double DecelLight(mirl::ElementRow* e) {
   if (!Armed(B)) return LampPicture(e, false);
   if (Real(Var::GroundSpeed_fps) < kStoppedFps && AutobrakeArmedInFlight) Action(B);
   return LampPicture(e, Real(Var::LeftBrake_raw) > kDecelBrake && Real(Var::GroundSpeedMetric_mps) > kDecelSpeedMps);
@@ -158,7 +158,7 @@ double DecelLight(host::GaugeElement* e) {
 
 constexpr int kLo = static_cast<int>(Button::Lo), kMed = static_cast<int>(Button::Med), kMax = static_cast<int>(Button::Max);
 
-host::GaugeElement LandingGearElements[] = {
+mirl::ElementRow LandingGearElements[] = {
     Background(bitmap::LandingGearBackground),
     Picture("left gear down light", bitmap::GearDownLight, kDownLight[0], DownLight<0>),
     Picture("nose gear down light", bitmap::GearDownLight, kDownLight[1], DownLight<1>),
@@ -177,7 +177,7 @@ host::GaugeElement LandingGearElements[] = {
 // Mouse handlers.
 
 template <Button B>
-int32_t Press(host::MouseArea*, uint32_t) {
+int32_t Press(mirl::MouseAreaRow*, uint32_t) {
   Action(B);
   PlaySound(Sound::Button_Press);
   return kHandled;
@@ -186,7 +186,7 @@ int32_t Press(host::MouseArea*, uint32_t) {
 constexpr auto kHand = host::CursorHand;
 constexpr auto kLeft = host::MouseLeftClick;
 
-host::MouseArea LandingGearAreas[] = {
+mirl::MouseAreaRow LandingGearAreas[] = {
     WholeGauge(bitmap::LandingGearBackground, kHelpId),
     Click("LO", kButton[kLo], kHand, kLeft, Press<Button::Lo>),
     Click("MED", kButton[kMed], kHand, kLeft, Press<Button::Med>),
@@ -197,7 +197,7 @@ host::MouseArea LandingGearAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition LandingGearGauge =
+mirl::GaugeRow LandingGearGauge =
     MakeGauge("Landing Gear", kWidthMm, LandingGearElements, LandingGearAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -35,19 +35,19 @@ constexpr double kLandingLightsOn = 1.0;
 
 bool LandingLightMemoShown = false;
 
-double Strobe(host::GaugeElement*) { return Lamp(Var::StrobeLights_bool); }
-double Beacon(host::GaugeElement*) { return Lamp(Var::BeaconLights_bool); }
-double Wing(host::GaugeElement*) { return Lamp(Var::WingLights_bool); }
-double NavLogo(host::GaugeElement*) { return Lamp(Var::NavLogoLights_bool); }
-double RunwayTurnoff(host::GaugeElement*) { return Lamp(Var::RunwayTurnoffLights_bool); }
-double Nose(host::GaugeElement*) { return Lamp(Var::NoseLights_bool); }
-double PanelLight(host::GaugeElement*) { return Lamp(Var::PanelLights_bool); }
-double Dome(host::GaugeElement*) { return kLampDark; }
-double SeatBelts(host::GaugeElement*) { return Lamp(State.SeatBelt); }
-double NoSmokingSign(host::GaugeElement*) { return Lamp(State.NoSmoking); }
+double Strobe(mirl::ElementRow*) { return Lamp(Var::StrobeLights_bool); }
+double Beacon(mirl::ElementRow*) { return Lamp(Var::BeaconLights_bool); }
+double Wing(mirl::ElementRow*) { return Lamp(Var::WingLights_bool); }
+double NavLogo(mirl::ElementRow*) { return Lamp(Var::NavLogoLights_bool); }
+double RunwayTurnoff(mirl::ElementRow*) { return Lamp(Var::RunwayTurnoffLights_bool); }
+double Nose(mirl::ElementRow*) { return Lamp(Var::NoseLights_bool); }
+double PanelLight(mirl::ElementRow*) { return Lamp(Var::PanelLights_bool); }
+double Dome(mirl::ElementRow*) { return kLampDark; }
+double SeatBelts(mirl::ElementRow*) { return Lamp(State.SeatBelt); }
+double NoSmokingSign(mirl::ElementRow*) { return Lamp(State.NoSmoking); }
 
 // Both landing light pictures keep the memo: it is added once, whichever is drawn first.
-double Land(host::GaugeElement*) {
+double Land(mirl::ElementRow*) {
   const bool on = Real(Var::LandingLights_bool) == kLandingLightsOn;
   if (on && !LandingLightMemoShown) {
     addMessage(kLandingLightMemo, MessageLevel::Memo);
@@ -59,7 +59,7 @@ double Land(host::GaugeElement*) {
   return Lamp(Var::LandingLights_bool);
 }
 
-host::GaugeElement LightsElements[] = {
+mirl::ElementRow LightsElements[] = {
     Background(bitmap::LightsBackground),
     Picture("STROBE switch", bitmap::ToggleSwitch, kStrobe.picture, Strobe),
     Picture("BEACON switch", bitmap::ToggleSwitch, kBeacon.picture, Beacon),
@@ -77,7 +77,7 @@ host::GaugeElement LightsElements[] = {
 
 // Mouse handlers.
 
-int32_t NavLogoSwitch(host::MouseArea*, uint32_t) {
+int32_t NavLogoSwitch(mirl::MouseAreaRow*, uint32_t) {
   Send(Event::LogoLightsToggle);
   Send(Event::NavLightsToggle);
   PlaySound(Sound::CLICK);
@@ -91,10 +91,10 @@ int32_t Sign(int32_t& flag, const char* key) {
   WriteSettingInt(key, flag);
   return kHandled;
 }
-int32_t SeatBeltsSign(host::MouseArea*, uint32_t) { return Sign(State.SeatBelt, "SeatBelt"); }
-int32_t NoSmokingSwitch(host::MouseArea*, uint32_t) { return Sign(State.NoSmoking, "NoSmoking"); }
+int32_t SeatBeltsSign(mirl::MouseAreaRow*, uint32_t) { return Sign(State.SeatBelt, "SeatBelt"); }
+int32_t NoSmokingSwitch(mirl::MouseAreaRow*, uint32_t) { return Sign(State.NoSmoking, "NoSmoking"); }
 
-host::MouseArea LightsAreas[] = {
+mirl::MouseAreaRow LightsAreas[] = {
     WholeGauge(bitmap::LightsBackground),
     LeftClick("STROBE", kStrobe.area, SendEvent<Event::StrobeLightsToggle, Sound::CLICK>),
     LeftClick("BEACON", kBeacon.area, SendEvent<Event::BeaconLightsToggle, Sound::CLICK>),
@@ -112,6 +112,6 @@ host::MouseArea LightsAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition LightsGauge = MakeGauge("Lights", 356, LightsElements, LightsAreas, LightingCallback);
+mirl::GaugeRow LightsGauge = MakeGauge("Lights", 356, LightsElements, LightsAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "host/catalogue.h"
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "module/host_access.h"
 #include "module/sound_bank.h"
 #include "panels/overhead_geometry.h"
@@ -17,10 +17,10 @@ using panels::kHandled;
 using panels::kRoot;
 
 // A readout in amber seven-segment digits, `characters` cells across a box `width` wide.
-constexpr host::GaugeElement Readout(const char* name, Spot at, int32_t width, int32_t characters,
-                                     host::UpdateCallback update, uint32_t flags = 0) {
+constexpr mirl::ElementRow Readout(const char* name, Spot at, int32_t width, int32_t characters,
+                                   mirl::UpdateCallback update, uint32_t flags = 0) {
   return {.name = name,
-          .kind = host::ElementKind::String,
+          .kind = mirl::ElementKind::String,
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
@@ -37,7 +37,7 @@ constexpr host::GaugeElement Readout(const char* name, Spot at, int32_t width, i
 
 // The handler of a thin switch: one host event, one sound.
 template <host::Event E, Sound S>
-int32_t SendEvent(host::MouseArea*, uint32_t) {
+int32_t SendEvent(mirl::MouseAreaRow*, uint32_t) {
   Send(E);
   PlaySound(S);
   return kHandled;
@@ -49,10 +49,10 @@ enum class DarkPicture { Bright, FollowsLighting };
 // An overhead pushbutton's picture, as its update draws it after the panel-lighting step; a lit
 // legend is then drawn bright whatever the lighting, and so is the dark picture of the buttons whose
 // dark face stays bright.
-inline double Pushbutton(host::GaugeElement* e, int32_t picture, DarkPicture dark) {
+inline double Pushbutton(mirl::ElementRow* e, int32_t picture, DarkPicture dark) {
   if (picture != 0 || dark == DarkPicture::Bright) {
-    e->flags &= ~host::FlagRedraw;
-    e->flags |= host::FlagLuminous;
+    e->flags &= ~host::ImageOnScreen;
+    e->flags |= host::ImageUseBright;
   }
   return picture;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "panels/panel_geometry.h"
 
 namespace mirl::panels {
@@ -13,10 +13,10 @@ inline constexpr int32_t kRoot = 0;
 inline constexpr int32_t kHandled = 1;
 
 // An icon whose picture the update returns.
-constexpr host::GaugeElement Picture(const char* name, int32_t bitmap, Spot at, host::UpdateCallback update,
-                                     uint32_t flags = 0) {
+constexpr mirl::ElementRow Picture(const char* name, int32_t bitmap, Spot at, mirl::UpdateCallback update,
+                                   uint32_t flags = 0) {
   return {.name = name,
-          .kind = host::ElementKind::Icon,
+          .kind = mirl::ElementKind::Icon,
           .bitmap = bitmap,
           .x = at.x,
           .y = at.y,
@@ -26,10 +26,10 @@ constexpr host::GaugeElement Picture(const char* name, int32_t bitmap, Spot at, 
 }
 
 // A control's area: its handler, or else an event the host sends itself.
-constexpr host::MouseArea Click(const char* name, Area a, int32_t cursor, uint32_t flags, host::MouseHandler handler,
-                                int32_t event = 0, int32_t help_id = 0) {
+constexpr mirl::MouseAreaRow Click(const char* name, Area a, int32_t cursor, uint32_t flags, mirl::MouseHandler handler,
+                                   int32_t event = 0, int32_t help_id = 0) {
   return {.name = name,
-          .kind = host::MouseAreaKind::Child,
+          .kind = mirl::MouseAreaKind::Child,
           .x = a.x,
           .y = a.y,
           .w = a.w,
@@ -42,8 +42,8 @@ constexpr host::MouseArea Click(const char* name, Area a, int32_t cursor, uint32
 }
 
 // A control that takes the left single click.
-constexpr host::MouseArea LeftClick(const char* name, Area a, host::MouseHandler handler,
-                                    int32_t cursor = host::CursorHand) {
+constexpr mirl::MouseAreaRow LeftClick(const char* name, Area a, mirl::MouseHandler handler,
+                                       int32_t cursor = host::CursorHand) {
   return Click(name, a, cursor, host::MouseLeftClick, handler);
 }
 
@@ -61,9 +61,9 @@ constexpr Size SizeOf(int32_t id) {
 }
 
 // The area over the whole face (the background bitmap) that the controls' areas sit in.
-constexpr host::MouseArea WholeGauge(int32_t background, int32_t help_id = 0) {
+constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id = 0) {
   return {.name = "whole gauge",
-          .kind = host::MouseAreaKind::Parent,
+          .kind = mirl::MouseAreaKind::Parent,
           .x = 0,
           .y = 0,
           .w = SizeOf(background).w,
@@ -71,7 +71,7 @@ constexpr host::MouseArea WholeGauge(int32_t background, int32_t help_id = 0) {
           .cursor = host::CursorNone,
           .help_id = help_id};
 }
-inline constexpr host::MouseArea kEndParent{.kind = host::MouseAreaKind::EndParent};
-inline constexpr host::MouseArea kEndList{.kind = host::MouseAreaKind::EndList};
+inline constexpr mirl::MouseAreaRow kEndParent{.kind = mirl::MouseAreaKind::EndParent};
+inline constexpr mirl::MouseAreaRow kEndList{.kind = mirl::MouseAreaKind::EndList};
 
 } // namespace mirl::panels

@@ -16,10 +16,10 @@ namespace {
 using namespace pedestal;
 using namespace pedestal::parking_brake;
 
-host::GaugeElement ParkingBrakeElements[] = {
+mirl::ElementRow ParkingBrakeElements[] = {
     Background(bitmap::ParkingBrakeBackground),
     {.name = "parking brake handle",
-     .kind = host::ElementKind::Needle,
+     .kind = mirl::ElementKind::Needle,
      .bitmap = bitmap::ParkingBrakeHandle,
      .x = kPivot.x,
      .y = kPivot.y,
@@ -32,7 +32,7 @@ host::GaugeElement ParkingBrakeElements[] = {
                                       {.value = kSet, .angle_deg = kSetAngleDeg}}}}},
 };
 
-host::MouseArea ParkingBrakeAreas[] = {
+mirl::MouseAreaRow ParkingBrakeAreas[] = {
     WholeGauge(bitmap::ParkingBrakeBackground),
     Click("parking brake handle", kArea, host::CursorHand, host::MouseLeftClick, nullptr,
           host::Number(host::Event::ParkingBrakeToggle), kHelpId),
@@ -42,7 +42,7 @@ host::MouseArea ParkingBrakeAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition ParkingBrakeGauge =
+mirl::GaugeRow ParkingBrakeGauge =
     MakeGauge("Parking Brake", kWidthMm, ParkingBrakeElements, ParkingBrakeAreas, LightingCallback);
 
 } // namespace mirl::panels

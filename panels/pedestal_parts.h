@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
 #include "panels/panel_parts.h"
@@ -17,10 +17,10 @@ using panels::kHandled;
 using panels::kRoot;
 
 // A seven-segment display, amber on glass, text centred in its box.
-constexpr host::GaugeElement Display(const char* name, Spot at, int32_t width, int32_t height, int32_t characters,
-                                     host::UpdateCallback update, uint32_t highlight = 0) {
+constexpr mirl::ElementRow Display(const char* name, Spot at, int32_t width, int32_t height, int32_t characters,
+                                   mirl::UpdateCallback update, uint32_t highlight = 0) {
   return {.name = name,
-          .kind = host::ElementKind::String,
+          .kind = mirl::ElementKind::String,
           .x = at.x,
           .y = at.y,
           .parent = kRoot,
@@ -33,7 +33,7 @@ constexpr host::GaugeElement Display(const char* name, Spot at, int32_t width, i
                                 .background_colour = kDisplayGlass,
                                 .highlight_colour = highlight,
                                 .char_count = characters,
-                                .align = host::TextAlign::Centre,
+                                .align = mirl::TextAlign::Centre,
                                 .opaque = 1}}};
 }
 
@@ -41,10 +41,10 @@ constexpr host::GaugeElement Display(const char* name, Spot at, int32_t width, i
 constexpr double PictureIndex(int32_t value, int32_t count) { return std::clamp(value, 0, count - 1); }
 
 // A lever handle that slides down by its value (source 1) times `px_per_unit`.
-constexpr host::GaugeElement Lever(const char* name, int32_t bitmap, Spot at, double px_per_unit,
-                                   host::UpdateCallback update) {
+constexpr mirl::ElementRow Lever(const char* name, int32_t bitmap, Spot at, double px_per_unit,
+                                 mirl::UpdateCallback update) {
   return {.name = name,
-          .kind = host::ElementKind::Slider,
+          .kind = mirl::ElementKind::Slider,
           .bitmap = bitmap,
           .x = at.x,
           .y = at.y,
@@ -54,7 +54,7 @@ constexpr host::GaugeElement Lever(const char* name, int32_t bitmap, Spot at, do
 }
 
 // A two-picture lamp's picture; a lamp that is on glows whatever the panel lighting.
-inline double LampPicture(host::GaugeElement* e, bool lit) {
+inline double LampPicture(mirl::ElementRow* e, bool lit) {
   LightingFollowsIntegLightOrLamp(e, lit);
   return Lamp(lit);
 }

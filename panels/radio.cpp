@@ -89,7 +89,7 @@ Ident SelectedIdent() {
 
 // Displays and lights.
 
-double ActiveDisplay(host::GaugeElement* e) {
+double ActiveDisplay(mirl::ElementRow* e) {
   if (AdfSelected()) {
     SHOW(e, "%s", AdfChannelText(Bcd(Var::AdfFrequency_bcd), Bcd(Var::AdfFrequencyExtension_bcd)).text);
   } else {
@@ -98,7 +98,7 @@ double ActiveDisplay(host::GaugeElement* e) {
   return 0.0;
 }
 
-double StandbyDisplay(host::GaugeElement* e) {
+double StandbyDisplay(mirl::ElementRow* e) {
   if (AdfSelected()) {
     SHOW(e, "%s", AdfStandbyText(AdfStandby).text);
   } else {
@@ -108,18 +108,18 @@ double StandbyDisplay(host::GaugeElement* e) {
 }
 
 template <RadioChoice R>
-double SelectorLight(host::GaugeElement*) {
+double SelectorLight(mirl::ElementRow*) {
   return Lamp(RadioSelection == R);
 }
 
-double SelLight(host::GaugeElement*) {
+double SelLight(mirl::ElementRow*) {
   const Ident ident = SelectedIdent();
   return Lamp(ident.flag != nullptr && *ident.flag != 0);
 }
 
-double RadioSwitch(host::GaugeElement*) { return PictureIndex(Integer(Var::RadioSwitch_enum), kSwitchPictures); }
+double RadioSwitch(mirl::ElementRow*) { return PictureIndex(Integer(Var::RadioSwitch_enum), kSwitchPictures); }
 
-host::GaugeElement RadioElements[] = {
+mirl::ElementRow RadioElements[] = {
     Background(bitmap::RadioBackground),
     Display("ACTIVE display", kActiveDisplay, kDisplayWidth, kDisplayHeight, kDisplayChars,
             WithLighting<ActiveDisplay>),
@@ -137,7 +137,7 @@ host::GaugeElement RadioElements[] = {
 // Mouse handlers.
 
 template <RadioChoice R>
-int32_t Select(host::MouseArea*, uint32_t) {
+int32_t Select(mirl::MouseAreaRow*, uint32_t) {
   RadioSelection = R;
   PlaySound(Sound::Button_Press);
   return kHandled;
@@ -146,7 +146,7 @@ int32_t Select(host::MouseArea*, uint32_t) {
 enum class Knob { OuterDown, OuterUp, InnerDown, InnerUp };
 
 template <Knob K>
-int32_t Turn(host::MouseArea*, uint32_t) {
+int32_t Turn(mirl::MouseAreaRow*, uint32_t) {
   if (AdfSelected()) {
     constexpr int32_t step = K == Knob::OuterDown ? -kAdfLargeStep
                              : K == Knob::OuterUp ? kAdfLargeStep
@@ -172,14 +172,14 @@ void TransferAdf() {
        static_cast<int32_t>(AdfEventBcd(old_standby)));
 }
 
-int32_t Transfer(host::MouseArea*, uint32_t) {
+int32_t Transfer(mirl::MouseAreaRow*, uint32_t) {
   if (AdfSelected()) TransferAdf();
   else Send(Tuned().transfer);
   PlaySound(Sound::Button_Press);
   return kHandled;
 }
 
-int32_t Sel(host::MouseArea*, uint32_t) {
+int32_t Sel(mirl::MouseAreaRow*, uint32_t) {
   const Ident ident = SelectedIdent();
   if (ident.flag != nullptr) {
     *ident.flag = Toggled(*ident.flag);
@@ -189,7 +189,7 @@ int32_t Sel(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t SwitchRadio(host::MouseArea*, uint32_t) {
+int32_t SwitchRadio(mirl::MouseAreaRow*, uint32_t) {
   Send(Event::RadioSwitchToggle);
   PlaySound(Sound::CLICK);
   return kHandled;
@@ -199,7 +199,7 @@ constexpr auto kHand = host::CursorHand;
 constexpr auto kKey = host::MouseLeftClick;
 constexpr auto kKnob = host::MouseKnobHalf;
 
-host::MouseArea RadioAreas[] = {
+mirl::MouseAreaRow RadioAreas[] = {
     WholeGauge(bitmap::RadioBackground),
     Click("COM1 key", KeyArea(kCom1Key), kHand, kKey, Select<RadioChoice::Com1>),
     Click("COM2 key", KeyArea(kCom2Key), kHand, kKey, Select<RadioChoice::Com2>),
@@ -219,6 +219,6 @@ host::MouseArea RadioAreas[] = {
 
 } // namespace
 
-host::GaugeDefinition RadioGauge = MakeGauge("Radio", kPanelWidthMm, RadioElements, RadioAreas, LightingCallback);
+mirl::GaugeRow RadioGauge = MakeGauge("Radio", kPanelWidthMm, RadioElements, RadioAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -42,7 +42,7 @@ int32_t TrimTenths() {
   return std::clamp(TruncateToInt(Real(Var::RudderTrim_rad) * kTenthsPerRadian), -kLargestShown, kLargestShown);
 }
 
-double TrimDisplay(host::GaugeElement* e) {
+double TrimDisplay(mirl::ElementRow* e) {
   const int32_t t = TrimTenths();
   if (t > 0) SHOW(e, "R%03d", t);
   else if (t < 0) SHOW(e, "L%03d", -t);
@@ -50,13 +50,13 @@ double TrimDisplay(host::GaugeElement* e) {
   return 0.0;
 }
 
-double Knob(host::GaugeElement*) {
+double Knob(mirl::ElementRow*) {
   if (RudderTrimKnob != KnobPicture::Centre && ++KnobReturnCounter > kKnobReturnUpdates)
     RudderTrimKnob = KnobPicture::Centre;
   return static_cast<double>(RudderTrimKnob);
 }
 
-host::GaugeElement RudderTrimElements[] = {
+mirl::ElementRow RudderTrimElements[] = {
     Background(bitmap::RudderTrimBackground),
     Display("trim display", kDisplay, kDisplayW, kDisplayH, kDisplayChars, WithLighting<TrimDisplay>,
             kDisplayHighlight),
@@ -64,7 +64,7 @@ host::GaugeElement RudderTrimElements[] = {
 };
 
 template <KnobPicture K, Event E>
-int32_t TurnKnob(host::MouseArea*, uint32_t) {
+int32_t TurnKnob(mirl::MouseAreaRow*, uint32_t) {
   RudderTrimKnob = K;
   KnobReturnCounter = 0;
   RudderTrimReset = 0;
@@ -73,7 +73,7 @@ int32_t TurnKnob(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t Reset(host::MouseArea*, uint32_t) {
+int32_t Reset(mirl::MouseAreaRow*, uint32_t) {
   RudderTrimReset = 1;
   PlaySound(Sound::Button_Press);
   return kHandled;
@@ -81,7 +81,7 @@ int32_t Reset(host::MouseArea*, uint32_t) {
 
 constexpr auto kKnob = host::MouseKnobHalf;
 
-host::MouseArea RudderTrimAreas[] = {
+mirl::MouseAreaRow RudderTrimAreas[] = {
     WholeGauge(bitmap::RudderTrimBackground, kHelpId),
     Click("trim knob left", kKnobLeft, host::CursorDown, kKnob, TurnKnob<KnobPicture::Left, Event::RudderTrimLeft>),
     Click("trim knob right", kKnobRight, host::CursorUp, kKnob, TurnKnob<KnobPicture::Right, Event::RudderTrimRight>),
@@ -91,7 +91,7 @@ host::MouseArea RudderTrimAreas[] = {
 };
 
 // One reset step a frame, toward the centre, until the display reads CTRD.
-void RudderTrimCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void RudderTrimCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
   LightingFollowsIntegLight(gauge);
   if (!RudderTrimReset) return;
@@ -103,7 +103,7 @@ void RudderTrimCallback(host::GaugeDefinition* gauge, host::ServiceNumber servic
 
 } // namespace
 
-host::GaugeDefinition RudderTrimGauge =
+mirl::GaugeRow RudderTrimGauge =
     MakeGauge("Rudder Trim", kWidthMm, RudderTrimElements, RudderTrimAreas, RudderTrimCallback);
 
 } // namespace mirl::panels

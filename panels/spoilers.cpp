@@ -36,9 +36,9 @@ constexpr double kRetracted = 0.0;
 
 bool Armed() { return Real(Var::GroundSpoilersArmed_bool) == kArmed; }
 
-double Handle(host::GaugeElement*) { return Armed() ? kArmedValue : Real(Var::SpoilerHandle_pos16k); }
+double Handle(mirl::ElementRow*) { return Armed() ? kArmedValue : Real(Var::SpoilerHandle_pos16k); }
 
-host::GaugeElement SpoilersElements[] = {
+mirl::ElementRow SpoilersElements[] = {
     Background(bitmap::SpoilersBackground),
     Lever("speed brake handle", bitmap::SpoilerHandle, kHandle, kPxPerUnit, WithLighting<Handle>),
 };
@@ -47,7 +47,7 @@ host::GaugeElement SpoilersElements[] = {
 void MoveHandle(double to) { Send(Event::SetSpoilerHandle, TruncateToInt(std::clamp(to, kRetracted, kHandleFull))); }
 
 // Keyboard shortcuts work the lever through these two areas too.
-int32_t Up(host::MouseArea*, uint32_t) {
+int32_t Up(mirl::MouseAreaRow*, uint32_t) {
   const double h = Real(Var::SpoilerHandle_pos16k);
   if (h <= kRetracted || Armed()) Send(Event::ArmSpoilers);
   else MoveHandle(h == kFirstStep ? kRetracted : h - kStep);
@@ -55,7 +55,7 @@ int32_t Up(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-int32_t Down(host::MouseArea*, uint32_t) {
+int32_t Down(mirl::MouseAreaRow*, uint32_t) {
   if (Armed()) {
     Send(Event::DisarmSpoilers);
     PlaySound(Sound::set_flap);
@@ -68,7 +68,7 @@ int32_t Down(host::MouseArea*, uint32_t) {
   return kHandled;
 }
 
-host::MouseArea SpoilersAreas[] = {
+mirl::MouseAreaRow SpoilersAreas[] = {
     WholeGauge(bitmap::SpoilersBackground, kHelpId),
     Click("lever up", kLeverUpArea, host::CursorDown, host::MouseLeftClick, Up),
     Click("lever down", kLeverDownArea, host::CursorUp, host::MouseLeftClick, Down),
@@ -78,7 +78,7 @@ host::MouseArea SpoilersAreas[] = {
 
 // The ground spoilers deploy on a landing or rejected takeoff roll; the host is told on every call
 // while that lasts.
-void SpoilersCallback(host::GaugeDefinition* gauge, host::ServiceNumber service, uintptr_t) {
+void SpoilersCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service == host::ServiceNumber::PreUpdate) LightingFollowsIntegLight(gauge);
   if (Real(Var::OnGround_bool) == kOnGround && Armed() && Real(Var::GroundSpeedMetric_mps) > kGroundSpoilerSpeedMps &&
       !State.TakeoffRoll)
@@ -87,6 +87,6 @@ void SpoilersCallback(host::GaugeDefinition* gauge, host::ServiceNumber service,
 
 } // namespace
 
-host::GaugeDefinition SpoilersGauge = MakeGauge("Spoilers", kWidthMm, SpoilersElements, SpoilersAreas, SpoilersCallback);
+mirl::GaugeRow SpoilersGauge = MakeGauge("Spoilers", kWidthMm, SpoilersElements, SpoilersAreas, SpoilersCallback);
 
 } // namespace mirl::panels

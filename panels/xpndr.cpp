@@ -51,12 +51,12 @@ XpndrSetting Mode() {
                                               static_cast<int32_t>(XpndrSetting::Xpdr)));
 }
 
-double CodeDisplay(host::GaugeElement* e) {
+double CodeDisplay(mirl::ElementRow* e) {
   if (Mode() == XpndrSetting::Off) {
-    e->flags |= host::FlagHidden;
+    e->flags |= host::ImageHidden;
     return 0.0;
   }
-  e->flags &= ~host::FlagHidden;
+  e->flags &= ~host::ImageHidden;
   if (XpndrEntry) {
     char typed[kCodeDigits + 1] = "    ";
     std::copy_n(XpndrDigits, std::clamp(XpndrDigitCount, 0, kCodeDigits), typed);
@@ -67,14 +67,14 @@ double CodeDisplay(host::GaugeElement* e) {
   return 0.0;
 }
 
-double ModeKnob(host::GaugeElement*) { return static_cast<double>(Mode()); }
+double ModeKnob(mirl::ElementRow*) { return static_cast<double>(Mode()); }
 
-double IdentLight(host::GaugeElement* e) {
+double IdentLight(mirl::ElementRow* e) {
   if (XpndrIdent && ++XpndrIdentUpdates > kIdentUpdates) XpndrIdent = 0;
   return LampPicture(e, XpndrIdent != 0);
 }
 
-host::GaugeElement XpndrElements[] = {
+mirl::ElementRow XpndrElements[] = {
     Background(bitmap::XpndrBackground),
     Display("code display", kCodeDisplay, kDisplayWidth, kDisplayHeight, kCodeChars, WithLighting<CodeDisplay>),
     Picture("mode knob", bitmap::SelectorKnob, kModeKnob, WithLighting<ModeKnob>),
@@ -89,17 +89,17 @@ void SetMode(XpndrSetting mode) {
   WriteSettingInt(kModeKey, State.XpndrMode);
 }
 
-int32_t ModeKnobLeft(host::MouseArea*, uint32_t) {
+int32_t ModeKnobLeft(mirl::MouseAreaRow*, uint32_t) {
   if (Mode() != XpndrSetting::Off) SetMode(static_cast<XpndrSetting>(static_cast<int32_t>(Mode()) - 1));
   return kHandled;
 }
 
-int32_t ModeKnobRight(host::MouseArea*, uint32_t) {
+int32_t ModeKnobRight(mirl::MouseAreaRow*, uint32_t) {
   if (Mode() != XpndrSetting::Xpdr) SetMode(static_cast<XpndrSetting>(static_cast<int32_t>(Mode()) + 1));
   return kHandled;
 }
 
-int32_t Ident(host::MouseArea*, uint32_t) {
+int32_t Ident(mirl::MouseAreaRow*, uint32_t) {
   if (Mode() == XpndrSetting::Xpdr) {
     XpndrIdent = 1;
     XpndrIdentUpdates = 0;
@@ -130,7 +130,7 @@ void Clear() {
 
 // Key I of the keypad, as its row in the geometry names it.
 template <int I>
-int32_t Keypad(host::MouseArea*, uint32_t) {
+int32_t Keypad(mirl::MouseAreaRow*, uint32_t) {
   if (kKeys[I].digit == kClear) Clear();
   else TypeDigit(kKeys[I].digit);
   return kHandled;
@@ -140,24 +140,32 @@ constexpr auto kHand = host::CursorHand;
 constexpr auto kLeft = host::MouseLeftClick;
 
 template <int I>
-constexpr host::MouseArea Key() {
+constexpr mirl::MouseAreaRow Key() {
   return Click(kKeys[I].name, KeyArea(kKeys[I].at), kHand, kLeft, Keypad<I>);
 }
 
 static_assert(std::size(kKeys) == 9, "the table below has one row per key");
 
-host::MouseArea XpndrAreas[] = {
+mirl::MouseAreaRow XpndrAreas[] = {
     WholeGauge(bitmap::XpndrBackground),
     Click("mode knob left", kModeKnobLeft, host::CursorDown, kLeft, ModeKnobLeft),
     Click("mode knob right", kModeKnobRight, host::CursorUp, kLeft, ModeKnobRight),
     Click("IDENT", kIdentKey, kHand, kLeft, Ident),
-    Key<0>(), Key<1>(), Key<2>(), Key<3>(), Key<4>(), Key<5>(), Key<6>(), Key<7>(), Key<8>(),
+    Key<0>(),
+    Key<1>(),
+    Key<2>(),
+    Key<3>(),
+    Key<4>(),
+    Key<5>(),
+    Key<6>(),
+    Key<7>(),
+    Key<8>(),
     kEndParent,
     kEndList,
 };
 
 } // namespace
 
-host::GaugeDefinition XpndrGauge = MakeGauge("XPNDR", kPanelWidthMm, XpndrElements, XpndrAreas, LightingCallback);
+mirl::GaugeRow XpndrGauge = MakeGauge("XPNDR", kPanelWidthMm, XpndrElements, XpndrAreas, LightingCallback);
 
 } // namespace mirl::panels

@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fastest the aircraft's systems are stepped, and the rounding a frame period may carry.
-constexpr double kSystemsRateHz = 30.0;
-constexpr double kSystemsSlack_s = 1e-6;
-
 // The class of the simulator's main window.
 constexpr const char* kMainWindowClass = "FS98MAIN";
 
@@ -35,6 +31,10 @@ constexpr const char* kMainWindowClass = "FS98MAIN";
 thread_local Host* current = nullptr;
 
 constexpr std::string_view kInstancePrefix = "mirl-host-";
+
+// The fastest the aircraft's systems are stepped, and the rounding a frame period may carry.
+constexpr double kSystemsRateHz = 30.0;
+constexpr double kSystemsSlack_s = 1e-6;
 
 // The folder carries the pid of the host that made it, so that a later host can tell whether its
 // owner is still running.
@@ -119,21 +119,25 @@ Host::Host(HostOptions options)
     set_backend(&sound_backend_);
   }
   module_ = OpenOrThrow(folder_ / "Mirl.gau");
-  linkage_ = static_cast<host::ModuleLinkage*>(os::LibraryEntry(module_, kLinkageSymbol));
-  imports_ = static_cast<host::ImportEntry*>(os::LibraryEntry(module_, kImportTableSymbol));
+  linkage_ = static_cast<host::Linkage*>(os::LibraryEntry(module_, kLinkageSymbol));
+  tables_ = reinterpret_cast<MirlTablesFn>(os::LibraryEntry(module_, kTablesSymbol));
+  imports_ = static_cast<host::ImportTable*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
-  if (linkage_->module_id != host::kLinkageModuleId || linkage_->version != host::kLinkageVersion)
+  if (linkage_->prefix.module_id != host::kLinkageModuleId || linkage_->prefix.module_version != host::kLinkageVersion)
     throw Error(module.string() + " has a Linkage of another kind");
+  if (tables_ == nullptr) throw Error(module.string() + " exports no " + kTablesSymbol + " for the tests' names");
 
-  services_.lookup_variable = ServiceLookup;
-  services_.trigger_event = ServiceTrigger;
-  services_.lookup_named_data = ServiceNamedData;
-  for (host::ImportEntry* entry = imports_; entry->module_id != 0; ++entry) {
-    if (entry->module_id == host::kServicesModuleId) entry->services = &services_;
-  }
+  services_.prefix = {.module_id = host::kServicesModuleId};
+  services_.initialize_var = ServiceInitializeVar;
+  services_.lookup_var = ServiceLookup;
+  services_.trigger_key_event = ServiceTrigger;
+  services_.initialize_var_by_name = ServiceInitializeVarByName;
+  if (imports_->panels.module_id != host::kServicesModuleId)
+    throw Error(module.string() + " has an ImportTable of another kind");
+  imports_->panels.services = &services_;
   simulator_folder_ = options_.simulator_folder.empty() ? folder_ / "sim" : options_.simulator_folder;
   for (const char* sub : {"Gauges", "Sound", "NavData"}) fs::create_directories(simulator_folder_ / sub);
   if (options_.simulator_folder.empty() && !options_.navigation_data.empty()) {
@@ -163,7 +167,6 @@ Host::Host(HostOptions options)
     Refill(row);
   }
   Set(host::Var::SimulationTime_s, time_s_);
-  size_of_ = [this](int32_t id) { return BitmapSize(id); };
 }
 
 Host::~Host() {
@@ -197,72 +200,212 @@ RadioNavigation& Host::Radios() {
   return *radios_;
 }
 
-host::GaugeDefinition* Host::FindGauge(std::string_view name) const {
-  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g) {
-    if ((*g)->name != nullptr && name == (*g)->name) return *g;
+host::GaugeHeader* Host::FindHeader(std::string_view name) const {
+  for (host::GaugeHeader* const* g = linkage_->gauges; *g != nullptr; ++g) {
+    if ((*g)->gauge_name != nullptr && name == (*g)->gauge_name) return *g;
   }
   return nullptr;
 }
 
+const mirl::PublishedTables* Host::TablesOf(const host::GaugeHeader* gauge) const {
+  const mirl::PublishedTables* t = gauge != nullptr ? tables_(gauge) : nullptr;
+  return t != nullptr && t->row != nullptr ? t : nullptr;
+}
+
+mirl::GaugeRow* Host::FindGauge(std::string_view name) const {
+  const mirl::PublishedTables* t = TablesOf(FindHeader(name));
+  return t == nullptr ? nullptr : t->row;
+}
+
+namespace {
+
+// The variable records of a published element, in the order of its sources.
+std::array<host::ModuleVar*, mirl::kMaxSources> VariablesOf(host::ElementHeader* h) {
+  switch (h->element_type) {
+    case host::ElementType::Needle: return {&reinterpret_cast<host::NeedleElement*>(h)->source_var, nullptr, nullptr};
+    case host::ElementType::String: {
+      auto* s = reinterpret_cast<host::StringElement*>(h);
+      return {&s->source_var[0], &s->source_var[1], &s->source_var[2]};
+    }
+    case host::ElementType::Slider: {
+      auto* s = reinterpret_cast<host::SliderElement*>(h);
+      return {&s->source_var_x, &s->source_var_y, nullptr};
+    }
+    case host::ElementType::Icon: return {&reinterpret_cast<host::IconElement*>(h)->source_var, nullptr, nullptr};
+    case host::ElementType::MovingImage: {
+      auto* m = reinterpret_cast<host::MovingImageElement*>(h);
+      return {&m->source_var_x, &m->source_var_y, nullptr};
+    }
+    case host::ElementType::Sprite: {
+      auto* s = reinterpret_cast<host::SpriteElement*>(h);
+      return {&s->source_var_x, &s->source_var_y, &s->source_var_0};
+    }
+    case host::ElementType::StaticImage: break;
+  }
+  return {nullptr, nullptr, nullptr};
+}
+
+// Runs the element's update callback for source k, if it has one, and gives its result.
+bool RunUpdate(host::ElementHeader* h, int k, double& value) {
+  const auto run = [&](auto* record, auto callback) {
+    if (callback == nullptr) return false;
+    value = callback(record);
+    return true;
+  };
+  switch (h->element_type) {
+    case host::ElementType::Needle: {
+      auto* r = reinterpret_cast<host::NeedleElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::String: {
+      auto* r = reinterpret_cast<host::StringElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::Icon: {
+      auto* r = reinterpret_cast<host::IconElement*>(h);
+      return k == 0 && run(r, r->update_cb);
+    }
+    case host::ElementType::Slider: {
+      auto* r = reinterpret_cast<host::SliderElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+    }
+    case host::ElementType::MovingImage: {
+      auto* r = reinterpret_cast<host::MovingImageElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+    }
+    case host::ElementType::Sprite: {
+      auto* r = reinterpret_cast<host::SpriteElement*>(h);
+      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb)) ||
+             (k == 2 && run(r, r->update_0_cb));
+    }
+    case host::ElementType::StaticImage: break;
+  }
+  return false;
+}
+
+bool HasUpdate(host::ElementHeader* h, int k) {
+  switch (h->element_type) {
+    case host::ElementType::Needle: return k == 0 && reinterpret_cast<host::NeedleElement*>(h)->update_cb;
+    case host::ElementType::String: return k == 0 && reinterpret_cast<host::StringElement*>(h)->update_cb;
+    case host::ElementType::Icon: return k == 0 && reinterpret_cast<host::IconElement*>(h)->update_cb;
+    case host::ElementType::Slider: {
+      auto* s = reinterpret_cast<host::SliderElement*>(h);
+      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb);
+    }
+    case host::ElementType::MovingImage: {
+      auto* m = reinterpret_cast<host::MovingImageElement*>(h);
+      return (k == 0 && m->update_x_cb) || (k == 1 && m->update_y_cb);
+    }
+    case host::ElementType::Sprite: {
+      auto* s = reinterpret_cast<host::SpriteElement*>(h);
+      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb) || (k == 2 && s->update_0_cb);
+    }
+    case host::ElementType::StaticImage: break;
+  }
+  return false;
+}
+
+} // namespace
+
+// What the simulator does when it installs a gauge's elements: each child learns its parent, each
+// string gets its text buffer.
+void Host::InstallElements(PlacedGauge& g) {
+  const int32_t count = g.definition->element_count;
+  for (int32_t i = 0; i < count; ++i) {
+    host::ElementHeader* h = g.tables->elements[i];
+    if (h == nullptr) continue;
+    for (host::ElementHeader** c = h->next_element; c != nullptr && *c != nullptr; ++c) (*c)->previous_element = h;
+    if (h->element_type == host::ElementType::String) {
+      auto* s = reinterpret_cast<host::StringElement*>(h);
+      g.texts.push_back(std::make_unique<char[]>(static_cast<std::size_t>(s->max_string_length) + 1));
+      s->string = g.texts.back().get();
+    }
+    Input in{.element = i, .record = h, .vars = VariablesOf(h), .rows = {-1, -1, -1}};
+    bool any = false;
+    for (int k = 0; k < mirl::kMaxSources; ++k) {
+      host::ModuleVar* v = in.vars[static_cast<std::size_t>(k)];
+      if (v != nullptr && v->id == host::kNoVariable) in.vars[static_cast<std::size_t>(k)] = v = nullptr;
+      if (v != nullptr) in.rows[static_cast<std::size_t>(k)] = host::VariableIndex(v->id);
+      any = any || v != nullptr || HasUpdate(h, k);
+    }
+    if (any) g.inputs.push_back(in);
+  }
+}
+
 void Host::Place(const std::vector<GaugePlacement>& gauges) {
   for (const GaugePlacement& p : gauges) {
-    host::GaugeDefinition* definition = FindGauge(p.name);
-    if (definition == nullptr) GaugeOrThrow(p.name); // throws, naming the nearest gauges
+    host::GaugeHeader* header = FindHeader(p.name);
+    const mirl::PublishedTables* tables = TablesOf(header);
+    if (header == nullptr || tables == nullptr) GaugeOrThrow(p.name); // throws, naming the nearest gauges
     if (Placed(p.name)) throw Error("the gauge \"" + p.name + "\" is already on the panel");
-    PlacedGauge placed{definition, p.parameters, p,
-                       std::vector<std::array<double, host::kMaxSources>>(
+    mirl::GaugeRow* definition = tables->row;
+    PlacedGauge placed{header,
+                       tables,
+                       definition,
+                       p.parameters,
+                       p,
+                       std::vector<std::array<double, mirl::kMaxSources>>(
                            static_cast<std::size_t>(std::max(definition->element_count, 0)))};
-    for (int32_t i = 0; i < definition->element_count; ++i) {
-      for (int32_t k = 0; k < host::kMaxSources; ++k) {
-        host::ElementSource& source = definition->elements[i].sources[k];
-        if (source.variable == 0 && source.update == nullptr) continue;
-        const int row = host::VariableIndex(source.variable);
-        placed.inputs.push_back(
-            {.element = &definition->elements[i],
-             .source = &source,
-             .filled = source.variable != 0 && row >= 0 ? &filled_[static_cast<std::size_t>(row)] : nullptr,
-             .value = &placed.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)],
-             .kind = row < 0 ? host::VarKind::Real : host::kVariables[row].kind,
-             .update_only = source.variable == 0});
-      }
-    }
     placed_.push_back(std::move(placed));
   }
   // The parameter texts live in placed_, which no longer moves once every gauge is in.
-  for (PlacedGauge& g : placed_) g.definition->parameters = g.parameters.c_str();
+  const std::size_t first = placed_.size() - gauges.size();
+  for (std::size_t i = first; i < placed_.size(); ++i) placed_[i].header->parameters = placed_[i].parameters.c_str();
   // The module looks for its sound library where this host keeps its copy, if it has one.
   platform::SetDllDirectoryA(folder_.string().c_str());
-  const std::size_t first = placed_.size() - gauges.size();
-  for (std::size_t i = first; i < placed_.size(); ++i) Call(placed_[i], host::ServiceNumber::SetUp);
+  // As the simulator installs a gauge: query, install (the module's resources are its own file),
+  // initialise; then every gauge meets the window.
+  for (std::size_t i = first; i < placed_.size(); ++i) {
+    PlacedGauge& g = placed_[i];
+    Call(g, host::ServiceNumber::PreQuery);
+    Call(g, host::ServiceNumber::PostQuery);
+    Call(g, host::ServiceNumber::SetUp, reinterpret_cast<uintptr_t>(module_));
+    InstallElements(g);
+    Call(g, host::ServiceNumber::Release, reinterpret_cast<uintptr_t>(module_));
+    Call(g, host::ServiceNumber::PreInitialize);
+    Call(g, host::ServiceNumber::PostInitialize);
+  }
   for (std::size_t i = first; i < placed_.size(); ++i)
     Call(placed_[i], host::ServiceNumber::WindowHandover, main_window_);
 }
 
 void Host::Unload() {
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Release);
-  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::Shutdown);
-  for (PlacedGauge& g : placed_) g.definition->parameters = nullptr;
-  for (PlacedGauge& g : placed_) g.surfaces.Release(*g.definition);
+  for (PlacedGauge& g : placed_) Call(g, host::ServiceNumber::WindowLeft, main_window_);
+  for (PlacedGauge& g : placed_) {
+    Call(g, host::ServiceNumber::Shutdown);
+    Call(g, host::ServiceNumber::PostKill);
+  }
+  for (PlacedGauge& g : placed_) {
+    g.header->parameters = nullptr;
+    g.surfaces.Release();
+    for (const Input& in : g.inputs) {
+      if (in.record->element_type == host::ElementType::String)
+        reinterpret_cast<host::StringElement*>(in.record)->string = nullptr;
+    }
+    for (int32_t i = 0; i < g.definition->element_count; ++i) {
+      host::ElementHeader* h = g.tables->elements[i];
+      if (h != nullptr && h->element_type == host::ElementType::String)
+        reinterpret_cast<host::StringElement*>(h)->string = nullptr;
+    }
+  }
   placed_.clear();
 }
 
 bool Host::Placed(std::string_view gauge) const {
-  return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedGauge& g) { return gauge == g.definition->name; });
+  return std::any_of(placed_.begin(), placed_.end(),
+                     [&](const PlacedGauge& g) { return gauge == g.header->gauge_name; });
 }
 
 std::vector<std::string> Host::PlacedGauges() const {
   std::vector<std::string> names;
-  for (const PlacedGauge& g : placed_) names.emplace_back(g.definition->name);
+  for (const PlacedGauge& g : placed_) names.emplace_back(g.header->gauge_name);
   return names;
 }
 
 void Host::Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
+  if (gauge.header->gauge_callback == nullptr) return;
   Active active(this);
-  CallActive(gauge, service, extra);
-}
-
-void Host::CallActive(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
-  if (gauge.definition->callback != nullptr) gauge.definition->callback(gauge.definition, service, extra);
+  gauge.header->gauge_callback(gauge.header, static_cast<int32_t>(service), extra);
 }
 
 void Host::RunFrame() {
@@ -289,16 +432,23 @@ void Host::RunFrame() {
       systems_pending_s_ = 0.0;
     }
   }
-  {
-    // The whole frame's calls into the module go to this host.
-    Active active(this);
-    for (PlacedGauge& g : placed_) CallActive(g, host::ServiceNumber::PreUpdate);
-    for (PlacedGauge& g : placed_) {
-      if (!g.surfaces.Prepared()) g.surfaces.Prepare(*g.definition, size_of_, g.placement.w, g.placement.h);
-      CallActive(g, host::ServiceNumber::PreDraw);
-      if (!g.surfaces.Empty()) g.surfaces.Take(*g.definition);
-    }
-    for (PlacedGauge& g : placed_) UpdateElements(g);
+  // Services 6 to 11 to every gauge; the elements' updates come after the gauge's draw service,
+  // whose drawing surfaces are taken as soon as it returns.
+  for (PlacedGauge& g : placed_) {
+    Call(g, host::ServiceNumber::PreUpdate);
+    Call(g, host::ServiceNumber::PostUpdate);
+    Call(g, host::ServiceNumber::PreGenerate);
+    Call(g, host::ServiceNumber::PostGenerate);
+  }
+  const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
+  for (PlacedGauge& g : placed_) {
+    g.surfaces.Prepare(*g.definition, g.tables->elements, size_of, g.placement.w, g.placement.h);
+    Call(g, host::ServiceNumber::PreDraw);
+    g.surfaces.Take();
+  }
+  for (PlacedGauge& g : placed_) {
+    UpdateElements(g);
+    Call(g, host::ServiceNumber::PostDraw);
   }
   if (options_.after_frame) options_.after_frame(*this);
 }
@@ -329,28 +479,28 @@ void Host::SetTime(double seconds) {
 }
 
 void Host::UpdateElements(PlacedGauge& gauge) {
+  Active active(this);
   for (const Input& in : gauge.inputs) {
-    host::ElementSource& source = *in.source;
-    if (in.update_only) {
-      // Most sources: an update alone.
-      *in.value = source.update != nullptr ? source.update(in.element) : 0.0;
-      continue;
-    }
-    double value = 0.0;
-    if (in.filled != nullptr) {
+    // Every variable of the element first, as the simulator refreshes them, then its updates.
+    std::array<double, mirl::kMaxSources>& values = gauge.values[static_cast<std::size_t>(in.element)];
+    for (std::size_t k = 0; k < mirl::kMaxSources; ++k) {
+      host::ModuleVar* v = in.vars[k];
+      if (v == nullptr) continue;
       // A catalogue variable is one copy from its row, as in the module's own look-ups.
-      source.value = *in.filled;
-      switch (in.kind) {
-        case host::VarKind::Real: value = source.value.real; break;
-        case host::VarKind::Integer: value = source.value.integer; break;
-        case host::VarKind::Text: break;
+      const Filled f = in.rows[k] >= 0 ? filled_[static_cast<std::size_t>(in.rows[k])] : ValueFor(in.rows[k], v->id);
+      v->var_type = f.type;
+      v->var_old = v->var_value;
+      v->var_value = f.value;
+      switch (f.type) {
+        case host::VarType::Float64: values[k] = f.value.n; break;
+        case host::VarType::SInt32: values[k] = f.value.e; break;
+        default: values[k] = 0.0; break;
       }
-    } else if (source.variable != 0) {
-      source.value = ValueFor(-1, source.variable);
-      value = source.value.real;
     }
-    if (source.update != nullptr) value = source.update(in.element);
-    *in.value = value;
+    for (int k = 0; k < mirl::kMaxSources; ++k) {
+      double value = 0.0;
+      if (RunUpdate(in.record, k, value)) values[static_cast<std::size_t>(k)] = value;
+    }
   }
 }
 
@@ -396,17 +546,34 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
   ramps_.push_back({number, Get(number), to, time_s_, duration_s});
 }
 
-host::HostValue Host::ValueFor(int row, int32_t number) const {
-  if (row >= 0) return filled_[static_cast<std::size_t>(row)];
-  host::HostValue value{};
-  const auto it = other_variables_.find(number);
-  value.real = it == other_variables_.end() ? 0.0 : it->second.real;
-  return value;
+void Host::Refill(std::size_t row) {
+  const Stored& s = variables_[row];
+  Filled& f = filled_[row];
+  f.value = {};
+  // Each kind in the form the simulator gives such variables: reals as doubles, whole numbers as
+  // signed 32-bit words, texts as a pointer to the text.
+  switch (host::kVariables[row].kind) {
+    case host::VarKind::Real:
+      f.type = host::VarType::Float64;
+      f.value.n = s.real;
+      break;
+    case host::VarKind::Integer:
+      f.type = host::VarType::SInt32;
+      f.value.e = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+      break;
+    case host::VarKind::Text:
+      f.type = host::VarType::Pointer;
+      f.value.p = const_cast<char*>(s.text.c_str());
+      break;
+  }
 }
 
-void Host::Fill(host::HostVariable* variable) {
-  if (variable == nullptr) return;
-  variable->value = ValueFor(host::VariableIndex(variable->number), variable->number);
+Host::Filled Host::ValueFor(int row, int32_t number) const {
+  if (row >= 0) return filled_[static_cast<std::size_t>(row)];
+  Filled f{host::VarType::Float64, {}};
+  const auto it = other_variables_.find(number);
+  f.value.n = it == other_variables_.end() ? 0.0 : it->second.real;
+  return f;
 }
 
 void Host::Trigger(int32_t event, int32_t value) {
@@ -416,24 +583,45 @@ void Host::Trigger(int32_t event, int32_t value) {
   SystemsEvent(*this, event, value);
 }
 
-// The module's most frequent call: a catalogue variable's value is one copy from its row.
-void Host::ServiceLookup(host::HostVariable* variable) {
+// Says where the variable lives and in which form it comes; its value is the current one. A number
+// the host does not know gets no place and no form, and reads as nothing.
+void Host::ServiceInitializeVar(host::ModuleVar* variable) {
   Host* host = current;
   if (host == nullptr || variable == nullptr) return;
-  const int row = host::VariableIndex(variable->number);
-  variable->value = row >= 0 ? host->filled_[static_cast<std::size_t>(row)] : host->ValueFor(row, variable->number);
+  const int row = host::VariableIndex(variable->id);
+  const Filled f = host->ValueFor(row, variable->id);
+  variable->var_ptr = row >= 0 ? &host->filled_[static_cast<std::size_t>(row)].value : nullptr;
+  variable->var_type = f.type;
+  variable->var_value = f.value;
+  variable->var_old = f.value;
 }
 
-void Host::ServiceTrigger(int32_t event, int32_t value) {
-  if (current != nullptr) current->Trigger(event, value);
+// The module's most frequent call: a catalogue variable's value is one copy from its row. The form
+// stays what initialisation said: a record that was never initialised keeps no form, as on the
+// simulator.
+void Host::ServiceLookup(host::ModuleVar* variable) {
+  Host* host = current;
+  if (host == nullptr || variable == nullptr) return;
+  const int row = host::VariableIndex(variable->id);
+  variable->var_old = variable->var_value;
+  variable->var_value =
+      row >= 0 ? host->filled_[static_cast<std::size_t>(row)].value : host->ValueFor(row, variable->id).value;
 }
 
-int32_t Host::ServiceNamedData(const char* name, host::NamedData* result) {
-  if (result == nullptr) return 0;
-  *result = {nullptr, nullptr};
-  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return 0;
-  result->second = current->gps_.Block();
-  return 1;
+uint32_t Host::ServiceTrigger(uint32_t event, uint32_t value) {
+  // The event's value is the module's signed word, bit for bit.
+  if (current != nullptr) current->Trigger(static_cast<int32_t>(event), static_cast<int32_t>(value));
+  return 0;
+}
+
+// The only named variable this host publishes is the GPS block; any other name finds nothing.
+void Host::ServiceInitializeVarByName(host::ModuleVar* variable, const char* name) {
+  if (variable == nullptr) return;
+  *variable = {};
+  if (current == nullptr || name == nullptr || std::string_view(name) != host::gps::kBlockName) return;
+  variable->var_ptr = current->gps_.Block();
+  variable->var_type = host::VarType::Pointer;
+  variable->var_value.p = variable->var_ptr;
 }
 
 Host::PlacedGauge& Host::PlacedOrThrow(std::string_view gauge) {
@@ -463,117 +651,148 @@ int Host::ElementIndex(const PlacedGauge& gauge, std::string_view element) const
               gauge.definition->name + "\" lists them all)");
 }
 
-const host::GaugeDefinition& Host::GaugeOrThrow(std::string_view gauge) const {
-  if (const host::GaugeDefinition* g = FindGauge(gauge)) return *g;
+const mirl::GaugeRow& Host::GaugeOrThrow(std::string_view gauge) const {
+  if (const mirl::GaugeRow* g = FindGauge(gauge)) return *g;
   std::vector<std::string> names;
-  for (host::GaugeDefinition* const* g = linkage_->gauges; *g != nullptr; ++g)
-    names.emplace_back((*g)->name ? (*g)->name : "");
+  for (host::GaugeHeader* const* g = linkage_->gauges; *g != nullptr; ++g)
+    names.emplace_back((*g)->gauge_name ? (*g)->gauge_name : "");
   throw Error("the module has no gauge named \"" + std::string(gauge) + "\"" + NearestNamesText(gauge, names) +
               " (mirl-sim gauges lists them all)");
 }
 
 std::vector<std::string> Host::ElementNames(std::string_view gauge) const {
-  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  const mirl::GaugeRow& g = GaugeOrThrow(gauge);
   std::vector<std::string> names;
   for (int32_t i = 0; i < g.element_count; ++i) names.emplace_back(g.elements[i].name ? g.elements[i].name : "");
   return names;
 }
 
 std::vector<std::string> Host::AreaNames(std::string_view gauge) const {
-  const host::GaugeDefinition& g = GaugeOrThrow(gauge);
+  const mirl::GaugeRow& g = GaugeOrThrow(gauge);
   std::vector<std::string> names;
   for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
-    const host::MouseArea& a = g.mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::EndList) break;
-    if (a.kind == host::MouseAreaKind::Child) names.emplace_back(a.name ? a.name : "");
+    const mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.kind == mirl::MouseAreaKind::Child) names.emplace_back(a.name ? a.name : "");
   }
   return names;
 }
 
-const host::GaugeElement& Host::Element(std::string_view gauge, std::string_view element) const {
+const mirl::ElementRow& Host::Element(std::string_view gauge, std::string_view element) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
   return g.definition->elements[ElementIndex(g, element)];
 }
 
 std::string Host::TextOf(std::string_view gauge, std::string_view element) const {
-  const host::GaugeElement& e = Element(gauge, element);
-  if (e.kind != host::ElementKind::String)
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  const host::ElementHeader* h = g.tables->elements[ElementIndex(g, element)];
+  if (h == nullptr || h->element_type != host::ElementType::String)
     throw Error("the element \"" + std::string(element) + "\" of \"" + std::string(gauge) + "\" shows no text");
-  const host::StringGeometry& s = e.detail.string;
-  return std::string(s.text, strnlen(s.text, sizeof s.text));
+  const auto* s = reinterpret_cast<const host::StringElement*>(h);
+  return s->string == nullptr ? std::string() : std::string(s->string, strnlen(s->string, s->max_string_length));
 }
 
 bool Host::Visible(std::string_view gauge, std::string_view element) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
-  int32_t i = ElementIndex(g, element);
+  const host::ElementHeader* h = g.tables->elements[ElementIndex(g, element)];
   // An element is drawn only when it and every ancestor are shown; the guard stops a looped tree.
-  for (int32_t depth = 0; i >= 0 && i < g.definition->element_count && depth <= g.definition->element_count; ++depth) {
-    const host::GaugeElement& e = g.definition->elements[i];
-    if (e.flags & host::FlagHidden) return false;
-    i = e.parent;
+  for (int32_t depth = 0; h != nullptr && depth <= g.definition->element_count; ++depth) {
+    if (h->image_flags & host::ImageHidden) return false;
+    h = h->previous_element;
   }
   return true;
 }
 
 double Host::ValueOf(std::string_view gauge, std::string_view element, int source) const {
   const PlacedGauge& g = PlacedOrThrow(gauge);
-  if (source < 0 || source >= host::kMaxSources) throw Error("an element has sources 0 to 2 only");
+  if (source < 0 || source >= mirl::kMaxSources) throw Error("an element has sources 0 to 2 only");
   return g.values[static_cast<std::size_t>(ElementIndex(g, element))][static_cast<std::size_t>(source)];
 }
 
-const host::MouseArea& Host::Area(std::string_view gauge, std::string_view area) const {
-  const PlacedGauge& g = PlacedOrThrow(gauge);
-  for (int32_t i = 0; i < g.definition->mouse_area_count; ++i) {
-    const host::MouseArea& a = g.definition->mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::EndList) break;
-    if (a.name != nullptr && area == a.name) return a;
+namespace {
+int AreaIndex(const mirl::GaugeRow& g, std::string_view area) {
+  for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
+    const mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.name != nullptr && area == a.name) return i;
   }
-  throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"" +
-              NearestNamesText(area, AreaNames(gauge)) + " (mirl-sim gauges \"" + std::string(gauge) +
-              "\" lists them all)");
+  return -1;
+}
+} // namespace
+
+const mirl::MouseAreaRow& Host::Area(std::string_view gauge, std::string_view area) const {
+  const PlacedGauge& g = PlacedOrThrow(gauge);
+  const int i = AreaIndex(*g.definition, area);
+  if (i < 0)
+    throw Error("the gauge \"" + std::string(gauge) + "\" has no mouse area \"" + std::string(area) + "\"" +
+                NearestNamesText(area, AreaNames(gauge)) + " (mirl-sim gauges \"" + std::string(gauge) +
+                "\" lists them all)");
+  return g.definition->mouse_areas[i];
 }
 
-bool TakesButton(const host::MouseArea& a, Button button) {
+bool TakesButton(const mirl::MouseAreaRow& a, Button button) {
   return (a.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
 }
 
-host::MouseArea* HitTest(const host::GaugeDefinition& g, int x, int y) {
+namespace {
+bool Takes(const host::MouseRect& r, Button button) {
+  return (r.mouse_flags & (button == Button::Left ? host::MouseLeftClick : host::MouseRightClick)) != 0;
+}
+} // namespace
+
+mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& g, int x, int y) {
   for (int32_t i = 0; i < g.mouse_area_count && g.mouse_areas != nullptr; ++i) {
-    host::MouseArea& a = g.mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::EndList) break;
-    if (a.kind == host::MouseAreaKind::Child && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return &a;
+    mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::EndList) break;
+    if (a.kind == mirl::MouseAreaKind::Child && x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h) return &a;
   }
   return nullptr;
 }
 
+int HitTest(const host::MouseRect* rects, int x, int y) {
+  for (int i = 0; rects != nullptr && rects[i].rect_type != host::MouseRectType::EndOfList; ++i) {
+    const host::MouseRect& r = rects[i];
+    const host::PixBox& b = r.relative_box;
+    if (r.rect_type == host::MouseRectType::Child && x >= b.x && x < b.x + b.size_x && y >= b.y && y < b.y + b.size_y)
+      return i;
+  }
+  return -1;
+}
+
 void Host::Click(std::string_view gauge, std::string_view area, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  const host::MouseArea& target = Area(gauge, area);
-  const int cx = target.x + target.w / 2, cy = target.y + target.h / 2;
-  host::MouseArea* hit = HitTest(*g.definition, cx, cy);
-  if (hit != &target) {
-    throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" + std::string(area) +
-                "\" lands on " + (hit && hit->name ? "\"" + std::string(hit->name) + "\"" : std::string("nothing")));
+  const int target = AreaIndex(*g.definition, area);
+  if (target < 0) Area(gauge, area); // throws, naming the nearest areas
+  const host::MouseRect* rects = g.header->mouse_rect;
+  const host::PixBox& box = rects[target].relative_box;
+  const int cx = box.x + box.size_x / 2, cy = box.y + box.size_y / 2;
+  const int hit = HitTest(rects, cx, cy);
+  if (hit != target) {
+    const char* name = hit >= 0 ? g.definition->mouse_areas[hit].name : nullptr;
+    throw Error("a click at the centre (" + std::to_string(cx) + "," + std::to_string(cy) + ") of \"" +
+                std::string(area) + "\" lands on " + (name ? "\"" + std::string(name) + "\"" : std::string("nothing")));
   }
-  if (!TakesButton(target, button))
+  if (!Takes(rects[target], button))
     throw Error("the area \"" + std::string(area) + "\" takes no " + (button == Button::Left ? "left" : "right") + " click");
-  Dispatch(g, *hit, button);
+  Dispatch(g, hit, cx, cy, button);
 }
 
 bool Host::ClickAt(std::string_view gauge, int x, int y, Button button) {
   PlacedGauge& g = PlacedOrThrow(gauge);
-  host::MouseArea* hit = HitTest(*g.definition, x, y);
-  if (hit == nullptr || !TakesButton(*hit, button)) return false;
-  Dispatch(g, *hit, button);
+  const int hit = HitTest(g.header->mouse_rect, x, y);
+  if (hit < 0 || !Takes(g.header->mouse_rect[hit], button)) return false;
+  Dispatch(g, hit, x, y, button);
   return true;
 }
 
-void Host::Dispatch(PlacedGauge&, host::MouseArea& area, Button button) {
+void Host::Dispatch(PlacedGauge& g, int rect, int x, int y, Button button) {
   Active active(this);
-  if (area.handler != nullptr) {
-    area.handler(&area, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
-  } else if (area.event != 0) {
-    Trigger(area.event, 0);
+  host::MouseRect& r = g.header->mouse_rect[rect];
+  host::PixPoint where{x - r.relative_box.x, y - r.relative_box.y};
+  if (r.mouse_function != nullptr) {
+    r.mouse_function(&where, button == Button::Left ? host::MouseLeftClick : host::MouseRightClick);
+  } else if (r.event_id != 0) {
+    Trigger(r.event_id, 0);
   }
 }
 
@@ -785,7 +1004,7 @@ platform::HRESULT Host::KeyboardState(void* context, uint8_t* keys, uint32_t siz
   return platform::DI_OK;
 }
 
-const std::vector<std::array<double, host::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {
+const std::vector<std::array<double, mirl::kMaxSources>>& Host::ElementValues(std::string_view gauge) const {
   return PlacedOrThrow(gauge).values;
 }
 

@@ -2,9 +2,7 @@
 // frames, dispatches clicks through the mouse areas, and records everything the module sends.
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,7 +17,8 @@
 
 #include "host/bitmap_resource.h"
 #include "host/catalogue.h"
-#include "host/gauge_interface.h"
+#include "host/module_exports.h"
+#include "module/gauge_table.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "simhost/aircraft.h"
@@ -120,9 +119,12 @@ int RemoveAbandonedInstanceFolders(const std::filesystem::path& temp);
 std::string SoundName(std::string_view file);
 
 // The first clickable area under a point of the gauge, in table order, as the simulator finds it.
-host::MouseArea* HitTest(const host::GaugeDefinition& gauge, int x, int y);
+mirl::MouseAreaRow* HitTest(const mirl::GaugeRow& gauge, int x, int y);
+// The same on a gauge's published mouse rectangles (ended by an end-of-list entry); -1 for none,
+// else the rectangle's index in the list.
+int HitTest(const host::MouseRect* rects, int x, int y);
 // Whether the area answers this button.
-bool TakesButton(const host::MouseArea& area, Button button);
+bool TakesButton(const mirl::MouseAreaRow& area, Button button);
 
 struct Ramp {
   int32_t variable;
@@ -138,8 +140,12 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   // The module as loaded.
-  const host::ModuleLinkage& Linkage() const { return *linkage_; }
-  host::GaugeDefinition* FindGauge(std::string_view name) const; // null when the module has none
+  const host::Linkage& Linkage() const { return *linkage_; }
+  host::GaugeHeader* FindHeader(std::string_view name) const; // null when the module has none
+  // The module's own row behind a published gauge (through its test-only export), for tests and
+  // the renderer; null when the module has no such gauge.
+  mirl::GaugeRow* FindGauge(std::string_view name) const;
+  const mirl::PublishedTables* TablesOf(const host::GaugeHeader* gauge) const;
 
   // Puts gauges on the panel: service 2 to each in order, then 14 to each.
   void Place(const std::vector<GaugePlacement>& gauges);
@@ -161,16 +167,10 @@ class Host {
   void SetTime(double seconds);
 
   // Variables, by catalogue name or by raw number.
-  // By catalogue name: the row is known where it is called, so the systems' many reads and writes
-  // each frame are a few instructions.
-  void Set(host::Var var, double value) {
-    const auto row = static_cast<std::size_t>(host::VariableIndex(var));
-    variables_[row].real = value;
-    Refill(row);
-  }
+  void Set(host::Var var, double value) { Set(host::Number(var), value); }
   void Set(int32_t number, double value);
   void SetText(host::Var var, std::string text);
-  double Get(host::Var var) const { return variables_[static_cast<std::size_t>(host::VariableIndex(var))].real; }
+  double Get(host::Var var) const { return Get(host::Number(var)); }
   double Get(int32_t number) const;
   std::string GetText(host::Var var) const;
   void StartRamp(host::Var var, double to, double duration_s);
@@ -183,11 +183,11 @@ class Host {
   bool ClickAt(std::string_view gauge, int x, int y, Button button);
 
   // Elements, as the host would draw them after the last frame.
-  const host::GaugeElement& Element(std::string_view gauge, std::string_view element) const;
+  const mirl::ElementRow& Element(std::string_view gauge, std::string_view element) const;
   std::string TextOf(std::string_view gauge, std::string_view element) const;
   bool Visible(std::string_view gauge, std::string_view element) const;
   double ValueOf(std::string_view gauge, std::string_view element, int source = 0) const;
-  const host::MouseArea& Area(std::string_view gauge, std::string_view area) const;
+  const mirl::MouseAreaRow& Area(std::string_view gauge, std::string_view area) const;
   // The names scenarios and tests address a gauge's elements by, in table order ("" for an element
   // without one), and its clickable mouse areas' names; the gauge need not be on the panel. An
   // unknown gauge is an error that names the nearest gauges.
@@ -252,7 +252,7 @@ class Host {
   // What a renderer draws from: each element's values after the last frame (in table order), the
   // pictures taken from drawing surfaces, and the module's bitmap resources found by id (none when
   // the module has no such resource or it is not a picture of the one kind the module carries).
-  const std::vector<std::array<double, host::kMaxSources>>& ElementValues(std::string_view gauge) const;
+  const std::vector<std::array<double, mirl::kMaxSources>>& ElementValues(std::string_view gauge) const;
   const SurfacePicture* SurfaceOf(std::string_view gauge, int element) const;
   std::optional<host::DibView> Bitmap(int32_t id) const;
   render::Size BitmapSize(int32_t id) const;
@@ -262,60 +262,54 @@ class Host {
     double real = 0.0;
     std::string text;
   };
-  // An element source that reads a variable or has an update, found once when the gauge is placed:
-  // element tables are static, and a frame then only follows these pointers.
+  // A published element with variables to fill or updates to call: its index in row order, and per
+  // source the variable record (null: none) with its catalogue row (-1: outside the catalogue).
   struct Input {
-    host::GaugeElement* element;
-    host::ElementSource* source;
-    const host::HostValue* filled; // the value of its catalogue variable; null: none, or one outside
-    double* value;                 // where the element's value after its update goes
-    host::VarKind kind;            // the variable's, Real outside the catalogue
-    bool update_only;              // no variable: the update alone gives the value
+    int32_t element;
+    host::ElementHeader* record;
+    std::array<host::ModuleVar*, mirl::kMaxSources> vars;
+    std::array<int32_t, mirl::kMaxSources> rows;
   };
   struct PlacedGauge {
-    host::GaugeDefinition* definition;
+    host::GaugeHeader* header;
+    const mirl::PublishedTables* tables;
+    mirl::GaugeRow* definition; // the row behind the header, for names and the renderer
     std::string parameters;
     GaugePlacement placement;
-    std::vector<std::array<double, host::kMaxSources>> values; // per element, after its update
+    std::vector<std::array<double, mirl::kMaxSources>> values; // per element, after its update
     DrawingSurfaces surfaces;
-    // The sources that do something; most sources of most elements are empty.
+    // The sources that do something, found once: element tables are static, and most sources of
+    // most elements are empty.
     std::vector<Input> inputs;
+    std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
 
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
-  // The same while this host is already the one the module's calls go to.
-  static void CallActive(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
-  void Fill(host::HostVariable* variable);
-  // The value slot of a variable filled from the store; `row` is its catalogue row, -1 for a number
-  // outside the catalogue (read as a real).
-  host::HostValue ValueFor(int row, int32_t number) const;
+  // A variable's value as a look-up hands it out: its form and value from the store; `row` is its
+  // catalogue row, -1 for a number outside the catalogue (a real).
+  struct Filled {
+    host::VarType type;
+    host::VarValue value;
+  };
+  Filled ValueFor(int row, int32_t number) const;
   // Brings the value a fill hands out for a catalogue row up to date with the store.
-  void Refill(std::size_t row) {
-    const Stored& s = variables_[row];
-    host::HostValue& value = filled_[row];
-    switch (host::kVariables[row].kind) {
-      case host::VarKind::Real: value.real = s.real; break;
-      case host::VarKind::Integer:
-        value.integer =
-            std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
-        break;
-      case host::VarKind::Text: value.text = s.text.c_str(); break;
-    }
-  }
+  void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
-  void Dispatch(PlacedGauge& gauge, host::MouseArea& area, Button button);
+  void Dispatch(PlacedGauge& gauge, int rect, int x, int y, Button button);
+  void InstallElements(PlacedGauge& gauge);
   PlacedGauge& PlacedOrThrow(std::string_view gauge);
   const PlacedGauge& PlacedOrThrow(std::string_view gauge) const;
   int ElementIndex(const PlacedGauge& gauge, std::string_view element) const;
-  const host::GaugeDefinition& GaugeOrThrow(std::string_view gauge) const;
+  const mirl::GaugeRow& GaugeOrThrow(std::string_view gauge) const;
   Stored& StoredFor(int32_t number);
   const Stored* Find(int32_t number) const;
 
-  static void ServiceLookup(host::HostVariable* variable);
-  static void ServiceTrigger(int32_t event, int32_t value);
-  static int32_t ServiceNamedData(const char* name, host::NamedData* result);
+  static void SIMCALL ServiceInitializeVar(host::ModuleVar* variable);
+  static void SIMCALL ServiceLookup(host::ModuleVar* variable);
+  static uint32_t SIMCALL ServiceTrigger(uint32_t event, uint32_t value);
+  static void SIMCALL ServiceInitializeVarByName(host::ModuleVar* variable, const char* name);
   static int32_t SoundLoad(void* context, int32_t handle, const char* file);
   static int32_t SoundPlay(void* context, int32_t handle);
   static void SoundVolume(void* context, int32_t handle, int32_t volume);
@@ -340,10 +334,11 @@ class Host {
   bool recording_settings_ = true;
   void* module_ = nullptr;
   void* sound_library_ = nullptr;
-  host::ModuleLinkage* linkage_ = nullptr;
-  host::ImportEntry* imports_ = nullptr;
+  host::Linkage* linkage_ = nullptr;
+  MirlTablesFn tables_ = nullptr;
+  host::ImportTable* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
-  host::HostServices services_{};
+  host::ServiceTable services_{};
   SoundBackend sound_backend_{};
 
   double time_s_ = 0.0;
@@ -354,11 +349,10 @@ class Host {
   std::vector<Stored> variables_ = std::vector<Stored>(host::kVariableCount);
   // What a fill hands the module for each catalogue row, in the variable's kind, kept up to date by
   // every write to the store, so that a fill only copies it.
-  std::vector<host::HostValue> filled_ = std::vector<host::HostValue>(host::kVariableCount);
+  std::vector<Filled> filled_ = std::vector<Filled>(host::kVariableCount);
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
-  render::BitmapSizeFn size_of_; // the module's bitmaps' sizes, for the drawing surfaces
   std::vector<EventRecord> events_;
   std::vector<SoundRecord> sounds_;
   std::unordered_map<int32_t, std::string> sound_files_; // by handle

@@ -54,10 +54,12 @@ std::filesystem::path DefaultPanel() {
 int Gauges() {
   simhost::Host h;
   int index = 1;
-  for (host::GaugeDefinition* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
-    const auto areas = static_cast<long long>(h.AreaNames((*g)->name).size());
-    std::printf("%2d  %-18s %4d mm  %3d %-8s  %3lld %s\n", index, (*g)->name, (*g)->width_mm, (*g)->element_count,
-                simhost::Noun((*g)->element_count, "element").c_str(), areas,
+  for (host::GaugeHeader* const* g = h.Linkage().gauges; *g != nullptr; ++g, ++index) {
+    const mirl::GaugeRow* row = h.FindGauge((*g)->gauge_name);
+    if (row == nullptr) continue;
+    const auto areas = static_cast<long long>(h.AreaNames(row->name).size());
+    std::printf("%2d  %-18s %4u mm  %3d %-8s  %3lld %s\n", index, (*g)->gauge_name, (*g)->size_x_mm, row->element_count,
+                simhost::Noun(row->element_count, "element").c_str(), areas,
                 simhost::Noun(areas, "mouse area").c_str());
   }
   return 0;
@@ -68,7 +70,7 @@ int GaugeNames(const std::string& gauge) {
   simhost::Host h;
   const std::vector<std::string> elements = h.ElementNames(gauge);
   const std::vector<std::string> areas = h.AreaNames(gauge);
-  const host::GaugeDefinition& g = *h.FindGauge(gauge);
+  const mirl::GaugeRow& g = *h.FindGauge(gauge);
   std::printf("%s: %d mm, %s, %s\n", g.name, g.width_mm,
               simhost::Count(static_cast<long long>(elements.size()), "element").c_str(),
               simhost::Count(static_cast<long long>(areas.size()), "mouse area").c_str());

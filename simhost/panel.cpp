@@ -175,7 +175,7 @@ Panel ReadPanel(const std::filesystem::path& file, const std::vector<std::string
 
 std::vector<std::string> GaugeNames(const Host& host) {
   std::vector<std::string> names;
-  for (host::GaugeDefinition* const* g = host.Linkage().gauges; *g != nullptr; ++g) names.emplace_back((*g)->name);
+  for (host::GaugeHeader* const* g = host.Linkage().gauges; *g != nullptr; ++g) names.emplace_back((*g)->gauge_name);
   return names;
 }
 

@@ -21,33 +21,33 @@ constexpr double kMaxSpeedScale = 128.0; // MaxOperatingSpeed_raw is knots x 128
 
 double Dial(double knots) { return Limit(knots, kAirspeedLowest_kt, kAirspeedHighest_kt); }
 
-double MaxSpeedPointer(host::GaugeElement*) { return Dial(Real(Var::MaxOperatingSpeed_raw) / kMaxSpeedScale); }
-double AirspeedNeedle(host::GaugeElement*) { return Dial(Real(Var::IndicatedAirspeed_kt)); }
+double MaxSpeedPointer(mirl::ElementRow*) { return Dial(Real(Var::MaxOperatingSpeed_raw) / kMaxSpeedScale); }
+double AirspeedNeedle(mirl::ElementRow*) { return Dial(Real(Var::IndicatedAirspeed_kt)); }
 
 // clang-format off
-host::GaugeElement AirspeedElements[] = {
+mirl::ElementRow AirspeedElements[] = {
     Background(bitmap::AirspeedBackground),
-    {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::AirspeedDial, .x = kDialX,
+    {.name = "dial", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::AirspeedDial, .x = kDialX,
      .y = kDialY, .parent = kRoot},
-    {.name = "maximum speed pointer", .kind = host::ElementKind::Needle, .bitmap = bitmap::MaxSpeedPointer,
+    {.name = "maximum speed pointer", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::MaxSpeedPointer,
      .x = DialX(), .y = DialY(), .parent = kRoot, .sources = {{.update = MaxSpeedPointer}},
      .detail = {.needle = AimedNeedle(kMaxSpeedPointerPivotX, kMaxSpeedPointerPivotY, kDialCentre,
                                       kAirspeedCalibration)}},
-    {.name = "airspeed needle", .kind = host::ElementKind::Needle, .bitmap = bitmap::StandbyNeedle, .x = DialX(),
+    {.name = "airspeed needle", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::StandbyNeedle, .x = DialX(),
      .y = DialY(), .parent = kRoot, .sources = {{.update = AirspeedNeedle}},
      .detail = {.needle = AimedNeedle(kStandbyNeedlePivotX, kStandbyNeedlePivotY, kDialCentre,
                                       kAirspeedCalibration)}},
 };
 // clang-format on
 
-host::MouseArea AirspeedAreas[] = {
+mirl::MouseAreaRow AirspeedAreas[] = {
     WholeGauge(bitmap::AirspeedBackground, kHelpId),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition AirspeedGauge = MakeGauge("Airspeed", 69, AirspeedElements, AirspeedAreas, NoWorkCallback);
+mirl::GaugeRow AirspeedGauge = MakeGauge("Airspeed", 69, AirspeedElements, AirspeedAreas, NoWorkCallback);
 
 } // namespace mirl::standby

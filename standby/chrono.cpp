@@ -21,13 +21,13 @@ namespace {
 
 constexpr int32_t kNoHelp = 0;
 
-host::GaugeElement ChronoElements[] = {
+mirl::ElementRow ChronoElements[] = {
     Background(bitmap::ChronoBackground),
 };
 
 // Reset, running, stopped and round again. A mode the settings file brought in that is none of the
 // three resets, so the button always leads back to a chronometer that can be started.
-int32_t ChronoButton(host::MouseArea*, uint32_t) {
+int32_t ChronoButton(mirl::MouseAreaRow*, uint32_t) {
   switch (State.ChronoMode) {
     case Chronometer::Reset:
       State.ChronoMode = Chronometer::Running;
@@ -41,15 +41,15 @@ int32_t ChronoButton(host::MouseArea*, uint32_t) {
   return 1;
 }
 
-host::MouseArea ChronoAreas[] = {
+mirl::MouseAreaRow ChronoAreas[] = {
     WholeGauge(bitmap::ChronoBackground, kNoHelp),
     ClickArea("CHRONO", kChronoButtonArea, host::CursorHand, ChronoButton),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition ChronoGauge = MakeGauge("Chrono", 65, ChronoElements, ChronoAreas, LightingCallback);
+mirl::GaugeRow ChronoGauge = MakeGauge("Chrono", 65, ChronoElements, ChronoAreas, LightingCallback);
 
 } // namespace mirl::standby

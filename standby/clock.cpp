@@ -36,7 +36,7 @@ Stopwatch ClockStopwatchState = Stopwatch::Reset;
 int32_t ClockStopwatchStart = 0;     // whole seconds of simulation time
 double ClockStopwatchElapsed = 0.0;  // seconds, kept while stopped
 
-double Window(host::GaugeElement* e) {
+double Window(mirl::ElementRow* e) {
   if (ClockDisplayMode == ClockWindow::TimeOfDay)
     SHOW(e, "%02d:%02d", Integer(Var::ClockHours_count), Integer(Var::ClockMinutes_count));
   else
@@ -45,7 +45,7 @@ double Window(host::GaugeElement* e) {
 }
 
 // Whole seconds on the dial; time that ran backwards (a reloaded flight) still lands on it.
-double SecondsHand(host::GaugeElement*) {
+double SecondsHand(mirl::ElementRow*) {
   if (ClockStopwatchState == Stopwatch::Running) ClockStopwatchElapsed = SimulationTime() - ClockStopwatchStart;
   else if (ClockStopwatchState == Stopwatch::Reset) ClockStopwatchElapsed = 0.0;
   const int32_t turn = static_cast<int32_t>(kSecondsPerTurn);
@@ -53,25 +53,25 @@ double SecondsHand(host::GaugeElement*) {
   return seconds < 0 ? seconds + turn : seconds;
 }
 
-double ModeSwitch(host::GaugeElement*) { return static_cast<double>(ClockDisplayMode); }
+double ModeSwitch(mirl::ElementRow*) { return static_cast<double>(ClockDisplayMode); }
 
 // clang-format off
-host::GaugeElement ClockElements[] = {
+mirl::ElementRow ClockElements[] = {
     Background(bitmap::ClockBackground),
-    {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::ClockDial, .x = kDialX, .y = kDialY,
+    {.name = "dial", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::ClockDial, .x = kDialX, .y = kDialY,
      .parent = kRoot},
-    {.name = "window", .kind = host::ElementKind::String, .x = kClockWindow.x, .y = kClockWindow.y, .parent = kRoot,
+    {.name = "window", .kind = mirl::ElementKind::String, .x = kClockWindow.x, .y = kClockWindow.y, .parent = kRoot,
      .sources = {{.update = Window}},
      .detail = {.string = Digits(kClockWindow, kClockDigitCount, kDigitColour, kClockHighlight)}},
-    {.name = "seconds hand", .kind = host::ElementKind::Needle, .bitmap = bitmap::ClockSecondsHand, .x = DialX(),
+    {.name = "seconds hand", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::ClockSecondsHand, .x = DialX(),
      .y = DialY(), .parent = kRoot, .sources = {{.update = SecondsHand}},
      .detail = {.needle = AimedNeedle(kSecondsHandPivotX, kSecondsHandPivotY, kDialCentre, kSecondsCalibration)}},
-    {.name = "mode switch", .kind = host::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
+    {.name = "mode switch", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
      .y = kSwitchArea.y, .parent = kRoot, .sources = {{.update = ModeSwitch}}},
 };
 // clang-format on
 
-int32_t StopwatchButton(host::MouseArea*, uint32_t) {
+int32_t StopwatchButton(mirl::MouseAreaRow*, uint32_t) {
   switch (ClockStopwatchState) {
     case Stopwatch::Reset:
       ClockStopwatchState = Stopwatch::Running;
@@ -84,7 +84,7 @@ int32_t StopwatchButton(host::MouseArea*, uint32_t) {
   return 1;
 }
 
-int32_t ModeButton(host::MouseArea*, uint32_t) {
+int32_t ModeButton(mirl::MouseAreaRow*, uint32_t) {
   ClockDisplayMode = ClockDisplayMode == ClockWindow::TimeOfDay ? ClockWindow::Alternate : ClockWindow::TimeOfDay;
   PlaySound(Sound::CLICK);
   return 1;
@@ -95,28 +95,28 @@ void TurnKnob(Event time_mode, Event alternate_mode) {
   PlaySound(Sound::Button_Press);
 }
 
-int32_t KnobLeft(host::MouseArea*, uint32_t) {
+int32_t KnobLeft(mirl::MouseAreaRow*, uint32_t) {
   TurnKnob(Event::ClockKnobLeftTimeMode, Event::ClockKnobLeftAltMode);
   return 1;
 }
 
-int32_t KnobRight(host::MouseArea*, uint32_t) {
+int32_t KnobRight(mirl::MouseAreaRow*, uint32_t) {
   TurnKnob(Event::ClockKnobRightTimeMode, Event::ClockKnobRightAltMode);
   return 1;
 }
 
-host::MouseArea ClockAreas[] = {
+mirl::MouseAreaRow ClockAreas[] = {
     WholeGauge(bitmap::ClockBackground, kHelpId),
     ClickArea("stopwatch button", kStopwatchArea, host::CursorHand, StopwatchButton),
     ClickArea("mode switch", kSwitchArea, host::CursorHand, ModeButton),
     ClickArea("setting knob left", kClockKnobLeftArea, host::CursorDown, KnobLeft),
     ClickArea("setting knob right", kClockKnobRightArea, host::CursorUp, KnobRight),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition ClockGauge = MakeGauge("Clock", 69, ClockElements, ClockAreas, NoWorkCallback);
+mirl::GaugeRow ClockGauge = MakeGauge("Clock", 69, ClockElements, ClockAreas, NoWorkCallback);
 
 } // namespace mirl::standby

@@ -36,87 +36,92 @@ double Needle(Var bearing) { return Finite(Real(bearing)) + kBearingToNeedle_deg
 // Negative when no distance is received; not a number is no distance either.
 constexpr double kNoDistance_nm = -1.0;
 
-void Distance(host::GaugeElement* e, Var dme) {
+void Distance(mirl::ElementRow* e, Var dme) {
   const double nm = Real(dme, kNoDistance_nm);
   if (nm >= 0.0) SHOW(e, "%5.1f", nm);
   else SHOW(e, " --.-");
 }
 
-double Dme1(host::GaugeElement* e) {
+double Dme1(mirl::ElementRow* e) {
   Distance(e, Var::Nav1DmeDistance_nm);
   return 0.0;
 }
 
-double Dme2(host::GaugeElement* e) {
+double Dme2(mirl::ElementRow* e) {
   Distance(e, Var::Nav2DmeDistance_nm);
   return 0.0;
 }
 
-double CompassCard(host::GaugeElement*) { return -Finite(Real(Var::MagneticHeading_deg)); }
+double CompassCard(mirl::ElementRow*) { return -Finite(Real(Var::MagneticHeading_deg)); }
 
-double Needle2(host::GaugeElement*) {
+double Needle2(mirl::ElementRow*) {
   return Needle(DdrmiRightSelector == RightSource::Vor2 ? Var::Nav2RelativeBearing_deg : Var::AdfRelativeBearing_deg);
 }
 
-double Needle1(host::GaugeElement*) {
+double Needle1(mirl::ElementRow*) {
   return Needle(DdrmiLeftSelector == LeftSource::Vor1 ? Var::Nav1RelativeBearing_deg : Var::AdfRelativeBearing_deg);
 }
 
-double LeftSelector(host::GaugeElement*) { return static_cast<double>(DdrmiLeftSelector); }
-double RightSelector(host::GaugeElement*) { return static_cast<double>(DdrmiRightSelector); }
+double LeftSelector(mirl::ElementRow*) { return static_cast<double>(DdrmiLeftSelector); }
+double RightSelector(mirl::ElementRow*) { return static_cast<double>(DdrmiRightSelector); }
 
-constexpr host::GaugeElement Pointer(const char* name, int32_t bitmap, int32_t pivot_x, int32_t pivot_y,
-                                     host::UpdateCallback update) {
-  return {.name = name, .kind = host::ElementKind::Needle, .bitmap = bitmap,
-          .x = static_cast<int32_t>(kDdrmiCentre.x), .y = static_cast<int32_t>(kDdrmiCentre.y), .parent = kRoot,
-          .sources = {{.update = update}}, .detail = {.needle = {.pivot_x = pivot_x, .pivot_y = pivot_y}}};
+constexpr mirl::ElementRow Pointer(const char* name, int32_t bitmap, int32_t pivot_x, int32_t pivot_y,
+                                   mirl::UpdateCallback update) {
+  return {.name = name,
+          .kind = mirl::ElementKind::Needle,
+          .bitmap = bitmap,
+          .x = static_cast<int32_t>(kDdrmiCentre.x),
+          .y = static_cast<int32_t>(kDdrmiCentre.y),
+          .parent = kRoot,
+          .sources = {{.update = update}},
+          .detail = {.needle = {.pivot_x = pivot_x, .pivot_y = pivot_y}}};
 }
 
 // clang-format off
-host::GaugeElement DdrmiElements[] = {
+mirl::ElementRow DdrmiElements[] = {
     Background(bitmap::DdrmiBackground),
-    {.name = "frame", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::DdrmiFrame, .x = kDdrmiFrameX,
+    {.name = "frame", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::DdrmiFrame, .x = kDdrmiFrameX,
      .y = kDdrmiFrameY, .parent = kRoot},
-    {.name = "DME 1 distance", .kind = host::ElementKind::String, .x = kDme1Window.x, .y = kDme1Window.y,
+    {.name = "DME 1 distance", .kind = mirl::ElementKind::String, .x = kDme1Window.x, .y = kDme1Window.y,
      .parent = kRoot, .sources = {{.update = Dme1}},
      .detail = {.string = Digits(kDme1Window, kDmeDigitCount, colour::White)}},
-    {.name = "DME 2 distance", .kind = host::ElementKind::String, .x = kDme2Window.x, .y = kDme2Window.y,
+    {.name = "DME 2 distance", .kind = mirl::ElementKind::String, .x = kDme2Window.x, .y = kDme2Window.y,
      .parent = kRoot, .sources = {{.update = Dme2}},
      .detail = {.string = Digits(kDme2Window, kDmeDigitCount, colour::White)}},
     Pointer("compass card", bitmap::DdrmiCompassCard, kCompassCardPivot, kCompassCardPivot, CompassCard),
-    {.name = "index marks", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::DdrmiIndexMarks,
+    {.name = "index marks", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::DdrmiIndexMarks,
      .x = kIndexMarksX, .y = kIndexMarksY, .parent = kRoot},
     Pointer("needle 2", bitmap::DdrmiNeedle2, kNeedle2PivotX, kNeedle2PivotY, Needle2),
     Pointer("needle 1", bitmap::DdrmiNeedle1, kNeedle1PivotX, kNeedle1PivotY, Needle1),
-    {.name = "left selector", .kind = host::ElementKind::Icon, .bitmap = bitmap::DdrmiLeftSelector,
+    {.name = "left selector", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::DdrmiLeftSelector,
      .x = kLeftSelectorX, .y = kLeftSelectorY, .parent = kRoot, .sources = {{.update = LeftSelector}}},
-    {.name = "right selector", .kind = host::ElementKind::Icon, .bitmap = bitmap::DdrmiRightSelector,
+    {.name = "right selector", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::DdrmiRightSelector,
      .x = kRightSelectorX, .y = kRightSelectorY, .parent = kRoot, .sources = {{.update = RightSelector}}},
 };
 // clang-format on
 
-int32_t ToggleLeft(host::MouseArea*, uint32_t) {
+int32_t ToggleLeft(mirl::MouseAreaRow*, uint32_t) {
   DdrmiLeftSelector = DdrmiLeftSelector == LeftSource::Vor1 ? LeftSource::Adf : LeftSource::Vor1;
   PlaySound(Sound::CLICK);
   return 1;
 }
 
-int32_t ToggleRight(host::MouseArea*, uint32_t) {
+int32_t ToggleRight(mirl::MouseAreaRow*, uint32_t) {
   DdrmiRightSelector = DdrmiRightSelector == RightSource::Vor2 ? RightSource::Adf : RightSource::Vor2;
   PlaySound(Sound::CLICK);
   return 1;
 }
 
-host::MouseArea DdrmiAreas[] = {
+mirl::MouseAreaRow DdrmiAreas[] = {
     WholeGauge(bitmap::DdrmiBackground, kHelpId),
     ClickArea("left selector", kLeftSelectorArea, host::CursorHand, ToggleLeft),
     ClickArea("right selector", kRightSelectorArea, host::CursorHand, ToggleRight),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition DdrmiGauge = MakeGauge("DDRMI", 99, DdrmiElements, DdrmiAreas, NoWorkCallback);
+mirl::GaugeRow DdrmiGauge = MakeGauge("DDRMI", 99, DdrmiElements, DdrmiAreas, NoWorkCallback);
 
 } // namespace mirl::standby

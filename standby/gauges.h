@@ -1,15 +1,15 @@
 // The gauges of this subsystem, as the module's gauge table lists them.
 #pragma once
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace mirl::standby {
 
-extern host::GaugeDefinition AirspeedGauge;
-extern host::GaugeDefinition StdbyAltimeterGauge;
-extern host::GaugeDefinition ClockGauge;
-extern host::GaugeDefinition DdrmiGauge;
-extern host::GaugeDefinition StandbyAttitudeGauge;
-extern host::GaugeDefinition ChronoGauge;
+extern mirl::GaugeRow AirspeedGauge;
+extern mirl::GaugeRow StdbyAltimeterGauge;
+extern mirl::GaugeRow ClockGauge;
+extern mirl::GaugeRow DdrmiGauge;
+extern mirl::GaugeRow StandbyAttitudeGauge;
+extern mirl::GaugeRow ChronoGauge;
 
 } // namespace mirl::standby

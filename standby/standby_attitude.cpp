@@ -18,16 +18,16 @@ using host::Var;
 constexpr int32_t kHelpId = 43789;
 constexpr double kBankTurnsSphere = -1.0; // degrees of sphere rotation per degree of bank
 
-double SpherePitch(host::GaugeElement*) {
+double SpherePitch(mirl::ElementRow*) {
   return Limit(Finite(Real(Var::Pitch_deg)), -kAttitudePitchLimit_deg, kAttitudePitchLimit_deg);
 }
 
-double SphereBank(host::GaugeElement*) { return Finite(Real(Var::Bank_deg)); }
+double SphereBank(mirl::ElementRow*) { return Finite(Real(Var::Bank_deg)); }
 
 // clang-format off
-host::GaugeElement StandbyAttitudeElements[] = {
+mirl::ElementRow StandbyAttitudeElements[] = {
     Background(bitmap::StandbyAttitudeBackground),
-    {.name = "attitude sphere", .kind = host::ElementKind::Sprite, .bitmap = bitmap::StandbyAttitudeSphere, .x = 0,
+    {.name = "attitude sphere", .kind = mirl::ElementKind::Sprite, .bitmap = bitmap::StandbyAttitudeSphere, .x = 0,
      .y = 0, .parent = kRoot, .sources = {{}, {.update = SpherePitch}, {.update = SphereBank}},
      .detail = {.sprite = {.window_bitmap = bitmap::StandbyAttitudeSphereWindow,
                            .centre_x = static_cast<int32_t>(kAttitudeCentre.x),
@@ -38,15 +38,15 @@ host::GaugeElement StandbyAttitudeElements[] = {
 };
 // clang-format on
 
-host::MouseArea StandbyAttitudeAreas[] = {
+mirl::MouseAreaRow StandbyAttitudeAreas[] = {
     WholeGauge(bitmap::StandbyAttitudeBackground, kHelpId),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition StandbyAttitudeGauge =
+mirl::GaugeRow StandbyAttitudeGauge =
     MakeGauge("Standby Attitude", 73, StandbyAttitudeElements, StandbyAttitudeAreas, NoWorkCallback);
 
 } // namespace mirl::standby

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "resources/bitmaps.h"
 #include "standby/standby_geometry.h"
 
@@ -27,21 +27,34 @@ constexpr int32_t DialX() { return static_cast<int32_t>(kDialCentre.x); }
 constexpr int32_t DialY() { return static_cast<int32_t>(kDialCentre.y); }
 
 // The parent area over the whole face, carrying the face's help id.
-constexpr host::MouseArea WholeGauge(int32_t background, int32_t help_id) {
+constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id) {
   const bitmap::Size face = bitmap::SizeOf(background);
-  return {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = face.width, .h = face.height,
-          .cursor = host::CursorNone, .help_id = help_id};
+  return {.name = "whole gauge",
+          .kind = mirl::MouseAreaKind::Parent,
+          .x = 0,
+          .y = 0,
+          .w = face.width,
+          .h = face.height,
+          .cursor = host::CursorNone,
+          .help_id = help_id};
 }
 
 // A left-click child area over `box`.
-constexpr host::MouseArea ClickArea(const char* name, const Rect& box, int32_t cursor, host::MouseHandler handler,
-                                    uint32_t flags = host::MouseLeftClick) {
-  return {.name = name, .kind = host::MouseAreaKind::Child, .x = box.x, .y = box.y, .w = box.w, .h = box.h,
-          .cursor = cursor, .mouse_flags = flags, .handler = handler};
+constexpr mirl::MouseAreaRow ClickArea(const char* name, const Rect& box, int32_t cursor, mirl::MouseHandler handler,
+                                       uint32_t flags = host::MouseLeftClick) {
+  return {.name = name,
+          .kind = mirl::MouseAreaKind::Child,
+          .x = box.x,
+          .y = box.y,
+          .w = box.w,
+          .h = box.h,
+          .cursor = cursor,
+          .mouse_flags = flags,
+          .handler = handler};
 }
 
 // A window of seven-segment digits.
-constexpr host::StringGeometry Digits(const Rect& box, int32_t characters, uint32_t colour = kDigitColour,
+constexpr mirl::StringGeometry Digits(const Rect& box, int32_t characters, uint32_t colour = kDigitColour,
                                       uint32_t highlight = 0) {
   return {.width = box.w,
           .height = box.h,

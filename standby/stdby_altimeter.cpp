@@ -85,7 +85,7 @@ void ApplyStoredSetting() {
   StdbyAltiMode = ReadSettingInt("StdbyAltiMode", 0) != 0 ? AltimeterUnit::InchOfMercury : AltimeterUnit::Hectopascal;
 }
 
-double AltitudeDigits(host::GaugeElement* e) {
+double AltitudeDigits(mirl::ElementRow* e) {
   if (PowerUpCount < kPowerUpUpdates) {
     ++PowerUpCount;
     SHOW(e, "RESET");
@@ -96,7 +96,7 @@ double AltitudeDigits(host::GaugeElement* e) {
   return 0.0;
 }
 
-double SettingDigits(host::GaugeElement* e) {
+double SettingDigits(mirl::ElementRow* e) {
   const double shown =
       StdbyAltiMode == AltimeterUnit::Hectopascal ? StdbyAltiSettingHpa : StdbyAltiSettingHg * kInchesPerPercentShown;
   SHOW(e, "%4.0f", shown);
@@ -104,29 +104,29 @@ double SettingDigits(host::GaugeElement* e) {
 }
 
 // One turn per 1000 ft, whatever the altitude's sign.
-double AltitudeNeedle(host::GaugeElement*) {
+double AltitudeNeedle(mirl::ElementRow*) {
   const double turn = std::fmod(Finite(StandbyAltitudeFt()), kAltimeterFeetPerTurn);
   return turn < 0.0 ? turn + kAltimeterFeetPerTurn : turn;
 }
 
-double UnitSwitch(host::GaugeElement*) { return StdbyAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
+double UnitSwitch(mirl::ElementRow*) { return StdbyAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
 
 // clang-format off
-host::GaugeElement StdbyAltimeterElements[] = {
+mirl::ElementRow StdbyAltimeterElements[] = {
     Background(bitmap::StdbyAltimeterBackground),
-    {.name = "dial", .kind = host::ElementKind::StaticImage, .bitmap = bitmap::StdbyAltimeterDial, .x = kDialX,
+    {.name = "dial", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap::StdbyAltimeterDial, .x = kDialX,
      .y = kDialY, .parent = kRoot},
-    {.name = "altitude digits", .kind = host::ElementKind::String, .x = kAltitudeDigits.x, .y = kAltitudeDigits.y,
+    {.name = "altitude digits", .kind = mirl::ElementKind::String, .x = kAltitudeDigits.x, .y = kAltitudeDigits.y,
      .parent = kRoot, .sources = {{.update = AltitudeDigits}},
      .detail = {.string = Digits(kAltitudeDigits, kAltitudeDigitCount)}},
-    {.name = "setting digits", .kind = host::ElementKind::String, .x = kSettingDigits.x, .y = kSettingDigits.y,
+    {.name = "setting digits", .kind = mirl::ElementKind::String, .x = kSettingDigits.x, .y = kSettingDigits.y,
      .parent = kRoot, .sources = {{.update = SettingDigits}},
      .detail = {.string = Digits(kSettingDigits, kSettingDigitCount)}},
-    {.name = "altitude needle", .kind = host::ElementKind::Needle, .bitmap = bitmap::StandbyNeedle, .x = DialX(),
+    {.name = "altitude needle", .kind = mirl::ElementKind::Needle, .bitmap = bitmap::StandbyNeedle, .x = DialX(),
      .y = DialY(), .parent = kRoot, .sources = {{.update = AltitudeNeedle}},
      .detail = {.needle = AimedNeedle(kStandbyNeedlePivotX, kStandbyNeedlePivotY, kDialCentre,
                                       kAltimeterCalibration)}},
-    {.name = "unit switch", .kind = host::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
+    {.name = "unit switch", .kind = mirl::ElementKind::Icon, .bitmap = bitmap::TwoPositionSwitch, .x = kSwitchArea.x,
      .y = kSwitchArea.y, .parent = kRoot, .sources = {{.update = UnitSwitch}}},
 };
 // clang-format on
@@ -149,18 +149,18 @@ void TurnSetting(Turn turn) {
   StoreSetting();
 }
 
-int32_t SettingDown(host::MouseArea*, uint32_t) {
+int32_t SettingDown(mirl::MouseAreaRow*, uint32_t) {
   TurnSetting(Turn::Down);
   return 1;
 }
 
-int32_t SettingUp(host::MouseArea*, uint32_t) {
+int32_t SettingUp(mirl::MouseAreaRow*, uint32_t) {
   TurnSetting(Turn::Up);
   return 1;
 }
 
 // The setting carries over into the other unit; the offset stays.
-int32_t ChangeUnit(host::MouseArea*, uint32_t) {
+int32_t ChangeUnit(mirl::MouseAreaRow*, uint32_t) {
   ApplyStoredSetting();
   if (StdbyAltiMode == AltimeterUnit::Hectopascal) {
     StdbyAltiMode = AltimeterUnit::InchOfMercury;
@@ -174,7 +174,7 @@ int32_t ChangeUnit(host::MouseArea*, uint32_t) {
   return 1;
 }
 
-int32_t Align(host::MouseArea*, uint32_t) {
+int32_t Align(mirl::MouseAreaRow*, uint32_t) {
   // Applied first, so that the end of the power-up display cannot bring the stored setting back.
   ApplyStoredSetting();
   AlignWithMainAltimeter();
@@ -185,19 +185,19 @@ int32_t Align(host::MouseArea*, uint32_t) {
 
 constexpr uint32_t kHeldKnob = host::MouseKnobHalf;
 
-host::MouseArea StdbyAltimeterAreas[] = {
+mirl::MouseAreaRow StdbyAltimeterAreas[] = {
     WholeGauge(bitmap::StdbyAltimeterBackground, kHelpId),
     ClickArea("setting down", kSettingDownArea, host::CursorDown, SettingDown, kHeldKnob),
     ClickArea("setting up", kSettingUpArea, host::CursorUp, SettingUp, kHeldKnob),
     ClickArea("unit switch", kSwitchArea, host::CursorHand, ChangeUnit),
     ClickArea("align", kAlignArea, host::CursorHand, Align),
-    {.kind = host::MouseAreaKind::EndParent},
-    {.kind = host::MouseAreaKind::EndList},
+    {.kind = mirl::MouseAreaKind::EndParent},
+    {.kind = mirl::MouseAreaKind::EndList},
 };
 
 } // namespace
 
-host::GaugeDefinition StdbyAltimeterGauge =
+mirl::GaugeRow StdbyAltimeterGauge =
     MakeGauge("Stdby Altimeter", 69, StdbyAltimeterElements, StdbyAltimeterAreas, NoWorkCallback);
 
 } // namespace mirl::standby

@@ -28,44 +28,58 @@ void DrawingSurfaces::DeleteAll() {
   surfaces_.clear();
 }
 
-void DrawingSurfaces::Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w,
-                              int place_h) {
-  if (prepared_ || gauge.elements == nullptr) return;
+void DrawingSurfaces::Prepare(const mirl::GaugeRow& gauge, host::ElementHeader* const* elements,
+                              const render::BitmapSizeFn& size_of, int place_w, int place_h) {
+  if (prepared_ || gauge.elements == nullptr || elements == nullptr) return;
   prepared_ = true;
   const render::Size design = render::DesignSize(gauge, size_of, place_w, place_h);
   const render::Scale scale = render::GaugeScale(design, place_w, place_h);
   for (int32_t i = 0; i < gauge.element_count; ++i) {
-    host::GaugeElement& e = gauge.elements[i];
-    if (!(e.flags & host::FlagDrawingSurface) || e.kind != host::ElementKind::StaticImage) continue;
+    host::ElementHeader* h = elements[i];
+    if (h == nullptr || h->element_type != host::ElementType::StaticImage ||
+        !(h->image_flags & host::ImageCreateDibSection))
+      continue;
     const render::Size size = render::DisplayedSize(gauge, i, size_of, design, scale);
     platform::HDC dc = size.Empty() ? nullptr : platform::CreateSurfaceDC(size.width, size.height);
     if (dc == nullptr) continue;
-    surfaces_.push_back({.element = i, .width = size.width, .height = size.height, .dc = dc});
-    e.detail.surface = {.width = size.width, .height = size.height, .dc = dc};
+    auto* record = reinterpret_cast<host::StaticImageElement*>(h);
+    auto image = std::make_unique<host::Image>(host::Image{.dim = {size.width, size.height}});
+    record->image_data.final = image.get();
+    // The platform's device context is the surface's bitmap as well.
+    record->hdc = dc;
+    record->hbmp = dc;
     // Set: nothing new to take until the module has drawn.
-    e.flags |= host::FlagRedraw;
+    h->image_flags |= host::ImageOnScreen;
+    surfaces_.push_back({.element = i,
+                         .record = record,
+                         .image = std::move(image),
+                         .width = size.width,
+                         .height = size.height,
+                         .dc = dc});
   }
 }
 
-void DrawingSurfaces::Take(host::GaugeDefinition& gauge) {
+void DrawingSurfaces::Take() {
   for (Surface& s : surfaces_) {
-    if (s.element < 0 || s.element >= gauge.element_count) continue;
-    host::GaugeElement& e = gauge.elements[s.element];
-    if (e.flags & host::FlagRedraw) continue;
+    if (s.record == nullptr || (s.record->header.image_flags & host::ImageOnScreen)) continue;
     // The surface drawn on becomes the picture; the element draws on the other one from now on.
     platform::HDC next = s.picture != nullptr ? s.picture : platform::CreateSurfaceDC(s.width, s.height);
     if (next == nullptr) continue; // no second surface: the picture stays the one before
     s.picture = s.dc;
     s.dc = next;
     s.copied = false;
-    e.detail.surface.dc = s.dc;
-    e.flags |= host::FlagRedraw;
+    s.record->hdc = s.dc;
+    s.record->hbmp = s.dc;
+    s.record->header.image_flags |= host::ImageOnScreen;
   }
 }
 
-void DrawingSurfaces::Release(host::GaugeDefinition& gauge) {
+void DrawingSurfaces::Release() {
   for (const Surface& s : surfaces_) {
-    if (s.element >= 0 && s.element < gauge.element_count) gauge.elements[s.element].detail.surface = {};
+    if (s.record == nullptr) continue;
+    s.record->hdc = nullptr;
+    s.record->hbmp = nullptr;
+    s.record->image_data.final = nullptr;
   }
   DeleteAll();
   prepared_ = false;

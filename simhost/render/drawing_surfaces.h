@@ -1,6 +1,6 @@
-// The drawing surfaces the host hands to elements that ask for one (FlagDrawingSurface): a device
+// The drawing surfaces the host hands to elements that ask for one (ImageCreateDibSection): a device
 // context of the element's displayed size, made before the gauge's next service 10, and the picture
-// taken from it after that service whenever the module has cleared FlagRedraw. The renderer draws
+// taken from it after that service whenever the module has cleared ImageOnScreen. The renderer draws
 // the taken picture in place of the element's bitmap. Standard library and platform only.
 //
 // A picture is taken without copying it: the device context it was drawn on is kept as the picture
@@ -9,9 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "platform/gdi.h"
 #include "simhost/render/layout.h"
 
@@ -32,16 +33,15 @@ class DrawingSurfaces {
   DrawingSurfaces(const DrawingSurfaces&) = delete;
   DrawingSurfaces& operator=(const DrawingSurfaces&) = delete;
 
-  // Every element asking for a surface gets one of its displayed size, once; its detail tells the
-  // module the size and the device context.
-  void Prepare(host::GaugeDefinition& gauge, const render::BitmapSizeFn& size_of, int place_w, int place_h);
-  // Takes the picture of every surface whose element has FlagRedraw clear, then sets the flag again.
-  void Take(host::GaugeDefinition& gauge);
-  // Whether Prepare has looked at the gauge, and whether it found no element asking for a surface.
-  bool Prepared() const { return prepared_; }
-  bool Empty() const { return surfaces_.empty(); }
-  // Clears the elements' surface details and deletes the device contexts.
-  void Release(host::GaugeDefinition& gauge);
+  // Every static image asking for a surface (ImageCreateDibSection) gets one of its displayed size,
+  // once: its record's hdc and hbmp, and the picture whose size the record's final image gives.
+  // The row gives the layout's sizes; `elements` are the published records in row order.
+  void Prepare(const mirl::GaugeRow& gauge, host::ElementHeader* const* elements, const render::BitmapSizeFn& size_of,
+               int place_w, int place_h);
+  // Takes the picture of every surface whose record has ImageOnScreen clear, then sets it again.
+  void Take();
+  // Takes the surfaces back from the records and deletes the device contexts.
+  void Release();
 
   // The last picture taken from the element's surface; null when it has none.
   const SurfacePicture* Picture(int element) const;
@@ -49,6 +49,8 @@ class DrawingSurfaces {
  private:
   struct Surface {
     int element = -1;
+    host::StaticImageElement* record = nullptr;
+    std::unique_ptr<host::Image> image; // where the record's final image points
     int width = 0, height = 0;
     platform::HDC dc = nullptr;      // the one the element draws on
     platform::HDC picture = nullptr; // the one the last picture was taken from

@@ -16,7 +16,7 @@ int Rounded(double v) {
 
 } // namespace
 
-Size DesignSize(const host::GaugeDefinition& gauge, const BitmapSizeFn& size_of, int place_w, int place_h) {
+Size DesignSize(const mirl::GaugeRow& gauge, const BitmapSizeFn& size_of, int place_w, int place_h) {
   if (gauge.elements != nullptr && gauge.element_count > 0 && size_of) {
     const Size background = size_of(gauge.elements[0].bitmap);
     if (!background.Empty()) return background;
@@ -37,21 +37,20 @@ Scale GaugeScale(Size design, int place_w, int place_h) {
 
 Size PlacedSize(Size design, Scale scale) { return {Rounded(design.width * scale.x), Rounded(design.height * scale.y)}; }
 
-Size DisplayedSize(const host::GaugeDefinition& gauge, int element, const BitmapSizeFn& size_of, Size design,
-                   Scale scale) {
+Size DisplayedSize(const mirl::GaugeRow& gauge, int element, const BitmapSizeFn& size_of, Size design, Scale scale) {
   if (gauge.elements == nullptr || element < 0 || element >= gauge.element_count) return {};
-  const host::GaugeElement& e = gauge.elements[element];
+  const mirl::ElementRow& e = gauge.elements[element];
   Size picture = size_of ? size_of(e.bitmap) : Size{};
   if (picture.Empty()) picture = {design.width - e.x, design.height - e.y};
   if (picture.Empty()) return {};
   return {Rounded(picture.width * scale.x), Rounded(picture.height * scale.y)};
 }
 
-bool Shown(const host::GaugeDefinition& gauge, int element) {
+bool Shown(const mirl::GaugeRow& gauge, int element) {
   int32_t i = element;
   for (int32_t depth = 0; i >= 0 && i < gauge.element_count && depth <= gauge.element_count; ++depth) {
-    const host::GaugeElement& e = gauge.elements[i];
-    if (e.flags & host::FlagHidden) return false;
+    const mirl::ElementRow& e = gauge.elements[i];
+    if (e.flags & host::ImageHidden) return false;
     i = e.parent;
   }
   return true;

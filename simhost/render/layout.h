@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 
 namespace simhost::render {
 
@@ -20,7 +20,7 @@ struct Size {
 using BitmapSizeFn = std::function<Size(int32_t id)>;
 
 // The gauge's background (element 0) gives its design size; without one the panel's size is taken.
-Size DesignSize(const host::GaugeDefinition& gauge, const BitmapSizeFn& size_of, int place_w, int place_h);
+Size DesignSize(const mirl::GaugeRow& gauge, const BitmapSizeFn& size_of, int place_w, int place_h);
 
 struct Scale {
   double x = 1.0, y = 1.0;
@@ -33,10 +33,9 @@ Size PlacedSize(Size design, Scale scale);
 
 // The displayed size of an element's picture: its bitmap's size times the scale, rounded. Without a
 // bitmap, the rest of the gauge from the element's position to the design's right and bottom edges.
-Size DisplayedSize(const host::GaugeDefinition& gauge, int element, const BitmapSizeFn& size_of, Size design,
-                   Scale scale);
+Size DisplayedSize(const mirl::GaugeRow& gauge, int element, const BitmapSizeFn& size_of, Size design, Scale scale);
 
 // Whether an element and all its ancestors are shown; the guard stops a looped parent chain.
-bool Shown(const host::GaugeDefinition& gauge, int element);
+bool Shown(const mirl::GaugeRow& gauge, int element);
 
 } // namespace simhost::render

@@ -33,10 +33,11 @@ void Caption(cairo_t* cr, const GaugePlacement& p, double light) {
   cairo_restore(cr);
 }
 
-GaugeInput InputFor(const GaugePlacement& p, const Host& host, const host::GaugeDefinition* definition) {
+GaugeInput InputFor(const GaugePlacement& p, const Host& host, const mirl::GaugeRow* definition) {
   GaugeInput in;
   in.definition = definition;
   in.values = &host.ElementValues(p.name);
+  if (const mirl::PublishedTables* t = host.TablesOf(host.FindHeader(p.name))) in.records = t->elements;
   in.surface = [&host, name = p.name](int element) { return host.SurfaceOf(name, element); };
   in.x = p.x;
   in.y = p.y;
@@ -53,7 +54,7 @@ Size WindowSize(const PanelWindow& window, const Host& host, Bitmaps& bitmaps) {
     s = {};
     const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
     for (const GaugePlacement& p : window.gauges) {
-      const host::GaugeDefinition* g = host.FindGauge(p.name);
+      const mirl::GaugeRow* g = host.FindGauge(p.name);
       if (g == nullptr) continue;
       const Size design = DesignSize(*g, size_of, p.w, p.h);
       const Size placed = PlacedSize(design, GaugeScale(design, p.w, p.h));
@@ -78,7 +79,7 @@ void DrawWindow(cairo_t* cr, const PanelWindow& window, const Host& host, Bitmap
   cairo_paint(cr);
   for (const GaugePlacement& p : window.gauges) {
     if (!host.Placed(p.name)) continue;
-    const host::GaugeDefinition* g = host.FindGauge(p.name);
+    const mirl::GaugeRow* g = host.FindGauge(p.name);
     if (g == nullptr) continue;
     DrawGauge(cr, InputFor(p, host, g), bitmaps, options);
     if (g->width_mm <= kServiceGaugeWidthMm) Caption(cr, p, light);
@@ -102,7 +103,7 @@ std::optional<GaugePoint> GaugeAt(const PanelWindow& window, const Host& host, B
   const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
   for (auto p = window.gauges.rbegin(); p != window.gauges.rend(); ++p) {
     if (!host.Placed(p->name)) continue;
-    const host::GaugeDefinition* g = host.FindGauge(p->name);
+    const mirl::GaugeRow* g = host.FindGauge(p->name);
     if (g == nullptr) continue;
     const Size design = DesignSize(*g, size_of, p->w, p->h);
     const Scale scale = GaugeScale(design, p->w, p->h);

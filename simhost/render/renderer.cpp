@@ -76,7 +76,7 @@ void Placeholder(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // A gauge without its background: a dark face with its name, so the panel shows where it is.
-void GaugePlaceholder(cairo_t* cr, const host::GaugeDefinition& g, Size design) {
+void GaugePlaceholder(cairo_t* cr, const mirl::GaugeRow& g, Size design) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, design.width, design.height);
   cairo_set_source_rgb(cr, 0.16, 0.18, 0.21);
@@ -103,8 +103,8 @@ struct Context {
   Scale scale;
 };
 
-void DrawStatic(Context& c, const host::GaugeElement& e, int index, bool root, Size design) {
-  if ((e.flags & host::FlagDrawingSurface) && c.in.surface) {
+void DrawStatic(Context& c, const mirl::ElementRow& e, int index, bool root, Size design) {
+  if ((e.flags & host::ImageCreateDibSection) && c.in.surface) {
     if (const SurfacePicture* p = c.in.surface(index); p != nullptr && p->width > 0 && p->height > 0 &&
                                                      p->pixels.size() >= static_cast<std::size_t>(p->width) * p->height) {
       cairo_surface_t* s = cairo_image_surface_create_for_data(
@@ -135,14 +135,14 @@ void DrawStatic(Context& c, const host::GaugeElement& e, int index, bool root, S
   }
 }
 
-void DrawIcon(Context& c, const host::GaugeElement& e, double value) {
+void DrawIcon(Context& c, const mirl::ElementRow& e, double value) {
   if (!std::isfinite(value) || std::fabs(value) > kMaxIconIndex) return;
   const auto index = static_cast<int32_t>(std::trunc(value));
   if (cairo_surface_t* b = c.bitmaps.Find(e.bitmap + index)) Paint(c.cr, b, e.x, e.y);
 }
 
-void DrawNeedle(Context& c, const host::GaugeElement& e, double value) {
-  const host::NeedleGeometry& n = e.detail.needle;
+void DrawNeedle(Context& c, const mirl::ElementRow& e, double value) {
+  const mirl::NeedleGeometry& n = e.detail.needle;
   cairo_surface_t* b = c.bitmaps.Find(e.bitmap);
   if (b == nullptr) {
     Placeholder(c.cr, e.x - kPlaceholderSide / 2, e.y - kPlaceholderSide / 2, kPlaceholderSide, kPlaceholderSide);
@@ -155,7 +155,7 @@ void DrawNeedle(Context& c, const host::GaugeElement& e, double value) {
   cairo_restore(c.cr);
 }
 
-void DrawSlider(Context& c, const host::GaugeElement& e, const ElementValues& v) {
+void DrawSlider(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
   cairo_surface_t* b = c.bitmaps.Find(e.bitmap);
   const double x = e.x + Limited(v[0] * e.detail.slider.px_per_unit_x);
   const double y = e.y + Limited(v[1] * e.detail.slider.px_per_unit_y);
@@ -168,7 +168,7 @@ void DrawSlider(Context& c, const host::GaugeElement& e, const ElementValues& v)
 
 // The picture of an element seen through a window bitmap, both found; otherwise a placeholder of
 // the window's size (or a small one) stands where the element is, and the answer is false.
-bool SeenThroughWindow(Context& c, const host::GaugeElement& e, int32_t window_bitmap, cairo_surface_t*& picture,
+bool SeenThroughWindow(Context& c, const mirl::ElementRow& e, int32_t window_bitmap, cairo_surface_t*& picture,
                        cairo_surface_t*& window) {
   picture = c.bitmaps.Find(e.bitmap);
   window = c.bitmaps.Find(window_bitmap);
@@ -178,8 +178,8 @@ bool SeenThroughWindow(Context& c, const host::GaugeElement& e, int32_t window_b
   return false;
 }
 
-void DrawMoving(Context& c, const host::GaugeElement& e, const ElementValues& v) {
-  const host::MovingImageGeometry& m = e.detail.moving;
+void DrawMoving(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
+  const mirl::MovingImageGeometry& m = e.detail.moving;
   cairo_surface_t *image = nullptr, *window = nullptr;
   if (!SeenThroughWindow(c, e, m.window_bitmap, image, window)) return;
   const double dx = MovingOffset(v[0], m.min_x, m.max_x, m.px_per_unit_x, Width(image), Width(window));
@@ -188,8 +188,8 @@ void DrawMoving(Context& c, const host::GaugeElement& e, const ElementValues& v)
   cairo_mask_surface(c.cr, window, e.x, e.y);
 }
 
-void DrawSprite(Context& c, const host::GaugeElement& e, const ElementValues& v) {
-  const host::SpriteGeometry& s = e.detail.sprite;
+void DrawSprite(Context& c, const mirl::ElementRow& e, const ElementValues& v) {
+  const mirl::SpriteGeometry& s = e.detail.sprite;
   cairo_surface_t *texture = nullptr, *window = nullptr;
   if (!SeenThroughWindow(c, e, s.window_bitmap, texture, window)) return;
   const double rotation = std::fmod(Finite(v[2] * s.factor_rotation), 360.0);
@@ -215,8 +215,34 @@ void DrawSprite(Context& c, const host::GaugeElement& e, const ElementValues& v)
   cairo_pattern_destroy(source);
 }
 
-void DrawString(Context& c, const host::GaugeElement& e) {
-  const host::StringGeometry& s = e.detail.string;
+// A string row with what its published record shows now: the text, colours and highlight.
+mirl::ElementRow WithPublishedText(const mirl::ElementRow& e, const host::ElementHeader* record) {
+  mirl::ElementRow shown = e;
+  if (record == nullptr || record->element_type != host::ElementType::String) return shown;
+  const auto* r = reinterpret_cast<const host::StringElement*>(record);
+  mirl::StringGeometry& s = shown.detail.string;
+  const std::size_t length =
+      r->string == nullptr ? 0 : strnlen(r->string, std::min<std::size_t>(r->max_string_length, sizeof s.text - 1));
+  if (r->string != nullptr) std::memcpy(s.text, r->string, length);
+  s.text[length] = '\0';
+  s.text_colour = r->fg_color;
+  s.highlight_colour = r->hilite_color;
+  s.highlight_first = r->sel_str < 0 ? 0 : r->sel_str;
+  s.highlight_count = r->sel_str < 0 || r->sel_end <= r->sel_str ? 0 : r->sel_end - r->sel_str;
+  return shown;
+}
+
+// Shown when the record and every ancestor are shown; the guard stops a looped tree.
+bool ShownRecord(const host::ElementHeader* h, int32_t limit) {
+  for (int32_t depth = 0; h != nullptr && depth <= limit; ++depth) {
+    if (h->image_flags & host::ImageHidden) return false;
+    h = h->previous_element;
+  }
+  return true;
+}
+
+void DrawString(Context& c, const mirl::ElementRow& e) {
+  const mirl::StringGeometry& s = e.detail.string;
   const std::string_view bytes(s.text, strnlen(s.text, sizeof s.text));
   std::vector<std::string> chars = Characters(bytes);
   const int cells = s.char_count > 0 ? s.char_count : std::max<int>(static_cast<int>(chars.size()), 1);
@@ -233,8 +259,8 @@ void DrawString(Context& c, const host::GaugeElement& e) {
     cairo_paint(cr);
   }
   const int count = static_cast<int>(chars.size());
-  const double first_cell = s.align == host::TextAlign::Right    ? cells - count
-                            : s.align == host::TextAlign::Centre ? (cells - count) / 2.0
+  const double first_cell = s.align == mirl::TextAlign::Right    ? cells - count
+                            : s.align == mirl::TextAlign::Centre ? (cells - count) / 2.0
                                                                  : 0.0;
   const long hl_first = s.highlight_first, hl_end = static_cast<long>(s.highlight_first) + s.highlight_count;
   if (s.highlight_count > 0) {
@@ -298,10 +324,10 @@ bool ParseLightLevel(const std::string& text, double& level) {
   return true;
 }
 
-double NeedleAngle(const host::NeedleGeometry& n, double value) {
-  const int count = std::clamp<int>(n.point_count, 0, host::kMaxNeedlePoints);
+double NeedleAngle(const mirl::NeedleGeometry& n, double value) {
+  const int count = std::clamp<int>(n.point_count, 0, mirl::kMaxNeedlePoints);
   if (count == 0) return Finite(value);
-  const host::ScalePoint* p = n.points;
+  const mirl::ScalePoint* p = n.points;
   if (count == 1 || !std::isfinite(value)) return Finite(p[0].angle_deg);
   const bool ascending = p[count - 1].value >= p[0].value;
   const auto before = [&](double a, double b) { return ascending ? a <= b : a >= b; };
@@ -329,7 +355,7 @@ double MovingOffset(double value, double first, double second, double px_per_uni
 
 void DrawGauge(cairo_t* cr, const GaugeInput& in, Bitmaps& bitmaps, const RenderOptions& options) {
   if (cr == nullptr || in.definition == nullptr || in.definition->elements == nullptr) return;
-  const host::GaugeDefinition& g = *in.definition;
+  const mirl::GaugeRow& g = *in.definition;
   const BitmapSizeFn size_of = [&](int32_t id) { return bitmaps.SizeOf(id); };
   const Size design = DesignSize(g, size_of, in.w, in.h);
   const Scale scale = GaugeScale(design, in.w, in.h);
@@ -342,21 +368,27 @@ void DrawGauge(cairo_t* cr, const GaugeInput& in, Bitmaps& bitmaps, const Render
   cairo_rectangle(cr, 0, 0, design.width, design.height);
   cairo_clip(cr);
   for (int32_t i = 0; i < g.element_count; ++i) {
-    if (!Shown(g, i)) continue;
-    const host::GaugeElement& e = g.elements[i];
+    const host::ElementHeader* record = in.records != nullptr ? in.records[i] : nullptr;
+    if (record != nullptr ? !ShownRecord(record, g.element_count) : !Shown(g, i)) continue;
+    const mirl::ElementRow& e = g.elements[i];
     ElementValues v{};
     if (in.values != nullptr && static_cast<std::size_t>(i) < in.values->size()) v = (*in.values)[static_cast<std::size_t>(i)];
-    const bool dim = !(e.flags & host::FlagLuminous) && light < 1.0;
+    const uint32_t flags = record != nullptr ? record->image_flags : e.flags;
+    const bool dim = !(flags & host::ImageUseBright) && light < 1.0;
     cairo_save(cr);
     if (dim) cairo_push_group(cr);
     switch (e.kind) {
-      case host::ElementKind::StaticImage: DrawStatic(c, e, i, i == 0, design); break;
-      case host::ElementKind::Icon: DrawIcon(c, e, v[0]); break;
-      case host::ElementKind::Needle: DrawNeedle(c, e, v[0]); break;
-      case host::ElementKind::Slider: DrawSlider(c, e, v); break;
-      case host::ElementKind::MovingImage: DrawMoving(c, e, v); break;
-      case host::ElementKind::Sprite: DrawSprite(c, e, v); break;
-      case host::ElementKind::String: DrawString(c, e); break;
+      case mirl::ElementKind::StaticImage: DrawStatic(c, e, i, i == 0, design); break;
+      case mirl::ElementKind::Icon: DrawIcon(c, e, v[0]); break;
+      case mirl::ElementKind::Needle: DrawNeedle(c, e, v[0]); break;
+      case mirl::ElementKind::Slider: DrawSlider(c, e, v); break;
+      case mirl::ElementKind::MovingImage: DrawMoving(c, e, v); break;
+      case mirl::ElementKind::Sprite: DrawSprite(c, e, v); break;
+      case mirl::ElementKind::String: {
+        const mirl::ElementRow shown = WithPublishedText(e, record);
+        DrawString(c, shown);
+        break;
+      }
     }
     if (dim) {
       // Darken only what the element drew: black over it, in proportion to the missing light.

@@ -11,18 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "simhost/render/bitmaps.h"
 #include "simhost/render/drawing_surfaces.h"
 
 namespace simhost::render {
 
-using ElementValues = std::array<double, host::kMaxSources>;
+using ElementValues = std::array<double, mirl::kMaxSources>;
 
 struct GaugeInput {
-  const host::GaugeDefinition* definition = nullptr;
+  const mirl::GaugeRow* definition = nullptr;
   // Per element, in table order; missing rows count as zeros.
   const std::vector<ElementValues>* values = nullptr;
+  // The published record of each element, in table order, as the host reads them; null for a gauge of
+  // a test's own, drawn from its rows. With them, what the module changes while it runs (visibility,
+  // light, a string's text, colours and highlight) is taken from the records; the layout that never
+  // changes (pictures' places, needle points, fonts, boxes) from the rows.
+  host::ElementHeader* const* records = nullptr;
   // The picture of an element's drawing surface, or null.
   std::function<const SurfacePicture*(int element)> surface;
   // Where the panel puts the gauge, in panel pixels. A width of 0 keeps the design size, a height of
@@ -31,7 +36,7 @@ struct GaugeInput {
 };
 
 struct RenderOptions {
-  // The panel's light: 1 in daylight, lower at night. Elements without FlagLuminous are darkened to
+  // The panel's light: 1 in daylight, lower at night. Elements without ImageUseBright are darkened to
   // this fraction; luminous ones are drawn lit.
   double light_level = 1.0;
 };
@@ -44,7 +49,7 @@ bool ParseLightLevel(const std::string& text, double& level);
 void DrawGauge(cairo_t* cr, const GaugeInput& gauge, Bitmaps& bitmaps, const RenderOptions& options = {});
 
 // The angle in degrees a needle shows for a value: linear between its points, held at the ends.
-double NeedleAngle(const host::NeedleGeometry& needle, double value);
+double NeedleAngle(const mirl::NeedleGeometry& needle, double value);
 // Where a moving image's left (or top) edge sits relative to its window's for a value on one axis.
 double MovingOffset(double value, double first, double second, double px_per_unit, double image_length,
                     double window_length);

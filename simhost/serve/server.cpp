@@ -258,8 +258,8 @@ void Core::Press(Viewer& viewer, const nlohmann::json& m) {
   const Button b = button != m.end() && *button == "right" ? Button::Right : Button::Left;
   viewer.hold.reset();
   const auto at = render::GaugeAt(panel_.windows[viewer.Window()], *host_, *bitmaps_, px, py);
-  const host::GaugeDefinition* g = at ? host_->FindGauge(at->gauge) : nullptr;
-  const host::MouseArea* area = g != nullptr ? HitTest(*g, at->x, at->y) : nullptr;
+  const mirl::GaugeRow* g = at ? host_->FindGauge(at->gauge) : nullptr;
+  const mirl::MouseAreaRow* area = g != nullptr ? HitTest(*g, at->x, at->y) : nullptr;
   const bool taken = at && host_->ClickAt(at->gauge, at->x, at->y, b);
   if (taken && b == Button::Left && (area->mouse_flags & host::MouseRepeat) != 0)
     viewer.hold = Viewer::Hold{.gauge = at->gauge, .x = at->x, .y = at->y, .next_s = host_->Time() + kRepeatDelayS};

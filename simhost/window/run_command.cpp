@@ -240,8 +240,8 @@ void App::PointAt(int wx, int wy) {
   if (panel_.windows.empty() || cursors_ == nullptr) return;
   int32_t hint = host::CursorNone;
   if (const auto at = render::GaugeAt(panel_.windows[shown_], *host_, *bitmaps_, wx / zoom_, wy / zoom_)) {
-    if (const host::GaugeDefinition* g = host_->FindGauge(at->gauge)) {
-      if (const host::MouseArea* a = HitTest(*g, at->x, at->y)) hint = a->cursor;
+    if (const mirl::GaugeRow* g = host_->FindGauge(at->gauge)) {
+      if (const mirl::MouseAreaRow* a = HitTest(*g, at->x, at->y)) hint = a->cursor;
     }
   }
   SDL_SetCursor(cursors_->For(hint));
@@ -258,8 +258,8 @@ void App::Click(int wx, int wy, Button button) {
     out_ << ": no gauge\n";
     return;
   }
-  const host::GaugeDefinition* g = host_->FindGauge(last_click_->gauge);
-  const host::MouseArea* area = g != nullptr ? HitTest(*g, last_click_->x, last_click_->y) : nullptr;
+  const mirl::GaugeRow* g = host_->FindGauge(last_click_->gauge);
+  const mirl::MouseAreaRow* area = g != nullptr ? HitTest(*g, last_click_->x, last_click_->y) : nullptr;
   if (area != nullptr && area->name != nullptr) last_area_ = area->name;
   const bool taken = host_->ClickAt(last_click_->gauge, last_click_->x, last_click_->y, button);
   out_ << ": " << last_click_->gauge << " at " << last_click_->x << "," << last_click_->y << ": "

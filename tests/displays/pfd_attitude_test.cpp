@@ -126,7 +126,7 @@ TEST(PfdSidestick, ShownOnTheGroundWithTheAxisInputs) {
   EXPECT_TRUE(c.Visible(kPfd, "sidestick cross"));
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "sidestick cross", 0), 16383);
   EXPECT_DOUBLE_EQ(c.ValueOf(kPfd, "sidestick cross", 1), -16383);
-  const host::SliderGeometry& s = c.Host().Element(kPfd, "sidestick cross").detail.slider;
+  const mirl::SliderGeometry& s = c.Host().Element(kPfd, "sidestick cross").detail.slider;
   EXPECT_NEAR(16383 * s.px_per_unit_x, 30.0, 0.1);
   EXPECT_NEAR(16383 * s.px_per_unit_y, 27.0, 0.1);
   c.Set(Var::OnGround_bool, 0);
@@ -182,10 +182,10 @@ TEST(PfdLandingSystem, InformationLinesWhileTunedToALandingSystem) {
   c.Set(Var::Nav1LandingSystemDme_nm, 0.0);
   c.Frame();
   EXPECT_EQ(c.TextOf(kPfd, "landing system distance"), "");
-  // An identifier longer than the buffer is cut, never overrun.
+  // An identifier longer than the buffer is cut at the element's ten characters, never overrun.
   c.SetText(Var::Nav1LandingSystemIdent_text, std::string(300, 'Z'));
   c.Frame();
-  EXPECT_EQ(c.TextOf(kPfd, "landing system ident"), std::string(host::kMaxTextChars, 'Z'));
+  EXPECT_EQ(c.TextOf(kPfd, "landing system ident"), std::string(10, 'Z'));
 }
 
 // 24.25 is the centre of the scale; 2 px per degree, less to the right.

@@ -166,9 +166,10 @@ TEST(PfdFma, EngagementStatus) {
     const char* athr;
     uint32_t athr_colour;
   };
+  // The cyan "A/THR " is seen in the element's five character cells.
   const Case cases[] = {
-      {0, 0, 1, "", "", 0},          {1, 0, 3, "AP1", "", 0},        {0, 1, 3, "", "A/THR", kGreen},
-      {0, 0, 4, "", "A/THR ", kCyan}, {1, 0, 5, "AP1", "A/THR ", kCyan}, {0, 1, 5, "", "A/THR", kGreen},
+      {0, 0, 1, "", "", 0},          {1, 0, 3, "AP1", "", 0},          {0, 1, 3, "", "A/THR", kGreen},
+      {0, 0, 4, "", "A/THR", kCyan}, {1, 0, 5, "AP1", "A/THR", kCyan}, {0, 1, 5, "", "A/THR", kGreen},
   };
   Cockpit c{Panel{"PFD"}};
   for (const Case& k : cases) {

@@ -157,14 +157,14 @@ TEST(PfdSpeedTape, SpeedTargetSymbolAndReadout) {
   };
   // IAS 250 kt at Mach 0.6, so Mach 0.5 is 208.33 kt and Mach 0.8 is 333.33 kt.
   const Case cases[] = {
-      {"preset 50 kt above", 0, 0, 300, 0, "preset speed target", 93.07, 0, "300 ", kMagenta},
+      {"preset 50 kt above", 0, 0, 300, 0, "preset speed target", 93.07, 0, "300", kMagenta},
       {"preset in view", 0, 0, 270, 0, "preset speed target", 63.07, 1, "", 0},
       {"selected 50 kt above", 1, 0, 300, 0, "selected speed target", 93.07, 0, "300", kCyan},
       {"selected in view", 1, 0, 230, 0, "selected speed target", 23.07, 1, "", 0},
       {"Mach above", 0, 1, 250, 0.8, "selected speed target", 43.07 + 333.3333333 - 250, 0, "333", kCyan},
       // The preset target, hidden, would be in view; the readout follows the symbol shown.
       {"Mach in view", 0, 1, 300, 0.5, "selected speed target", 43.07 + 208.3333333 - 250, 1, "", 0},
-      {"below the tape's window", 0, 0, 200, 0, "preset speed target", -6.93, 0, "200 ", kMagenta},
+      {"below the tape's window", 0, 0, 200, 0, "preset speed target", -6.93, 0, "200", kMagenta},
       // Both holds: the speed target, not the Mach one, is the selected target and its readout.
       {"speed and Mach holds", 1, 1, 300, 0.5, "selected speed target", 93.07, 0, "300", kCyan},
   };
@@ -299,7 +299,7 @@ TEST(PfdAltitudeTape, AltitudeTargetBracketAndReadout) {
   const Case cases[] = {
       {0, 10400, "preset altitude target", 946, 1, "", 0},
       {1, 9500, "selected altitude target", 46, 1, "", 0},
-      {0, 11000, "preset altitude target", 1546, 0, "11000 ", kMagenta},
+      {0, 11000, "preset altitude target", 1546, 0, "11000", kMagenta},
       {1, 9000, "selected altitude target", -454, 0, "09000", kCyan},
       {1, 10546, "selected altitude target", 1092, 0, "10546", kCyan},
   };
@@ -392,13 +392,13 @@ TEST(PfdVerticalSpeed, PointerTableLeadsTheTipDownTheScale) {
   const Row rows[] = {{-6000, 146}, {-4000, 138}, {-2000, 130}, {-1000, 115}, {0, 100},
                       {1000, 85},   {2000, 70},   {4000, 62},   {6000, 54}};
   Cockpit c{Panel{"PFD"}};
-  const host::GaugeElement& e = c.Host().Element(kPfd, "vertical speed pointer");
-  ASSERT_EQ(e.kind, host::ElementKind::Needle);
+  const mirl::ElementRow& e = c.Host().Element(kPfd, "vertical speed pointer");
+  ASSERT_EQ(e.kind, mirl::ElementKind::Needle);
   EXPECT_EQ(e.x, 214);
   EXPECT_EQ(e.y, 100);
   ASSERT_EQ(e.detail.needle.point_count, static_cast<int32_t>(std::size(rows)));
   for (int i = 0; i < e.detail.needle.point_count; ++i) {
-    const host::ScalePoint& p = e.detail.needle.points[i];
+    const mirl::ScalePoint& p = e.detail.needle.points[i];
     SCOPED_TRACE(p.value);
     EXPECT_DOUBLE_EQ(p.value, rows[i].vs);
     const double a = p.angle_deg * 3.14159265358979323846 / 180.0;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace pfd_test;
 namespace geometry = mirl::displays::pfd::geometry;
-using host::ElementKind;
+using mirl::ElementKind;
 
 struct Moving {
   const char* name;
@@ -52,12 +52,12 @@ TEST(PfdTable, MovingImagesShowTheirBitmapsThroughTheNextIdAcrossTheirRanges) {
   Cockpit c{Panel{"PFD"}};
   for (const Moving& m : kMoving) {
     SCOPED_TRACE(m.name);
-    const host::GaugeElement& e = c.Host().Element(kPfd, m.name);
+    const mirl::ElementRow& e = c.Host().Element(kPfd, m.name);
     ASSERT_EQ(e.kind, ElementKind::MovingImage);
     EXPECT_EQ(e.bitmap, m.bitmap);
     EXPECT_EQ(e.x, m.x);
     EXPECT_EQ(e.y, m.y);
-    const host::MovingImageGeometry& g = e.detail.moving;
+    const mirl::MovingImageGeometry& g = e.detail.moving;
     EXPECT_EQ(g.window_bitmap, m.bitmap + 1);
     const double first = m.axis == 0 ? g.min_x : g.min_y, second = m.axis == 0 ? g.max_x : g.max_y;
     EXPECT_DOUBLE_EQ(first, m.range.first);
@@ -75,7 +75,7 @@ TEST(PfdTable, MovingImagesShowTheirBitmapsThroughTheNextIdAcrossTheirRanges) {
 TEST(PfdTable, TheRangesGiveTheTapesTheirScales) {
   Cockpit c{Panel{"PFD"}};
   const auto scale = [&](const char* name, int axis) {
-    const host::GaugeElement& e = c.Host().Element(kPfd, name);
+    const mirl::ElementRow& e = c.Host().Element(kPfd, name);
     const auto image = c.Host().BitmapSize(e.bitmap), window = c.Host().BitmapSize(e.detail.moving.window_bitmap);
     const double travel = axis == 0 ? image.width - window.width : image.height - window.height;
     const double range = axis == 0 ? e.detail.moving.max_x - e.detail.moving.min_x
@@ -92,18 +92,18 @@ TEST(PfdTable, TheRangesGiveTheTapesTheirScales) {
 
 TEST(PfdTable, FixedArtLiesUnderEverythingElse) {
   Cockpit c{Panel{"PFD"}};
-  const host::GaugeDefinition* g = c.Host().FindGauge(kPfd);
+  const mirl::GaugeRow* g = c.Host().FindGauge(kPfd);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->width_mm, 215);
   EXPECT_EQ(g->mouse_area_count, 0);
   ASSERT_GE(g->element_count, 2);
   EXPECT_EQ(g->elements[0].bitmap, bitmap::PfdBackground);
-  EXPECT_EQ(g->elements[0].parent, host::kNoParent);
+  EXPECT_EQ(g->elements[0].parent, mirl::kNoParent);
   EXPECT_EQ(g->elements[1].bitmap, bitmap::PfdScaleArt);
   EXPECT_EQ(g->elements[1].kind, ElementKind::Icon);
   std::vector<std::string> names;
   for (int i = 0; i < g->element_count; ++i) {
-    const host::GaugeElement& e = g->elements[i];
+    const mirl::ElementRow& e = g->elements[i];
     ASSERT_NE(e.name, nullptr) << "element " << i;
     if (i > 0) {
       EXPECT_EQ(e.parent, 0) << e.name;
@@ -115,7 +115,7 @@ TEST(PfdTable, FixedArtLiesUnderEverythingElse) {
 
 TEST(PfdTable, AttitudeElements) {
   Cockpit c{Panel{"PFD"}};
-  const host::GaugeElement& sphere = c.Host().Element(kPfd, "attitude sphere");
+  const mirl::ElementRow& sphere = c.Host().Element(kPfd, "attitude sphere");
   EXPECT_EQ(sphere.kind, ElementKind::Sprite);
   EXPECT_EQ(sphere.bitmap, bitmap::PfdAttitudeSphere);
   EXPECT_EQ(sphere.detail.sprite.window_bitmap, bitmap::PfdAttitudeSphereWindow);
@@ -125,14 +125,14 @@ TEST(PfdTable, AttitudeElements) {
   EXPECT_EQ(sphere.detail.sprite.centre_y, 100);
   EXPECT_DOUBLE_EQ(sphere.detail.sprite.factor_y, 2.0);
   EXPECT_DOUBLE_EQ(sphere.detail.sprite.factor_rotation, -1.0);
-  const host::GaugeElement& bank = c.Host().Element(kPfd, "bank pointer");
+  const mirl::ElementRow& bank = c.Host().Element(kPfd, "bank pointer");
   EXPECT_EQ(bank.kind, ElementKind::Needle);
   EXPECT_EQ(bank.bitmap, bitmap::PfdBankPointer);
   EXPECT_EQ(bank.x, 93);
   EXPECT_EQ(bank.y, 100);
   EXPECT_EQ(bank.detail.needle.pivot_x, 6);
   EXPECT_EQ(bank.detail.needle.pivot_y, 55);
-  const host::GaugeElement& startup = c.Host().Element(kPfd, "start-up image");
+  const mirl::ElementRow& startup = c.Host().Element(kPfd, "start-up image");
   EXPECT_EQ(startup.bitmap, bitmap::PfdStartupImage);
   EXPECT_EQ(startup.detail.needle.pivot_x, 70);
   EXPECT_EQ(startup.detail.needle.pivot_y, 70);
@@ -150,7 +150,7 @@ TEST(PfdTable, AttitudeElements) {
   };
   for (const Slider& s : sliders) {
     SCOPED_TRACE(s.name);
-    const host::GaugeElement& e = c.Host().Element(kPfd, s.name);
+    const mirl::ElementRow& e = c.Host().Element(kPfd, s.name);
     EXPECT_EQ(e.kind, ElementKind::Slider);
     EXPECT_EQ(e.bitmap, s.bitmap);
     EXPECT_EQ(e.x, s.x);
@@ -189,7 +189,7 @@ TEST(PfdTable, TextsIconsAndFixedPicturesStandWhereTheArtExpectsThem) {
   Cockpit c{Panel{"PFD"}};
   for (const Text& t : texts) {
     SCOPED_TRACE(t.name);
-    const host::GaugeElement& e = c.Host().Element(kPfd, t.name);
+    const mirl::ElementRow& e = c.Host().Element(kPfd, t.name);
     ASSERT_EQ(e.kind, ElementKind::String);
     EXPECT_EQ(e.x, t.x);
     EXPECT_EQ(e.y, t.y);
@@ -197,7 +197,7 @@ TEST(PfdTable, TextsIconsAndFixedPicturesStandWhereTheArtExpectsThem) {
     EXPECT_EQ(e.detail.string.text_colour, t.colour);
     EXPECT_NE(e.sources[0].update, nullptr);
   }
-  const host::GaugeElement& dh = c.Host().Element(kPfd, "DH label");
+  const mirl::ElementRow& dh = c.Host().Element(kPfd, "DH label");
   EXPECT_EQ(dh.x, 129);
   EXPECT_EQ(dh.y, 20);
   EXPECT_EQ(dh.detail.string.text_colour, kWhite);
@@ -222,7 +222,7 @@ TEST(PfdTable, TextsIconsAndFixedPicturesStandWhereTheArtExpectsThem) {
   };
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.name);
-    const host::GaugeElement& e = c.Host().Element(kPfd, p.name);
+    const mirl::ElementRow& e = c.Host().Element(kPfd, p.name);
     EXPECT_EQ(e.kind, p.kind);
     EXPECT_EQ(e.bitmap, p.bitmap);
     EXPECT_EQ(e.x, p.x);
@@ -251,7 +251,7 @@ TEST(PfdTable, HostileValuesNeitherCrashNorOverrun) {
     for (const char* s : {"speed target readout", "Mach readout", "altitude hundreds readout",
                           "altitude target readout", "altimeter setting", "radio height readout",
                           "decision height readout", "landing system distance"}) {
-      EXPECT_LE(c.TextOf(kPfd, s).size(), static_cast<std::size_t>(host::kMaxTextChars)) << s;
+      EXPECT_LE(c.TextOf(kPfd, s).size(), static_cast<std::size_t>(mirl::kMaxTextChars)) << s;
     }
   }
 }

@@ -45,7 +45,7 @@ const Picture kPictures[] = {
 
 class Display : public Ewd {
  protected:
-  const host::GaugeElement& E(const std::string& name) const { return c.Host().Element("E/WD", name); }
+  const mirl::ElementRow& E(const std::string& name) const { return c.Host().Element("E/WD", name); }
   uint32_t ColourOf(const std::string& name) const { return E(name).detail.string.text_colour; }
   std::string Text(const std::string& name) const { return c.TextOf("E/WD", name); }
   // An engine running at this N1 with plausible N2, EGT and fuel flow.
@@ -64,7 +64,7 @@ TEST_F(Display, EveryReadoutAndPictureSitsWhereThePilotLooks) {
     EXPECT_EQ((std::vector<int32_t>{E(b.element).x, E(b.element).y, s.width, s.height, s.char_count}),
               (std::vector<int32_t>{b.x, b.y, b.w, b.h, b.chars}));
     EXPECT_STREQ(s.font, "Lucida Console");
-    EXPECT_EQ(s.align, host::TextAlign::Centre);
+    EXPECT_EQ(s.align, mirl::TextAlign::Centre);
     EXPECT_EQ(s.highlight_colour, 0x5A5A5Au);
   }
   for (const Picture& p : kPictures) {

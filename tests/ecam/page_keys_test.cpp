@@ -102,9 +102,9 @@ TEST(PageKeys, EveryKeySitsOnItsArtAndDoesItsOwnThing) {
 
 TEST(PageKeys, TheDrawnKeysWithoutAnAreaTakeNoClick) {
   Cockpit c{Panel{"Page Keys"}};
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Page Keys");
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Page Keys");
   int children = 0;
-  for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == host::MouseAreaKind::Child;
+  for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == mirl::MouseAreaKind::Child;
   EXPECT_EQ(children, 13);
   // BLEED, APU and COND.
   for (const auto& [x, y] : {std::pair{96, 40}, {69, 60}, {96, 60}}) {
@@ -136,10 +136,10 @@ TEST(PageKeys, EachKeyLightShowsItsPageAndSitsOnItsKey) {
     }
   }
   for (const Light& l : lights) {
-    const host::GaugeElement& e = c.Host().Element("Page Keys", l.name);
+    const mirl::ElementRow& e = c.Host().Element("Page Keys", l.name);
     EXPECT_EQ((std::vector<int32_t>{e.x, e.y, e.bitmap}), (std::vector<int32_t>{l.x, l.y, l.bitmap})) << l.name;
   }
-  const host::GaugeElement& knob = c.Host().Element("Page Keys", "INTEG LT knob");
+  const mirl::ElementRow& knob = c.Host().Element("Page Keys", "INTEG LT knob");
   EXPECT_EQ((std::vector<int32_t>{knob.x, knob.y, knob.bitmap}), (std::vector<int32_t>{26, 27, bitmap::IntegLightKnob}));
 }
 
@@ -155,15 +155,15 @@ TEST_F(IntegLight, TheKnobTogglesTheLightingAndKeepsItInTheSettings) {
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 1);
-  EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
-  EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Page Keys", "ENG light").flags & host::ImageUseBright);
+  EXPECT_TRUE(c.Host().Element("Page Keys", "background").flags & host::ImageUseBright);
   c.Click("Page Keys", "INTEG LT");
   ASSERT_EQ(c.Host().SettingWrites().size(), writes + 2);
   EXPECT_EQ(c.Host().Setting("IntegLight"), "0");
   c.Frame();
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
-  EXPECT_FALSE(c.Host().Element("Page Keys", "ENG light").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Page Keys", "ENG light").flags & host::ImageUseBright);
 }
 
 TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
@@ -175,7 +175,7 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
   EXPECT_EQ(c.State("IntegLight"), "0");
   c.Frame();
   EXPECT_EQ(c.ValueOf("Page Keys", "INTEG LT knob"), 0);
-  EXPECT_FALSE(c.Host().Element("Page Keys", "background").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Page Keys", "background").flags & host::ImageUseBright);
   Forget();
   c.Click("Page Keys", "INTEG LT");
   EXPECT_EQ(c.Sounds(), SoundLog{"CLICK"});
@@ -194,7 +194,7 @@ TEST_F(IntegLight, WithTheBatteryOffThereIsNoLightingWhateverTheKnob) {
 // in the same frame. The root catches up one frame later.
 TEST_F(IntegLight, TheKeyLightsFollowTheBatteryOverrideInTheSameFrame) {
   const auto luminous = [&](const char* element) {
-    return (c.Host().Element("Page Keys", element).flags & host::FlagLuminous) != 0;
+    return (c.Host().Element("Page Keys", element).flags & host::ImageUseBright) != 0;
   };
   for (const int battery : {0, 1}) {
     for (const int before : {0, 1}) {

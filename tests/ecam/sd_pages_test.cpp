@@ -104,7 +104,7 @@ const Placement kPlacements[] = {
 };
 
 // An element's place in the drawing order.
-int IndexOf(const host::GaugeDefinition& g, const char* name) {
+int IndexOf(const mirl::GaugeRow& g, const char* name) {
   for (int32_t i = 0; i < g.element_count; ++i) {
     if (g.elements[i].name != nullptr && std::string(g.elements[i].name) == name) return i;
   }
@@ -121,15 +121,15 @@ class SdContent : public Ecam {
 };
 
 TEST_F(SdContent, EveryElementSitsOnItsPageAndIsDrawnOnlyThere) {
-  const host::GaugeDefinition& g = *c.Host().FindGauge("SD");
+  const mirl::GaugeRow& g = *c.Host().FindGauge("SD");
   EXPECT_EQ(g.width_mm, 198);
   EXPECT_EQ(g.mouse_area_count, 0);
   EXPECT_EQ(g.elements[0].bitmap, bitmap::SdBackground);
   EXPECT_EQ(static_cast<std::size_t>(g.element_count), std::size(kPlacements) + 1) << "no element more or less";
   for (const Placement& p : kPlacements) {
-    const host::GaugeElement& e = c.Host().Element("SD", p.element);
+    const mirl::ElementRow& e = c.Host().Element("SD", p.element);
     EXPECT_EQ((std::vector<int32_t>{e.x, e.y, e.bitmap}), (std::vector<int32_t>{p.x, p.y, p.bitmap})) << p.element;
-    EXPECT_TRUE(e.flags & host::FlagLuminous) << p.element << ": the display lights its own symbols";
+    EXPECT_TRUE(e.flags & host::ImageUseBright) << p.element << ": the display lights its own symbols";
   }
   for (int page = 0; page <= 9; ++page) {
     ShowPage(page);
@@ -147,11 +147,11 @@ TEST_F(SdContent, EveryElementSitsOnItsPageAndIsDrawnOnlyThere) {
 // The direction the needle's tip points from its pivot, as the host turns it, in degrees clockwise
 // from the right; and the direction of a point of the page from that pivot.
 double Pointing(Cockpit& c, const char* element) {
-  const host::GaugeElement& e = c.Host().Element("SD", element);
+  const mirl::ElementRow& e = c.Host().Element("SD", element);
   return std::fmod(simhost::render::NeedleAngle(e.detail.needle, c.ValueOf("SD", element)) + 720.0, 360.0);
 }
 double Towards(Cockpit& c, const char* element, double x, double y) {
-  const host::GaugeElement& e = c.Host().Element("SD", element);
+  const mirl::ElementRow& e = c.Host().Element("SD", element);
   return std::fmod(std::atan2(y - e.y, x - e.x) * 180.0 / std::numbers::pi + 720.0, 360.0);
 }
 
@@ -417,7 +417,7 @@ TEST_F(SdContent, SurfacesMoveTheirMarkersWithinTheirTravel) {
   }
   EXPECT_EQ(c.ValueOf("SD", "left spoiler", 1), 0.5);
   EXPECT_EQ(c.ValueOf("SD", "right spoiler", 1), 1.0);
-  const host::MovingImageGeometry& spoiler = c.Host().Element("SD", "right spoiler").detail.moving;
+  const mirl::MovingImageGeometry& spoiler = c.Host().Element("SD", "right spoiler").detail.moving;
   EXPECT_EQ(spoiler.window_bitmap, bitmap::SdRightSpoilerWindow);
   EXPECT_EQ(spoiler.min_y, 0.0);
   EXPECT_EQ(spoiler.max_y, 1.0);
@@ -443,13 +443,13 @@ TEST(SdBottom, TemperaturesTimeAndWeights) {
                         Text{"minutes", "05", 109, 15, 14, 10, 2}, Text{"zero fuel weight", " 58968", 156, 4, 42, 10, 6},
                         Text{"gross weight", " 66568", 156, 17, 42, 10, 6}}) {
     EXPECT_EQ(c.TextOf("SD Bottom", t.element), t.text) << t.element;
-    const host::GaugeElement& e = c.Host().Element("SD Bottom", t.element);
-    const host::StringGeometry& s = e.detail.string;
+    const mirl::ElementRow& e = c.Host().Element("SD Bottom", t.element);
+    const mirl::StringGeometry& s = e.detail.string;
     EXPECT_EQ((std::vector<int32_t>{e.x, e.y, s.width, s.height, s.char_count}),
               (std::vector<int32_t>{t.x, t.y, t.w, t.h, t.chars}))
         << t.element;
     EXPECT_EQ(s.text_colour, 0x00FF00u) << t.element;
-    EXPECT_EQ(s.align, host::TextAlign::Left) << t.element;
+    EXPECT_EQ(s.align, mirl::TextAlign::Left) << t.element;
     EXPECT_EQ(std::string(s.font), "Lucida Console");
   }
   EXPECT_EQ(c.Host().FindGauge("SD Bottom")->callback, nullptr);

@@ -29,12 +29,12 @@ TEST_F(MasterLights, AWarningFlashesNineOnNineOffAndSoundsAtTheStartOfEveryPerio
   SoundLog sounds;
   EXPECT_EQ(Lights(36, sounds), "########.........#########.........#");
   EXPECT_EQ(sounds, (SoundLog{"Cavalry_Charge@0", "Cavalry_Charge@18"}));
-  EXPECT_TRUE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::ImageUseBright);
   SetState("WarningActive", 0);
   sounds.clear();
   EXPECT_EQ(Lights(3, sounds), "...");
   EXPECT_EQ(sounds, SoundLog{});
-  EXPECT_FALSE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::FlagLuminous);
+  EXPECT_FALSE(c.Host().Element("Warnings", "MASTER WARN light").flags & host::ImageUseBright);
 }
 
 TEST_F(MasterLights, CloseTrafficSoundsTrafficInsteadOfTheCavalryCharge) {
@@ -105,8 +105,8 @@ TEST(WarningsGauge, TheLightsSitOnTheFace) {
   Cockpit c{Panel{"Warnings"}};
   EXPECT_EQ(c.Host().FindGauge("Warnings")->width_mm, 31);
   EXPECT_EQ(c.Host().FindGauge("Warnings")->mouse_area_count, 0);
-  const host::GaugeElement& warn = c.Host().Element("Warnings", "MASTER WARN light");
-  const host::GaugeElement& caut = c.Host().Element("Warnings", "MASTER CAUT light");
+  const mirl::ElementRow& warn = c.Host().Element("Warnings", "MASTER WARN light");
+  const mirl::ElementRow& caut = c.Host().Element("Warnings", "MASTER CAUT light");
   EXPECT_EQ((std::vector<int32_t>{warn.x, warn.y, warn.bitmap}), (std::vector<int32_t>{0, 0, bitmap::MasterWarningLight}));
   EXPECT_EQ((std::vector<int32_t>{caut.x, caut.y, caut.bitmap}), (std::vector<int32_t>{0, 36, bitmap::MasterCautionLight}));
 }

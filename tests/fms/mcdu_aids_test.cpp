@@ -369,9 +369,9 @@ TEST(McduUnit, AnImpossiblePageShowsAndActsAsTheMenu) {
   mirl::fms::ResetMcdu(Mcdu);
   mirl::fms::BuildPageTable(Mcdu);
   Mcdu.McduCurrentPage = static_cast<McduPage>(12);
-  host::GaugeDefinition& g = mirl::fms::McduGauge;
-  host::GaugeElement* label0 = nullptr;
-  host::GaugeElement* data0 = nullptr;
+  mirl::GaugeRow& g = mirl::fms::McduGauge;
+  mirl::ElementRow* label0 = nullptr;
+  mirl::ElementRow* data0 = nullptr;
   for (int i = 0; i < g.element_count; ++i) {
     if (std::strcmp(g.elements[i].name, "label 0") == 0) label0 = &g.elements[i];
     if (std::strcmp(g.elements[i].name, "data 0") == 0) data0 = &g.elements[i];
@@ -382,7 +382,7 @@ TEST(McduUnit, AnImpossiblePageShowsAndActsAsTheMenu) {
   data0->sources[0].update(data0);
   EXPECT_STREQ(label0->detail.string.text, "     MCDU MENU");
   EXPECT_STREQ(data0->detail.string.text, "< FMGC");
-  host::MouseArea* l1 = nullptr;
+  mirl::MouseAreaRow* l1 = nullptr;
   for (int i = 0; i < g.mouse_area_count; ++i) {
     if (g.mouse_areas[i].name != nullptr && std::strcmp(g.mouse_areas[i].name, "L1") == 0) l1 = &g.mouse_areas[i];
   }

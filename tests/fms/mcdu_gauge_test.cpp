@@ -73,7 +73,7 @@ struct Mcdu : testing::Test {
 };
 
 TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
-  const host::GaugeDefinition* g = c.Host().FindGauge("MCDU");
+  const mirl::GaugeRow* g = c.Host().FindGauge("MCDU");
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->width_mm, 249);
   EXPECT_EQ(g->elements[0].bitmap, bitmap::McduFace);
@@ -82,8 +82,8 @@ TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
   const int label_y[] = {12, 41, 70, 99, 128, 157};
   const int data_y[] = {25, 54, 83, 112, 141, 170};
   for (int k = 0; k < 6; ++k) {
-    const host::GaugeElement& label = c.Host().Element("MCDU", "label " + std::to_string(k));
-    const host::GaugeElement& data = c.Host().Element("MCDU", "data " + std::to_string(k));
+    const mirl::ElementRow& label = c.Host().Element("MCDU", "label " + std::to_string(k));
+    const mirl::ElementRow& data = c.Host().Element("MCDU", "data " + std::to_string(k));
     EXPECT_EQ(label.x, 35);
     EXPECT_EQ(label.y, label_y[k]);
     EXPECT_EQ(label.detail.string.width, 180);
@@ -96,11 +96,11 @@ TEST_F(Mcdu, FaceAndLinesWhereTheTablesPutThem) {
     EXPECT_EQ(data.detail.string.height, 16);
     EXPECT_EQ(data.detail.string.char_count, 18);
     EXPECT_EQ(data.detail.string.weight, 700);
-    for (const host::GaugeElement* e : {&label, &data}) {
+    for (const mirl::ElementRow* e : {&label, &data}) {
       EXPECT_STREQ(e->detail.string.font, "Lucida Console");
       EXPECT_EQ(e->detail.string.highlight_colour, 0x5A5A5Au);
-      EXPECT_EQ(e->detail.string.align, host::TextAlign::Left) << "lines fill their cells from the first";
-      EXPECT_NE(e->flags & host::FlagLuminous, 0u) << "the screen lights its own lines";
+      EXPECT_EQ(e->detail.string.align, mirl::TextAlign::Left) << "lines fill their cells from the first";
+      EXPECT_NE(e->flags & host::ImageUseBright, 0u) << "the screen lights its own lines";
     }
   }
   using guidance_test::AreaPlace;

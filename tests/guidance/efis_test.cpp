@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "resources/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
@@ -119,11 +119,11 @@ const AreaPlace kAreaPlaces[] = {
 
 TEST_F(Efis, EveryControlSitsOnItsArtAndTakesItsClicks) {
   for (const char* gauge : {"MCP", "Baro", "FD"}) {
-    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const mirl::GaugeRow* g = c.Host().FindGauge(gauge);
     ASSERT_NE(g, nullptr) << gauge;
     std::size_t children = 0, listed = 0;
     for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-      if (g->mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
+      if (g->mouse_areas[i].kind == mirl::MouseAreaKind::Child) ++children;
     }
     for (const AreaPlace& k : kAreaPlaces) {
       if (k.gauge == std::string(gauge)) ++listed;
@@ -164,17 +164,17 @@ TEST_F(Efis, EveryLampKnobAndWindowSitsOnItsArt) {
   }
   for (const ElementPlace& k : kElementPlaces) {
     SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
-    const host::GaugeElement& e = c.Host().Element(k.gauge, k.name);
+    const mirl::ElementRow& e = c.Host().Element(k.gauge, k.name);
     EXPECT_EQ(e.x, k.x);
     EXPECT_EQ(e.y, k.y);
     EXPECT_EQ(e.bitmap, k.bitmap);
   }
-  const host::GaugeElement& knob = c.Host().Element("Baro", "STD knob");
+  const mirl::ElementRow& knob = c.Host().Element("Baro", "STD knob");
   EXPECT_EQ(knob.detail.needle.pivot_x, 13);
   EXPECT_EQ(knob.detail.needle.pivot_y, 12);
   EXPECT_EQ(knob.detail.needle.points[0].value, 948.0);
   EXPECT_EQ(knob.detail.needle.points[1].value, 1013.0);
-  const host::StringGeometry& w = c.Host().Element("Baro", "setting window").detail.string;
+  const mirl::StringGeometry& w = c.Host().Element("Baro", "setting window").detail.string;
   EXPECT_EQ(w.width, 50);
   EXPECT_EQ(w.height, 16);
   EXPECT_EQ(w.char_count, 5);
@@ -249,11 +249,11 @@ TEST_F(Efis, OptionButtonsToggleWriteAndLeaveTheClickToTheHost) {
 
 TEST_F(Efis, OnlyTheOptionButtonsReportTheirClicksAsNotHandled) {
   for (const char* gauge : {"MCP", "Baro", "FD"}) {
-    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const mirl::GaugeRow* g = c.Host().FindGauge(gauge);
     ASSERT_NE(g, nullptr);
     for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-      host::MouseArea& a = g->mouse_areas[i];
-      if (a.kind != host::MouseAreaKind::Child) continue;
+      mirl::MouseAreaRow& a = g->mouse_areas[i];
+      if (a.kind != mirl::MouseAreaKind::Child) continue;
       const std::string name = a.name;
       const bool option = name == "CSTR" || name == "WPT" || name == "VORD" || name == "NDB" || name == "ARPT";
       ASSERT_NE(a.handler, nullptr) << name;
@@ -384,7 +384,7 @@ TEST_F(Efis, StdKnobTurnsWithTheSetting) {
   c.Set(Var::AltimeterSetting_hpa, 990.0);
   c.Frame();
   EXPECT_EQ(c.ValueOf("Baro", "STD knob"), 990.0);
-  const host::GaugeElement& knob = c.Host().Element("Baro", "STD knob");
+  const mirl::ElementRow& knob = c.Host().Element("Baro", "STD knob");
   ASSERT_EQ(knob.detail.needle.point_count, 2);
   EXPECT_NEAR(knob.detail.needle.points[1].angle_deg, 0.0, 1e-9) << "1013 hPa points right";
   EXPECT_GT(knob.detail.needle.points[0].angle_deg, 85.0) << "948 hPa points nearly down";
@@ -438,17 +438,17 @@ TEST(GlareshieldLighting, ElementsFollowThePanelLightingOrKeepTheirLook) {
   c.Host().SetState("IntegLight", 1);
   c.Frame();
   for (const Row& r : rows) {
-    const bool luminous = (c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous) != 0;
+    const bool luminous = (c.Host().Element(r.gauge, r.element).flags & host::ImageUseBright) != 0;
     EXPECT_EQ(luminous, r.follows) << r.gauge << " " << r.element;
   }
   for (const char* gauge : {"FCU", "MCP", "Baro"}) {
-    EXPECT_NE(c.Host().Element(gauge, "background").flags & host::FlagLuminous, 0u) << gauge;
+    EXPECT_NE(c.Host().Element(gauge, "background").flags & host::ImageUseBright, 0u) << gauge;
   }
-  EXPECT_EQ(c.Host().Element("FD", "background").flags & host::FlagLuminous, 0u) << "the FD callback does nothing";
+  EXPECT_EQ(c.Host().Element("FD", "background").flags & host::ImageUseBright, 0u) << "the FD callback does nothing";
   c.Host().SetState("IntegLight", 0);
   c.Frame();
   for (const Row& r : rows) {
-    EXPECT_EQ(c.Host().Element(r.gauge, r.element).flags & host::FlagLuminous, 0u) << r.gauge << " " << r.element;
+    EXPECT_EQ(c.Host().Element(r.gauge, r.element).flags & host::ImageUseBright, 0u) << r.gauge << " " << r.element;
   }
 }
 

@@ -146,11 +146,11 @@ const AreaPlace kFcuAreaPlaces[] = {
 TEST_F(Fcu, EveryControlSitsOnItsArtAndTakesItsClicks) {
   static_assert(host::MouseLeftClick == 0x20000000u && host::MouseKnobHalf == 0x20200000u &&
                 host::MouseLeftOrRight == 0xA0000000u);
-  const host::GaugeDefinition* g = c.Host().FindGauge("FCU");
+  const mirl::GaugeRow* g = c.Host().FindGauge("FCU");
   ASSERT_NE(g, nullptr);
   std::size_t children = 0;
   for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-    if (g->mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
+    if (g->mouse_areas[i].kind == mirl::MouseAreaKind::Child) ++children;
   }
   EXPECT_EQ(children, std::size(kFcuAreaPlaces)) << "no control more or less";
   for (const AreaPlace& k : kFcuAreaPlaces) ExpectAreaPlace(*g, k);
@@ -193,7 +193,7 @@ TEST_F(Fcu, EveryWindowAndLampSitsOnItsArt) {
   EXPECT_EQ(c.Host().Element("FCU", "background").bitmap, bitmap::FcuBackground);
   for (const ElementPlace& k : kFcuElementPlaces) {
     SCOPED_TRACE(k.name);
-    const host::GaugeElement& e = c.Host().Element("FCU", k.name);
+    const mirl::ElementRow& e = c.Host().Element("FCU", k.name);
     EXPECT_EQ(e.x, k.x);
     EXPECT_EQ(e.y, k.y);
     EXPECT_EQ(e.bitmap, k.bitmap);
@@ -208,7 +208,7 @@ TEST_F(Fcu, EveryWindowAndLampSitsOnItsArt) {
                           Window{"vertical speed window", geo::kVerticalSpeedWindow.width,
                                  geo::kVerticalSpeedWindow.characters}}) {
     SCOPED_TRACE(w.name);
-    const host::StringGeometry& s = c.Host().Element("FCU", w.name).detail.string;
+    const mirl::StringGeometry& s = c.Host().Element("FCU", w.name).detail.string;
     EXPECT_EQ(s.width, w.width);
     EXPECT_EQ(s.height, 16);
     EXPECT_EQ(s.char_count, w.characters);
@@ -487,7 +487,7 @@ TEST_F(Fcu, WindowsShowZeroForANumberTheHostCannotHave) {
   EXPECT_EQ(c.ValueOf("FCU", "altitude dot"), 1);
   c.Set(Var::AutopilotAltitudeTarget_ft, std::numeric_limits<double>::infinity());
   c.Frame();
-  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "2147483647");
+  EXPECT_EQ(c.TextOf("FCU", "altitude window"), "21474") << "2147483647 in the window's five characters";
 }
 
 TEST_F(Fcu, LampsShowTheHostAutopilot) {

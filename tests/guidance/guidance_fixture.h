@@ -28,12 +28,12 @@ struct AreaPlace {
 };
 
 // The named child area of the gauge sits in its box and takes its clicks with its cursor.
-inline void ExpectAreaPlace(const host::GaugeDefinition& g, const AreaPlace& k) {
+inline void ExpectAreaPlace(const mirl::GaugeRow& g, const AreaPlace& k) {
   SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
-  const host::MouseArea* found = nullptr;
+  const mirl::MouseAreaRow* found = nullptr;
   for (int32_t i = 0; i < g.mouse_area_count; ++i) {
-    const host::MouseArea& a = g.mouse_areas[i];
-    if (a.kind == host::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
+    const mirl::MouseAreaRow& a = g.mouse_areas[i];
+    if (a.kind == mirl::MouseAreaKind::Child && a.name == std::string(k.name)) found = &a;
   }
   ASSERT_NE(found, nullptr);
   EXPECT_EQ((std::vector<int32_t>{found->x, found->y, found->w, found->h}), (std::vector<int32_t>{k.x, k.y, k.w, k.h}));

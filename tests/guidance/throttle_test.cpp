@@ -79,18 +79,18 @@ TEST(Throttle, EveryPartSitsOnTheQuadrantWithItsTravel) {
       {"left trim wheel", 0, 0, bitmap::TrimWheelLeft, 21, -21},
       {"right trim wheel", 178, 0, bitmap::TrimWheelRight, 21, -21},
   };
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Throttle");
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Throttle");
   EXPECT_EQ(g.element_count, static_cast<int32_t>(std::size(places)));
   EXPECT_EQ(g.mouse_area_count, 0);
   for (const Place& p : places) {
     SCOPED_TRACE(p.name);
-    const host::GaugeElement& e = c.Host().Element("Throttle", p.name);
+    const mirl::ElementRow& e = c.Host().Element("Throttle", p.name);
     EXPECT_EQ(e.x, p.x);
     EXPECT_EQ(e.y, p.y);
     EXPECT_EQ(e.bitmap, p.bitmap);
-    if (e.kind == host::ElementKind::Slider) {
+    if (e.kind == mirl::ElementKind::Slider) {
       EXPECT_EQ(e.detail.slider.px_per_unit_y, -80.0) << "80 px up per unit";
-    } else if (e.kind == host::ElementKind::MovingImage) {
+    } else if (e.kind == mirl::ElementKind::MovingImage) {
       EXPECT_EQ(e.detail.moving.window_bitmap, p.bitmap + 1);
       EXPECT_EQ(e.detail.moving.min_y, p.first);
       EXPECT_EQ(e.detail.moving.max_y, p.second);
@@ -99,10 +99,10 @@ TEST(Throttle, EveryPartSitsOnTheQuadrantWithItsTravel) {
   // The trim scales follow the panel lighting; the levers and wheels do not.
   c.Host().SetState("IntegLight", 1);
   c.Frame();
-  EXPECT_TRUE(c.Host().Element("Throttle", "left pitch trim scale").flags & host::FlagLuminous);
-  EXPECT_TRUE(c.Host().Element("Throttle", "right pitch trim scale").flags & host::FlagLuminous);
-  EXPECT_FALSE(c.Host().Element("Throttle", "engine 1 lever").flags & host::FlagLuminous);
-  EXPECT_FALSE(c.Host().Element("Throttle", "left trim wheel").flags & host::FlagLuminous);
+  EXPECT_TRUE(c.Host().Element("Throttle", "left pitch trim scale").flags & host::ImageUseBright);
+  EXPECT_TRUE(c.Host().Element("Throttle", "right pitch trim scale").flags & host::ImageUseBright);
+  EXPECT_FALSE(c.Host().Element("Throttle", "engine 1 lever").flags & host::ImageUseBright);
+  EXPECT_FALSE(c.Host().Element("Throttle", "left trim wheel").flags & host::ImageUseBright);
 }
 
 } // namespace

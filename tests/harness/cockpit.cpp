@@ -18,7 +18,8 @@ Panel& Panel::With(const std::string& gauge, const std::string& parameters) {
 Panel FullPanel() {
   simhost::Host probe;
   std::vector<simhost::GaugePlacement> all;
-  for (host::GaugeDefinition* const* g = probe.Linkage().gauges; *g != nullptr; ++g) all.push_back({.name = (*g)->name});
+  for (host::GaugeHeader* const* g = probe.Linkage().gauges; *g != nullptr; ++g)
+    all.push_back({.name = (*g)->gauge_name});
   return Panel(std::move(all));
 }
 

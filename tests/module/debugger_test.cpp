@@ -55,7 +55,7 @@ TEST(Debugger, BeepSwitchTogglesDebugBeepSilently) {
   }
   EXPECT_TRUE(c.Sounds().empty());
   EXPECT_TRUE(c.Events().empty());
-  const host::MouseArea& a = c.Host().Area("Debugger", "beep switch");
+  const mirl::MouseAreaRow& a = c.Host().Area("Debugger", "beep switch");
   EXPECT_EQ((std::vector<int32_t>{a.x, a.y, a.w, a.h, a.cursor}), (std::vector<int32_t>{185, 0, 11, 16, 5}));
 }
 

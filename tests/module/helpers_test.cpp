@@ -13,8 +13,6 @@
 #include "module/speed_for_mach.h"
 #include "tests/harness/param_names.h"
 
-extern "C" host::ImportEntry ImportTable[];
-
 namespace {
 
 struct LightingCase {
@@ -31,49 +29,50 @@ class Lighting : public testing::TestWithParam<LightingCase> {};
 
 TEST_P(Lighting, SwitchesTheLuminousFlagAndClearsTheRedrawMarkOnlyOnAChange) {
   mirl::State.IntegLight = GetParam().integ_light;
-  host::GaugeElement e{.name = "lamp", .flags = GetParam().flags_before};
+  mirl::ElementRow e{.name = "lamp", .flags = GetParam().flags_before};
   mirl::LightingFollowsIntegLight(&e);
   EXPECT_EQ(e.flags, GetParam().flags_after);
   mirl::State.IntegLight = 0;
 }
 
-constexpr uint32_t kHidden = host::FlagHidden;
+constexpr uint32_t kHidden = host::ImageHidden;
 INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
                          testing::Values(
                              // lit panel, unlit element: becomes luminous, redraw mark cleared, other bits kept
-                             LightingCase{1, host::FlagRedraw | kHidden, host::FlagLuminous | kHidden},
+                             LightingCase{1, host::ImageOnScreen | kHidden, host::ImageUseBright | kHidden},
                              // dark panel, luminous element: loses the flag and the redraw mark
-                             LightingCase{0, host::FlagRedraw | host::FlagLuminous, 0},
+                             LightingCase{0, host::ImageOnScreen | host::ImageUseBright, 0},
                              // already matching: nothing changes, not even the redraw mark
-                             LightingCase{1, host::FlagRedraw | host::FlagLuminous,
-                                          host::FlagRedraw | host::FlagLuminous},
-                             LightingCase{0, host::FlagRedraw, host::FlagRedraw}),
+                             LightingCase{1, host::ImageOnScreen | host::ImageUseBright,
+                                          host::ImageOnScreen | host::ImageUseBright},
+                             LightingCase{0, host::ImageOnScreen, host::ImageOnScreen}),
                          harness::PrintedName{});
 
 TEST(Lighting, TheGaugeFormActsOnTheRootElementOnly) {
-  host::GaugeElement elements[2] = {{.name = "root", .parent = host::kNoParent}, {.name = "child"}};
-  host::GaugeDefinition g{.elements = elements, .element_count = 2};
+  mirl::ElementRow elements[2] = {{.name = "root", .parent = mirl::kNoParent}, {.name = "child"}};
+  mirl::GaugeRow g{.elements = elements, .element_count = 2};
   mirl::State.IntegLight = 1;
   mirl::LightingFollowsIntegLight(&g);
   mirl::State.IntegLight = 0;
-  EXPECT_EQ(elements[0].flags, host::FlagLuminous);
+  EXPECT_EQ(elements[0].flags, host::ImageUseBright);
   EXPECT_EQ(elements[1].flags, 0u);
-  host::GaugeDefinition empty{};
+  mirl::GaugeRow empty{};
   mirl::LightingFollowsIntegLight(&empty); // no elements: nothing to do, nothing to crash
 }
 
 // The update sees its element already lit or unlit, and its value passes through.
 uint32_t flags_seen_by_update = 0;
-double SeventeenAndTheFlags(host::GaugeElement* e) {
+double SeventeenAndTheFlags(mirl::ElementRow* e) {
   flags_seen_by_update = e->flags;
   return 17.0;
 }
 
 TEST(Lighting, AnUpdateWithLightingRunsTheElementHelperFirst) {
   for (int integ_light : {0, 1}) {
-    for (const uint32_t before : {0u, uint32_t{host::FlagLuminous}, host::FlagLuminous | host::FlagRedraw | kHidden}) {
-      host::GaugeElement e{.name = "lamp", .flags = before};
-      host::GaugeElement expected = e;
+    for (const uint32_t before :
+         {0u, uint32_t{host::ImageUseBright}, host::ImageUseBright | host::ImageOnScreen | kHidden}) {
+      mirl::ElementRow e{.name = "lamp", .flags = before};
+      mirl::ElementRow expected = e;
       mirl::State.IntegLight = integ_light;
       mirl::LightingFollowsIntegLight(&expected);
       EXPECT_EQ(mirl::WithLighting<SeventeenAndTheFlags>(&e), 17.0);
@@ -87,33 +86,39 @@ TEST(Lighting, AnUpdateWithLightingRunsTheElementHelperFirst) {
 // A host that counts its look-ups and answers every variable with one value.
 int lookups = 0;
 double answer = 0.0;
-void CountingLookup(host::HostVariable* v) {
+void SIMCALL IntegerOrRealForm(host::ModuleVar* v) {
+  v->var_type =
+      host::FindVariable(v->id)->kind == host::VarKind::Integer ? host::VarType::SInt32 : host::VarType::Float64;
+}
+void SIMCALL CountingLookup(host::ModuleVar* v) {
   ++lookups;
-  if (host::FindVariable(v->number)->kind == host::VarKind::Integer)
-    v->value.integer = static_cast<int32_t>(answer);
+  if (v->var_type == host::VarType::SInt32)
+    v->var_value.e = static_cast<int32_t>(answer);
   else
-    v->value.real = answer;
+    v->var_value.n = answer;
 }
 
 class FilledSourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    ImportTable[0].services = &services_;
+    ImportTable.panels.services = &services_;
     lookups = 0;
   }
-  void TearDown() override { ImportTable[0].services = nullptr; }
-  host::HostServices services_{.lookup_variable = CountingLookup};
+  void TearDown() override { ImportTable.panels.services = nullptr; }
+  host::ServiceTable services_{.initialize_var = IntegerOrRealForm, .lookup_var = CountingLookup};
 };
 
-double NoUpdate(host::GaugeElement*) { return 0.0; }
+double NoUpdate(mirl::ElementRow*) { return 0.0; }
 
 TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWithoutALookUp) {
-  host::GaugeElement e{.name = "tape",
-                       .sources = {{},
-                                   mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
-                                   mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
-  e.sources[1].value.real = 1234.5;
-  e.sources[2].value.integer = 1;
+  mirl::ElementRow e{.name = "tape",
+                     .sources = {{},
+                                 mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate),
+                                 mirl::FilledSource(host::Var::OnGround_bool, NoUpdate)}};
+  e.sources[1].type = host::VarType::Float64;
+  e.sources[1].value.n = 1234.5;
+  e.sources[2].type = host::VarType::Bool32;
+  e.sources[2].value.b = 1;
   answer = -7.0;
   EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), 1234.5);
   EXPECT_EQ(mirl::Integer(&e, host::Var::IndicatedAltitude_ft), 1234);
@@ -128,27 +133,95 @@ TEST_F(FilledSourceTest, AnElementsUpdateReadsWhatTheHostFilledIntoItsSourceWith
 }
 
 TEST_F(FilledSourceTest, AFilledRealReadsFiniteAsEveryRealReadingDoes) {
-  host::GaugeElement e{.name = "tape", .sources = {mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate)}};
-  e.sources[0].value.real = std::numeric_limits<double>::quiet_NaN();
+  mirl::ElementRow e{.name = "tape", .sources = {mirl::FilledSource(host::Var::IndicatedAltitude_ft, NoUpdate)}};
+  e.sources[0].type = host::VarType::Float64;
+  e.sources[0].value.n = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), 0.0);
   EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft, -1.0), -1.0);
-  e.sources[0].value.real = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), mirl::FiniteReading(e.sources[0].value.real));
+  e.sources[0].value.n = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(mirl::Real(&e, host::Var::IndicatedAltitude_ft), mirl::FiniteReading(e.sources[0].value.n));
+}
+
+// A host that counts, per variable, its initialisations and the look-ups that came before one.
+std::map<int32_t, int> initialisations;
+int uninitialised_lookups = 0;
+void SIMCALL CountedForm(host::ModuleVar* v) {
+  ++initialisations[v->id];
+  v->var_type = host::VarType::Float64;
+}
+void SIMCALL CheckedLookup(host::ModuleVar* v) {
+  if (initialisations[v->id] == 0) ++uninitialised_lookups;
+  v->var_value.n = 2.5;
+}
+
+TEST(HostAccess, EveryVariableIsInitialisedOnceBeforeItsFirstLookUp) {
+  host::ServiceTable services{.initialize_var = CountedForm, .lookup_var = CheckedLookup};
+  ImportTable.panels.services = &services;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(mirl::Real(host::Var::IndicatedAirspeed_kt), 2.5);
+    EXPECT_EQ(mirl::Integer(host::Var::Pitch_deg), 2);
+  }
+  ImportTable.panels.services = nullptr;
+  EXPECT_EQ(uninitialised_lookups, 0);
+  EXPECT_EQ(initialisations[host::Number(host::Var::IndicatedAirspeed_kt)], 1);
+  EXPECT_EQ(initialisations[host::Number(host::Var::Pitch_deg)], 1);
+}
+
+// Each form the host may report, read as a real, a whole number and a text.
+struct FormCase {
+  const char* what;
+  host::VarType type;
+  host::VarValue value;
+  double real;
+  int32_t integer;
+  const char* text;
+};
+
+const char kIdent[] = "NCE";
+
+TEST(HostAccess, AValueReadsByTheFormTheHostReports) {
+  const FormCase cases[] = {
+      {"a double", host::VarType::Float64, {.n = 12.75}, 12.75, 12, ""},
+      {"a signed word", host::VarType::SInt32, {.e = -40}, -40.0, -40, ""},
+      {"a flag whose high bytes are not its own", host::VarType::Bool8, {.d = 0xABCD01u}, 1.0, 1, ""},
+      {"BCD digits in 16 bits", host::VarType::Bcd16, {.d = 0x51870u}, 0x1870, 0x1870, ""},
+      {"a signed 16-bit word", host::VarType::SInt16, {.d = 0xFFFEu}, -2.0, -2, ""},
+      {"an unsigned word above the signed range",
+       host::VarType::UInt32,
+       {.f = 0xFFFFFFFFu},
+       4294967295.0,
+       2147483647,
+       ""},
+      {"16.16 fixed point", host::VarType::SFixed32, {.e = -98304}, -1.5, -1, ""},
+      {"a 48-bit fixed point", host::VarType::SFixed48, {.wide = int64_t{3} << 31}, 1.5, 1, ""},
+      {"a text", host::VarType::Pointer, {.p = const_cast<char*>(kIdent)}, 0.0, 0, kIdent},
+      {"no text", host::VarType::Pointer, {.p = nullptr}, 0.0, 0, ""},
+      {"no form", host::VarType::None, {.n = 99.0}, 0.0, 0, ""},
+  };
+  for (const FormCase& c : cases) {
+    mirl::ElementRow e{
+        .sources = {{.variable = host::Number(host::Var::Nav1Ident_text), .type = c.type, .value = c.value}}};
+    EXPECT_EQ(mirl::Real(&e, host::Var::Nav1Ident_text), c.real) << c.what;
+    EXPECT_EQ(mirl::Integer(&e, host::Var::Nav1Ident_text), c.integer) << c.what;
+    const mirl::Reading r = mirl::Decode(c.type, c.value);
+    EXPECT_STREQ(r.kind == mirl::Reading::Kind::Text && r.text ? r.text : "", c.text) << c.what;
+  }
 }
 
 // A host that answers only the two variables the speed helper reads.
 std::map<int32_t, double> fake_values;
-void FakeLookup(host::HostVariable* v) { v->value.real = fake_values[v->number]; }
+void SIMCALL RealForm(host::ModuleVar* v) { v->var_type = host::VarType::Float64; }
+void SIMCALL FakeLookup(host::ModuleVar* v) { v->var_value.n = fake_values[v->id]; }
 
 class SpeedForMachTest : public testing::Test {
  protected:
-  void SetUp() override { ImportTable[0].services = &services_; }
-  void TearDown() override { ImportTable[0].services = nullptr; }
+  void SetUp() override { ImportTable.panels.services = &services_; }
+  void TearDown() override { ImportTable.panels.services = nullptr; }
   static void Fly(double ias_kt, double mach) {
     fake_values[host::Number(host::Var::IndicatedAirspeed_kt)] = ias_kt;
     fake_values[host::Number(host::Var::MachNumber_raw)] = mach / mirl::kMachRawScale;
   }
-  host::HostServices services_{.lookup_variable = FakeLookup};
+  host::ServiceTable services_{.initialize_var = RealForm, .lookup_var = FakeLookup};
 };
 
 TEST_F(SpeedForMachTest, ScalesTheIndicatedAirspeedByTheMachRatio) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "tests/harness/cockpit.h"
 
 namespace {
@@ -58,10 +58,10 @@ std::vector<std::string> Snapshot(Cockpit& c) {
     if (const auto value = c.Host().ProbeState(name)) all.push_back(name + "=" + *value);
   }
   for (const std::string& gauge : c.Host().PlacedGauges()) {
-    const host::GaugeDefinition& g = *c.Host().FindGauge(gauge);
+    const mirl::GaugeRow& g = *c.Host().FindGauge(gauge);
     for (int32_t i = 0; i < g.element_count; ++i) {
-      const host::GaugeElement& e = g.elements[i];
-      if (e.kind == host::ElementKind::String && e.name != nullptr)
+      const mirl::ElementRow& e = g.elements[i];
+      if (e.kind == mirl::ElementKind::String && e.name != nullptr)
         all.push_back(gauge + "/" + e.name + "=" + c.TextOf(gauge, e.name));
     }
   }

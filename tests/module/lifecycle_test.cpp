@@ -12,7 +12,7 @@ using harness::Cockpit;
 using harness::Panel;
 
 bool RootLit(Cockpit& c, const char* gauge) {
-  return (c.Host().Element(gauge, "background").flags & host::FlagLuminous) != 0;
+  return (c.Host().Element(gauge, "background").flags & host::ImageUseBright) != 0;
 }
 
 // Gauges whose callback follows the panel lighting at service 6, and those that do not: these keep

@@ -14,23 +14,21 @@
 
 namespace {
 
-host::GaugeElement StringElement(const char* name) {
-  return {.name = name, .kind = host::ElementKind::String};
-}
+mirl::ElementRow StringElement(const char* name) { return {.name = name, .kind = mirl::ElementKind::String}; }
 
-std::string TextOf(const host::GaugeElement& e) { return e.detail.string.text; }
+std::string TextOf(const mirl::ElementRow& e) { return e.detail.string.text; }
 
 // Marks the text behind the memory's back: if the next SHOW leaves the mark, it did not format.
-void Mark(host::GaugeElement& e) { std::snprintf(e.detail.string.text, sizeof e.detail.string.text, "mark"); }
+void Mark(mirl::ElementRow& e) { std::snprintf(e.detail.string.text, sizeof e.detail.string.text, "mark"); }
 
 // A distance readout that shows dashes without a distance: two SHOWs write one element.
-void Distance(host::GaugeElement* e, double nm) {
+void Distance(mirl::ElementRow* e, double nm) {
   if (nm >= 0.0) SHOW(e, "%5.1f", nm);
   else SHOW(e, " --.-");
 }
 
 TEST(Readout, AnElementWrittenByTwoShowsShowsTheLastOnesText) {
-  host::GaugeElement e = StringElement("distance");
+  mirl::ElementRow e = StringElement("distance");
   Distance(&e, 5.0);
   EXPECT_EQ(TextOf(e), "  5.0");
   Distance(&e, -1.0);
@@ -41,10 +39,10 @@ TEST(Readout, AnElementWrittenByTwoShowsShowsTheLastOnesText) {
   EXPECT_EQ(TextOf(e), " --.-");
 }
 
-void Counter(host::GaugeElement* e, int value) { SHOW(e, "%03d", value); }
+void Counter(mirl::ElementRow* e, int value) { SHOW(e, "%03d", value); }
 
 TEST(Readout, OneShowServingSeveralElementsFormatsEachOnlyOnItsOwnChange) {
-  host::GaugeElement a = StringElement("a"), b = StringElement("b");
+  mirl::ElementRow a = StringElement("a"), b = StringElement("b");
   Counter(&a, 1);
   Counter(&b, 2);
   Mark(a);
@@ -58,10 +56,10 @@ TEST(Readout, OneShowServingSeveralElementsFormatsEachOnlyOnItsOwnChange) {
   EXPECT_EQ(TextOf(b), "003");
 }
 
-void Ident(host::GaugeElement* e, const char* text) { SHOW(e, "%s", text); }
+void Ident(mirl::ElementRow* e, const char* text) { SHOW(e, "%s", text); }
 
 TEST(Readout, TextInputsCountByTheirCharactersNotTheirAddress) {
-  host::GaugeElement e = StringElement("ident");
+  mirl::ElementRow e = StringElement("ident");
   char buffer[8] = "NIC";
   Ident(&e, buffer);
   EXPECT_EQ(TextOf(e), "NIC");
@@ -98,7 +96,7 @@ constexpr TextPair kTextPairs[] = {
 
 TEST(Readout, TextsCompareByTheirCharactersWhateverTheirLengths) {
   for (const TextPair& p : kTextPairs) {
-    host::GaugeElement e = StringElement("pair");
+    mirl::ElementRow e = StringElement("pair");
     static mirl::readout_detail::Site site;
     static const char kFormat[] = "%s";
     EXPECT_TRUE(mirl::ReadoutChanged(site, &e, kFormat, p.first, 1));
@@ -110,7 +108,7 @@ TEST(Readout, TextsCompareByTheirCharactersWhateverTheirLengths) {
 }
 
 TEST(Readout, ATextArrayIsReadNoFurtherThanItsEnd) {
-  host::GaugeElement e = StringElement("array");
+  mirl::ElementRow e = StringElement("array");
   static mirl::readout_detail::Site site;
   static const char kFormat[] = "%.4s";
   const char full[4] = {'N', 'I', 'C', 'E'}; // no terminator inside the array
@@ -121,7 +119,7 @@ TEST(Readout, ATextArrayIsReadNoFurtherThanItsEnd) {
 }
 
 TEST(Readout, ATextWrittenByShowTextIsReplacedByTheNextShow) {
-  host::GaugeElement e = StringElement("window");
+  mirl::ElementRow e = StringElement("window");
   Counter(&e, 7);
   mirl::ShowText(&e, "%s", "---");
   EXPECT_EQ(TextOf(e), "---");
@@ -130,23 +128,23 @@ TEST(Readout, ATextWrittenByShowTextIsReplacedByTheNextShow) {
 }
 
 TEST(Readout, InputsTooLongToRememberAreFormattedEveryTime) {
-  host::GaugeElement e = StringElement("long");
+  mirl::ElementRow e = StringElement("long");
   const std::string long_text(mirl::kReadoutInputBytes + 10, 'A');
   Ident(&e, long_text.c_str());
   Mark(e);
   Ident(&e, long_text.c_str());
-  EXPECT_EQ(TextOf(e), long_text.substr(0, host::kMaxTextChars));
+  EXPECT_EQ(TextOf(e), long_text.substr(0, mirl::kMaxTextChars));
 }
 
 TEST(Readout, TextsAreCutToTheElementsBuffer) {
-  host::GaugeElement e = StringElement("cut");
+  mirl::ElementRow e = StringElement("cut");
   SHOW(&e, "%0100d", 1);
-  EXPECT_EQ(TextOf(e).size(), static_cast<std::size_t>(host::kMaxTextChars));
-  SHOW(static_cast<host::GaugeElement*>(nullptr), "%d", 1); // no element, nothing written
+  EXPECT_EQ(TextOf(e).size(), static_cast<std::size_t>(mirl::kMaxTextChars));
+  SHOW(static_cast<mirl::ElementRow*>(nullptr), "%d", 1); // no element, nothing written
 }
 
 TEST(Readout, MoreElementsThanTheMemoryHoldsStillShowTheirTexts) {
-  std::vector<host::GaugeElement> many(mirl::kReadoutElements + 500, StringElement("many"));
+  std::vector<mirl::ElementRow> many(mirl::kReadoutElements + 500, StringElement("many"));
   for (int round = 0; round < 3; ++round) {
     for (std::size_t i = 0; i < many.size(); ++i) Counter(&many[i], static_cast<int>(i % 1000) + round);
     for (std::size_t i = 0; i < many.size(); ++i) {

@@ -189,7 +189,7 @@ TEST_F(LandingGear, AWildSelectorReadingSendsNoMoreStepsThanTheSelectorHas) {
 TEST_F(LandingGear, GearLeverShowsTheHandleAndTheHostMovesIt) {
   ExpectAreas(c, "Gear Lever", {{"Gear Lever", "gear lever", 0, 0, 55, 95, 5, kLeft}});
   ExpectElementPlaces(c, "Gear Lever", {{"background", 0, 0, 7424}, {"gear lever", 15, 8, 7440}});
-  const host::MouseArea& a = c.Host().Area("Gear Lever", "gear lever");
+  const mirl::MouseAreaRow& a = c.Host().Area("Gear Lever", "gear lever");
   EXPECT_EQ(a.help_id, 43824);
   EXPECT_EQ(a.handler, nullptr);
   c.Frame();

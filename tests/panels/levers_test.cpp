@@ -43,7 +43,7 @@ TEST_F(Levers, EveryLeverAndKnobSitsOnItsArt) {
   } helps[] = {{"Spoilers", 43874}, {"Flaps", 43812}, {"Rudder Trim", 43896}};
   for (const Help& h : helps) EXPECT_EQ(c.Host().FindGauge(h.gauge)->mouse_areas[0].help_id, h.id) << h.gauge;
   EXPECT_EQ(c.Host().Area("Parking Brake", "parking brake handle").help_id, 43857);
-  const host::StringGeometry& s = c.Host().Element("Rudder Trim", "trim display").detail.string;
+  const mirl::StringGeometry& s = c.Host().Element("Rudder Trim", "trim display").detail.string;
   EXPECT_EQ((std::vector<int32_t>{s.width, s.height, s.char_count}), (std::vector<int32_t>{57, 14, 4}));
   EXPECT_EQ(s.highlight_colour, 0x5A5A5Au);
   EXPECT_EQ(s.background_colour, 0x080808u);
@@ -146,7 +146,7 @@ TEST_F(Levers, FlapLeverStepsWithinItsEndsAndSixPositionsShareFiveDetents) {
 }
 
 TEST_F(Levers, ParkingBrakeHandleTurnsFromOffToOn) {
-  const host::NeedleGeometry& n = c.Host().Element("Parking Brake", "parking brake handle").detail.needle;
+  const mirl::NeedleGeometry& n = c.Host().Element("Parking Brake", "parking brake handle").detail.needle;
   EXPECT_EQ(n.pivot_x, 18);
   EXPECT_EQ(n.pivot_y, 9);
   ASSERT_EQ(n.point_count, 2);

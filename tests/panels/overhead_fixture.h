@@ -61,7 +61,7 @@ class Overhead : public testing::Test {
   }
 
   bool Luminous(const std::string& gauge, const std::string& element) {
-    return (c.Host().Element(gauge, element).flags & host::FlagLuminous) != 0;
+    return (c.Host().Element(gauge, element).flags & host::ImageUseBright) != 0;
   }
 
   Cockpit c;

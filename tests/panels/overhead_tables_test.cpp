@@ -111,11 +111,11 @@ class OverheadTables : public Overhead {};
 TEST_F(OverheadTables, EveryControlSitsOnItsArtAndTakesTheLeftClick) {
   for (const Face& f : kFaces) {
     SCOPED_TRACE(f.gauge);
-    const host::GaugeDefinition& g = *c.Host().FindGauge(f.gauge);
+    const mirl::GaugeRow& g = *c.Host().FindGauge(f.gauge);
     EXPECT_EQ(g.width_mm, f.mm);
     std::size_t children = 0, listed = 0;
     for (int32_t i = 0; i < g.mouse_area_count; ++i) {
-      if (g.mouse_areas[i].kind == host::MouseAreaKind::Child) ++children;
+      if (g.mouse_areas[i].kind == mirl::MouseAreaKind::Child) ++children;
     }
     for (const AreaPlace& a : kAreas) listed += a.gauge == std::string(f.gauge);
     EXPECT_EQ(children, listed) << "no control more or less";
@@ -124,16 +124,16 @@ TEST_F(OverheadTables, EveryControlSitsOnItsArtAndTakesTheLeftClick) {
       continue;
     }
     ASSERT_GT(g.mouse_area_count, 2);
-    const host::MouseArea& parent = g.mouse_areas[0];
-    EXPECT_EQ(parent.kind, host::MouseAreaKind::Parent);
+    const mirl::MouseAreaRow& parent = g.mouse_areas[0];
+    EXPECT_EQ(parent.kind, mirl::MouseAreaKind::Parent);
     EXPECT_EQ((std::vector<int32_t>{parent.x, parent.y, parent.w, parent.h}), (std::vector<int32_t>{0, 0, f.w, f.h}));
     EXPECT_EQ(parent.help_id, f.help_id);
-    EXPECT_EQ(g.mouse_areas[g.mouse_area_count - 2].kind, host::MouseAreaKind::EndParent);
-    EXPECT_EQ(g.mouse_areas[g.mouse_area_count - 1].kind, host::MouseAreaKind::EndList);
+    EXPECT_EQ(g.mouse_areas[g.mouse_area_count - 2].kind, mirl::MouseAreaKind::EndParent);
+    EXPECT_EQ(g.mouse_areas[g.mouse_area_count - 1].kind, mirl::MouseAreaKind::EndList);
   }
   for (const AreaPlace& a : kAreas) {
     SCOPED_TRACE(std::string(a.gauge) + " " + a.name);
-    const host::MouseArea& found = c.Host().Area(a.gauge, a.name);
+    const mirl::MouseAreaRow& found = c.Host().Area(a.gauge, a.name);
     EXPECT_EQ((std::vector<int32_t>{found.x, found.y, found.w, found.h}), (std::vector<int32_t>{a.x, a.y, a.w, a.h}));
     EXPECT_EQ(found.cursor, a.cursor);
     EXPECT_EQ(found.mouse_flags, host::MouseLeftClick);
@@ -143,14 +143,14 @@ TEST_F(OverheadTables, EveryControlSitsOnItsArtAndTakesTheLeftClick) {
 
 TEST_F(OverheadTables, EveryPictureAndReadoutSitsWhereTheArtLeavesRoomForIt) {
   for (const Face& f : kFaces) {
-    const host::GaugeDefinition& g = *c.Host().FindGauge(f.gauge);
+    const mirl::GaugeRow& g = *c.Host().FindGauge(f.gauge);
     std::size_t listed = 0;
     for (const ElementPlace& e : kElements) listed += e.gauge == std::string(f.gauge);
     EXPECT_EQ(static_cast<std::size_t>(g.element_count), listed) << f.gauge << ": no element more or less";
   }
   for (const ElementPlace& k : kElements) {
     SCOPED_TRACE(std::string(k.gauge) + " " + k.name);
-    const host::GaugeElement& e = c.Host().Element(k.gauge, k.name);
+    const mirl::ElementRow& e = c.Host().Element(k.gauge, k.name);
     EXPECT_EQ(e.x, k.x);
     EXPECT_EQ(e.y, k.y);
     EXPECT_EQ(e.bitmap, k.bitmap);
@@ -166,9 +166,9 @@ TEST_F(OverheadTables, ReadoutsAreAmberSevenSegmentDigits) {
   for (const Readout& r : {Readout{"AC Elec", "BAT 1 voltmeter", 28, 4}, Readout{"AC Elec", "BAT 2 voltmeter", 28, 4},
                            Readout{"ADIRS", "latitude readout", 70, 10}, Readout{"ADIRS", "longitude readout", 70, 10}}) {
     SCOPED_TRACE(r.name);
-    const host::GaugeElement& e = c.Host().Element(r.gauge, r.name);
-    ASSERT_EQ(e.kind, host::ElementKind::String);
-    const host::StringGeometry& s = e.detail.string;
+    const mirl::ElementRow& e = c.Host().Element(r.gauge, r.name);
+    ASSERT_EQ(e.kind, mirl::ElementKind::String);
+    const mirl::StringGeometry& s = e.detail.string;
     EXPECT_EQ(s.width, r.w);
     EXPECT_EQ(s.height, 13);
     EXPECT_EQ(s.char_count, r.characters);

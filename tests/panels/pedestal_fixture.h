@@ -43,7 +43,7 @@ struct ElementPlace {
 inline void ExpectElementPlaces(Cockpit& c, const char* gauge, std::initializer_list<ElementPlace> places) {
   for (const ElementPlace& k : places) {
     SCOPED_TRACE(std::string(gauge) + " " + k.name);
-    const host::GaugeElement& e = c.Host().Element(gauge, k.name);
+    const mirl::ElementRow& e = c.Host().Element(gauge, k.name);
     EXPECT_EQ(e.x, k.x);
     EXPECT_EQ(e.y, k.y);
     EXPECT_EQ(e.bitmap, k.bitmap);
@@ -52,16 +52,16 @@ inline void ExpectElementPlaces(Cockpit& c, const char* gauge, std::initializer_
 
 // The gauge's clickable areas are these, no more, each in its place.
 inline void ExpectAreas(Cockpit& c, const char* gauge, std::initializer_list<AreaPlace> places) {
-  const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+  const mirl::GaugeRow* g = c.Host().FindGauge(gauge);
   ASSERT_NE(g, nullptr);
   std::size_t children = 0;
-  for (int32_t i = 0; i < g->mouse_area_count; ++i) children += g->mouse_areas[i].kind == host::MouseAreaKind::Child;
+  for (int32_t i = 0; i < g->mouse_area_count; ++i) children += g->mouse_areas[i].kind == mirl::MouseAreaKind::Child;
   EXPECT_EQ(children, places.size()) << gauge << ": no control more or less";
   for (const AreaPlace& k : places) ExpectAreaPlace(*g, k);
 }
 
 inline bool Luminous(Cockpit& c, const char* gauge, const char* element) {
-  return (c.Host().Element(gauge, element).flags & host::FlagLuminous) != 0;
+  return (c.Host().Element(gauge, element).flags & host::ImageUseBright) != 0;
 }
 
 } // namespace pedestal_test

@@ -64,12 +64,12 @@ TEST_F(Radio, EveryDisplayAndLightSitsOnItsArt) {
                       });
   for (const char* name : {"ACTIVE display", "STBY/CRS display"}) {
     SCOPED_TRACE(name);
-    const host::StringGeometry& s = c.Host().Element("Radio", name).detail.string;
+    const mirl::StringGeometry& s = c.Host().Element("Radio", name).detail.string;
     EXPECT_EQ(std::string(s.font), "Quartz");
     EXPECT_EQ(s.weight, 400);
     EXPECT_EQ(s.text_colour, 0x3287FFu);
     EXPECT_EQ(s.background_colour, 0x080808u);
-    EXPECT_EQ(s.align, host::TextAlign::Centre);
+    EXPECT_EQ(s.align, mirl::TextAlign::Centre);
     EXPECT_EQ((std::vector<int32_t>{s.width, s.height, s.char_count}), (std::vector<int32_t>{72, 14, 7}));
   }
 }

@@ -58,7 +58,7 @@ TEST_F(Xpndr, EveryControlSitsOnItsArtAndTakesItsClicks) {
                           {"mode knob", 33, 26, 7281},
                           {"IDENT light", 181, 32, 7984},
                       });
-  const host::StringGeometry& s = c.Host().Element("XPNDR", "code display").detail.string;
+  const mirl::StringGeometry& s = c.Host().Element("XPNDR", "code display").detail.string;
   EXPECT_EQ((std::vector<int32_t>{s.width, s.height, s.char_count}), (std::vector<int32_t>{72, 14, 4}));
   EXPECT_EQ(std::string(s.font), "Quartz");
 }

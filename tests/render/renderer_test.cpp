@@ -16,8 +16,8 @@
 
 namespace {
 
-using host::ElementKind;
-using host::GaugeElement;
+using mirl::ElementKind;
+using mirl::ElementRow;
 using simhost::render::ElementValues;
 
 constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000;
@@ -67,10 +67,11 @@ class Gauge : public ::testing::Test {
     cairo_destroy(cr);
     bitmaps.Add(Texture, texture);
     bitmaps.AddSolid(TextureWindow, 20, 20, kWhite);
-    elements.push_back({.name = "background", .kind = ElementKind::StaticImage, .bitmap = Background, .parent = host::kNoParent});
+    elements.push_back(
+        {.name = "background", .kind = ElementKind::StaticImage, .bitmap = Background, .parent = mirl::kNoParent});
   }
 
-  int Add(GaugeElement e) {
+  int Add(ElementRow e) {
     elements.push_back(e);
     values.resize(elements.size());
     return static_cast<int>(elements.size()) - 1;
@@ -104,10 +105,10 @@ class Gauge : public ::testing::Test {
   }
 
   simhost::render::TableBitmaps bitmaps;
-  std::vector<GaugeElement> elements;
+  std::vector<ElementRow> elements;
   std::vector<ElementValues> values;
   std::function<const simhost::SurfacePicture*(int)> surface;
-  host::GaugeDefinition definition{};
+  mirl::GaugeRow definition{};
   cairo_surface_t* canvas = nullptr;
 };
 
@@ -192,7 +193,7 @@ void PrintTo(const AngleCase& c, std::ostream* os) { *os << "value " << c.value;
 class NeedleTable : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(NeedleTable, InterpolatesLinearlyAndHoldsTheEnds) {
-  host::NeedleGeometry n{.point_count = 3, .points = {{0, -90}, {100, 0}, {300, 180}}};
+  mirl::NeedleGeometry n{.point_count = 3, .points = {{0, -90}, {100, 0}, {300, 180}}};
   EXPECT_NEAR(simhost::render::NeedleAngle(n, GetParam().value), GetParam().angle, 1e-9) << GetParam().value;
 }
 
@@ -203,14 +204,14 @@ INSTANTIATE_TEST_SUITE_P(Points, NeedleTable,
                          harness::PrintedName{});
 
 TEST(NeedleTables, DescendingPointsNoPointsAndMoreThanTheTableHolds) {
-  host::NeedleGeometry down{.point_count = 2, .points = {{1013, 0}, {948, -90}}};
+  mirl::NeedleGeometry down{.point_count = 2, .points = {{1013, 0}, {948, -90}}};
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 980.5), -45.0, 1e-9);
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 2000), 0.0, 1e-9);
   EXPECT_NEAR(simhost::render::NeedleAngle(down, 0), -90.0, 1e-9);
-  host::NeedleGeometry none{};
+  mirl::NeedleGeometry none{};
   EXPECT_NEAR(simhost::render::NeedleAngle(none, 37.5), 37.5, 1e-9) << "without points the value is the angle";
   EXPECT_EQ(simhost::render::NeedleAngle(none, NAN), 0.0);
-  host::NeedleGeometry too_many{.point_count = 1000, .points = {{0, 0}, {10, 10}}};
+  mirl::NeedleGeometry too_many{.point_count = 1000, .points = {{0, 0}, {10, 10}}};
   EXPECT_TRUE(std::isfinite(simhost::render::NeedleAngle(too_many, 5))) << "the count is held to the table";
 }
 
@@ -313,11 +314,20 @@ TEST_F(Gauge, SpriteIsSeenOnlyThroughItsWindow) {
   EXPECT_EQ(At(12, 14), kBlack);
 }
 
-GaugeElement Text(const char* text, int32_t chars, host::TextAlign align = host::TextAlign::Left) {
-  GaugeElement e{.kind = ElementKind::String, .x = 2, .y = 5, .parent = 0,
-                 .detail = {.string = {.width = 36, .height = 12, .font = "Lucida Console", .weight = 700,
-                                       .text_colour = kYellow, .background_colour = kBlue, .highlight_colour = kGreen,
-                                       .char_count = chars, .align = align}}};
+ElementRow Text(const char* text, int32_t chars, mirl::TextAlign align = mirl::TextAlign::Left) {
+  ElementRow e{.kind = ElementKind::String,
+               .x = 2,
+               .y = 5,
+               .parent = 0,
+               .detail = {.string = {.width = 36,
+                                     .height = 12,
+                                     .font = "Lucida Console",
+                                     .weight = 700,
+                                     .text_colour = kYellow,
+                                     .background_colour = kBlue,
+                                     .highlight_colour = kGreen,
+                                     .char_count = chars,
+                                     .align = align}}};
   std::snprintf(e.detail.string.text, sizeof e.detail.string.text, "%s", text);
   return e;
 }
@@ -341,7 +351,7 @@ TEST_F(Gauge, StringDrawsInItsColourInsideItsBox) {
 }
 
 TEST_F(Gauge, OpaqueStringFillsItsBackgroundAndHighlightsItsCells) {
-  GaugeElement e = Text("ABC", 3);
+  ElementRow e = Text("ABC", 3);
   e.detail.string.opaque = 1;
   e.detail.string.highlight_first = 2;
   e.detail.string.highlight_count = 1;
@@ -354,7 +364,7 @@ TEST_F(Gauge, OpaqueStringFillsItsBackgroundAndHighlightsItsCells) {
 }
 
 struct AlignCase {
-  host::TextAlign align;
+  mirl::TextAlign align;
 };
 
 void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_cast<int>(c.align); }
@@ -362,7 +372,7 @@ void PrintTo(const AlignCase& c, std::ostream* os) { *os << "align " << static_c
 class StringAlignment : public Gauge, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
-  Add(Text(GetParam().align == host::TextAlign::Centre ? "88" : "8", 4, GetParam().align));
+  Add(Text(GetParam().align == mirl::TextAlign::Centre ? "88" : "8", 4, GetParam().align));
   Draw();
   // Four 9-pixel cells from x 2: which cells hold ink.
   std::string cells;
@@ -377,14 +387,14 @@ TEST_P(StringAlignment, ShortTextSitsInItsCellsByItsAlignment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, StringAlignment,
-                         ::testing::Values(AlignCase{host::TextAlign::Left}, AlignCase{host::TextAlign::Right},
-                                           AlignCase{host::TextAlign::Centre}),
+                         ::testing::Values(AlignCase{mirl::TextAlign::Left}, AlignCase{mirl::TextAlign::Right},
+                                           AlignCase{mirl::TextAlign::Centre}),
                          harness::PrintedName{});
 
 TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
   // A buffer full to its last byte draws as its first cells would; reading on would be caught by the
   // sanitizer build.
-  GaugeElement full = Text("", 4);
+  ElementRow full = Text("", 4);
   std::memset(full.detail.string.text, '8', sizeof full.detail.string.text);
   const int at = Add(full);
   Draw();
@@ -401,8 +411,8 @@ TEST_F(Gauge, StringReadsAnUnterminatedBufferNoFurtherThanTheBuffer) {
 }
 
 TEST_F(Gauge, HiddenElementsAndTheirChildrenAreNotDrawn) {
-  const int parent = Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0,
-                          .flags = host::FlagHidden});
+  const int parent = Add(
+      {.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0, .flags = host::ImageHidden});
   Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst, .x = 10, .y = 0, .parent = parent});
   Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst + 1, .x = 20, .y = 0, .parent = 0});
   Draw();
@@ -426,8 +436,12 @@ TEST_F(Gauge, LaterElementsDrawOverEarlierOnes) {
 TEST_F(Gauge, AtNightOnlyLuminousElementsStayLit) {
   elements[0].flags = 0;
   Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 0, .y = 0, .parent = 0});
-  Add({.kind = ElementKind::StaticImage, .bitmap = IconFirst + 1, .x = 10, .y = 0, .parent = 0,
-       .flags = host::FlagLuminous});
+  Add({.kind = ElementKind::StaticImage,
+       .bitmap = IconFirst + 1,
+       .x = 10,
+       .y = 0,
+       .parent = 0,
+       .flags = host::ImageUseBright});
   Draw(0, 0, 0.25);
   const uint32_t dim = At(1, 1);
   EXPECT_NEAR(static_cast<double>(dim & 0xFF), 255 * 0.25, 2.0) << "red at a quarter";
@@ -438,8 +452,12 @@ TEST_F(Gauge, AtNightOnlyLuminousElementsStayLit) {
 }
 
 TEST_F(Gauge, DrawingSurfaceShowsItsPictureInPlaceOfItsBitmap) {
-  const int i = Add({.kind = ElementKind::StaticImage, .bitmap = Square, .x = 20, .y = 10, .parent = 0,
-                     .flags = host::FlagDrawingSurface});
+  const int i = Add({.kind = ElementKind::StaticImage,
+                     .bitmap = Square,
+                     .x = 20,
+                     .y = 10,
+                     .parent = 0,
+                     .flags = host::ImageCreateDibSection});
   // Made at the displayed size of the 4 x 4 bitmap: one picture pixel per panel pixel.
   simhost::SurfacePicture picture{.width = 4, .height = 4, .pixels = std::vector<uint32_t>(16, 0x00FF00u)};
   picture.pixels[0] = 0x0000FFu; // blue, 0x00RRGGBB

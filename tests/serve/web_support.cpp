@@ -367,7 +367,7 @@ PanelPoint OnPanel(const std::string& gauge, int x, int y, int w, int h) {
 PanelPoint AreaOnPanel(const std::string& gauge, const std::string& area) {
   simhost::Host host;
   host.Place({{.name = gauge}});
-  const host::MouseArea& a = host.Area(gauge, area);
+  const mirl::MouseAreaRow& a = host.Area(gauge, area);
   return OnPanel(gauge, a.x, a.y, a.w, a.h);
 }
 

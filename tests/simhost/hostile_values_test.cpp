@@ -31,11 +31,11 @@ constexpr Hostile kHostile[] = {
 
 void ClickEverything(harness::Cockpit& c) {
   for (const std::string& gauge : c.Host().PlacedGauges()) {
-    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const mirl::GaugeRow* g = c.Host().FindGauge(gauge);
     for (int32_t i = 0; i < g->mouse_area_count; ++i) {
-      const host::MouseArea& a = g->mouse_areas[i];
-      if (a.kind == host::MouseAreaKind::EndList) break;
-      if (a.kind != host::MouseAreaKind::Child) continue;
+      const mirl::MouseAreaRow& a = g->mouse_areas[i];
+      if (a.kind == mirl::MouseAreaKind::EndList) break;
+      if (a.kind != mirl::MouseAreaKind::Child) continue;
       for (const auto button : {simhost::Button::Left, simhost::Button::Right}) {
         c.Host().ClickAt(gauge, a.x + a.w / 2, a.y + a.h / 2, button);
       }
@@ -46,7 +46,7 @@ void ClickEverything(harness::Cockpit& c) {
 
 void ExpectDrawable(harness::Cockpit& c) {
   for (const std::string& gauge : c.Host().PlacedGauges()) {
-    const host::GaugeDefinition* g = c.Host().FindGauge(gauge);
+    const mirl::GaugeRow* g = c.Host().FindGauge(gauge);
     const auto& values = c.Host().ElementValues(gauge);
     for (std::size_t i = 0; i < values.size(); ++i) {
       for (std::size_t s = 0; s < values[i].size(); ++s) {
@@ -55,8 +55,8 @@ void ExpectDrawable(harness::Cockpit& c) {
       }
     }
     for (int32_t i = 0; i < g->element_count; ++i) {
-      const host::GaugeElement& e = g->elements[i];
-      if (e.kind == host::ElementKind::String) {
+      const mirl::ElementRow& e = g->elements[i];
+      if (e.kind == mirl::ElementKind::String) {
         EXPECT_NE(std::memchr(e.detail.string.text, '\0', sizeof e.detail.string.text), nullptr)
             << gauge << " / " << e.name << ": a text without its end";
       }

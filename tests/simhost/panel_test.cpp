@@ -47,18 +47,18 @@ TEST(PanelFile, ReportsWhatItLeavesOutAndLoadsTheRest) {
 
 TEST(HitTest, FindsTheFirstChildAreaUnderThePointAndHonoursTheButtons) {
   // clang-format off
-  host::MouseArea areas[] = {
-      {.name = "whole gauge", .kind = host::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 100, .h = 100},
-      {.name = "knob down", .kind = host::MouseAreaKind::Child, .x = 10, .y = 10, .w = 10, .h = 20,
+  mirl::MouseAreaRow areas[] = {
+      {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 100, .h = 100},
+      {.name = "knob down", .kind = mirl::MouseAreaKind::Child, .x = 10, .y = 10, .w = 10, .h = 20,
        .mouse_flags = host::MouseKnobHalf},
-      {.name = "push or pull", .kind = host::MouseAreaKind::Child, .x = 15, .y = 15, .w = 10, .h = 10,
+      {.name = "push or pull", .kind = mirl::MouseAreaKind::Child, .x = 15, .y = 15, .w = 10, .h = 10,
        .mouse_flags = host::MouseLeftOrRight},
-      {.kind = host::MouseAreaKind::EndParent},
-      {.kind = host::MouseAreaKind::EndList},
-      {.name = "after the end", .kind = host::MouseAreaKind::Child, .x = 50, .y = 50, .w = 10, .h = 10},
+      {.kind = mirl::MouseAreaKind::EndParent},
+      {.kind = mirl::MouseAreaKind::EndList},
+      {.name = "after the end", .kind = mirl::MouseAreaKind::Child, .x = 50, .y = 50, .w = 10, .h = 10},
   };
   // clang-format on
-  host::GaugeDefinition g{.mouse_areas = areas, .mouse_area_count = 6};
+  mirl::GaugeRow g{.mouse_areas = areas, .mouse_area_count = 6};
   EXPECT_EQ(simhost::HitTest(g, 16, 16), &areas[1]) << "table order decides an overlap";
   EXPECT_EQ(simhost::HitTest(g, 22, 22), &areas[2]);
   EXPECT_EQ(simhost::HitTest(g, 20, 10), nullptr) << "the right and bottom edges are outside";

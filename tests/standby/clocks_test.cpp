@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "resources/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/guidance/guidance_fixture.h"
@@ -74,8 +74,8 @@ TEST_F(Clocks, ThreeStopwatchPressesStartStopAndResetTheSecondsHand) {
 }
 
 TEST_F(Clocks, SecondsHandTurnsSixDegreesASecondFromTheTop) {
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Clock");
-  const host::GaugeElement* hand = nullptr;
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Clock");
+  const mirl::ElementRow* hand = nullptr;
   for (int32_t i = 0; i < g.element_count; ++i) {
     if (g.elements[i].name == std::string("seconds hand")) hand = &g.elements[i];
   }
@@ -175,10 +175,10 @@ TEST_F(Clocks, EveryControlSitsOnItsArt) {
 TEST_F(Clocks, ChronoFollowsThePanelLighting) {
   c.Host().SetState("IntegLight", 1);
   c.Frame();
-  EXPECT_NE(c.Host().FindGauge("Chrono")->elements[0].flags & host::FlagLuminous, 0u);
+  EXPECT_NE(c.Host().FindGauge("Chrono")->elements[0].flags & host::ImageUseBright, 0u);
   c.Host().SetState("IntegLight", 0);
   c.Frame();
-  EXPECT_EQ(c.Host().FindGauge("Chrono")->elements[0].flags & host::FlagLuminous, 0u);
+  EXPECT_EQ(c.Host().FindGauge("Chrono")->elements[0].flags & host::ImageUseBright, 0u);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_interface.h"
+#include "module/gauge_table.h"
 #include "resources/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/guidance/guidance_fixture.h"
@@ -42,7 +42,7 @@ Aim Along(double pivot_x, double pivot_y, double angle_deg, double radius) {
   return {pivot_x + radius * std::cos(a), pivot_y + radius * std::sin(a)};
 }
 
-const host::GaugeElement& ElementOf(const host::GaugeDefinition& g, const std::string& name) {
+const mirl::ElementRow& ElementOf(const mirl::GaugeRow& g, const std::string& name) {
   for (int32_t i = 0; i < g.element_count; ++i) {
     if (g.elements[i].name != nullptr && name == g.elements[i].name) return g.elements[i];
   }
@@ -50,7 +50,7 @@ const host::GaugeElement& ElementOf(const host::GaugeDefinition& g, const std::s
 }
 
 // The needle, drawn for `value`, points at (x, y) of the face: the point lies on the needle's line.
-void ExpectAimsAt(const host::GaugeElement& needle, double value, double x, double y) {
+void ExpectAimsAt(const mirl::ElementRow& needle, double value, double x, double y) {
   const double angle = simhost::render::NeedleAngle(needle.detail.needle, value);
   const double radius = std::hypot(x - needle.x, y - needle.y);
   const Aim at = Along(needle.x, needle.y, angle, radius);
@@ -78,14 +78,14 @@ TEST_F(Standby, AirspeedNeedlesHoldAtTheEndsOfTheDial) {
 }
 
 TEST_F(Standby, AirspeedNeedlesAimAtTheirCalibrationPoints) {
-  const host::GaugeDefinition& g = *c.Host().FindGauge("Airspeed");
+  const mirl::GaugeRow& g = *c.Host().FindGauge("Airspeed");
   struct Point {
     double kt, x, y;
   };
   const Point points[] = {{60, 38, 9}, {140, 60, 34}, {200, 25, 59}, {250, 12, 50},
                           {300, 7, 34}, {350, 11, 19}, {400, 24, 9}};
   for (const char* name : {"airspeed needle", "maximum speed pointer"}) {
-    const host::GaugeElement& needle = ElementOf(g, name);
+    const mirl::ElementRow& needle = ElementOf(g, name);
     EXPECT_EQ((std::vector<int32_t>{needle.x, needle.y}), (std::vector<int32_t>{34, 34}));
     for (const Point& p : points) ExpectAimsAt(needle, p.kt, p.x, p.y);
     // Between two points the needle sweeps on clockwise, never back round the dial.
@@ -273,7 +273,7 @@ TEST(StdbyAltimeter, ATurnDuringThePowerUpStartsFromTheStoredSetting) {
 }
 
 TEST_F(Standby, AltitudeNeedleTurnsOncePerThousandFeet) {
-  const host::GaugeElement& needle = ElementOf(*c.Host().FindGauge("Stdby Altimeter"), "altitude needle");
+  const mirl::ElementRow& needle = ElementOf(*c.Host().FindGauge("Stdby Altimeter"), "altitude needle");
   ExpectAimsAt(needle, 0, 34, 7);
   ExpectAimsAt(needle, 500, 34, 62);
   ExpectAimsAt(needle, 250, 61, 34);
@@ -306,7 +306,7 @@ TEST_F(Standby, AttitudeSphereHoldsItsPitchAtFortyThreeDegrees) {
     EXPECT_EQ(c.ValueOf("Standby Attitude", "attitude sphere", 1), k.shown_pitch) << k.pitch;
     EXPECT_EQ(c.ValueOf("Standby Attitude", "attitude sphere", 2), k.shown_bank) << k.bank;
   }
-  const host::GaugeElement& sphere = ElementOf(*c.Host().FindGauge("Standby Attitude"), "attitude sphere");
+  const mirl::ElementRow& sphere = ElementOf(*c.Host().FindGauge("Standby Attitude"), "attitude sphere");
   EXPECT_EQ(sphere.bitmap, bitmap::StandbyAttitudeSphere);
   EXPECT_EQ((std::vector<int32_t>{sphere.detail.sprite.centre_x, sphere.detail.sprite.centre_y}),
             (std::vector<int32_t>{41, 41}));
@@ -383,17 +383,17 @@ const Face kFaces[] = {
 
 TEST_F(Standby, EveryControlSitsOnItsArtAndEveryFaceCarriesItsHelp) {
   for (const Face& f : kFaces) {
-    const host::GaugeDefinition& g = *c.Host().FindGauge(f.gauge);
+    const mirl::GaugeRow& g = *c.Host().FindGauge(f.gauge);
     ASSERT_GT(g.mouse_area_count, 0) << f.gauge;
-    const host::MouseArea& parent = g.mouse_areas[0];
-    EXPECT_EQ(parent.kind, host::MouseAreaKind::Parent);
+    const mirl::MouseAreaRow& parent = g.mouse_areas[0];
+    EXPECT_EQ(parent.kind, mirl::MouseAreaKind::Parent);
     EXPECT_EQ(parent.help_id, f.help_id) << f.gauge;
     EXPECT_EQ((std::vector<int32_t>{parent.w, parent.h}), (std::vector<int32_t>{f.width, f.height})) << f.gauge;
     EXPECT_EQ(g.elements[0].bitmap, f.background);
     EXPECT_EQ(c.Host().BitmapSize(f.background).width, f.width) << f.gauge;
     EXPECT_EQ(c.Host().BitmapSize(f.background).height, f.height) << f.gauge;
     std::size_t children = 0, listed = 0;
-    for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == host::MouseAreaKind::Child;
+    for (int32_t i = 0; i < g.mouse_area_count; ++i) children += g.mouse_areas[i].kind == mirl::MouseAreaKind::Child;
     for (const AreaPlace& k : kAreaPlaces) listed += k.gauge == std::string(f.gauge);
     EXPECT_EQ(children, listed) << f.gauge;
   }
