@@ -109,12 +109,8 @@ int Finished(int status) {
 
 int Trace(const std::string& scenario_file, const std::string& panel_file) {
   const simhost::Scenario scenario = simhost::ReadScenario(scenario_file);
-  simhost::HostOptions options;
-  options.navigation_data = simhost::DefaultNavigationData();
-  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
-  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
-  if (scenario.seed) options.seed = *scenario.seed;
-  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  const simhost::HostOptions options =
+      simhost::HostOptionsFor(scenario, {.navigation_data = simhost::DefaultNavigationData()});
   simhost::Host h(options);
 
   std::vector<simhost::GaugePlacement> gauges;

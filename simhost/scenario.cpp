@@ -352,6 +352,14 @@ Scenario ReadScenario(const std::filesystem::path& file) {
   return ParseScenario(text, file.string());
 }
 
+HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults) {
+  if (scenario.frame_period_s) defaults.frame_period_s = *scenario.frame_period_s;
+  if (scenario.jitter_s) defaults.frame_jitter_s = *scenario.jitter_s;
+  if (scenario.seed) defaults.seed = *scenario.seed;
+  if (scenario.flight_model) defaults.flight_model = *scenario.flight_model;
+  return defaults;
+}
+
 ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {
   const double period = scenario.frame_period_s.value_or(frame_period_s);
   double clock = 0.0;

@@ -80,6 +80,9 @@ std::vector<std::string> SplitWords(const std::string& line, const std::string& 
 Scenario ParseScenario(const std::string& text, const std::string& file_name);
 Scenario ReadScenario(const std::filesystem::path& file);
 
+// `defaults` with what the scenario sets of the host: its frame period, jitter, seed and flight model.
+HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults);
+
 // One line of the trace, already formatted as JSON.
 using TraceSink = std::function<void(const std::string&)>;
 

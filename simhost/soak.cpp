@@ -32,12 +32,7 @@ long ResidentKilobytes() {
 
 int RunSoak(const SoakRequest& request, std::ostream& samples, std::ostream& summary) {
   const Scenario scenario = ReadScenario(request.scenario);
-  HostOptions options;
-  options.navigation_data = DefaultNavigationData();
-  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
-  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
-  if (scenario.seed) options.seed = *scenario.seed;
-  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  HostOptions options = HostOptionsFor(scenario, {.navigation_data = DefaultNavigationData()});
   long frames = 0;
   double next_sample_s = 0.0;
   int runs = 0;

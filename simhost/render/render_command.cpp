@@ -61,13 +61,8 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
   const bool with_scenario = !request.scenario.empty();
   if (with_scenario) scenario = ReadScenario(request.scenario);
 
-  HostOptions options;
-  options.navigation_data = DefaultNavigationData();
-  options.flight_model = true; // pictures of a flight: the host flies unless the scenario says not to
-  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
-  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
-  if (scenario.seed) options.seed = *scenario.seed;
-  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  // Pictures of a flight: the host flies unless the scenario says not to.
+  HostOptions options = HostOptionsFor(scenario, {.flight_model = true, .navigation_data = DefaultNavigationData()});
 
   std::vector<double> times = request.times;
   std::sort(times.begin(), times.end());

@@ -156,13 +156,8 @@ Core::Core(const ServeRequest& request, std::ostream& err) {
   render::InstallTextRasteriser();
   Scenario scenario;
   if (!request.scenario.empty()) scenario = ReadScenario(request.scenario);
-  HostOptions options;
-  options.navigation_data = DefaultNavigationData();
-  options.flight_model = true;
-  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
-  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
-  if (scenario.seed) options.seed = *scenario.seed;
-  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  const HostOptions options =
+      HostOptionsFor(scenario, {.flight_model = true, .navigation_data = DefaultNavigationData()});
   look_.light_level = request.light_level;
   host_ = std::make_unique<Host>(options);
   bitmaps_ = std::make_unique<render::ModuleBitmaps>([this](int32_t id) { return host_->Bitmap(id); });

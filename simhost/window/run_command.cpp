@@ -521,13 +521,7 @@ int App::Run() {
   }
   if (!HasDisplay()) return kExitUnusable;
   render::InstallTextRasteriser();
-  HostOptions options;
-  options.navigation_data = DefaultNavigationData();
-  options.flight_model = true;
-  if (scenario.frame_period_s) options.frame_period_s = *scenario.frame_period_s;
-  if (scenario.jitter_s) options.frame_jitter_s = *scenario.jitter_s;
-  if (scenario.seed) options.seed = *scenario.seed;
-  if (scenario.flight_model) options.flight_model = *scenario.flight_model;
+  HostOptions options = HostOptionsFor(scenario, {.flight_model = true, .navigation_data = DefaultNavigationData()});
   frame_period_s_ = options.frame_period_s;
   options.after_frame = [this](const Host& h) {
     if (playing_) DuringScenario(h);
