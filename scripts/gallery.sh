@@ -3,6 +3,7 @@
 # code draws today. Needs the optimised build (bash scripts/build.sh).
 #   bash scripts/gallery.sh            writes the pictures into docs/gallery/
 #   bash scripts/gallery.sh --check    writes nothing; lists the pictures that differ and fails if any does
+# The browser picture serve-mcdu-tablet.png needs Chromium and comes from scripts/serve_screenshot.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,6 +6,7 @@
 #   bash scripts/serve_screenshot.sh docs/gallery/serve-mcdu-tablet.png 0 820x1180 \
 #     --panel data/panels/mcdu/panel.cfg --scenario data/scenarios/mcdu_nice_marseille.scn
 set -euo pipefail
+[ $# -ge 1 ] || { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 out="$1"
 window="${2:-0}"
 size="${3:-820x1180}"
