@@ -14,8 +14,11 @@ function(mirl_layer name)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  # Named files come after their folders' others, in the order named (an initialiser that reads the
+  # others' tables goes last).
   foreach(f IN LISTS L_FILES)
     if(f MATCHES "\\.cpp$")
+      list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${f})
       list(APPEND sources ${CMAKE_SOURCE_DIR}/${f})
     endif()
   endforeach()

@@ -23,7 +23,7 @@ target_sources(mirl_module PRIVATE ${MIRL_BITMAP_RC} platform/win32/xp/tick_coun
 # The release: the same code and pictures, exporting only what the simulator looks up (the test
 # build's developer read-out stays out). scripts/package.sh puts it into the simmer's package.
 add_library(mirl_module_release MODULE ${MIRL_MODULE_OBJECTS} ${MIRL_BITMAP_RC} platform/win32/xp/tick_count.cpp
-            module/Mirl-release.def)
+            cockpit/Mirl-release.def)
 set_target_properties(mirl_module_release PROPERTIES OUTPUT_NAME Mirl PREFIX "" SUFFIX ".gau"
                       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/release)
 target_link_libraries(mirl_module_release PRIVATE mirl_platform)
@@ -40,9 +40,9 @@ enable_testing()
 find_program(MIRL_OBJDUMP_PROGRAM ${MIRL_OBJDUMP} REQUIRED)
 add_test(NAME windows-dll-tables
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MIRL_OBJDUMP_PROGRAM} -DMODULE=$<TARGET_FILE:mirl_module>
-          -DMODULE_DEF=${CMAKE_SOURCE_DIR}/module/Mirl.def
+          -DMODULE_DEF=${CMAKE_SOURCE_DIR}/cockpit/Mirl.def
           -DRELEASE=$<TARGET_FILE:mirl_module_release> -DSOUND=$<TARGET_FILE:fssound>
-          -DBITMAPS=${CMAKE_SOURCE_DIR}/resources/bitmaps.def -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
+          -DBITMAPS=${CMAKE_SOURCE_DIR}/module/bitmaps.def -P ${CMAKE_SOURCE_DIR}/cmake/check_dll_tables.cmake)
 
 # The simulated host's core, as on Linux but over the Windows system (simhost/win32): no rendering
 # and no window. nlohmann/json is header-only; the Linux system's copy serves the cross build too.
@@ -75,7 +75,7 @@ add_subdirectory(${MIRL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 file(GLOB MIRL_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS tests/*/*.cpp)
 list(FILTER MIRL_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/tests/exchange/") # programs of their own, below
 file(GLOB MIRL_WINDOWS_LEFT_OUT CONFIGURE_DEPENDS tests/render/*.cpp tests/window/*.cpp tests/serve/*.cpp tests/tools/*.cpp)
-foreach(file simhost/tool_errors_test fms/navdata_import_test resources/bitmaps_test ecam/sd_pages_test
+foreach(file simhost/tool_errors_test fms/navdata_import_test module/bitmaps_test ecam/sd_pages_test
         standby/clocks_test standby/standby_instruments_test displays/nd_map_test
         platform/profile_test simhost/instance_folder_test simhost/input_limits_test)
   list(APPEND MIRL_WINDOWS_LEFT_OUT ${CMAKE_SOURCE_DIR}/tests/${file}.cpp)

@@ -12,13 +12,13 @@
 
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
-#include "module/nd_selections.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
+#include "module/nd_selections.h"
 #include "module/numeric.h"
 #include "module/palette.h"
 #include "module/readout.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::displays::nd {
 

@@ -11,10 +11,10 @@
 #include "displays/gauges.h"
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
-#include "module/nd_selections.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
+#include "module/nd_selections.h"
 
 namespace mirl::displays {
 namespace {

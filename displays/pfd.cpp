@@ -28,10 +28,10 @@
 #include "displays/gauges.h"
 #include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::displays {
 namespace pfd {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam::panel {
 

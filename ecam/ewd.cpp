@@ -24,8 +24,8 @@
 #include "ecam/ewd_updates.h"
 #include "ecam/gauges.h"
 #include "ecam/warning_logic.h"
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam {
 namespace ewd {

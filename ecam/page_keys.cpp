@@ -9,6 +9,7 @@
 // VacuumPageCall, ElecPageCall, HydPageCall, EngPageCall (pending ones become seen).
 #include "ecam/ecam_panel_geometry.h"
 #include "ecam/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -16,7 +17,6 @@
 #include "module/lighting.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam {
 namespace {

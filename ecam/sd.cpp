@@ -27,9 +27,9 @@
 #include "ecam/gauges.h"
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/palette.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam {
 namespace {

@@ -7,12 +7,12 @@
 // State read: ZeroFuelWeight, FuelOnBoardKg.
 #include "ecam/gauges.h"
 #include "ecam/sd_geometry.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/readout.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam {
 namespace {

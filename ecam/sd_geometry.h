@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/needle_aim.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam::sd {
 

@@ -10,12 +10,12 @@
 // State read: WarningActive, CautionActive, TrafficAlert.
 #include "ecam/ecam_panel_geometry.h"
 #include "ecam/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/lamps.h"
 #include "module/parameters.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::ecam {
 namespace {

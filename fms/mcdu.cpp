@@ -23,6 +23,7 @@
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
 #include "host/position.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
 #include "module/gauge_support.h"
@@ -34,7 +35,6 @@
 #include "module/settings.h"
 #include "module/speed_for_mach.h"
 #include "module/units.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::fms {
 namespace {

@@ -11,12 +11,12 @@
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
 #include "host/position.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::fms {
 namespace {

@@ -11,6 +11,7 @@
 // State written: the "ALPHA FLOOR" and "BANK ANGLE" warnings in MessageList. Reads Elac1On,
 // AileronAxisInput and FlapThreshold.
 #include "guidance/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/flap_table.h"
 #include "module/gauge_support.h"
@@ -18,7 +19,6 @@
 #include "module/lamps.h"
 #include "module/message_list.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "guidance/fcu.h"
 #include "guidance/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -20,7 +21,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {

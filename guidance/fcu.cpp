@@ -27,6 +27,7 @@
 #include "guidance/autoflight.h"
 #include "guidance/fcu_geometry.h"
 #include "guidance/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -36,7 +37,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 

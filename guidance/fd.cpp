@@ -4,13 +4,13 @@
 #include "guidance/efis.h"
 
 #include "guidance/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {

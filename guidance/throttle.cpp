@@ -8,13 +8,13 @@
 #include "guidance/throttle_geometry.h"
 
 #include "guidance/gauges.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
 #include "module/parameters.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::guidance {
 namespace {

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <utility>
 
+#include "module/bitmaps.h"
 #include "module/host_access.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::published {
 namespace {

@@ -6,6 +6,7 @@
 // Battery1Voltage_volt, Battery2Voltage_volt.
 // Events sent: BatteryToggle, Generator1Toggle, Generator2Toggle.
 // Sounds: Button_Press. State written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
@@ -14,7 +15,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

@@ -7,6 +7,7 @@
 // State written: Elac1On.
 #include <cmath>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -15,7 +16,6 @@
 #include "module/readout.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

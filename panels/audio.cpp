@@ -8,13 +8,13 @@
 // AdfAudioToggle, MarkerAudioToggle, Nav1AudioOff, Nav2AudioOff, AdfAudioOff, SetMarkerAudio.
 // Sounds: Button_Press.
 // State written: none shared; the VOICE and RESET lights are the panel's own.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

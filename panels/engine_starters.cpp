@@ -9,6 +9,7 @@
 // FinishEngine1Start, Engine2StartStep.
 // Sounds: CLICK (levers and selector), CHIME (start complete).
 // State written: EngineStartSequence.
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -17,7 +18,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

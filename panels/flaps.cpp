@@ -8,6 +8,7 @@
 // State read: FlapSteps, FlapPositionCount. State written: none.
 #include <cmath>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -16,7 +17,6 @@
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

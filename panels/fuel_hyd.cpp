@@ -7,6 +7,7 @@
 // RightTankQuantity_gal, CentreTankQuantity_gal.
 // Events sent: SetFuelTankSelector, CrossFeedOpenFromLeft, CrossFeedOpenFromRight, CrossFeedClose.
 // Sounds: Button_Press. State written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
@@ -14,7 +15,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

@@ -4,6 +4,7 @@
 // Host variables read: GearHandleDown_bool.
 // Events sent: GearToggle (by the host, from the mouse area).
 // Sounds: none. State written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
@@ -11,7 +12,6 @@
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

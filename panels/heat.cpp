@@ -4,6 +4,7 @@
 // Host variables read: WingAntiIce_bool, Engine1AntiIce_bool, Engine2AntiIce_bool, ProbeHeat_bool.
 // Events sent: WingAntiIceToggle, Engine1AntiIceToggle, Engine2AntiIceToggle, ProbeHeatToggle.
 // Sounds: Button_Press. State written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
@@ -11,7 +12,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

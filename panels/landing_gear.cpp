@@ -12,15 +12,15 @@
 // State written: MemoSlots[2] and MemoSlotStart[2]; the armed flags are the gauge's own.
 #include <algorithm>
 
-#include "module/message_list.h"
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
+#include "module/message_list.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

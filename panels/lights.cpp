@@ -10,6 +10,7 @@
 // Sounds: CLICK (light switches), Button_Press and SIGN (signs).
 // State written: SeatBelt, NoSmoking (each with its settings key); the "LDG LIGHTS ON" memo in
 // MessageList.
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -19,7 +20,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/overhead_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

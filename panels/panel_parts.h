@@ -55,7 +55,7 @@ struct Size {
 constexpr Size SizeOf(int32_t id) {
 #define BITMAP(number, symbol, width, height, what) \
   if (id == (number)) return {width, height};
-#include "resources/bitmaps.def"
+#include "module/bitmaps.def"
 #undef BITMAP
   return {0, 0};
 }

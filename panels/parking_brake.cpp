@@ -4,11 +4,11 @@
 // Host variables read: ParkingBrake_raw (the handle's source).
 // Events sent: ParkingBrakeToggle (by the host, from the mouse area).
 // Sounds: none. State written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

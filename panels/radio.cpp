@@ -16,6 +16,7 @@
 // State written: none shared; the selection, the ADF standby and the ident flags are the panel's own.
 #include <algorithm>
 
+#include "module/bitmaps.h"
 #include "module/frequency.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -25,7 +26,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

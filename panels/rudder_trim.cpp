@@ -7,6 +7,7 @@
 // State written: none shared; the knob picture and the reset are the gauge's own.
 #include <algorithm>
 
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lighting.h"
@@ -16,7 +17,6 @@
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

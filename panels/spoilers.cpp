@@ -10,6 +10,7 @@
 // State read: TakeoffRoll. State written: none.
 #include <algorithm>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -19,7 +20,6 @@
 #include "panels/gauges.h"
 #include "panels/pedestal_geometry.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

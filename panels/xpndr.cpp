@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/frequency.h"
 #include "module/gauge_support.h"
@@ -21,7 +22,6 @@
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
-#include "resources/bitmaps.h"
 
 namespace mirl::panels {
 namespace {

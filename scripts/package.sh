@@ -70,7 +70,7 @@ rm -f "$out/Mirl.zip"
 check=$(mktemp -d)
 trap 'rm -rf "$stage" "$check"' EXIT
 unzip -q "$out/Mirl.zip" -d "$check"
-cmake -DOBJDUMP=i686-w64-mingw32-objdump -DRELEASE="$check/Gauges/Mirl.gau" -DBITMAPS=resources/bitmaps.def \
+cmake -DOBJDUMP=i686-w64-mingw32-objdump -DRELEASE="$check/Gauges/Mirl.gau" -DBITMAPS=module/bitmaps.def \
       -P cmake/check_dll_tables.cmake
 echo "package: $out/Mirl.zip ($(du -k "$out/Mirl.zip" | cut -f1) KiB)"
 unzip -l "$out/Mirl.zip" | tail -n +2

@@ -5,9 +5,9 @@
 // Events sent, sounds played, state written: none.
 #include "standby/gauges.h"
 
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
-#include "resources/bitmaps.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"
 

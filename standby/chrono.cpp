@@ -6,12 +6,12 @@
 // Events sent: none.
 // Sounds: Button_Press.
 // State written: ChronoMode (with its settings key), ChronoStart.
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"

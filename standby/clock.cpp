@@ -8,12 +8,12 @@
 // State written: the window mode and the stopwatch, its own and not stored.
 #include <cmath>
 
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"

@@ -7,12 +7,12 @@
 // Events sent: none.
 // Sounds: CLICK (selectors).
 // State written: the two selectors, its own and not stored.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/palette.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
-#include "resources/bitmaps.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"

@@ -3,9 +3,9 @@
 //
 // Host variables read: Pitch_deg, Bank_deg.
 // Events sent, sounds played, state written: none.
+#include "module/bitmaps.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
-#include "resources/bitmaps.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "module/bitmaps.h"
 #include "module/gauge_table.h"
-#include "resources/bitmaps.h"
 #include "standby/standby_geometry.h"
 
 namespace mirl::standby {

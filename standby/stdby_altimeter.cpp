@@ -10,6 +10,7 @@
 // all four read once, when the power-up display ends.
 #include <cmath>
 
+#include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -18,7 +19,6 @@
 #include "module/settings.h"
 #include "module/sound_bank.h"
 #include "module/units.h"
-#include "resources/bitmaps.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "displays/pfd_geometry.h"
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/displays/pfd_test_support.h"
 
 namespace {

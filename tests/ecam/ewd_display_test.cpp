@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/ecam/ewd_fixture.h"
 
 namespace {

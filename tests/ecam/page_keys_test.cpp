@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ecam/ecam_panel_geometry.h"
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/ecam/ecam_fixture.h"
 #include "tests/guidance/guidance_fixture.h"
 

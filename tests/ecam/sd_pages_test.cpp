@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/ecam/ecam_fixture.h"
 

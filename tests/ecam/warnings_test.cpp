@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/ecam/ecam_fixture.h"
 
 namespace {

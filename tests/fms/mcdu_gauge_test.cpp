@@ -10,8 +10,8 @@
 
 #include "fms/mcdu_geometry.h"
 #include "host/fsuipc_offsets.h"
+#include "module/bitmaps.h"
 #include "module/palette.h"
-#include "resources/bitmaps.h"
 #include "tests/fms/mcdu_cockpit.h"
 #include "tests/guidance/guidance_fixture.h"
 #include "tests/harness/cockpit.h"

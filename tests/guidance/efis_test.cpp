@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "module/bitmaps.h"
 #include "module/gauge_table.h"
-#include "resources/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "guidance/fcu_geometry.h"
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/harness/cockpit.h"
 
 namespace {

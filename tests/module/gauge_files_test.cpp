@@ -27,7 +27,7 @@ std::string Read(const fs::path& p) {
   return s.str();
 }
 
-const char* const kGaugeFolders[] = {"module", "guidance", "displays", "ecam", "fms", "panels", "standby"};
+const char* const kGaugeFolders[] = {"cockpit", "module", "guidance", "displays", "ecam", "fms", "panels", "standby"};
 
 // Every gauge name defined in the code, with the file that defines it.
 std::map<std::string, fs::path> DefinedGauges() {

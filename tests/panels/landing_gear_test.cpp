@@ -2,7 +2,7 @@
 // disarming, and the Gear Lever beside it.
 #include <string>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/panels/pedestal_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/panels/pedestal_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/panels/overhead_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/bitmaps.h"
+#include "module/bitmaps.h"
 #include "tests/panels/pedestal_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "module/bitmaps.h"
 #include "module/gauge_table.h"
-#include "resources/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/guidance/guidance_fixture.h"
 
