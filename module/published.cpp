@@ -62,6 +62,14 @@ constexpr uint32_t PublishedFlags(const ElementRow& row) {
 
 // ---- Storage ---------------------------------------------------------------------------------
 
+// What was last given to a record, so that a give writes only what the gauge code changed since.
+struct Given {
+  uint32_t flags;
+  int32_t x, y, bitmap;
+  char* buffer;          // the host's text buffer the text went into
+  StringGeometry string; // strings: the row's text, colours and highlight as given
+};
+
 // An element as the host sees it (first, so that the record's address is the wrapper's) and the row
 // it comes from.
 struct Element {
@@ -77,6 +85,11 @@ struct Element {
   } record;
   ElementRow* row;
   struct Gauge* gauge;
+  // Per source, the record's variable the host fills; null where the row names none.
+  std::array<host::ModuleVar*, kMaxSources> vars;
+  bool string;  // published as a string
+  bool surface; // a static image that draws on a surface the host makes
+  Given given;
 };
 
 struct Gauge {
@@ -87,6 +100,12 @@ struct Gauge {
   Element* first; // row->element_count wrappers from here
   int32_t element_count;
   int32_t first_rect; // index of the gauge's first mouse rectangle
+  // What the host may change between two updates that no update takes: the variables of elements
+  // without an update, and the surfaces. `take_count` elements from `takes`.
+  Element** takes;
+  int32_t take_count;
+  Element* last_update; // the last element in row order with an update: the update pass ends there
+  bool pending;         // an update ran since the gauge was last given whole
 };
 
 constexpr int kMaxElements = 1024;
@@ -97,6 +116,7 @@ constexpr int kMaxNeedlePointsAll = 1024;
 std::array<Gauge, host::kGaugeCount> gauges{};
 std::array<Element, kMaxElements> elements{};
 std::array<host::ElementHeader*, kMaxElements> element_index{};
+std::array<Element*, kMaxElements> take_slots{};
 std::array<host::ElementHeader*, kMaxChildSlots> child_slots{};
 std::array<host::MouseRect, kMaxMouseRects> mouse_rects{};
 std::array<MouseAreaRow*, kMaxMouseRects> mouse_rows{};
@@ -108,6 +128,28 @@ Element* WrapperOf(void* record) { return reinterpret_cast<Element*>(record); }
 Gauge* GaugeOf(host::GaugeHeader* header) { return reinterpret_cast<Gauge*>(header); }
 
 // ---- Between rows and records ----------------------------------------------------------------
+//
+// The rows are what gauge code writes, anywhere and at any time it runs; the records are what the
+// host reads. Each call from the host first takes into the rows what the host may have changed, and
+// before it returns gives back to the records what the gauge code changed, comparing each row with
+// what was last given to its record, so that a call costs what it changed and little more:
+//
+// * An element's update may change any element of its gauge, but nearly always changes only its
+//   own. Its own element is taken before it and given after it, at once. Its gauge is given whole
+//   when the update pass ends (after the last element with an update, in row order: the order in
+//   which the host walks the element tree) and, should the host leave some updates out, before the
+//   next service reaches the gauge. The interface separates the update pass (element_list_update,
+//   between services 6 and 7) from the drawing pass (element_list_plot, between 10 and 11): a host
+//   reads the drawn fields of the other elements - flags, place, picture, text, colours - when it
+//   draws them, after the pass, and during the pass only the variables it fills and the callbacks.
+//   So a sibling an update hides or recolours is right when the host draws it, in the same frame.
+// * A gauge callback or a mouse function may change any element: the gauge is given whole after it.
+// * The host fills an element's variables just before the element's update runs; variables of
+//   elements without an update and the surfaces it makes are taken before each gauge callback and
+//   mouse function.
+// * ImageOnScreen belongs to the host, which sets it; the gauge code only clears it, to ask for its
+//   picture to be taken. A row whose bit was cleared has the record's bit cleared, and is set again
+//   once the request is in the record, so that the next clear is seen.
 
 // The variable records of a record, in the order of the row's sources.
 std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
@@ -124,19 +166,16 @@ std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
   return {nullptr, nullptr, nullptr};
 }
 
-// What the host may have changed: the on-screen mark, the values of the variable records, the
-// drawing surface it made.
+// What the host may have changed: the values of the variable records, the drawing surface it made.
 void TakeFromHost(Element& e) {
   ElementRow& row = *e.row;
-  const uint32_t on_screen = e.record.header.image_flags & host::ImageOnScreen;
-  row.flags = (row.flags & ~host::ImageOnScreen) | on_screen;
-  const auto vars = VariablesOf(e);
-  for (int k = 0; k < kMaxSources; ++k) {
-    if (vars[static_cast<std::size_t>(k)] == nullptr || row.sources[k].variable == host::kNoVariable) continue;
-    row.sources[k].type = vars[static_cast<std::size_t>(k)]->var_type;
-    row.sources[k].value = vars[static_cast<std::size_t>(k)]->var_value;
+  for (std::size_t k = 0; k < kMaxSources; ++k) {
+    if (const host::ModuleVar* v = e.vars[k]) {
+      row.sources[k].type = v->var_type;
+      row.sources[k].value = v->var_value;
+    }
   }
-  if (e.record.header.element_type == host::ElementType::StaticImage && (row.flags & host::ImageCreateDibSection)) {
+  if (e.surface) {
     const host::StaticImageElement& image = e.record.image;
     const host::Image* final = image.image_data.final;
     if (image.hdc != nullptr && final != nullptr)
@@ -155,35 +194,58 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
   s.string[length] = '\0';
 }
 
-// What the module may have changed: flags, place, picture, and a
-// string's text, colours and highlight.
+// A string's text, colours and highlight, when any of them changed since they were last given.
+void GiveString(Element& e) {
+  host::StringElement& s = e.record.string;
+  const StringGeometry& g = e.row->detail.string;
+  Given& given = e.given;
+  const bool new_buffer = s.string != given.buffer;
+  if (!new_buffer && std::memcmp(&g, &given.string, sizeof g) == 0) return;
+  if (new_buffer || std::memcmp(g.text, given.string.text, sizeof g.text) != 0) GiveText(s, g);
+  s.fg_color = g.text_colour;
+  s.bg_color = g.opaque ? g.background_colour : 0;
+  s.hilite_color = g.highlight_colour;
+  s.sel_str = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first, 0, 32767)) : int16_t{-1};
+  s.sel_end = g.highlight_count > 0
+                  ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
+                  : int16_t{-1};
+  given.buffer = s.string;
+  std::memcpy(&given.string, &g, sizeof g);
+}
+
+// What the module changed since the last give: flags, place, picture, and a string's text, colours
+// and highlight.
 void GiveToHost(Element& e) {
-  const ElementRow& row = *e.row;
+  ElementRow& row = *e.row;
+  Given& given = e.given;
   host::ElementHeader& h = e.record.header;
-  h.image_flags = PublishedFlags(row);
-  h.position = {row.x, row.y};
-  if (h.element_type == host::ElementType::String) {
-    host::StringElement& s = e.record.string;
-    const StringGeometry& g = row.detail.string;
-    GiveText(s, g);
-    s.fg_color = g.text_colour;
-    s.bg_color = g.opaque ? g.background_colour : 0;
-    s.hilite_color = g.highlight_colour;
-    s.sel_str = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first, 0, 32767)) : int16_t{-1};
-    s.sel_end = g.highlight_count > 0
-                    ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
-                    : int16_t{-1};
-  } else {
+  if (row.flags != given.flags) {
+    // The host's ImageOnScreen stays, unless the row asks for a new take.
+    const uint32_t on_screen = h.image_flags & row.flags & host::ImageOnScreen;
+    h.image_flags = (PublishedFlags(row) & ~host::ImageOnScreen) | on_screen;
+    row.flags |= host::ImageOnScreen;
+    given.flags = row.flags;
+  }
+  if (row.x != given.x || row.y != given.y) {
+    h.position = {row.x, row.y};
+    given.x = row.x;
+    given.y = row.y;
+  }
+  if (e.string) {
+    GiveString(e);
+  } else if (row.bitmap != given.bitmap) {
     h.resource_id = row.bitmap;
+    given.bitmap = row.bitmap;
   }
 }
 
 void TakeGauge(Gauge& g) {
-  for (int32_t i = 0; i < g.element_count; ++i) TakeFromHost(g.first[i]);
+  for (int32_t i = 0; i < g.take_count; ++i) TakeFromHost(*g.takes[i]);
   g.row->parameters = g.header.parameters;
 }
 void GiveGauge(Gauge& g) {
   for (int32_t i = 0; i < g.element_count; ++i) GiveToHost(g.first[i]);
+  g.pending = false;
 }
 
 // ---- The host's calls ----------------------------------------------------------------------
@@ -193,8 +255,10 @@ double RunUpdate(Element& e, int k) {
   TakeFromHost(e);
   ElementRow& row = *e.row;
   const double value = row.sources[k].update != nullptr ? row.sources[k].update(&row) : 0.0;
-  // An update may change any element of its gauge (hide a sibling, recolour a line).
-  GiveGauge(*e.gauge);
+  GiveToHost(e);
+  Gauge& g = *e.gauge;
+  g.pending = true;
+  if (&e == g.last_update) GiveGauge(g);
   return value;
 }
 
@@ -205,9 +269,10 @@ double SIMCALL UpdateThunk(Record* record) {
 
 void SIMCALL GaugeCallbackThunk(host::GaugeHeader* header, int32_t service, host::ExtraWord extra) {
   if (header == nullptr) return;
+  Gauge& g = *GaugeOf(header);
+  if (g.pending) GiveGauge(g); // an update pass the host left before its last element
   const Heard heard = HeardFor(service);
   if (heard.count == 0) return;
-  Gauge& g = *GaugeOf(header);
   TakeGauge(g);
   for (int i = 0; i < heard.count; ++i)
     if (g.row->callback != nullptr) g.row->callback(g.row, heard.services[i], extra);
@@ -457,12 +522,30 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
     g.element_count = count;
     g.tables.elements = &element_index[static_cast<std::size_t>(elements_used)];
     elements_used += count;
+    g.takes = &take_slots[static_cast<std::size_t>(elements_used - count)];
+    g.take_count = 0;
+    g.last_update = nullptr;
     for (int32_t i = 0; i < count; ++i) {
       Element& e = g.first[i];
+      const ElementRow& r = row->elements[i];
       e.row = &row->elements[i];
       e.gauge = &g;
-      DeriveRecord(e, row->elements[i], g);
+      DeriveRecord(e, r, g);
       element_index[static_cast<std::size_t>(&e - elements.data())] = &e.record.header;
+      e.vars = VariablesOf(e);
+      bool variables = false, updates = false;
+      for (std::size_t k = 0; k < kMaxSources; ++k) {
+        if (r.sources[k].variable == host::kNoVariable) e.vars[k] = nullptr;
+        variables = variables || e.vars[k] != nullptr;
+        updates = updates || r.sources[k].update != nullptr;
+      }
+      e.string = e.record.header.element_type == host::ElementType::String;
+      e.surface = e.record.header.element_type == host::ElementType::StaticImage && (r.flags & host::ImageCreateDibSection);
+      if ((variables && !updates) || e.surface) g.takes[g.take_count++] = &e;
+      if (updates) g.last_update = &e;
+      // Nothing given yet: every field differs from what the first give brings.
+      e.given = {.flags = ~r.flags, .x = ~r.x, .y = ~r.y, .bitmap = ~r.bitmap, .buffer = nullptr, .string = {}};
+      if (e.string) e.given.string.text_colour = ~r.detail.string.text_colour;
     }
     // Child lists from the rows' parent indexes: each parent's children in row order, then a null.
     for (int32_t p = 0; p < count; ++p) {
