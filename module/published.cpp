@@ -206,9 +206,8 @@ void GiveString(Element& e) {
   s.bg_color = g.opaque ? g.background_colour : 0;
   s.hilite_color = g.highlight_colour;
   s.sel_str = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first, 0, 32767)) : int16_t{-1};
-  s.sel_end = g.highlight_count > 0
-                  ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
-                  : int16_t{-1};
+  s.sel_end = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
+                                    : int16_t{-1};
   given.buffer = s.string;
   std::memcpy(&given.string, &g, sizeof g);
 }
@@ -540,7 +539,8 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
         updates = updates || r.sources[k].update != nullptr;
       }
       e.string = e.record.header.element_type == host::ElementType::String;
-      e.surface = e.record.header.element_type == host::ElementType::StaticImage && (r.flags & host::ImageCreateDibSection);
+      e.surface =
+          e.record.header.element_type == host::ElementType::StaticImage && (r.flags & host::ImageCreateDibSection);
       if ((variables && !updates) || e.surface) g.takes[g.take_count++] = &e;
       if (updates) g.last_update = &e;
       // Nothing given yet: every field differs from what the first give brings.
