@@ -63,9 +63,15 @@ constexpr uint32_t PublishedFlags(const ElementRow& row) {
 // ---- Storage ---------------------------------------------------------------------------------
 
 // What was last given to a record, so that a give writes only what the gauge code changed since.
-struct Given {
+// `head` holds the row's fields from `bitmap` to `flags`, compared in one piece.
+struct Head {
+  int32_t bitmap, x, y, parent;
   uint32_t flags;
-  int32_t x, y, bitmap;
+};
+constexpr std::size_t kHeadAt = offsetof(ElementRow, bitmap);
+static_assert(offsetof(ElementRow, flags) + sizeof(uint32_t) - kHeadAt == sizeof(Head), "a row's head is contiguous");
+struct Given {
+  Head head;
   char* buffer;          // the host's text buffer the text went into
   StringGeometry string; // strings: the row's text, colours and highlight as given
 };
@@ -105,7 +111,8 @@ struct Gauge {
   Element** takes;
   int32_t take_count;
   Element* last_update; // the last element in row order with an update: the update pass ends there
-  bool pending;         // an update ran since the gauge was last given whole
+  bool pass_open;       // an update ran since the gauge was last given whole
+  bool deferred;        // what the callback did before the update pass is not given yet
 };
 
 constexpr int kMaxElements = 1024;
@@ -134,16 +141,20 @@ Gauge* GaugeOf(host::GaugeHeader* header) { return reinterpret_cast<Gauge*>(head
 // before it returns gives back to the records what the gauge code changed, comparing each row with
 // what was last given to its record, so that a call costs what it changed and little more:
 //
+// * What the host reads of a record and when: the interface has an update pass (element_list_update,
+//   named by services 6 and 7) apart from a drawing pass (element_list_plot, services 10 and 11).
+//   While it walks the update pass the host reads of an element the variables it fills and the
+//   callbacks, and the drawn fields - flags, place, picture, text, colours - when it draws; our
+//   hosts read them after service 10 (the surfaces) and after the frame.
 // * An element's update may change any element of its gauge, but nearly always changes only its
-//   own. Its own element is taken before it and given after it, at once. Its gauge is given whole
-//   when the update pass ends (after the last element with an update, in row order: the order in
-//   which the host walks the element tree) and, should the host leave some updates out, before the
-//   next service reaches the gauge. The interface separates the update pass (element_list_update,
-//   between services 6 and 7) from the drawing pass (element_list_plot, between 10 and 11): a host
-//   reads the drawn fields of the other elements - flags, place, picture, text, colours - when it
-//   draws them, after the pass, and during the pass only the variables it fills and the callbacks.
-//   So a sibling an update hides or recolours is right when the host draws it, in the same frame.
-// * A gauge callback or a mouse function may change any element: the gauge is given whole after it.
+//   own: its own element is taken before it and given as soon as it returns. The whole gauge is
+//   given when the pass ends, after the last element with an update in row order (the order in
+//   which the host walks the element tree), or, should the host leave some updates out, when the
+//   next service reaches the gauge. So a sibling an update hides or recolours is right before the
+//   host draws it, in the same frame, without a look at every sibling after every update.
+// * A gauge callback or a mouse function may change any element: the gauge is given whole after
+//   it. After service 6, which comes before the update pass, the give waits for the pass's end or
+//   for the drawing service, whichever comes first.
 // * The host fills an element's variables just before the element's update runs; variables of
 //   elements without an update and the surfaces it makes are taken before each gauge callback and
 //   mouse function.
@@ -212,30 +223,29 @@ void GiveString(Element& e) {
   std::memcpy(&given.string, &g, sizeof g);
 }
 
-// What the module changed since the last give: flags, place, picture, and a string's text, colours
-// and highlight.
-void GiveToHost(Element& e) {
+const char* HeadOf(const ElementRow& row) { return reinterpret_cast<const char*>(&row) + kHeadAt; }
+
+// Flags, place and picture, once one of them changed.
+void GiveHead(Element& e) {
   ElementRow& row = *e.row;
-  Given& given = e.given;
+  Head& given = e.given.head;
   host::ElementHeader& h = e.record.header;
   if (row.flags != given.flags) {
     // The host's ImageOnScreen stays, unless the row asks for a new take.
     const uint32_t on_screen = h.image_flags & row.flags & host::ImageOnScreen;
     h.image_flags = (PublishedFlags(row) & ~host::ImageOnScreen) | on_screen;
     row.flags |= host::ImageOnScreen;
-    given.flags = row.flags;
   }
-  if (row.x != given.x || row.y != given.y) {
-    h.position = {row.x, row.y};
-    given.x = row.x;
-    given.y = row.y;
-  }
-  if (e.string) {
-    GiveString(e);
-  } else if (row.bitmap != given.bitmap) {
-    h.resource_id = row.bitmap;
-    given.bitmap = row.bitmap;
-  }
+  h.position = {row.x, row.y};
+  if (!e.string) h.resource_id = row.bitmap;
+  std::memcpy(&given, HeadOf(row), sizeof given);
+}
+
+// What the module changed since the last give: flags, place, picture, and a string's text, colours
+// and highlight.
+void GiveToHost(Element& e) {
+  if (std::memcmp(HeadOf(*e.row), &e.given.head, sizeof(Head)) != 0) GiveHead(e);
+  if (e.string) GiveString(e);
 }
 
 void TakeGauge(Gauge& g) {
@@ -244,7 +254,7 @@ void TakeGauge(Gauge& g) {
 }
 void GiveGauge(Gauge& g) {
   for (int32_t i = 0; i < g.element_count; ++i) GiveToHost(g.first[i]);
-  g.pending = false;
+  g.pass_open = g.deferred = false;
 }
 
 // ---- The host's calls ----------------------------------------------------------------------
@@ -256,7 +266,7 @@ double RunUpdate(Element& e, int k) {
   const double value = row.sources[k].update != nullptr ? row.sources[k].update(&row) : 0.0;
   GiveToHost(e);
   Gauge& g = *e.gauge;
-  g.pending = true;
+  g.pass_open = true;
   if (&e == g.last_update) GiveGauge(g);
   return value;
 }
@@ -269,13 +279,18 @@ double SIMCALL UpdateThunk(Record* record) {
 void SIMCALL GaugeCallbackThunk(host::GaugeHeader* header, int32_t service, host::ExtraWord extra) {
   if (header == nullptr) return;
   Gauge& g = *GaugeOf(header);
-  if (g.pending) GiveGauge(g); // an update pass the host left before its last element
+  if (g.pass_open) GiveGauge(g); // an update pass the host left before its last element
   const Heard heard = HeardFor(service);
   if (heard.count == 0) return;
   TakeGauge(g);
   for (int i = 0; i < heard.count; ++i)
     if (g.row->callback != nullptr) g.row->callback(g.row, heard.services[i], extra);
-  GiveGauge(g);
+  // Before the update pass nothing is drawn: its work reaches the records with the pass's end or
+  // with the drawing service, whichever comes first.
+  if (static_cast<host::ServiceNumber>(service) == host::ServiceNumber::PreUpdate)
+    g.deferred = true;
+  else
+    GiveGauge(g);
 }
 
 // One mouse function per rectangle, so that each leads to its own row.
@@ -544,7 +559,9 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
       if ((variables && !updates) || e.surface) g.takes[g.take_count++] = &e;
       if (updates) g.last_update = &e;
       // Nothing given yet: every field differs from what the first give brings.
-      e.given = {.flags = ~r.flags, .x = ~r.x, .y = ~r.y, .bitmap = ~r.bitmap, .buffer = nullptr, .string = {}};
+      e.given = {.head = {.bitmap = ~r.bitmap, .x = ~r.x, .y = ~r.y, .parent = r.parent, .flags = ~r.flags},
+                 .buffer = nullptr,
+                 .string = {}};
       if (e.string) e.given.string.text_colour = ~r.detail.string.text_colour;
     }
     // Child lists from the rows' parent indexes: each parent's children in row order, then a null.
