@@ -262,13 +262,35 @@ class Host {
     double real = 0.0;
     std::string text;
   };
-  // A published element with variables to fill or updates to call: its index in row order, and per
-  // source the variable record (null: none) with its catalogue row (-1: outside the catalogue).
+  // The walk of a gauge's update pass, found once at placement (element tables are static, and most
+  // sources of most elements are empty): per element with something to do, its variables to fill
+  // and then its update callbacks to call, each with the slot of the element's values it sets.
+  struct Fill {
+    host::ModuleVar* var;
+    int32_t row; // its catalogue row; -1 outside the catalogue
+    int32_t source;
+  };
+  enum class UpdateSlot : uint8_t {
+    Needle,
+    String,
+    Icon,
+    SliderX,
+    SliderY,
+    MovingX,
+    MovingY,
+    SpriteX,
+    SpriteY,
+    Sprite0
+  };
+  struct Step {
+    host::ElementHeader* record;
+    UpdateSlot slot;
+    int32_t source;
+  };
   struct Input {
     int32_t element;
-    host::ElementHeader* record;
-    std::array<host::ModuleVar*, mirl::kMaxSources> vars;
-    std::array<int32_t, mirl::kMaxSources> rows;
+    uint16_t first_fill, fill_count; // into the gauge's fills
+    uint16_t first_step, step_count; // into its steps
   };
   struct PlacedGauge {
     host::GaugeHeader* header;
@@ -281,17 +303,24 @@ class Host {
     // The sources that do something, found once: element tables are static, and most sources of
     // most elements are empty.
     std::vector<Input> inputs;
+    std::vector<Fill> fills;
+    std::vector<Step> steps;
     std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
 
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
+  // The same from inside a frame, whose Active already routes the module's calls here.
+  static void Serve(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
+  static bool RunStep(const Step& step, double& value);
+  static void AddSteps(host::ElementHeader* record, std::vector<Step>& steps);
   // A variable's value as a look-up hands it out: its form and value from the store; `row` is its
   // catalogue row, -1 for a number outside the catalogue (a real).
   struct Filled {
     host::VarType type;
     host::VarValue value;
+    double number; // what the renderer reads of it: reals and whole numbers as they are, else 0
   };
   Filled ValueFor(int row, int32_t number) const;
   // Brings the value a fill hands out for a catalogue row up to date with the store.
@@ -353,6 +382,7 @@ class Host {
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
+  const render::BitmapSizeFn size_of_ = [this](int32_t id) { return BitmapSize(id); };
   std::vector<EventRecord> events_;
   std::vector<SoundRecord> sounds_;
   std::unordered_map<int32_t, std::string> sound_files_; // by handle
