@@ -205,14 +205,38 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
   s.string[length] = '\0';
 }
 
-// A string's text, colours and highlight, when any of them changed since they were last given.
-void GiveString(Element& e) {
+// Whether two texts of a row's size are the same up to the end of the first: a word at a time.
+bool SameText(const char (&a)[kMaxTextChars + 1], const char (&b)[kMaxTextChars + 1]) {
+  constexpr std::size_t kWord = sizeof(uint64_t);
+  constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + kWord <= sizeof a; at += kWord) {
+    uint64_t x, y;
+    std::memcpy(&x, a + at, kWord);
+    std::memcpy(&y, b + at, kWord);
+    if (x != y) return std::strncmp(a + at, b + at, kWord) == 0 && std::memchr(a + at, '\0', kWord) != nullptr;
+    if (((x - kLow) & ~x & kHigh) != 0) return true; // the text ends in this word
+  }
+  for (; at < sizeof a; ++at) {
+    if (a[at] != b[at]) return false;
+    if (a[at] == '\0') return true;
+  }
+  return true;
+}
+
+// The fields of a string that its record shows, the text aside.
+bool SameLook(const StringGeometry& a, const StringGeometry& b) {
+  return a.text_colour == b.text_colour && a.background_colour == b.background_colour &&
+         a.highlight_colour == b.highlight_colour && a.highlight_first == b.highlight_first &&
+         a.highlight_count == b.highlight_count && a.opaque == b.opaque;
+}
+
+// A string's text, colours and highlight.
+[[gnu::noinline]] void GiveStringChange(Element& e, bool text) {
   host::StringElement& s = e.record.string;
   const StringGeometry& g = e.row->detail.string;
   Given& given = e.given;
-  const bool new_buffer = s.string != given.buffer;
-  if (!new_buffer && std::memcmp(&g, &given.string, sizeof g) == 0) return;
-  if (new_buffer || std::memcmp(g.text, given.string.text, sizeof g.text) != 0) GiveText(s, g);
+  if (text) GiveText(s, g);
   s.fg_color = g.text_colour;
   s.bg_color = g.opaque ? g.background_colour : 0;
   s.hilite_color = g.highlight_colour;
@@ -223,10 +247,18 @@ void GiveString(Element& e) {
   std::memcpy(&given.string, &g, sizeof g);
 }
 
+// ... when any of them changed since they were last given; the text only when it changed.
+void GiveString(Element& e) {
+  const StringGeometry& g = e.row->detail.string;
+  const Given& given = e.given;
+  const bool text = e.record.string.string != given.buffer || !SameText(g.text, given.string.text);
+  if (text || !SameLook(g, given.string)) GiveStringChange(e, text);
+}
+
 const char* HeadOf(const ElementRow& row) { return reinterpret_cast<const char*>(&row) + kHeadAt; }
 
 // Flags, place and picture, once one of them changed.
-void GiveHead(Element& e) {
+[[gnu::noinline]] void GiveHead(Element& e) {
   ElementRow& row = *e.row;
   Head& given = e.given.head;
   host::ElementHeader& h = e.record.header;
@@ -243,7 +275,7 @@ void GiveHead(Element& e) {
 
 // What the module changed since the last give: flags, place, picture, and a string's text, colours
 // and highlight.
-void GiveToHost(Element& e) {
+inline void GiveToHost(Element& e) {
   if (std::memcmp(HeadOf(*e.row), &e.given.head, sizeof(Head)) != 0) GiveHead(e);
   if (e.string) GiveString(e);
 }

@@ -159,6 +159,8 @@ class Host {
   // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
   void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
+  // The period of the frames from now on, as a window that starts showing a flight flown so far.
+  void SetFramePeriod(double seconds) { options_.frame_period_s = seconds; }
   // What the flight model flies, and what it keeps between its steps beyond the host's variables.
   const AircraftData& FlownAircraft() const { return *aircraft_data_; }
   FlightMemory& Flight() { return flight_; }
