@@ -119,7 +119,9 @@ void DefaultFlightFrame(benchmark::State& state, double at_s) {
 constexpr double kParkedColdAndDark_s = 2.0, kTaxi_s = 140.0, kCruise_s = 900.0, kFinalApproach_s = 1760.0;
 BENCHMARK_CAPTURE(DefaultFlightFrame, Parked, kParkedColdAndDark_s)->Name("DefaultFlightParked")->Iterations(1000);
 BENCHMARK_CAPTURE(DefaultFlightFrame, Taxi, kTaxi_s)->Name("DefaultFlightTaxi")->Iterations(1000);
-BENCHMARK_CAPTURE(DefaultFlightFrame, ClimbingTurn, kClimbingTurn_s)->Name("DefaultFlightClimbingTurn")->Iterations(1000);
+BENCHMARK_CAPTURE(DefaultFlightFrame, ClimbingTurn, kClimbingTurn_s)
+    ->Name("DefaultFlightClimbingTurn")
+    ->Iterations(1000);
 BENCHMARK_CAPTURE(DefaultFlightFrame, Cruise, kCruise_s)->Name("DefaultFlightCruise")->Iterations(1000);
 BENCHMARK_CAPTURE(DefaultFlightFrame, Approach, kFinalApproach_s)->Name("DefaultFlightApproach")->Iterations(1000);
 
