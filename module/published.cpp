@@ -112,7 +112,8 @@ struct Gauge {
   int32_t take_count;
   Element* last_update; // the last element in row order with an update: the update pass ends there
   bool pass_open;       // an update ran since the gauge was last given whole
-  bool deferred;        // what the callback did before the update pass is not given yet
+  bool pass_ran;        // an update ran since the last service 6
+  bool deferred;        // what a callback did is not given yet: the host draws later
 };
 
 constexpr int kMaxElements = 1024;
@@ -298,7 +299,7 @@ double RunUpdate(Element& e, int k) {
   const double value = row.sources[k].update != nullptr ? row.sources[k].update(&row) : 0.0;
   GiveToHost(e);
   Gauge& g = *e.gauge;
-  g.pass_open = true;
+  g.pass_open = g.pass_ran = true;
   if (&e == g.last_update) GiveGauge(g);
   return value;
 }
@@ -311,18 +312,30 @@ double SIMCALL UpdateThunk(Record* record) {
 void SIMCALL GaugeCallbackThunk(host::GaugeHeader* header, int32_t service, host::ExtraWord extra) {
   if (header == nullptr) return;
   Gauge& g = *GaugeOf(header);
-  if (g.pass_open) GiveGauge(g); // an update pass the host left before its last element
+  using S = host::ServiceNumber;
+  const auto number = static_cast<S>(service);
+  const bool before_drawing = number == S::PostUpdate || number == S::PreGenerate || number == S::PostGenerate;
+  // An update pass the host left before its last element; or work that waited for the drawing.
+  if (g.pass_open || (g.deferred && !before_drawing && number != S::PreDraw)) GiveGauge(g);
   const Heard heard = HeardFor(service);
   if (heard.count == 0) return;
   TakeGauge(g);
   for (int i = 0; i < heard.count; ++i)
     if (g.row->callback != nullptr) g.row->callback(g.row, heard.services[i], extra);
-  // Before the update pass nothing is drawn: its work reaches the records with the pass's end or
-  // with the drawing service, whichever comes first.
-  if (static_cast<host::ServiceNumber>(service) == host::ServiceNumber::PreUpdate)
+  if (number == S::PreUpdate) {
+    // Nothing is drawn before the update pass: the work reaches the records when the pass ends, or
+    // with the drawing service, whichever comes first.
     g.deferred = true;
-  else
+    g.pass_ran = false;
+  } else if (number == S::PreDraw && !g.pass_ran && g.last_update != nullptr) {
+    // A host that runs the update pass after this service (as ours do) reads the surfaces now and
+    // the rest once the pass is over, when it is given whole.
+    for (int32_t i = 0; i < g.take_count; ++i)
+      if (g.takes[i]->surface) GiveToHost(*g.takes[i]);
+    g.deferred = true;
+  } else {
     GiveGauge(g);
+  }
 }
 
 // One mouse function per rectangle, so that each leads to its own row.
