@@ -66,7 +66,7 @@ split() {
       if (ob ~ /mirl-bench$/ && cob ~ /\/Mirl\.gau$/) module += $2
       if (cfn ~ /MeasuredFrame/ && fn !~ /MeasuredFrame/) total += $2
       if (fn ~ /mirl::published::/ && fn ~ /(RunUpdate|UpdateThunk|GaugeCallbackThunk|MouseThunk)/ && cfn !~ /mirl::published::/ &&
-          cob ~ /\/Mirl\.gau$/ && cfn ~ /^mirl::/) {
+          cob ~ /\/Mirl\.gau$/) {
         gauge_code += $2; by[space(cfn)] += $2
       }
       cob = ob

@@ -398,6 +398,7 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
     Call(g, host::ServiceNumber::PostQuery);
     Call(g, host::ServiceNumber::SetUp, reinterpret_cast<uintptr_t>(module_));
     InstallElements(g);
+    BuildWalk(g);
     Call(g, host::ServiceNumber::Release, reinterpret_cast<uintptr_t>(module_));
     Call(g, host::ServiceNumber::PreInitialize);
     Call(g, host::ServiceNumber::PostInitialize);
@@ -484,6 +485,7 @@ void Host::RunFrame() {
       Serve(g, host::ServiceNumber::PreDraw);
       g.surfaces.Take();
     }
+    ++walk_;
     for (PlacedGauge& g : placed_) {
       UpdateElements(g);
       Serve(g, host::ServiceNumber::PostDraw);
@@ -517,26 +519,46 @@ void Host::SetTime(double seconds) {
   Set(host::Var::SimulationTime_s, time_s_);
 }
 
-void Host::UpdateElements(PlacedGauge& gauge) {
-  const Fill* fills = gauge.fills.data();
-  const Step* steps = gauge.steps.data();
-  for (const Input& in : gauge.inputs) {
+void Host::BuildWalk(PlacedGauge& g) {
+  g.walk.clear();
+  for (const Input& in : g.inputs) {
     // Every variable of the element first, as the simulator refreshes them, then its updates.
-    double* values = gauge.values[static_cast<std::size_t>(in.element)].data();
-    for (const Fill* f = fills + in.first_fill; f != fills + in.first_fill + in.fill_count; ++f) {
-      host::ModuleVar* v = f->var;
-      // A catalogue variable is one copy from its row, as in the module's own look-ups.
+    double* values = g.values[static_cast<std::size_t>(in.element)].data();
+    for (int i = in.first_fill; i < in.first_fill + in.fill_count; ++i) {
+      const Fill& f = g.fills[static_cast<std::size_t>(i)];
+      g.walk.push_back({.var = f.var,
+                        .from = f.row >= 0 ? &filled_[static_cast<std::size_t>(f.row)] : nullptr,
+                        .row = f.row,
+                        .step = nullptr,
+                        .value = values + f.source});
+    }
+    for (int i = in.first_step; i < in.first_step + in.step_count; ++i) {
+      const Step& s = g.steps[static_cast<std::size_t>(i)];
+      g.walk.push_back({.var = nullptr, .from = nullptr, .row = -1, .step = &s, .value = values + s.source});
+    }
+  }
+  // Records just initialised hold their first value as the previous one too.
+  g.fill_all_until = walk_ + 3;
+}
+
+void Host::UpdateElements(PlacedGauge& gauge) {
+  const uint64_t walk = walk_;
+  const bool fill_all = walk < gauge.fill_all_until;
+  for (const Op& op : gauge.walk) {
+    if (host::ModuleVar* v = op.var) {
+      // A catalogue variable is one copy from its row, as in the module's own look-ups; none when
+      // the record holds it already as its value and its previous one.
+      const Filled* from = op.from;
+      if (from != nullptr && !fill_all && changed_walk_[static_cast<std::size_t>(op.row)] + 3 <= walk) continue;
       Filled other;
-      const Filled* from =
-          f->row >= 0 ? &filled_[static_cast<std::size_t>(f->row)] : &(other = ValueFor(f->row, v->id));
+      if (from == nullptr) from = &(other = ValueFor(op.row, v->id));
       v->var_type = from->type;
       v->var_old = v->var_value;
       v->var_value = from->value;
-      values[f->source] = from->number;
-    }
-    for (const Step* s = steps + in.first_step; s != steps + in.first_step + in.step_count; ++s) {
+      *op.value = from->number;
+    } else {
       double value = 0.0;
-      if (RunStep(*s, value)) values[s->source] = value;
+      if (RunStep(*op.step, value)) *op.value = value;
     }
   }
 }
@@ -586,6 +608,7 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
 void Host::Refill(std::size_t row) {
   const Stored& s = variables_[row];
   Filled& f = filled_[row];
+  changed_walk_[row] = walk_;
   f.value = {};
   // Each kind in the form the simulator gives such variables: reals as doubles, whole numbers as
   // signed 32-bit words, texts as a pointer to the text.

@@ -289,6 +289,7 @@ class Host {
     UpdateSlot slot;
     int32_t source;
   };
+  struct Op; // one fill or call of the walk, as it runs
   struct Input {
     int32_t element;
     uint16_t first_fill, fill_count; // into the gauge's fills
@@ -307,6 +308,8 @@ class Host {
     std::vector<Input> inputs;
     std::vector<Fill> fills;
     std::vector<Step> steps;
+    std::vector<Op> walk;
+    uint64_t fill_all_until = 0; // the passes that fill every variable, however still
     std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
@@ -325,6 +328,16 @@ class Host {
     double number; // what the renderer reads of it: reals and whole numbers as they are, else 0
   };
   Filled ValueFor(int row, int32_t number) const;
+  // The walk as the update pass reads it, built once every gauge is in place and nothing moves any
+  // more: what a fill copies (null outside the catalogue) and the element's value it or a call sets.
+  struct Op {
+    host::ModuleVar* var; // a fill, or null for a call
+    const Filled* from;   // the fill's catalogue row's value; null: look it up
+    int32_t row;          // the fill's catalogue row, or -1
+    const Step* step;     // a call
+    double* value;
+  };
+  void BuildWalk(PlacedGauge& gauge);
   // Brings the value a fill hands out for a catalogue row up to date with the store.
   void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
@@ -381,6 +394,11 @@ class Host {
   // What a fill hands the module for each catalogue row, in the variable's kind, kept up to date by
   // every write to the store, so that a fill only copies it.
   std::vector<Filled> filled_ = std::vector<Filled>(host::kVariableCount);
+  // The update pass under way or last run, counted from 1, and per catalogue row the pass during
+  // or after which its value last changed: a variable record filled in the two passes since holds
+  // the value as both its value and its previous one, and needs no fill.
+  uint64_t walk_ = 0;
+  std::vector<uint64_t> changed_walk_ = std::vector<uint64_t>(host::kVariableCount);
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
