@@ -248,7 +248,7 @@ std::array<host::ModuleVar*, mirl::kMaxSources> VariablesOf(host::ElementHeader*
 } // namespace
 
 // Runs one update callback, if the record still has it, and gives its result.
-bool Host::RunStep(const Step& step, double& value) {
+[[gnu::always_inline]] inline bool Host::RunStep(const Step& step, double& value) {
   host::ElementHeader* h = step.record;
   const auto run = [&](auto* record, auto callback) {
     if (callback == nullptr) return false;
