@@ -309,7 +309,7 @@ class Host {
     std::vector<Fill> fills;
     std::vector<Step> steps;
     std::vector<Op> walk;
-    uint64_t fill_all_until = 0; // the passes that fill every variable, however still
+    uint64_t fill_all_until = 0;                // the passes that fill every variable, however still
     std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
