@@ -91,8 +91,10 @@ struct Element {
   } record;
   ElementRow* row;
   struct Gauge* gauge;
-  // Per source, the record's variable the host fills; null where the row names none.
+  // The record's variables the host fills, with the row's source of each: `var_count` of them.
   std::array<host::ModuleVar*, kMaxSources> vars;
+  std::array<ElementSource*, kMaxSources> sources;
+  int32_t var_count;
   bool string;  // published as a string
   bool surface; // a static image that draws on a surface the host makes
   Given given;
@@ -180,14 +182,14 @@ std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
 
 // What the host may have changed: the values of the variable records, the drawing surface it made.
 void TakeFromHost(Element& e) {
-  ElementRow& row = *e.row;
-  for (std::size_t k = 0; k < kMaxSources; ++k) {
-    if (const host::ModuleVar* v = e.vars[k]) {
-      row.sources[k].type = v->var_type;
-      row.sources[k].value = v->var_value;
-    }
+  for (int32_t i = 0; i < e.var_count; ++i) {
+    const host::ModuleVar& v = *e.vars[static_cast<std::size_t>(i)];
+    ElementSource& source = *e.sources[static_cast<std::size_t>(i)];
+    source.type = v.var_type;
+    source.value = v.var_value;
   }
   if (e.surface) {
+    ElementRow& row = *e.row;
     const host::StaticImageElement& image = e.record.image;
     const host::Image* final = image.image_data.final;
     if (image.hdc != nullptr && final != nullptr)
@@ -591,13 +593,20 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
       e.gauge = &g;
       DeriveRecord(e, r, g);
       element_index[static_cast<std::size_t>(&e - elements.data())] = &e.record.header;
-      e.vars = VariablesOf(e);
-      bool variables = false, updates = false;
+      const std::array<host::ModuleVar*, kMaxSources> vars = VariablesOf(e);
+      e.var_count = 0;
+      e.vars = {};
+      e.sources = {};
+      bool updates = false;
       for (std::size_t k = 0; k < kMaxSources; ++k) {
-        if (r.sources[k].variable == host::kNoVariable) e.vars[k] = nullptr;
-        variables = variables || e.vars[k] != nullptr;
+        if (vars[k] != nullptr && r.sources[k].variable != host::kNoVariable) {
+          e.vars[static_cast<std::size_t>(e.var_count)] = vars[k];
+          e.sources[static_cast<std::size_t>(e.var_count)] = &row->elements[i].sources[k];
+          ++e.var_count;
+        }
         updates = updates || r.sources[k].update != nullptr;
       }
+      const bool variables = e.var_count > 0;
       e.string = e.record.header.element_type == host::ElementType::String;
       e.surface =
           e.record.header.element_type == host::ElementType::StaticImage && (r.flags & host::ImageCreateDibSection);
