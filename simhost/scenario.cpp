@@ -382,209 +382,310 @@ ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {
   return span.value_or(ScenarioSpan{clock, clock});
 }
 
-ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace) {
-  ScenarioResult result;
-  TraceCursor cursor;
-  std::size_t event_mark = 0; // expectations on events look from here on
-  std::size_t sound_mark = 0;
+namespace {
+
+using Words = std::vector<std::string>;
+
+// One run of a scenario over a host: what has gone to the trace, and where the expectations on
+// events and sounds look from.
+class ScenarioRun {
+ public:
+  ScenarioRun(const Scenario& scenario, Host& host, const TraceSink& trace)
+      : scenario_(scenario), host_(host), trace_(trace) {}
+
+  ScenarioResult RunAll() {
+    for (const ScenarioCommand& c : scenario_.commands) {
+      try {
+        Run(c);
+      } catch (const ScenarioError&) {
+        throw;
+      } catch (const Error& e) {
+        throw ScenarioError(scenario_.file + ":" + std::to_string(c.line) + ": " + e.what());
+      }
+      Flush();
+    }
+    return result_;
+  }
+
+ private:
   // What has gone to the trace is forgotten, but for the events and sounds an expectation may still
   // look for, so that a scenario of any length runs in the same memory.
-  const auto flush = [&] {
-    cursor.Flush(host, trace);
-    if (host.Journal().empty()) return;
-    host.ForgetRecords(event_mark, sound_mark);
-    cursor.Restart();
-    event_mark = 0;
-    sound_mark = 0;
-  };
-
-  for (const ScenarioCommand& c : scenario.commands) {
-    const auto& w = c.words;
-    const std::string& verb = w[0];
-    const auto expect = [&](bool ok, const std::string& actual) {
-      std::string what;
-      for (std::size_t i = 1; i < w.size(); ++i) what += (i > 1 ? " " : "") + w[i];
-      ++result.expectations;
-      flush();
-      trace(TraceExpectation(host.Time(), c.line, what, ok, actual));
-      if (!ok) result.failures.push_back(scenario.file + ":" + std::to_string(c.line) + ": expected " + what + ", but got " + actual);
-    };
-    try {
-      if (verb == "set") {
-        const int32_t n = VariableNumber(w[1]);
-        const auto* info = host::FindVariable(n);
-        if (info && info->kind == host::VarKind::Text) host.SetText(info->var, w[2]);
-        else host.Set(n, std::strtod(w[2].c_str(), nullptr));
-      } else if (verb == "ramp") {
-        host.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
-      } else if (verb == "advance") {
-        host.Advance(std::strtod(w[1].c_str(), nullptr), flush);
-      } else if (verb == "airborne") {
-        // An aircraft put in the air as one would find it there: engines running, gear up, the
-        // autothrust on; the speed, height and modes are the scenario's.
-        for (host::Var v :
-             {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
-          host.Set(v, 1.0);
-        for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host.Set(v, kRunningN2_pct);
-        for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio})
-          host.Set(v, kCruiseLever);
-        // The pilot's throttle in the climb detent, where the autothrust works.
-        host.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput),
-                                  static_cast<uint16_t>(kClimbDetentAxis), 2);
-        for (host::Var v : {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
-                            host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k,
-                            host::Var::RightGearPosition_pos16k})
-          host.Set(v, 0.0);
-      } else if (verb == "time") {
-        host.SetTime(std::strtod(w[1].c_str(), nullptr));
-      } else if (verb == "click") {
-        host.Click(w[1], w[2], w.size() > 3 && w[3] == "right" ? Button::Right : Button::Left);
-      } else if (verb == "key") {
-        if (w[1] == "down" || w[1] == "press") host.PressKey(w[2]);
-        if (w[1] == "press") host.RunFrame();
-        if (w[1] == "up" || w[1] == "press") host.ReleaseKey(w[2]);
-      } else if (verb == "fsuipc") {
-        auto& f = host.Fsuipc();
-        uint32_t offset = 0;
-        if (w[1] == "present" || w[1] == "absent") {
-          f.SetPresent(w[1] == "present");
-        } else if (w[1] == "answer") {
-          f.SetAnswer(static_cast<intptr_t>(std::strtod(w[2].c_str(), nullptr)));
-        } else if (OffsetNumber(w[2], offset)) {
-          const auto size_of = [&](int fallback) {
-            return w.size() > 4 ? static_cast<int>(std::strtod(w[4].c_str(), nullptr)) : fallback;
-          };
-          if (w[1] == "set") {
-            f.SetUnsigned(offset, static_cast<uint64_t>(static_cast<int64_t>(std::strtod(w[3].c_str(), nullptr))),
-                          size_of(4));
-          } else {
-            f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
-          }
-        }
-      } else if (verb == "flightplan" && w.size() > 2 && w[1] == "file") {
-        // A plan file beside the scenario, as the crew loads it into the GPS.
-        host.Gps().SetPlan(
-            ReadFlightPlan(std::filesystem::path(scenario.file).parent_path() / w[2], host.NavDataFolder()));
-        UpdateGpsVariables(host);
-      } else if (verb == "flightplan") {
-        std::vector<GpsWaypoint> plan;
-        for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host.NavDataFolder(), {w[i]}));
-        host.Gps().SetPlan(std::move(plan));
-        UpdateGpsVariables(host);
-      } else if (verb == "waypoint") {
-        host.Gps().Append(ParseWaypoint(host.NavDataFolder(), {w[1], w[2], w[3]}));
-        UpdateGpsVariables(host);
-      } else if (verb == "traffic") {
-        const auto real = [&](std::size_t i) { return static_cast<float>(std::strtod(w[i].c_str(), nullptr)); };
-        host.Fsuipc().SetTrafficSlot(static_cast<int>(std::strtod(w[1].c_str(), nullptr)),
-                                     static_cast<uint32_t>(std::strtod(w[2].c_str(), nullptr)), real(3), real(4),
-                                     real(5));
-      } else if (verb == "state") {
-        if (!host.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
-          throw Error("the module has no number in its state called \"" + w[1] + "\"" +
-                      NearestNamesText(w[1], host.StateNames()));
-      } else if (verb == "fail" || verb == "repair") {
-        host.Aircraft().Set(FindFault(w[1])->fault, verb == "fail");
-      } else if (verb == "external-power") {
-        host.Aircraft().external_power = w[1] == "on";
-      } else if (verb == "start-time") {
-        TimeOfDay(w[1], host.Aircraft().start_utc_s);
-        host.Aircraft().local_offset_s = 0.0;
-        if (w.size() == 4) LocalOffset(w[3], host.Aircraft().local_offset_s);
-      } else if (verb == "setting") {
-        host.PutSetting(w[2], w[3]);
-      } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
-        const std::string text = host.TextOf(w[2], w[3]);
-        flush();
-        trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
-      } else if (verb == "probe" && w[1] == "variable") {
-        flush();
-        for (std::size_t i = 2; i < w.size(); ++i) {
-          const int32_t n = VariableNumber(w[i]);
-          const auto* info = host::FindVariable(n);
-          trace(TraceProbe(host.Time(), w[i],
-                           info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
-        }
-      } else if (verb == "probe") {
-        const auto value = host.ProbeState(w[1]);
-        if (!value) throw Error(NoState(host, w[1]));
-        flush();
-        trace(TraceProbe(host.Time(), w[1], *value));
-      } else if (verb == "expect") {
-        const std::string& what = w[1];
-        if (what == "text") {
-          const std::string actual = host.TextOf(w[2], w[3]);
-          expect(actual == w[4], "\"" + actual + "\"");
-        } else if (what == "visible") {
-          const bool actual = host.Visible(w[2], w[3]);
-          expect(actual == (w[4] == "yes"), actual ? "visible" : "hidden");
-        } else if (what == "value") {
-          int source = 0;
-          double within = 1e-9;
-          for (std::size_t i = 5; i + 1 < w.size(); i += 2) {
-            if (w[i] == "source") source = std::atoi(w[i + 1].c_str());
-            else if (w[i] == "within") within = std::strtod(w[i + 1].c_str(), nullptr);
-          }
-          const double actual = host.ValueOf(w[2], w[3], source);
-          expect(NearlyEqual(actual, std::strtod(w[4].c_str(), nullptr), within), Number(actual));
-        } else if (what == "event" || what == "no-event") {
-          const int32_t number = EventNumber(w[2]);
-          const bool with_value = what == "event" && w.size() > 3;
-          const auto value = with_value ? static_cast<int32_t>(std::strtod(w[3].c_str(), nullptr)) : 0;
-          const auto& events = host.Events();
-          std::size_t i = event_mark;
-          while (i < events.size() && !(events[i].number == number && (!with_value || events[i].value == value))) ++i;
-          if (what == "event") {
-            const bool found = i < events.size();
-            if (found) event_mark = i + 1;
-            expect(found, found ? "it at " + Number(events[i].time_s) + " s" : "no such event since the last one matched");
-          } else {
-            expect(i >= events.size(), i < events.size() ? "one at " + Number(events[i].time_s) + " s" : "none");
-          }
-        } else if (what == "sound" || what == "no-sound") {
-          const auto& sounds = host.Sounds();
-          std::size_t i = sound_mark;
-          while (i < sounds.size() && !(sounds[i].op == SoundOp::Play && sounds[i].ok && sounds[i].name == w[2])) ++i;
-          if (what == "sound") {
-            const bool found = i < sounds.size();
-            if (found) sound_mark = i + 1;
-            expect(found, found ? "it at " + Number(sounds[i].time_s) + " s" : "no such sound since the last one matched");
-          } else {
-            expect(i >= sounds.size(), i < sounds.size() ? "one at " + Number(sounds[i].time_s) + " s" : "none");
-          }
-        } else if (what == "state") {
-          const auto actual = host.ProbeState(w[2]);
-          if (!actual) throw Error(NoState(host, w[2]));
-          double a = 0, b = 0;
-          const bool same = *actual == w[3] || (ToNumber(*actual, a) && ToNumber(w[3], b) && NearlyEqual(a, b, 1e-9));
-          expect(same, "\"" + *actual + "\"");
-        } else if (what == "setting" || what == "no-setting") {
-          const auto actual = host.Setting(w[2]);
-          if (what == "setting") expect(actual == w[3], actual ? "\"" + *actual + "\"" : "no such key");
-          else expect(!actual, actual ? "\"" + *actual + "\"" : "no such key");
-        } else if (what == "variable") {
-          const int32_t n = VariableNumber(w[2]);
-          const auto* info = host::FindVariable(n);
-          if (info && info->kind == host::VarKind::Text) {
-            const std::string actual = host.GetText(info->var);
-            expect(actual == w[3], "\"" + actual + "\"");
-          } else {
-            double want = 0;
-            if (!ToNumber(w[3], want)) throw Error("the value must be a number");
-            const double within = w.size() > 5 && w[4] == "within" ? std::strtod(w[5].c_str(), nullptr) : 1e-9;
-            const double actual = host.Get(n);
-            expect(NearlyEqual(actual, want, within), Number(actual));
-          }
-        }
-      }
-    } catch (const ScenarioError&) {
-      throw;
-    } catch (const Error& e) {
-      throw ScenarioError(scenario.file + ":" + std::to_string(c.line) + ": " + e.what());
-    }
-    flush();
+  void Flush() {
+    cursor_.Flush(host_, trace_);
+    if (host_.Journal().empty()) return;
+    host_.ForgetRecords(event_mark_, sound_mark_);
+    cursor_.Restart();
+    event_mark_ = 0;
+    sound_mark_ = 0;
   }
-  return result;
+
+  void Run(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    const std::string& verb = w[0];
+    if (verb == "set") {
+      SetVariable(w);
+    } else if (verb == "ramp") {
+      host_.StartRamp(VariableNumber(w[1]), std::strtod(w[2].c_str(), nullptr), std::strtod(w[4].c_str(), nullptr));
+    } else if (verb == "advance") {
+      host_.Advance(std::strtod(w[1].c_str(), nullptr), [this] { Flush(); });
+    } else if (verb == "airborne") {
+      PutAirborne();
+    } else if (verb == "time") {
+      host_.SetTime(std::strtod(w[1].c_str(), nullptr));
+    } else if (verb == "click") {
+      host_.Click(w[1], w[2], w.size() > 3 && w[3] == "right" ? Button::Right : Button::Left);
+    } else if (verb == "key") {
+      Key(w);
+    } else if (verb == "fsuipc") {
+      Fsuipc(w);
+    } else if (verb == "flightplan" || verb == "waypoint") {
+      FlightPlan(w);
+    } else if (verb == "traffic") {
+      Traffic(w);
+    } else if (verb == "state") {
+      if (!host_.SetState(w[1], std::strtod(w[2].c_str(), nullptr)))
+        throw Error("the module has no number in its state called \"" + w[1] + "\"" +
+                    NearestNamesText(w[1], host_.StateNames()));
+    } else if (verb == "fail" || verb == "repair") {
+      host_.Aircraft().Set(FindFault(w[1])->fault, verb == "fail");
+    } else if (verb == "external-power") {
+      host_.Aircraft().external_power = w[1] == "on";
+    } else if (verb == "start-time") {
+      StartTime(w);
+    } else if (verb == "setting") {
+      host_.PutSetting(w[2], w[3]);
+    } else if (verb == "probe") {
+      Probe(w);
+    } else if (verb == "expect") {
+      Expect(c);
+    }
+  }
+
+  // The commands that change the host.
+
+  void SetVariable(const Words& w) {
+    const int32_t n = VariableNumber(w[1]);
+    const auto* info = host::FindVariable(n);
+    if (info && info->kind == host::VarKind::Text)
+      host_.SetText(info->var, w[2]);
+    else
+      host_.Set(n, std::strtod(w[2].c_str(), nullptr));
+  }
+
+  // An aircraft put in the air as one would find it there: engines running, gear up, the
+  // autothrust on; the speed, height and modes are the scenario's.
+  void PutAirborne() {
+    for (host::Var v :
+         {host::Var::Engine1MasterLever_bool, host::Var::Engine2MasterLever_bool, host::Var::AutothrustArmed_bool})
+      host_.Set(v, 1.0);
+    for (host::Var v : {host::Var::Engine1N2_pct, host::Var::Engine2N2_pct}) host_.Set(v, kRunningN2_pct);
+    for (host::Var v : {host::Var::Engine1ThrottleLever_ratio, host::Var::Engine2ThrottleLever_ratio})
+      host_.Set(v, kCruiseLever);
+    // The pilot's throttle in the climb detent, where the autothrust works.
+    host_.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(kClimbDetentAxis),
+                               2);
+    for (host::Var v :
+         {host::Var::OnGround_bool, host::Var::ParkingBrake_raw, host::Var::GearHandleDown_bool,
+          host::Var::NoseGearPosition_pos16k, host::Var::LeftGearPosition_pos16k, host::Var::RightGearPosition_pos16k})
+      host_.Set(v, 0.0);
+  }
+
+  void Key(const Words& w) {
+    if (w[1] == "down" || w[1] == "press") host_.PressKey(w[2]);
+    if (w[1] == "press") host_.RunFrame();
+    if (w[1] == "up" || w[1] == "press") host_.ReleaseKey(w[2]);
+  }
+
+  void Fsuipc(const Words& w) {
+    auto& f = host_.Fsuipc();
+    uint32_t offset = 0;
+    if (w[1] == "present" || w[1] == "absent") {
+      f.SetPresent(w[1] == "present");
+    } else if (w[1] == "answer") {
+      f.SetAnswer(static_cast<intptr_t>(std::strtod(w[2].c_str(), nullptr)));
+    } else if (OffsetNumber(w[2], offset)) {
+      const auto size_of = [&](int fallback) {
+        return w.size() > 4 ? static_cast<int>(std::strtod(w[4].c_str(), nullptr)) : fallback;
+      };
+      if (w[1] == "set") {
+        f.SetUnsigned(offset, static_cast<uint64_t>(static_cast<int64_t>(std::strtod(w[3].c_str(), nullptr))),
+                      size_of(4));
+      } else {
+        f.SetText(offset, w[3], size_of(static_cast<int>(w[3].size()) + 1));
+      }
+    }
+  }
+
+  void FlightPlan(const Words& w) {
+    if (w[0] == "flightplan" && w.size() > 2 && w[1] == "file") {
+      // A plan file beside the scenario, as the crew loads it into the GPS.
+      host_.Gps().SetPlan(
+          ReadFlightPlan(std::filesystem::path(scenario_.file).parent_path() / w[2], host_.NavDataFolder()));
+    } else if (w[0] == "flightplan") {
+      std::vector<GpsWaypoint> plan;
+      for (std::size_t i = 1; i < w.size(); ++i) plan.push_back(ParseWaypoint(host_.NavDataFolder(), {w[i]}));
+      host_.Gps().SetPlan(std::move(plan));
+    } else {
+      host_.Gps().Append(ParseWaypoint(host_.NavDataFolder(), {w[1], w[2], w[3]}));
+    }
+    UpdateGpsVariables(host_);
+  }
+
+  void Traffic(const Words& w) {
+    const auto real = [&](std::size_t i) { return static_cast<float>(std::strtod(w[i].c_str(), nullptr)); };
+    host_.Fsuipc().SetTrafficSlot(static_cast<int>(std::strtod(w[1].c_str(), nullptr)),
+                                  static_cast<uint32_t>(std::strtod(w[2].c_str(), nullptr)), real(3), real(4), real(5));
+  }
+
+  void StartTime(const Words& w) {
+    TimeOfDay(w[1], host_.Aircraft().start_utc_s);
+    host_.Aircraft().local_offset_s = 0.0;
+    if (w.size() == 4) LocalOffset(w[3], host_.Aircraft().local_offset_s);
+  }
+
+  // The commands that report.
+
+  void Probe(const Words& w) {
+    if (w[1] == "text" && w.size() > 3) {
+      const std::string text = host_.TextOf(w[2], w[3]);
+      Flush();
+      trace_(TraceProbe(host_.Time(), w[2] + " " + w[3], text));
+    } else if (w[1] == "variable") {
+      Flush();
+      for (std::size_t i = 2; i < w.size(); ++i) {
+        const int32_t n = VariableNumber(w[i]);
+        const auto* info = host::FindVariable(n);
+        trace_(TraceProbe(host_.Time(), w[i],
+                          info && info->kind == host::VarKind::Text ? host_.GetText(info->var) : Number(host_.Get(n))));
+      }
+    } else {
+      const auto value = host_.ProbeState(w[1]);
+      if (!value) throw Error(NoState(host_, w[1]));
+      Flush();
+      trace_(TraceProbe(host_.Time(), w[1], *value));
+    }
+  }
+
+  // An expectation met or not: into the trace, and among the failures when not.
+  void Record(const ScenarioCommand& c, bool ok, const std::string& actual) {
+    const Words& w = c.words;
+    std::string what;
+    for (std::size_t i = 1; i < w.size(); ++i) what += (i > 1 ? " " : "") + w[i];
+    ++result_.expectations;
+    Flush();
+    trace_(TraceExpectation(host_.Time(), c.line, what, ok, actual));
+    if (!ok)
+      result_.failures.push_back(scenario_.file + ":" + std::to_string(c.line) + ": expected " + what + ", but got " +
+                                 actual);
+  }
+
+  void Expect(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    const std::string& what = w[1];
+    if (what == "text") {
+      const std::string actual = host_.TextOf(w[2], w[3]);
+      Record(c, actual == w[4], "\"" + actual + "\"");
+    } else if (what == "visible") {
+      const bool actual = host_.Visible(w[2], w[3]);
+      Record(c, actual == (w[4] == "yes"), actual ? "visible" : "hidden");
+    } else if (what == "value") {
+      ExpectValue(c);
+    } else if (what == "event" || what == "no-event") {
+      ExpectEvent(c);
+    } else if (what == "sound" || what == "no-sound") {
+      ExpectSound(c);
+    } else if (what == "state") {
+      const auto actual = host_.ProbeState(w[2]);
+      if (!actual) throw Error(NoState(host_, w[2]));
+      double a = 0, b = 0;
+      const bool same = *actual == w[3] || (ToNumber(*actual, a) && ToNumber(w[3], b) && NearlyEqual(a, b, 1e-9));
+      Record(c, same, "\"" + *actual + "\"");
+    } else if (what == "setting" || what == "no-setting") {
+      const auto actual = host_.Setting(w[2]);
+      if (what == "setting")
+        Record(c, actual == w[3], actual ? "\"" + *actual + "\"" : "no such key");
+      else
+        Record(c, !actual, actual ? "\"" + *actual + "\"" : "no such key");
+    } else if (what == "variable") {
+      ExpectVariable(c);
+    }
+  }
+
+  void ExpectValue(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    int source = 0;
+    double within = 1e-9;
+    for (std::size_t i = 5; i + 1 < w.size(); i += 2) {
+      if (w[i] == "source")
+        source = std::atoi(w[i + 1].c_str());
+      else if (w[i] == "within")
+        within = std::strtod(w[i + 1].c_str(), nullptr);
+    }
+    const double actual = host_.ValueOf(w[2], w[3], source);
+    Record(c, NearlyEqual(actual, std::strtod(w[4].c_str(), nullptr), within), Number(actual));
+  }
+
+  // The next such event after the one the last expectation matched, or none since it.
+  void ExpectEvent(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    const int32_t number = EventNumber(w[2]);
+    const bool with_value = w[1] == "event" && w.size() > 3;
+    const auto value = with_value ? static_cast<int32_t>(std::strtod(w[3].c_str(), nullptr)) : 0;
+    const auto& events = host_.Events();
+    std::size_t i = event_mark_;
+    while (i < events.size() && !(events[i].number == number && (!with_value || events[i].value == value))) ++i;
+    if (w[1] == "event") {
+      const bool found = i < events.size();
+      if (found) event_mark_ = i + 1;
+      Record(c, found, found ? "it at " + Number(events[i].time_s) + " s" : "no such event since the last one matched");
+    } else {
+      Record(c, i >= events.size(), i < events.size() ? "one at " + Number(events[i].time_s) + " s" : "none");
+    }
+  }
+
+  void ExpectSound(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    const auto& sounds = host_.Sounds();
+    std::size_t i = sound_mark_;
+    while (i < sounds.size() && !(sounds[i].op == SoundOp::Play && sounds[i].ok && sounds[i].name == w[2])) ++i;
+    if (w[1] == "sound") {
+      const bool found = i < sounds.size();
+      if (found) sound_mark_ = i + 1;
+      Record(c, found, found ? "it at " + Number(sounds[i].time_s) + " s" : "no such sound since the last one matched");
+    } else {
+      Record(c, i >= sounds.size(), i < sounds.size() ? "one at " + Number(sounds[i].time_s) + " s" : "none");
+    }
+  }
+
+  void ExpectVariable(const ScenarioCommand& c) {
+    const Words& w = c.words;
+    const int32_t n = VariableNumber(w[2]);
+    const auto* info = host::FindVariable(n);
+    if (info && info->kind == host::VarKind::Text) {
+      const std::string actual = host_.GetText(info->var);
+      Record(c, actual == w[3], "\"" + actual + "\"");
+      return;
+    }
+    double want = 0;
+    if (!ToNumber(w[3], want)) throw Error("the value must be a number");
+    const double within = w.size() > 5 && w[4] == "within" ? std::strtod(w[5].c_str(), nullptr) : 1e-9;
+    const double actual = host_.Get(n);
+    Record(c, NearlyEqual(actual, want, within), Number(actual));
+  }
+
+  const Scenario& scenario_;
+  Host& host_;
+  const TraceSink& trace_;
+  ScenarioResult result_;
+  TraceCursor cursor_;
+  std::size_t event_mark_ = 0; // expectations on events look from here on
+  std::size_t sound_mark_ = 0;
+};
+
+} // namespace
+
+ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink& trace) {
+  return ScenarioRun(scenario, host, trace).RunAll();
 }
 
 } // namespace simhost
