@@ -245,11 +245,41 @@ void Roll(Host& h, const AircraftData& a, const Air& air, bool autopilot, double
   }
   m.bank_deg = 0.0;
   memory.glide_captured = false;
+  memory.level_change = false;
   h.Set(Var::ElevatorDeflection_raw, 0.0);
   h.Set(Var::AileronDeflection_raw, 0.0);
 }
 
 double PathForFpm(double fpm, double tas_mps) { return std::asin(std::clamp(fpm / kFpmPerMps / tas_mps, -1.0, 1.0)); }
+
+// The speed the autothrottle's holds ask for: the airspeed hold's target, the Mach hold's Mach
+// number at this altitude, else the speed the aircraft has.
+double HeldSpeedKt(const Host& h, double ias_kt) {
+  if (Read(h, Var::AutopilotMachHold_bool) != 0.0) {
+    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+    return mach > 0.0 ? ias_kt * Read(h, Var::AutopilotMachTarget_mach) / mach : ias_kt;
+  }
+  const double target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  return Read(h, Var::AutopilotAirspeedHold_bool) != 0.0 && target > 0.0 ? target : ias_kt;
+}
+
+// A level change flies the held speed, but never past the maximum operating speed.
+double LevelChangeSpeedKt(const Host& h, double ias_kt) { return std::min(HeldSpeedKt(h, ias_kt), MaxOperatingKt(h)); }
+
+// The level change: up at climb thrust or down at idle, the path flying the held speed, never the
+// wrong way; once the altitude hold's easing asks for no more than the vertical speed flown, it
+// eases onto the target and holds it with the thrust on the speed.
+double LevelChangePath(Host& h, const AircraftData& a, const Air& air, double tas, const Motion& m) {
+  FlightMemory& memory = h.Flight();
+  const double to_go_ft = Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft;
+  const double easing_fpm = to_go_ft * kCaptureFpmPerFt;
+  if (std::fabs(easing_fpm) <= std::max(std::fabs(m.vs_fpm), kAltitudeSnapFpm)) memory.altitude_captured = true;
+  if (memory.altitude_captured) return PathForFpm(std::clamp(easing_fpm, -kDefaultClimbFpm, kDefaultClimbFpm), tas);
+  const bool up = to_go_ft > 0.0;
+  memory.thrust = up ? ThrustMode::Climb : ThrustMode::Idle;
+  const double path = PathForSpeed(a, air, m.ias_kt, LevelChangeSpeedKt(h, m.ias_kt));
+  return up ? std::max(0.0, path) : std::min(0.0, path);
+}
 
 // The path the vertical mode asks for, and whether it is the glide slope's.
 struct VerticalMode {
@@ -271,6 +301,8 @@ VerticalMode VerticalModePath(Host& h, const AircraftData& a, const Air& air, bo
   else if (Read(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
     memory.glide_captured = true;
   mode.glide = memory.glide_captured;
+  // A level change lasts while the autopilot flies without the altitude hold, off the glide slope.
+  if (!autopilot || mode.glide || Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) memory.level_change = false;
   if (mode.glide) {
     double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
                  kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
@@ -282,6 +314,8 @@ VerticalMode VerticalModePath(Host& h, const AircraftData& a, const Air& air, bo
     const double fpm =
         std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft) * kCaptureFpmPerFt, -limit, limit);
     mode.path_rad = PathForFpm(fpm, tas);
+  } else if (autopilot && memory.level_change) {
+    mode.path_rad = LevelChangePath(h, a, air, tas, m);
   } else if (memory.takeoff_guidance) {
     mode.path_rad = PathForSpeed(a, air, m.ias_kt, kTakeoffSafetyFactor * air.stall_kt + kTakeoffSpeedMarginKt);
   }
@@ -293,17 +327,19 @@ double EnvelopePath(const Host& h, const AircraftData& a, const Air& air, const 
   double wanted = mode.path_rad;
   const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
   const double speed_target = Read(h, Var::AutopilotAirspeedTarget_kt);
-  const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
-  const double vmo_kt = vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
+  const double vmo_kt = MaxOperatingKt(h);
   const double ceiling_kt =
       airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
   // Above the speed wanted the descent flattens, to level at most.
   if (!mode.glide) wanted = std::max(wanted, std::min(0.0, PathForSpeed(a, air, m.ias_kt, ceiling_kt)));
-  // Below the autothrust's target the climb flattens to level at most; below the lowest
-  // selectable speed the aircraft gives up height.
+  // Below the autothrust's target (which it never flies past the maximum operating speed) the
+  // climb flattens to level at most; below the lowest selectable speed the aircraft gives up height.
+  // A level change coming onto its altitude holds the altitude first, the thrust winning the speed.
   double floor_path = PathForSpeed(a, air, m.ias_kt, kLowestSelectableFactor * air.stall_kt);
-  if (airspeed_hold && speed_target > 0.0)
-    floor_path = std::min(floor_path, std::max(0.0, PathForSpeed(a, air, m.ias_kt, speed_target - kBelowTargetKt)));
+  const bool capturing = h.Flight().level_change && h.Flight().altitude_captured;
+  if (airspeed_hold && speed_target > 0.0 && !capturing)
+    floor_path = std::min(
+        floor_path, std::max(0.0, PathForSpeed(a, air, m.ias_kt, std::min(speed_target, vmo_kt) - kBelowTargetKt)));
   // In the flare the speed bleeds off as it must.
   const bool flaring = mode.glide && m.radio_ft < kFlareHeightFt;
   if (!flaring) wanted = std::min(wanted, floor_path);
@@ -337,11 +373,14 @@ void Pitch(const AircraftData& a, const Air& air, double lift_coefficient, doubl
   m.pitch_deg = Toward(m.pitch_deg, Degrees(m.path_rad) + alpha, kPitchRateDegPerS * dt);
 }
 
-// Captured: the altitude hold holds its target exactly, unless the envelope overrode it.
+// Captured: the altitude hold, or a level change come to its target, holds the target exactly,
+// unless the envelope overrode it.
 void CaptureAltitude(const Host& h, bool autopilot, const VerticalMode& mode, bool mode_flown, Motion& m) {
   const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
-  if (autopilot && !mode.glide && mode_flown && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 &&
-      std::fabs(target_ft - m.altitude_ft) < kAltitudeSnapFt && std::fabs(m.vs_fpm) < kAltitudeSnapFpm) {
+  const bool holding =
+      Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 || (h.Flight().level_change && h.Flight().altitude_captured);
+  if (autopilot && !mode.glide && mode_flown && holding && std::fabs(target_ft - m.altitude_ft) < kAltitudeSnapFt &&
+      std::fabs(m.vs_fpm) < kAltitudeSnapFpm) {
     m.altitude_ft = target_ft;
     m.vs_fpm = 0.0;
     m.path_rad = 0.0;
@@ -450,6 +489,11 @@ void WriteMotion(Host& h, const Motion& m, double dt) {
 
 } // namespace
 
+double MaxOperatingKt(const Host& h) {
+  const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
+  return vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
+}
+
 double DensityRatio(double altitude_ft) {
   if (altitude_ft <= kTropopauseFt) return std::pow(AirKelvin(altitude_ft) / kSeaLevelKelvin, kDensityExponent);
   const double at_tropopause = std::pow(kTropopauseKelvin / kSeaLevelKelvin, kDensityExponent);
@@ -462,6 +506,8 @@ void StepFlightModel(Host& h, double dt) {
   FlightMemory& memory = h.Flight();
   const bool autopilot = Read(h, Var::AutopilotEngaged_bool) != 0.0;
   if (autopilot) memory.takeoff_guidance = false;
+
+  memory.thrust = ThrustMode::Speed;
 
   Motion m = ReadMotion(h);
   const double ias_before = m.ias_kt;
