@@ -121,6 +121,15 @@ double FuelKg(const Host& h) {
   return gallons * kKilogramsPerGallon;
 }
 
+// The speed below which the wing, at its greatest lift coefficient, no longer carries the weight.
+double OneGStallKt(const AircraftData& a, double weight_n, double max_lift) {
+  return std::sqrt(2.0 * weight_n / (kSeaLevelDensity * a.wing_area_m2 * max_lift)) / kMpsPerKnot;
+}
+
+double FlapShare(const Host& h) { return std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0); }
+
+double MassKg(const Host& h, const AircraftData& a) { return a.operating_empty_mass_kg + a.payload_kg + FuelKg(h); }
+
 // Everything the forces depend on, this step.
 struct Air {
   double density_ratio, tas_mps, mach, dynamic_area; // dynamic pressure x wing area, newtons per unit coefficient
@@ -191,9 +200,9 @@ Air AirFor(const Host& h, const AircraftData& a, const Motion& m) {
   air.tas_mps = m.on_ground ? ias * kMpsPerKnot : ias * kMpsPerKnot / std::sqrt(air.density_ratio);
   air.mach = air.tas_mps / SoundMps(m.altitude_ft);
   air.dynamic_area = 0.5 * kSeaLevelDensity * (ias * kMpsPerKnot) * (ias * kMpsPerKnot) * a.wing_area_m2;
-  air.mass_kg = a.operating_empty_mass_kg + a.payload_kg + FuelKg(h);
+  air.mass_kg = MassKg(h, a);
   air.weight_n = air.mass_kg * kGravity;
-  const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
+  const double flaps = FlapShare(h);
   const double gear = std::clamp((Read(h, Var::NoseGearPosition_pos16k) + Read(h, Var::LeftGearPosition_pos16k) +
                                   Read(h, Var::RightGearPosition_pos16k)) /
                                      (3.0 * kGearDown),
@@ -202,7 +211,7 @@ Air AirFor(const Host& h, const AircraftData& a, const Motion& m) {
   air.zero_alpha_lift = a.zero_alpha_lift.At(flaps);
   air.zero_lift_drag = a.zero_lift_drag.At(flaps) + a.gear_drag * gear + a.spoiler_drag * SpoilerShare(h);
   air.thrust_n = EngineThrust(h, a, air.density_ratio, air.mach);
-  air.stall_kt = std::sqrt(2.0 * air.weight_n / (kSeaLevelDensity * a.wing_area_m2 * air.max_lift)) / kMpsPerKnot;
+  air.stall_kt = OneGStallKt(a, air.weight_n, air.max_lift);
   return air;
 }
 
@@ -488,6 +497,11 @@ void WriteMotion(Host& h, const Motion& m, double dt) {
 }
 
 } // namespace
+
+double StallSpeedKt(const Host& h) {
+  const AircraftData& a = h.FlownAircraft();
+  return OneGStallKt(a, MassKg(h, a) * kGravity, a.max_lift.At(FlapShare(h)));
+}
 
 double MaxOperatingKt(const Host& h) {
   const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);

@@ -61,6 +61,10 @@ struct FlightMemory {
 // The air's density against the sea level's at this altitude, in the standard atmosphere.
 double DensityRatio(double altitude_ft);
 
+// The one-g stall speed of the aircraft's mass and flaps now, knots, from its data file: where the
+// flight model's wing stops carrying the weight, and what the stall warnings compare the speed with.
+double StallSpeedKt(const Host& host);
+
 // The maximum operating speed the host's variable gives, knots (350 where it gives none).
 double MaxOperatingKt(const Host& host);
 
