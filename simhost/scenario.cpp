@@ -115,141 +115,189 @@ constexpr double kLatestTime_s = 1e9;
 constexpr double kLargestInt32 = 2147483647.0, kSmallestInt32 = -2147483648.0;
 constexpr double kLargestInt64 = 9.2e18;
 
-// What each command needs, checked before anything runs.
-void Check(const ScenarioCommand& c, const std::string& file) {
-  const auto& w = c.words;
-  const auto need = [&](std::size_t n, const char* usage) {
-    if (w.size() < n) Fail(file, c.line, std::string("usage: ") + usage);
-  };
-  const auto number = [&](std::size_t i, const char* what) {
-    double v = 0;
-    if (i >= w.size() || !ToNumber(w[i], v)) Fail(file, c.line, std::string(what) + " must be a number");
-    return v;
-  };
-  const auto whole = [&](std::size_t i, const char* what, double low, double high) {
-    const double v = number(i, what);
-    if (v < low || v > high)
-      Fail(file, c.line, std::string(what) + " must lie between " + Number(low) + " and " + Number(high));
-    return v;
-  };
-  const std::string& verb = w[0];
-  if (verb == "set") {
-    need(3, "set VARIABLE VALUE");
-    const int32_t n = VariableNumber(w[1]);
-    if (n == 0) Fail(file, c.line, NoVariable(w[1]));
-    const auto* info = host::FindVariable(n);
-    if (!info || info->kind != host::VarKind::Text) number(2, "the value");
-  } else if (verb == "ramp") {
-    need(5, "ramp VARIABLE TO over SECONDS");
-    if (VariableNumber(w[1]) == 0) Fail(file, c.line, NoVariable(w[1]));
-    number(2, "the target");
-    if (w[3] != "over") Fail(file, c.line, "usage: ramp VARIABLE TO over SECONDS");
-    if (number(4, "the duration") < 0) Fail(file, c.line, "the duration cannot be negative (0 or more seconds)");
-  } else if (verb == "advance") {
-    need(2, "advance SECONDS");
-    whole(1, "the time", 0.0, kLongestAdvance_s);
-  } else if (verb == "airborne") {
-    need(1, "airborne");
-  } else if (verb == "time") {
-    need(2, "time SECONDS");
-    whole(1, "the time", 0.0, kLatestTime_s);
-  } else if (verb == "click") {
-    need(3, "click GAUGE AREA [left|right]");
-    if (w.size() > 3 && w[3] != "left" && w[3] != "right") Fail(file, c.line, "the button is left or right");
-  } else if (verb == "key") {
-    need(3, "key down|up|press NAME");
-    if (w[1] != "down" && w[1] != "up" && w[1] != "press") Fail(file, c.line, "key takes down, up or press");
-  } else if (verb == "state") {
-    need(3, "state NAME VALUE");
-    whole(2, "the value", -kLargestInt64, kLargestInt64);
-  } else if (verb == "probe") {
-    need(2, "probe NAME | probe text GAUGE ELEMENT | probe variable NAME...");
-    if (w[1] == "text") need(4, "probe text GAUGE ELEMENT");
-    if (w[1] == "variable") {
-      need(3, "probe variable NAME...");
-      for (std::size_t i = 2; i < w.size(); ++i)
-        if (VariableNumber(w[i]) == 0) Fail(file, c.line, "no host variable \"" + w[i] + "\"");
-    }
-  } else if (verb == "fsuipc") {
-    need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
-    uint32_t offset = 0;
-    if (w[1] == "present" || w[1] == "absent") {
-    } else if (w[1] == "answer") {
-      need(3, "fsuipc answer N");
-      whole(2, "the answer", kSmallestInt32, kLargestInt32);
-    } else if (w[1] == "set" || w[1] == "text") {
-      need(4, "fsuipc set OFFSET VALUE [SIZE]");
-      if (!OffsetNumber(w[2], offset)) Fail(file, c.line, "no interface-module offset \"" + w[2] + "\"");
-      if (w[1] == "set") whole(3, "the value", -kLargestInt64, kLargestInt64);
-      if (w.size() > 4 && (number(4, "the size") < 1 || number(4, "the size") > 256))
-        Fail(file, c.line, "the size is 1 to 256 bytes");
+// What one command line needs, checked before anything runs: each check names the file and line of
+// a line that cannot be used.
+class LineCheck {
+ public:
+  LineCheck(const ScenarioCommand& c, const std::string& file) : c_(c), w_(c.words), file_(file) {}
+
+  void Run() {
+    const std::string& verb = w_[0];
+    if (verb == "set" || verb == "ramp") {
+      Variable();
+    } else if (verb == "advance") {
+      Need(2, "advance SECONDS");
+      Whole(1, "the time", 0.0, kLongestAdvance_s);
+    } else if (verb == "airborne") {
+      Need(1, "airborne");
+    } else if (verb == "time") {
+      Need(2, "time SECONDS");
+      Whole(1, "the time", 0.0, kLatestTime_s);
+    } else if (verb == "click") {
+      Need(3, "click GAUGE AREA [left|right]");
+      if (w_.size() > 3 && w_[3] != "left" && w_[3] != "right") Refuse("the button is left or right");
+    } else if (verb == "key") {
+      Need(3, "key down|up|press NAME");
+      if (w_[1] != "down" && w_[1] != "up" && w_[1] != "press") Refuse("key takes down, up or press");
+    } else if (verb == "state") {
+      Need(3, "state NAME VALUE");
+      Whole(2, "the value", -kLargestInt64, kLargestInt64);
+    } else if (verb == "probe") {
+      Probe();
+    } else if (verb == "fsuipc") {
+      Fsuipc();
+    } else if (verb == "fail" || verb == "repair" || verb == "external-power" || verb == "start-time" ||
+               verb == "setting") {
+      Aircraft();
+    } else if (verb == "expect") {
+      Expect();
+    } else if (verb == "flightplan" || verb == "waypoint" || verb == "traffic") {
+      Navigation();
     } else {
-      Fail(file, c.line, "fsuipc takes present, absent, answer, set or text");
+      Refuse("unknown command \"" + verb + "\"");
     }
-  } else if (verb == "fail" || verb == "repair") {
-    need(2, "fail|repair SYSTEM");
-    if (FindFault(w[1]) == nullptr)
-      Fail(file, c.line, "no system \"" + w[1] + "\" to " + verb + "; the systems are " + FaultNames());
-  } else if (verb == "external-power") {
-    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) Fail(file, c.line, "usage: external-power on|off");
-  } else if (verb == "start-time") {
-    double s = 0;
-    if (!(w.size() == 2 || (w.size() == 4 && w[2] == "local")) || !TimeOfDay(w[1], s))
-      Fail(file, c.line, "usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)");
-    if (w.size() == 4 && !LocalOffset(w[3], s))
-      Fail(file, c.line, "the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be");
-  } else if (verb == "setting") {
-    need(4, "setting put KEY VALUE");
-    if (w[1] != "put") Fail(file, c.line, "usage: setting put KEY VALUE");
-  } else if (verb == "expect") {
-    need(2, "expect text|visible|value|event|no-event|sound|no-sound|state|variable ...");
-    const std::string& what = w[1];
-    if (what == "text") {
-      need(5, "expect text GAUGE ELEMENT \"TEXT\"");
-    } else if (what == "visible") {
-      need(5, "expect visible GAUGE ELEMENT yes|no");
-      if (w[4] != "yes" && w[4] != "no") Fail(file, c.line, "visible takes yes or no");
-    } else if (what == "value") {
-      need(5, "expect value GAUGE ELEMENT NUMBER [source N] [within D]");
-      number(4, "the value");
-    } else if (what == "event" || what == "no-event") {
-      need(3, "expect event NAME [VALUE]");
-      if (EventNumber(w[2]) == 0) Fail(file, c.line, NoEvent(w[2]));
-      if (w.size() > 3) whole(3, "the event's value", kSmallestInt32, kLargestInt32);
-    } else if (what == "sound" || what == "no-sound") {
-      need(3, "expect sound NAME");
-    } else if (what == "state") {
-      need(4, "expect state NAME VALUE");
-    } else if (what == "setting") {
-      need(4, "expect setting KEY VALUE");
-    } else if (what == "no-setting") {
-      need(3, "expect no-setting KEY");
-    } else if (what == "variable") {
-      need(4, "expect variable NAME VALUE [within D]");
-      if (VariableNumber(w[2]) == 0) Fail(file, c.line, NoVariable(w[2]));
-    } else {
-      Fail(file, c.line, "nothing to expect called \"" + what + "\"");
-    }
-  } else if (verb == "flightplan") {
-    if (w.size() > 1 && w[1] == "file") need(3, "flightplan file PATH");
-  } else if (verb == "waypoint") {
-    need(4, "waypoint IDENT LATITUDE LONGITUDE");
-    number(2, "the latitude");
-    number(3, "the longitude");
-  } else if (verb == "traffic") {
-    need(6, "traffic SLOT IDENTIFIER LATITUDE LONGITUDE ALTITUDE_FT");
-    const double slot = number(1, "the slot");
-    if (slot < 0 || slot >= FsuipcDouble::kTrafficSlotCount || slot != std::floor(slot))
-      Fail(file, c.line, "the slot must be a whole number from 0 to " + std::to_string(FsuipcDouble::kTrafficSlotCount - 1));
-    const double id = number(2, "the identifier");
-    if (id < 0 || id > 4294967295.0) Fail(file, c.line, "the identifier must lie between 0 and 4294967295 (32 bits)");
-    number(3, "the latitude");
-    number(4, "the longitude");
-    number(5, "the altitude");
-  } else {
-    Fail(file, c.line, "unknown command \"" + verb + "\"");
   }
-}
+
+ private:
+  [[noreturn]] void Refuse(const std::string& why) const { Fail(file_, c_.line, why); }
+  void Need(std::size_t n, const char* usage) const {
+    if (w_.size() < n) Refuse(std::string("usage: ") + usage);
+  }
+  double Number(std::size_t i, const char* what) const {
+    double v = 0;
+    if (i >= w_.size() || !ToNumber(w_[i], v)) Refuse(std::string(what) + " must be a number");
+    return v;
+  }
+  double Whole(std::size_t i, const char* what, double low, double high) const {
+    const double v = Number(i, what);
+    if (v < low || v > high)
+      Refuse(std::string(what) + " must lie between " + simhost::Number(low) + " and " + simhost::Number(high));
+    return v;
+  }
+
+  void Variable() const {
+    if (w_[0] == "set") {
+      Need(3, "set VARIABLE VALUE");
+      const int32_t n = VariableNumber(w_[1]);
+      if (n == 0) Refuse(NoVariable(w_[1]));
+      const auto* info = host::FindVariable(n);
+      if (!info || info->kind != host::VarKind::Text) Number(2, "the value");
+      return;
+    }
+    Need(5, "ramp VARIABLE TO over SECONDS");
+    if (VariableNumber(w_[1]) == 0) Refuse(NoVariable(w_[1]));
+    Number(2, "the target");
+    if (w_[3] != "over") Refuse("usage: ramp VARIABLE TO over SECONDS");
+    if (Number(4, "the duration") < 0) Refuse("the duration cannot be negative (0 or more seconds)");
+  }
+
+  void Probe() const {
+    Need(2, "probe NAME | probe text GAUGE ELEMENT | probe variable NAME...");
+    if (w_[1] == "text") Need(4, "probe text GAUGE ELEMENT");
+    if (w_[1] == "variable") {
+      Need(3, "probe variable NAME...");
+      for (std::size_t i = 2; i < w_.size(); ++i)
+        if (VariableNumber(w_[i]) == 0) Refuse("no host variable \"" + w_[i] + "\"");
+    }
+  }
+
+  void Fsuipc() const {
+    Need(2, "fsuipc present|absent|answer N|set OFFSET VALUE [SIZE]|text OFFSET \"TEXT\" [SIZE]");
+    uint32_t offset = 0;
+    if (w_[1] == "present" || w_[1] == "absent") {
+    } else if (w_[1] == "answer") {
+      Need(3, "fsuipc answer N");
+      Whole(2, "the answer", kSmallestInt32, kLargestInt32);
+    } else if (w_[1] == "set" || w_[1] == "text") {
+      Need(4, "fsuipc set OFFSET VALUE [SIZE]");
+      if (!OffsetNumber(w_[2], offset)) Refuse("no interface-module offset \"" + w_[2] + "\"");
+      if (w_[1] == "set") Whole(3, "the value", -kLargestInt64, kLargestInt64);
+      if (w_.size() > 4 && (Number(4, "the size") < 1 || Number(4, "the size") > 256))
+        Refuse("the size is 1 to 256 bytes");
+    } else {
+      Refuse("fsuipc takes present, absent, answer, set or text");
+    }
+  }
+
+  // Faults, ground power, the time of day and the settings file.
+  void Aircraft() const {
+    const std::string& verb = w_[0];
+    if (verb == "fail" || verb == "repair") {
+      Need(2, "fail|repair SYSTEM");
+      if (FindFault(w_[1]) == nullptr)
+        Refuse("no system \"" + w_[1] + "\" to " + verb + "; the systems are " + FaultNames());
+    } else if (verb == "external-power") {
+      if (w_.size() != 2 || (w_[1] != "on" && w_[1] != "off")) Refuse("usage: external-power on|off");
+    } else if (verb == "start-time") {
+      double s = 0;
+      if (!(w_.size() == 2 || (w_.size() == 4 && w_[2] == "local")) || !TimeOfDay(w_[1], s))
+        Refuse("usage: start-time HH:MM[:SS] [local +H[:MM]|-H[:MM]] (universal time, 00:00 to 23:59:59)");
+      if (w_.size() == 4 && !LocalOffset(w_[3], s))
+        Refuse("the local time's offset is +H or -H hours (up to 14), with :MM minutes if need be");
+    } else {
+      Need(4, "setting put KEY VALUE");
+      if (w_[1] != "put") Refuse("usage: setting put KEY VALUE");
+    }
+  }
+
+  void Expect() const {
+    Need(2, "expect text|visible|value|event|no-event|sound|no-sound|state|variable ...");
+    const std::string& what = w_[1];
+    if (what == "text") {
+      Need(5, "expect text GAUGE ELEMENT \"TEXT\"");
+    } else if (what == "visible") {
+      Need(5, "expect visible GAUGE ELEMENT yes|no");
+      if (w_[4] != "yes" && w_[4] != "no") Refuse("visible takes yes or no");
+    } else if (what == "value") {
+      Need(5, "expect value GAUGE ELEMENT NUMBER [source N] [within D]");
+      Number(4, "the value");
+    } else if (what == "event" || what == "no-event") {
+      Need(3, "expect event NAME [VALUE]");
+      if (EventNumber(w_[2]) == 0) Refuse(NoEvent(w_[2]));
+      if (w_.size() > 3) Whole(3, "the event's value", kSmallestInt32, kLargestInt32);
+    } else if (what == "sound" || what == "no-sound") {
+      Need(3, "expect sound NAME");
+    } else if (what == "state") {
+      Need(4, "expect state NAME VALUE");
+    } else if (what == "setting") {
+      Need(4, "expect setting KEY VALUE");
+    } else if (what == "no-setting") {
+      Need(3, "expect no-setting KEY");
+    } else if (what == "variable") {
+      Need(4, "expect variable NAME VALUE [within D]");
+      if (VariableNumber(w_[2]) == 0) Refuse(NoVariable(w_[2]));
+    } else {
+      Refuse("nothing to expect called \"" + what + "\"");
+    }
+  }
+
+  // The GPS's flight plan and the interface module's traffic.
+  void Navigation() const {
+    if (w_[0] == "flightplan") {
+      if (w_.size() > 1 && w_[1] == "file") Need(3, "flightplan file PATH");
+    } else if (w_[0] == "waypoint") {
+      Need(4, "waypoint IDENT LATITUDE LONGITUDE");
+      Number(2, "the latitude");
+      Number(3, "the longitude");
+    } else {
+      Need(6, "traffic SLOT IDENTIFIER LATITUDE LONGITUDE ALTITUDE_FT");
+      const double slot = Number(1, "the slot");
+      if (slot < 0 || slot >= FsuipcDouble::kTrafficSlotCount || slot != std::floor(slot))
+        Refuse("the slot must be a whole number from 0 to " + std::to_string(FsuipcDouble::kTrafficSlotCount - 1));
+      const double id = Number(2, "the identifier");
+      if (id < 0 || id > 4294967295.0) Refuse("the identifier must lie between 0 and 4294967295 (32 bits)");
+      Number(3, "the latitude");
+      Number(4, "the longitude");
+      Number(5, "the altitude");
+    }
+  }
+
+  const ScenarioCommand& c_;
+  const std::vector<std::string>& w_;
+  const std::string& file_;
+};
+
+void Check(const ScenarioCommand& c, const std::string& file) { LineCheck(c, file).Run(); }
 
 bool NearlyEqual(double a, double b, double within) { return std::fabs(a - b) <= within; }
 
