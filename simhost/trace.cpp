@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <nlohmann/json.hpp>
 
 namespace simhost {
@@ -81,7 +82,7 @@ std::string TraceSetting(const SettingWrite& write) {
 }
 
 std::string TraceFsuipc(const FsuipcTransaction& t) {
-  auto offsets = [](const std::vector<std::pair<uint32_t, int32_t>>& records) {
+  auto offsets = [](std::span<const FsuipcRecord> records) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     char hex[16];
     for (const auto& [offset, size] : records) {

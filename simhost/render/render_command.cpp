@@ -130,7 +130,7 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
 
   int status = 0;
   if (with_scenario) {
-    const ScenarioResult result = RunScenario(scenario, h, [](const std::string&) {});
+    const ScenarioResult result = RunScenario(scenario, h, TraceSink{}); // no trace: nothing formatted for one
     for (const std::string& f : result.failures) err << f << "\n";
     if (!result.failures.empty()) status = 1;
   }
