@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#include <png.h>
 
 #include "simhost/render/fonts.h"
 
@@ -150,10 +157,87 @@ std::string GaugePictureName(const PanelWindow& window, const std::string& gauge
   return PictureName(window, &gauge, time_s);
 }
 
+namespace {
+
+// Pictures of a panel are broad fields of one paint with thin lines and text on them: unfiltered
+// rows at a fast compression level come out a tenth larger than the library's default (every
+// filter tried on every row, level 6) at a fifth of the work.
+constexpr int kPngCompressionLevel = 3;
+constexpr std::size_t kPngReasonSize = 256;
+
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  auto* reason = static_cast<char*>(png_get_error_ptr(png));
+  std::snprintf(reason, kPngReasonSize, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// The rows of an opaque picture (cairo's RGB24: one native word a pixel, red in bits 16 to 23) as
+// 8-bit RGB. Plain C within: libpng reports a failure by a long jump out of its calls, which no
+// C++ object may lie across. `row` holds one row of 3 bytes a pixel; `reason` kPngReasonSize
+// characters, for what libpng says of a failure.
+bool EncodeRgb(std::FILE* file, const unsigned char* data, int width, int height, int stride, unsigned char* row,
+               char* reason) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, reason, PngFailed, PngWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kPngCompressionLevel);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* from = data + static_cast<std::ptrdiff_t>(y) * stride;
+    unsigned char* to = row;
+    for (int x = 0; x < width; ++x, from += 4, to += 3) {
+      uint32_t pixel;
+      std::memcpy(&pixel, from, sizeof pixel);
+      to[0] = static_cast<unsigned char>(pixel >> 16);
+      to[1] = static_cast<unsigned char>(pixel >> 8);
+      to[2] = static_cast<unsigned char>(pixel);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+} // namespace
+
 void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+  const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+  if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_RGB24 || width <= 0 || height <= 0) {
+    const cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+      throw Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    return;
+  }
+  cairo_surface_flush(picture);
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) throw Error("cannot write " + file.string() + ": " + std::strerror(errno));
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  char reason[kPngReasonSize] = "";
+  const bool encoded = EncodeRgb(out, cairo_image_surface_get_data(picture), width, height,
+                                 cairo_image_surface_get_stride(picture), row.data(), reason);
+  bool written = encoded && std::fflush(out) == 0 && !std::ferror(out);
+  int error = written ? 0 : errno;
+  if (std::fclose(out) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored); // no half picture under the name
+    throw Error("cannot write " + file.string() + ": " +
+                (!encoded && reason[0] != '\0' ? std::string(reason) : std::string(std::strerror(error))));
+  }
 }
 
 } // namespace simhost::render
