@@ -1,17 +1,18 @@
 #include "simhost/render/panel_render.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cerrno>
-#include <csetjmp>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
-
-#include <png.h>
 
 #include "simhost/render/fonts.h"
 
@@ -160,41 +161,38 @@ std::string GaugePictureName(const PanelWindow& window, const std::string& gauge
 namespace {
 
 // Pictures of a panel are broad fields of one paint with thin lines and text on them: unfiltered
-// rows at a fast compression level come out a tenth larger than the library's default (every
-// filter tried on every row, level 6) at a fifth of the work.
-constexpr int kPngCompressionLevel = 3;
-constexpr std::size_t kPngReasonSize = 256;
+// rows at the fastest level of a fast compressor come out a fifth larger than libpng's default
+// (every filter tried on every row, zlib's level 6) at a tenth of the work.
+constexpr int kPngCompressionLevel = 1;
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kPngEightBitRgb[] = {8, 2, 0, 0, 0}; // depth, colour type, compression, filter, interlace
+constexpr unsigned char kPngNoFilter = 0;
 
-[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
-  auto* reason = static_cast<char*>(png_get_error_ptr(png));
-  std::snprintf(reason, kPngReasonSize, "%s", message);
-  png_longjmp(png, 1);
+void Put32(std::vector<unsigned char>& out, uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-void PngWarning(png_structp, png_const_charp) {}
-
-// The rows of an opaque picture (cairo's RGB24: one native word a pixel, red in bits 16 to 23) as
-// 8-bit RGB. Plain C within: libpng reports a failure by a long jump out of its calls, which no
-// C++ object may lie across. `row` holds one row of 3 bytes a pixel; `reason` kPngReasonSize
-// characters, for what libpng says of a failure.
-bool EncodeRgb(std::FILE* file, const unsigned char* data, int width, int height, int stride, unsigned char* row,
-               char* reason) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, reason, PngFailed, PngWarning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+void PutChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsigned char* data, std::size_t size) {
+  Put32(out, static_cast<uint32_t>(size));
+  const auto* name = reinterpret_cast<const unsigned char*>(type);
+  out.insert(out.end(), name, name + 4);
+  uint32_t crc = libdeflate_crc32(0, name, 4);
+  if (size > 0) { // the check of nothing would be the check's starting value
+    out.insert(out.end(), data, data + size);
+    crc = libdeflate_crc32(crc, data, size);
   }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, kPngCompressionLevel);
-  png_write_info(png, info);
+  Put32(out, crc);
+}
+
+// An opaque picture (cairo's RGB24: one native word a pixel, red in bits 16 to 23) as a PNG of
+// 8-bit RGB: the signature, the header, one data chunk of every row unfiltered, the end.
+std::vector<unsigned char> EncodeRgb(const unsigned char* data, int width, int height, int stride) {
+  const std::size_t row = 1 + 3 * static_cast<std::size_t>(width);
+  std::vector<unsigned char> rows(row * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const unsigned char* from = data + static_cast<std::ptrdiff_t>(y) * stride;
-    unsigned char* to = row;
+    unsigned char* to = rows.data() + row * static_cast<std::size_t>(y);
+    *to++ = kPngNoFilter;
     for (int x = 0; x < width; ++x, from += 4, to += 3) {
       uint32_t pixel;
       std::memcpy(&pixel, from, sizeof pixel);
@@ -202,11 +200,22 @@ bool EncodeRgb(std::FILE* file, const unsigned char* data, int width, int height
       to[1] = static_cast<unsigned char>(pixel >> 8);
       to[2] = static_cast<unsigned char>(pixel);
     }
-    png_write_row(png, row);
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(kPngCompressionLevel), libdeflate_free_compressor);
+  if (!compressor) throw std::bad_alloc();
+  std::vector<unsigned char> packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+  packed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size()));
+
+  std::vector<unsigned char> png(kPngSignature, kPngSignature + sizeof kPngSignature);
+  std::vector<unsigned char> header;
+  Put32(header, static_cast<uint32_t>(width));
+  Put32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), kPngEightBitRgb, kPngEightBitRgb + sizeof kPngEightBitRgb);
+  PutChunk(png, "IHDR", header.data(), header.size());
+  PutChunk(png, "IDAT", packed.data(), packed.size());
+  PutChunk(png, "IEND", nullptr, 0);
+  return png;
 }
 
 } // namespace
@@ -220,13 +229,11 @@ void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {
     return;
   }
   cairo_surface_flush(picture);
+  const std::vector<unsigned char> png =
+      EncodeRgb(cairo_image_surface_get_data(picture), width, height, cairo_image_surface_get_stride(picture));
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (out == nullptr) throw Error("cannot write " + file.string() + ": " + std::strerror(errno));
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-  char reason[kPngReasonSize] = "";
-  const bool encoded = EncodeRgb(out, cairo_image_surface_get_data(picture), width, height,
-                                 cairo_image_surface_get_stride(picture), row.data(), reason);
-  bool written = encoded && std::fflush(out) == 0 && !std::ferror(out);
+  bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
   int error = written ? 0 : errno;
   if (std::fclose(out) != 0 && written) {
     written = false;
@@ -235,8 +242,7 @@ void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {
   if (!written) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored); // no half picture under the name
-    throw Error("cannot write " + file.string() + ": " +
-                (!encoded && reason[0] != '\0' ? std::string(reason) : std::string(std::strerror(error))));
+    throw Error("cannot write " + file.string() + ": " + std::strerror(error));
   }
 }
 

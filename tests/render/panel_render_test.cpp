@@ -197,6 +197,45 @@ TEST(PictureNames, ComeFromTheSectionTitleAndTime) {
             "window01-overhead-pedestal-e-wd-for-vc-t2_5.png");
 }
 
+// Every pixel comes back as it was drawn: an odd width (rows padded in the surface), every channel
+// value in each of red, green and blue at different places, and the corners.
+TEST(Pictures, AreWrittenAsPngWithEveryPixelAsDrawn) {
+  TempFolder folder;
+  constexpr int kWidth = 257, kHeight = 3;
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  unsigned char* data = cairo_image_surface_get_data(picture);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t pixel = static_cast<uint32_t>(x % 256) << (8 * y) | static_cast<uint32_t>(255 - x % 256) << (8 * ((y + 1) % 3));
+      std::memcpy(data + y * cairo_image_surface_get_stride(picture) + x * 4, &pixel, 4);
+    }
+  }
+  cairo_surface_mark_dirty(picture);
+  const fs::path file = folder.path / "picture.png";
+  simhost::render::WritePng(picture, file);
+  cairo_surface_t* read = cairo_image_surface_create_from_png(file.c_str());
+  ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(read), kWidth);
+  ASSERT_EQ(cairo_image_surface_get_height(read), kHeight);
+  EXPECT_EQ(cairo_image_surface_get_format(read), CAIRO_FORMAT_RGB24) << "an opaque picture has no alpha";
+  int differ = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) differ += PixelAt(read, x, y) != PixelAt(picture, x, y);
+  EXPECT_EQ(differ, 0);
+  cairo_surface_destroy(read);
+
+  const fs::path nowhere = folder.path / "no such folder" / "picture.png";
+  try {
+    simhost::render::WritePng(picture, nowhere);
+    ADD_FAILURE() << "a picture written where no folder is";
+  } catch (const simhost::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot write " + nowhere.string() + ": No such file or directory"),
+              std::string::npos)
+        << e.what();
+  }
+  cairo_surface_destroy(picture);
+}
+
 class PlacedPanel : public ::testing::Test {
  protected:
   void Load(const std::string& text) {
