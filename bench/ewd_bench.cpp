@@ -68,7 +68,8 @@ void EwdFrame(benchmark::State& state, void (*where)(simhost::Host&), bool forge
     }
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["transactions"] = benchmark::Counter(static_cast<double>(answered), benchmark::Counter::kAvgIterations);
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(answered), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(EwdFrame, Cruise, Cruise);

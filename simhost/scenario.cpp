@@ -503,8 +503,9 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
           const int32_t n = VariableNumber(w[i]);
           const auto* info = host::FindVariable(n);
           if (trace)
-            trace(TraceProbe(host.Time(), w[i],
-                             info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
+            trace(
+                TraceProbe(host.Time(), w[i],
+                           info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
         }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <span>
 #include <nlohmann/json.hpp>
+#include <span>
 
 namespace simhost {
 

@@ -206,7 +206,8 @@ TEST(Pictures, AreWrittenAsPngWithEveryPixelAsDrawn) {
   unsigned char* data = cairo_image_surface_get_data(picture);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const uint32_t pixel = static_cast<uint32_t>(x % 256) << (8 * y) | static_cast<uint32_t>(255 - x % 256) << (8 * ((y + 1) % 3));
+      const auto rising = static_cast<uint32_t>(x % 256), falling = 255 - rising;
+      const uint32_t pixel = rising << (8 * y) | falling << (8 * ((y + 1) % 3));
       std::memcpy(data + y * cairo_image_surface_get_stride(picture) + x * 4, &pixel, 4);
     }
   }
