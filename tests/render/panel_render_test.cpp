@@ -181,6 +181,31 @@ TEST(DefaultPanel, AGaugeAloneIsItsPlaceCutFromItsWindow) {
   EXPECT_THROW(simhost::render::RenderPanel(request, printed, errors), simhost::Error);
 }
 
+// Pictures are written while the flight goes on; one that cannot be written still stops the run with
+// its reason, after the paths of every picture before it, in the order asked for, and of none after.
+TEST(DefaultPanel, APictureThatCannotBeWrittenStopsTheRunAfterThoseBeforeIt) {
+  TempFolder out;
+  simhost::render::RenderRequest request{
+      .panel = Source("data/panels/default/panel.cfg"), .out = out.path, .times = {1.0, 2.0, 3.0}};
+  simhost::Host probe;
+  const simhost::Panel panel = simhost::ReadPanel(request.panel, simhost::GaugeNames(probe));
+  ASSERT_GE(panel.windows.size(), 2u);
+  std::string before;
+  for (const simhost::PanelWindow& w : panel.windows)
+    before += (out.path / simhost::render::PictureName(w, 1.0)).string() + "\n";
+  before += (out.path / simhost::render::PictureName(panel.windows[0], 2.0)).string() + "\n";
+  const fs::path blocked = out.path / simhost::render::PictureName(panel.windows[1], 2.0);
+  fs::create_directories(blocked); // a folder where the picture would go
+  std::ostringstream printed, errors;
+  try {
+    simhost::render::RenderPanel(request, printed, errors);
+    ADD_FAILURE() << "a picture written over a folder";
+  } catch (const simhost::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot write " + blocked.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(printed.str(), before);
+}
+
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
   std::vector<double> t;
   EXPECT_TRUE(simhost::render::ParseTimes("0,12.5,30", t));
