@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The cost of a whole `mirl-sim render` of the default flight, as scripts/run.sh draws it: the
 # default scenario flown over the default panel, every panel window written as PNG at each of its
-# phases. Prints the wall time (the best of three runs) and, under valgrind's callgrind, the
-# instructions of the whole run and where they go: the flight's frames (the module and the host,
-# without the pictures taken at their end), drawing the pictures, writing them as PNG, and the rest
-# (start-up, the scenario's own commands, a trace's lines when any were formatted). The figures go to the section render-cost of bench/README.md as well.
+# phases. Prints the wall and processor times (the best of three runs) and, under valgrind's
+# callgrind, the instructions of the whole run and where they go: the flight's frames (the module
+# and the host, without the pictures taken at their end), drawing the pictures, writing them as PNG,
+# and the rest (start-up, the scenario's own commands, a trace's lines when any were formatted).
+# The figures go to the section render-cost of bench/README.md as well.
 #   bash bench/render_cost.sh [--wall-only] [build/bin/mirl-sim]
 # --wall-only leaves out the count of instructions, which takes some minutes.
 set -euo pipefail
@@ -25,16 +26,20 @@ render=("$sim" render --panel "$root/data/panels/default/panel.cfg" --scenario "
   --at 2,39,90,140,176,400,900,1760,1912,1990,2030 --out "$work/out")
 
 measure() {
-  local best="" run start end seconds
+  local run
   for run in 1 2 3; do
     rm -rf "$work/out"
-    start="$(date +%s.%N)"
-    "${render[@]}" >"$work/pictures"
-    end="$(date +%s.%N)"
-    seconds="$(echo "$end - $start" | bc -l)"
-    if [ -z "$best" ] || [ "$(echo "$seconds < $best" | bc -l)" = 1 ]; then best="$seconds"; fi
+    TIMEFORMAT='%R %U %S'
+    { time "${render[@]}" >"$work/pictures" 2>"$work/errors"; } 2>>"$work/times"
   done
-  printf "%-22s %14.2f s wall time (the best of 3 runs), %d pictures\n" "whole render" "$best" "$(wc -l <"$work/pictures")"
+  # Wall time is what a user waits; on a shared machine the processor time (user and system, every
+  # thread) says more of the work itself.
+  awk -v pictures="$(wc -l <"$work/pictures")" '
+    { wall = $1; cpu = $2 + $3; if (NR == 1 || wall < best_wall) best_wall = wall; if (NR == 1 || cpu < best_cpu) best_cpu = cpu }
+    END {
+      printf "%-22s %14.2f s wall time (the best of %d runs), %d pictures\n", "whole render", best_wall, NR, pictures
+      printf "%-22s %14.2f s processor time, user and system (the best of %d runs)\n", "whole render", best_cpu, NR
+    }' "$work/times"
   [ "$instructions" = 1 ] || return 0
   rm -rf "$work/out"
   valgrind --tool=callgrind --callgrind-out-file="$work/render.cg" "${render[@]}" >/dev/null 2>&1
