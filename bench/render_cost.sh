@@ -43,22 +43,20 @@ measure() {
   [ "$instructions" = 1 ] || return 0
   rm -rf "$work/out"
   valgrind --tool=callgrind --callgrind-out-file="$work/render.cg" "${render[@]}" >/dev/null 2>&1
-  # The pictures are taken at the end of a frame (the host's after-frame call) and written as PNG
-  # on other threads, so the frames are RunFrame without that call, and the rest what is left of the
-  # whole.
+  # The pictures are drawn at the end of a frame (the host's after-frame call) and written as PNG on
+  # other threads: the frames are RunFrame without the drawing, the rest what is left of the whole.
   callgrind_annotate --inclusive=yes "$work/render.cg" 2>/dev/null | awk '
     function count(text) { gsub(",", "", text); return text + 0 }
     /PROGRAM TOTALS/ { total = count($1) }
     /simhost\/host\.cpp:simhost::Host::RunFrame\(\)/ && !frames { frames = count($1) }
-    /render_command\.cpp:simhost::render::RenderPanel\(.*\)::\{lambda\(simhost::Host const&\)#1\}::operator\(\)/ && !pictures { pictures = count($1) }
     /panel_render\.cpp:simhost::render::RenderWindow\(/ && !draw { draw = count($1) }
     /panel_render\.cpp:simhost::render::WritePng\(/ && !png { png = count($1) }
     END {
       printf "%-22s %14.0f instructions\n", "whole render", total
-      printf "%-22s %14.0f instructions\n", "  the flight'"'"'s frames", frames - pictures
+      printf "%-22s %14.0f instructions\n", "  the flight'"'"'s frames", frames - draw
       printf "%-22s %14.0f instructions\n", "  drawing the pictures", draw
       printf "%-22s %14.0f instructions\n", "  writing them as PNG", png
-      printf "%-22s %14.0f instructions\n", "  the rest", total - (frames - pictures) - draw - png
+      printf "%-22s %14.0f instructions\n", "  the rest", total - frames - png
     }'
 }
 
