@@ -1,11 +1,15 @@
 #include "fms/navdb.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <bit>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "module/text.h"
 #include "platform/files.h"
@@ -696,6 +700,216 @@ long FirstLineNotWestOf(std::FILE* idx, long data_start, double west) {
   return lo;
 }
 
+// The grid: every index entry once, by band of latitude, each band in file order.
+
+using GridEntry = IndexGrid::Entry;
+constexpr uint32_t kKindMask = (uint32_t{1} << IndexGrid::kKindBits) - 1;
+constexpr uint32_t kNoStop = UINT32_MAX;
+// The first room the entries get, doubled as the index fills it.
+constexpr uint32_t kFirstGridRoom = 4096;
+
+// The band of a latitude. Never decreasing with the latitude, which is all the search needs: an
+// entry inside a box lies in a band between those of the box's edges. Latitudes off the globe, which
+// a file may hold, go to the band at that end.
+int BandOf(double latitude_deg) {
+  const double band = (latitude_deg + 90.0) / IndexGrid::kBandHeight_deg;
+  if (!(band >= 0.0)) return 0;
+  if (band >= IndexGrid::kBands) return IndexGrid::kBands - 1;
+  return static_cast<int>(band);
+}
+
+uint32_t OrderOf(const GridEntry& e) { return e.order_kind >> IndexGrid::kKindBits; }
+
+// A record number is kept in 31 bits. One that does not fit names a place at least 2 GiB into its
+// data file: past the end of a file shorter than that, where no line is read, as for no number.
+constexpr long kLongestDataFile = INT32_MAX;
+
+bool ShorterThanRecordReach(std::FILE* f) {
+  if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(f);
+  return size >= 0 && size < kLongestDataFile;
+}
+
+// Reads every index entry as the scan does and groups them by band; leaves the grid empty (the
+// search then reads the file) when the index holds more entries than the grid takes, when memory
+// is refused or when the file cannot be read to its end.
+void BuildGrid(NavDatabase& db) {
+  for (NavFile data : {NavFile::Airports, NavFile::Stations, NavFile::Ndbs, NavFile::Intersections})
+    if (!ShorterThanRecordReach(FileOf(db, data))) return;
+  std::FILE* idx = FileOf(db, NavFile::Index);
+  if (idx == nullptr || std::fseek(idx, db.data_start[static_cast<int>(NavFile::Index)], SEEK_SET) != 0) return;
+  std::unique_ptr<GridEntry[], IndexGrid::Release> entries;
+  uint32_t count = 0, room = 0;
+  bool in_order = true;
+  double last_longitude = -std::numeric_limits<double>::infinity();
+  uint32_t band_count[IndexGrid::kBands] = {};
+  Reader.Start(idx);
+  IndexEntry e;
+  while (const char* line = Reader.Next()) {
+    if (!ParseIndexLine<ParseIndexNumberPadded>(line, e)) continue; // no entry on this line
+    if (count == room) {
+      if (room >= IndexGrid::kMostEntries) return;
+      const uint32_t more = room == 0 ? kFirstGridRoom : std::min(2 * room, IndexGrid::kMostEntries);
+      void* grown = std::realloc(entries.get(), static_cast<std::size_t>(more) * sizeof(GridEntry));
+      if (grown == nullptr) return;
+      (void)entries.release(); // now owned by `grown`
+      entries.reset(static_cast<GridEntry*>(grown));
+      room = more;
+    }
+    uint32_t kind_code = IndexGrid::kOtherLetters;
+    int32_t record = -1;
+    NavDataKind kind;
+    if (KindOfKey(e.key_text, kind)) {
+      kind_code = static_cast<uint32_t>(kind);
+      const long long number = RecordNumberOf(e);
+      if (number >= 0 && number <= INT32_MAX) record = static_cast<int32_t>(number);
+    }
+    entries[count] = {.longitude_deg = e.longitude,
+                      .latitude_deg = e.latitude,
+                      .order_kind = count << IndexGrid::kKindBits | kind_code,
+                      .record = record};
+    ++band_count[BandOf(e.latitude)];
+    in_order = in_order && e.longitude >= last_longitude;
+    last_longitude = e.longitude;
+    ++count;
+  }
+  if (std::ferror(idx)) return;
+  // Band first, then file order: every key differs, so no sort can change the order within a band.
+  std::sort(entries.get(), entries.get() + count, [](const GridEntry& a, const GridEntry& b) {
+    const int band_a = BandOf(a.latitude_deg), band_b = BandOf(b.latitude_deg);
+    return band_a != band_b ? band_a < band_b : a.order_kind < b.order_kind;
+  });
+  if (count > 0 && count < room) {
+    if (void* fitted = std::realloc(entries.get(), static_cast<std::size_t>(count) * sizeof(GridEntry))) {
+      (void)entries.release();
+      entries.reset(static_cast<GridEntry*>(fitted));
+    }
+  }
+  IndexGrid& g = db.grid;
+  g.band_start[0] = 0;
+  for (int b = 0; b < IndexGrid::kBands; ++b) {
+    g.band_start[b + 1] = g.band_start[b] + band_count[b];
+    g.band_in_order[b] = true;
+    for (uint32_t i = g.band_start[b] + 1; i < g.band_start[b + 1]; ++i)
+      if (entries[i].longitude_deg < entries[i - 1].longitude_deg) g.band_in_order[b] = false;
+  }
+  g.entries = std::move(entries);
+  g.count = count;
+  g.in_order = in_order;
+  g.built = true;
+}
+
+// Where the scan stops for a box whose east edge is `east`: the place in file order of the first
+// entry east of it. An index in longitude order has no entry west of that edge after it, so there
+// is nothing to find out.
+uint32_t StopOrder(const IndexGrid& g, double east) {
+  if (g.in_order) return kNoStop;
+  uint32_t stop = kNoStop;
+  for (int b = 0; b < IndexGrid::kBands; ++b) {
+    const GridEntry* first = g.entries.get() + g.band_start[b];
+    const GridEntry* last = g.entries.get() + g.band_start[b + 1];
+    if (g.band_in_order[b]) {
+      const GridEntry* east_of = std::partition_point(first, last, [east](const GridEntry& e) { return e.longitude_deg <= east; });
+      if (east_of != last) stop = std::min(stop, OrderOf(*east_of));
+      continue;
+    }
+    for (const GridEntry* e = first; e != last; ++e)
+      if (e->longitude_deg > east) stop = std::min(stop, OrderOf(*e));
+  }
+  return stop;
+}
+
+bool Inside(const GridEntry& e, const SearchBox& box) {
+  return e.longitude_deg >= box.west && e.longitude_deg <= box.east && e.latitude_deg >= box.south &&
+         e.latitude_deg <= box.north;
+}
+
+// The box's entries of the bands it spans, taken in file order: a heap of each band's next entry,
+// the earliest in the file on top.
+class BandMerge {
+ public:
+  void Start(const IndexGrid& g, const SearchBox& box) {
+    box_ = box;
+    size_ = 0;
+    const int south = BandOf(box.south), north = BandOf(box.north);
+    for (int b = south; b <= north; ++b) {
+      const GridEntry* first = g.entries.get() + g.band_start[b];
+      const GridEntry* last = g.entries.get() + g.band_start[b + 1];
+      if (g.band_in_order[b]) {
+        const double west = box.west, east = box.east;
+        first = std::partition_point(first, last, [west](const GridEntry& e) { return e.longitude_deg < west; });
+        last = std::partition_point(first, last, [east](const GridEntry& e) { return e.longitude_deg <= east; });
+      }
+      Cursor c{first, last};
+      if (SkipOutside(c)) heap_[size_++] = c;
+    }
+    for (int i = size_ / 2 - 1; i >= 0; --i) SiftDown(i);
+  }
+
+  // The next entry of the box in file order; null when there is none.
+  const GridEntry* Next() {
+    if (size_ == 0) return nullptr;
+    Cursor& top = heap_[0];
+    const GridEntry* e = top.at++;
+    if (!SkipOutside(top)) heap_[0] = heap_[--size_];
+    SiftDown(0);
+    return e;
+  }
+
+ private:
+  struct Cursor {
+    const GridEntry* at;
+    const GridEntry* end;
+  };
+
+  // Moves the cursor to its next entry inside the box; false when the band has none left.
+  bool SkipOutside(Cursor& c) const {
+    while (c.at != c.end && !Inside(*c.at, box_)) ++c.at;
+    return c.at != c.end;
+  }
+
+  void SiftDown(int i) {
+    for (;;) {
+      int least = i;
+      const int left = 2 * i + 1, right = left + 1;
+      if (left < size_ && heap_[left].at->order_kind < heap_[least].at->order_kind) least = left;
+      if (right < size_ && heap_[right].at->order_kind < heap_[least].at->order_kind) least = right;
+      if (least == i) return;
+      std::swap(heap_[i], heap_[least]);
+      i = least;
+    }
+  }
+
+  SearchBox box_{};
+  Cursor heap_[IndexGrid::kBands];
+  int size_ = 0;
+};
+
+BandMerge Merge;
+
+// The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
+// read into the same rows.
+int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  const uint32_t stop = StopOrder(db.grid, box.east);
+  Merge.Start(db.grid, box);
+  Counted.Start(table, capacity);
+  int32_t count = 0;
+  while (const GridEntry* e = Merge.Next()) {
+    if (OrderOf(*e) >= stop) break; // every later one lies after the stop too
+    const uint32_t kind_code = e->order_kind & kKindMask;
+    if (kind_code == IndexGrid::kOtherLetters) break;
+    const auto kind = static_cast<NavDataKind>(kind_code);
+    NavDataRecord& row = table[count];
+    ReadRecord(db, kind, e->record, row);
+    if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
+    row.latitude_deg = e->latitude_deg;
+    row.longitude_deg = e->longitude_deg;
+    Counted.Add();
+    if (++count >= capacity) break;
+  }
+  return count;
+}
+
 } // namespace
 
 SearchBox BoxAround(double latitude_deg, double longitude_deg, double half_side_m) {
@@ -721,6 +935,7 @@ void Open(NavDatabase& db, const char* folder) {
     db.NavDataUnavailable = 1;
     return;
   }
+  db.grid = IndexGrid();
   // The folder text may fill all its bytes without a terminator.
   char folder_text[kSimulatorFolderSize + 1];
   std::size_t n = 0;
@@ -748,6 +963,7 @@ void Open(NavDatabase& db, const char* folder) {
     if (second && first >= 0 && after_second > first) db.record_length[i] = after_second - first;
     if (db.record_length[i] == 0) db.NavDataUnavailable = 1;
   }
+  if (!db.NavDataUnavailable) BuildGrid(db);
 }
 
 void Close(NavDatabase& db) {
@@ -755,7 +971,14 @@ void Close(NavDatabase& db) {
     if (f != nullptr) std::fclose(f);
     f = nullptr;
   }
+  db.grid = IndexGrid();
 }
+
+std::size_t GridBytes(const NavDatabase& db) {
+  return db.grid.built ? static_cast<std::size_t>(db.grid.count) * sizeof(IndexGrid::Entry) : 0;
+}
+
+void IndexGrid::Release::operator()(Entry* entries) const { std::free(entries); }
 
 namespace {
 
@@ -861,6 +1084,12 @@ bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataReco
 }
 
 int32_t Search(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  if (db.NavDataUnavailable || table == nullptr || capacity <= 0 || !BoxIsNumber(box)) return 0;
+  if (db.grid.built) return SearchGrid(db, box, table, capacity);
+  return SearchBisected(db, box, table, capacity);
+}
+
+int32_t SearchBisected(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
   std::FILE* idx = FileOf(db, NavFile::Index);
   if (db.NavDataUnavailable || idx == nullptr || table == nullptr || capacity <= 0 || !BoxIsNumber(box)) return 0;
   const long start = FirstLineNotWestOf(idx, db.data_start[static_cast<int>(NavFile::Index)], box.west);
