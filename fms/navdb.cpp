@@ -51,6 +51,11 @@ struct Line {
   char text[kLineBufferSize];
 };
 
+// A record line, with room after its bytes for reading a word at a time past its end.
+struct RecordLine {
+  char text[kLineBufferSize + kNumberReadAhead];
+};
+
 std::FILE* FileOf(NavDatabase& db, NavFile file) { return db.files[static_cast<int>(file)]; }
 
 void SkipRestOfLine(std::FILE* f) {
@@ -454,9 +459,9 @@ struct Fields {
   std::size_t Length(int i) const { return i < count ? length[i] : 0; }
 };
 
-// Up to `wanted` fields: those after them are neither found nor cut off. `end`, when given, is
-// where the text's terminator stands, so that no search runs past the last separator.
-[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields, const char* end = nullptr) {
+// Up to `wanted` fields: those after them are neither found nor cut off. The line's separators
+// become terminators.
+[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields) {
   Fields f;
   char* p = text;
   const int most = wanted < kMaxFields ? wanted : kMaxFields;
@@ -464,12 +469,7 @@ struct Fields {
     while (*p == ';') ++p;
     if (*p == '\0') break;
     f.field[f.count] = p;
-    if (end != nullptr) {
-      auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
-      f.length[f.count] = static_cast<std::size_t>((separator != nullptr ? separator : end) - p);
-      if (separator != nullptr) *separator = '\0';
-      p += f.length[f.count] + (separator != nullptr ? 1 : 0);
-    } else if (char* separator = std::strchr(p, ';')) {
+    if (char* separator = std::strchr(p, ';')) {
       *separator = '\0';
       f.length[f.count] = static_cast<std::size_t>(separator - p);
       p = separator + 1;
@@ -478,6 +478,49 @@ struct Fields {
       p += f.length[f.count];
     }
     ++f.count;
+  }
+  return f;
+}
+
+// The first ";" from `p` on before `end`; `end` when there is none. The bytes from `p` to the word
+// that holds `end` are read a word at a time, most fields being shorter than one.
+[[gnu::always_inline]] inline char* FindSeparator(char* p, char* end) {
+  if constexpr (std::endian::native != std::endian::little) {
+    auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
+    return separator != nullptr ? separator : end;
+  } else {
+    constexpr uint64_t kSeparators = 0x3B3B3B3B3B3B3B3Bull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    for (; p < end; p += sizeof(uint64_t)) {
+      uint64_t bytes;
+      std::memcpy(&bytes, p, sizeof bytes);
+      const uint64_t x = bytes ^ kSeparators; // a zero byte where a separator stands
+      // The high bit of each zero byte, exactly: no borrow runs from one byte into the next.
+      const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+      if (zero != 0) {
+        char* separator = p + __builtin_ctzll(zero) / 8;
+        return separator < end ? separator : end;
+      }
+    }
+    return end;
+  }
+}
+
+// SplitFields of a line of `length` bytes that holds no NUL byte and has kNumberReadAhead readable
+// bytes after its end: the same fields, each separator found without a library call.
+[[gnu::always_inline]] inline Fields SplitFieldsOfLength(char* text, std::size_t length, int wanted) {
+  Fields f;
+  char* p = text;
+  char* const end = text + length;
+  const int most = wanted < kMaxFields ? wanted : kMaxFields;
+  while (f.count < most) {
+    while (p < end && *p == ';') ++p;
+    if (p >= end) break;
+    char* separator = FindSeparator(p, end);
+    f.field[f.count] = p;
+    f.length[f.count] = static_cast<std::size_t>(separator - p);
+    *separator = '\0'; // the line's end is a terminator already
+    ++f.count;
+    p = separator + 1;
   }
   return f;
 }
@@ -700,13 +743,14 @@ long FirstLineNotWestOf(std::FILE* idx, long data_start, double west) {
   return lo;
 }
 
-// The grid: every index entry once, by band of latitude, each band in file order.
+// The grid: every index entry once, in file order, and by band of latitude.
 
-using GridEntry = IndexGrid::Entry;
 constexpr uint32_t kKindMask = (uint32_t{1} << IndexGrid::kKindBits) - 1;
-constexpr uint32_t kNoStop = UINT32_MAX;
+// The record numbers the grid keeps are below this; it stands for any other, or for none.
+constexpr uint32_t kNoRecord = (uint32_t{1} << (32 - IndexGrid::kKindBits)) - 1;
 // The first room the entries get, doubled as the index fills it.
 constexpr uint32_t kFirstGridRoom = 4096;
+constexpr int kMarkBits = 64;
 
 // The band of a latitude. Never decreasing with the latitude, which is all the search needs: an
 // entry inside a box lies in a band between those of the box's edges. Latitudes off the globe, which
@@ -718,194 +762,172 @@ int BandOf(double latitude_deg) {
   return static_cast<int>(band);
 }
 
-uint32_t OrderOf(const GridEntry& e) { return e.order_kind >> IndexGrid::kKindBits; }
-
-// A record number is kept in 31 bits. One that does not fit names a place at least 2 GiB into its
-// data file: past the end of a file shorter than that, where no line is read, as for no number.
-constexpr long kLongestDataFile = INT32_MAX;
-
+// A record number that the grid does not keep names a place at least kNoRecord bytes into its data
+// file: past the end of a file shorter than that, where no line is read, as for no number at all.
 bool ShorterThanRecordReach(std::FILE* f) {
   if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) return false;
   const long size = std::ftell(f);
-  return size >= 0 && size < kLongestDataFile;
+  return size >= 0 && static_cast<unsigned long>(size) < kNoRecord;
 }
 
-// Reads every index entry as the scan does and groups them by band; leaves the grid empty (the
-// search then reads the file) when the index holds more entries than the grid takes, when memory
-// is refused or when the file cannot be read to its end.
+template <class T>
+bool Grow(IndexGrid::Block<T>& block, uint32_t room) {
+  void* grown = std::realloc(block.get(), static_cast<std::size_t>(room) * sizeof(T));
+  if (grown == nullptr) return false;
+  (void)block.release(); // now owned by `grown`
+  block.reset(static_cast<T*>(grown));
+  return true;
+}
+
+// Reads every index entry as the scan does and files it by band; leaves the grid unbuilt (the search
+// then reads the file) when the index holds more entries than the grid takes, when memory is refused
+// or when the file cannot be read to its end.
 void BuildGrid(NavDatabase& db) {
   for (NavFile data : {NavFile::Airports, NavFile::Stations, NavFile::Ndbs, NavFile::Intersections})
     if (!ShorterThanRecordReach(FileOf(db, data))) return;
   std::FILE* idx = FileOf(db, NavFile::Index);
   if (idx == nullptr || std::fseek(idx, db.data_start[static_cast<int>(NavFile::Index)], SEEK_SET) != 0) return;
-  std::unique_ptr<GridEntry[], IndexGrid::Release> entries;
-  uint32_t count = 0, room = 0;
+  IndexGrid g;
+  uint32_t room = 0;
+  uint32_t band_count[IndexGrid::kBands] = {};
   bool in_order = true;
   double last_longitude = -std::numeric_limits<double>::infinity();
-  uint32_t band_count[IndexGrid::kBands] = {};
   Reader.Start(idx);
   IndexEntry e;
   while (const char* line = Reader.Next()) {
     if (!ParseIndexLine<ParseIndexNumberPadded>(line, e)) continue; // no entry on this line
-    if (count == room) {
+    if (g.count == room) {
       if (room >= IndexGrid::kMostEntries) return;
-      const uint32_t more = room == 0 ? kFirstGridRoom : std::min(2 * room, IndexGrid::kMostEntries);
-      void* grown = std::realloc(entries.get(), static_cast<std::size_t>(more) * sizeof(GridEntry));
-      if (grown == nullptr) return;
-      (void)entries.release(); // now owned by `grown`
-      entries.reset(static_cast<GridEntry*>(grown));
-      room = more;
+      room = room == 0 ? kFirstGridRoom : std::min(2 * room, IndexGrid::kMostEntries);
+      if (!Grow(g.longitude_deg, room) || !Grow(g.latitude_deg, room) || !Grow(g.record_kind, room)) return;
     }
-    uint32_t kind_code = IndexGrid::kOtherLetters;
-    int32_t record = -1;
+    uint32_t record_kind = kNoRecord << IndexGrid::kKindBits | IndexGrid::kOtherLetters;
     NavDataKind kind;
     if (KindOfKey(e.key_text, kind)) {
-      kind_code = static_cast<uint32_t>(kind);
       const long long number = RecordNumberOf(e);
-      if (number >= 0 && number <= INT32_MAX) record = static_cast<int32_t>(number);
+      const uint32_t record = number >= 0 && number < kNoRecord ? static_cast<uint32_t>(number) : kNoRecord;
+      record_kind = record << IndexGrid::kKindBits | static_cast<uint32_t>(kind);
     }
-    entries[count] = {.longitude_deg = e.longitude,
-                      .latitude_deg = e.latitude,
-                      .order_kind = count << IndexGrid::kKindBits | kind_code,
-                      .record = record};
+    g.longitude_deg[g.count] = e.longitude;
+    g.latitude_deg[g.count] = e.latitude;
+    g.record_kind[g.count] = record_kind;
     ++band_count[BandOf(e.latitude)];
     in_order = in_order && e.longitude >= last_longitude;
     last_longitude = e.longitude;
-    ++count;
+    ++g.count;
   }
   if (std::ferror(idx)) return;
-  // Band first, then file order: every key differs, so no sort can change the order within a band.
-  std::sort(entries.get(), entries.get() + count, [](const GridEntry& a, const GridEntry& b) {
-    const int band_a = BandOf(a.latitude_deg), band_b = BandOf(b.latitude_deg);
-    return band_a != band_b ? band_a < band_b : a.order_kind < b.order_kind;
-  });
-  if (count > 0 && count < room) {
-    if (void* fitted = std::realloc(entries.get(), static_cast<std::size_t>(count) * sizeof(GridEntry))) {
-      (void)entries.release();
-      entries.reset(static_cast<GridEntry*>(fitted));
-    }
-  }
-  IndexGrid& g = db.grid;
-  g.band_start[0] = 0;
+  const uint32_t fitted = std::max<uint32_t>(g.count, 1);
+  if (!Grow(g.longitude_deg, fitted) || !Grow(g.latitude_deg, fitted) || !Grow(g.record_kind, fitted) ||
+      !Grow(g.by_band, fitted))
+    return;
+  const uint32_t words = g.count / kMarkBits + 1;
+  g.marks.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));
+  if (g.marks == nullptr) return;
+  // Each band in file order, as the entries come.
+  uint32_t next[IndexGrid::kBands];
+  for (int b = 0; b < IndexGrid::kBands; ++b) next[b] = g.band_start[b + 1] = g.band_start[b] + band_count[b];
+  for (int b = 0; b < IndexGrid::kBands; ++b) next[b] = g.band_start[b];
+  for (uint32_t i = 0; i < g.count; ++i) g.by_band[next[BandOf(g.latitude_deg[i])]++] = i;
   for (int b = 0; b < IndexGrid::kBands; ++b) {
-    g.band_start[b + 1] = g.band_start[b] + band_count[b];
     g.band_in_order[b] = true;
-    for (uint32_t i = g.band_start[b] + 1; i < g.band_start[b + 1]; ++i)
-      if (entries[i].longitude_deg < entries[i - 1].longitude_deg) g.band_in_order[b] = false;
+    for (uint32_t k = g.band_start[b] + 1; k < g.band_start[b + 1]; ++k)
+      if (g.longitude_deg[g.by_band[k]] < g.longitude_deg[g.by_band[k - 1]]) g.band_in_order[b] = false;
   }
-  g.entries = std::move(entries);
-  g.count = count;
   g.in_order = in_order;
   g.built = true;
+  db.grid = std::move(g);
 }
 
-// Where the scan stops for a box whose east edge is `east`: the place in file order of the first
-// entry east of it. An index in longitude order has no entry west of that edge after it, so there
-// is nothing to find out.
-uint32_t StopOrder(const IndexGrid& g, double east) {
-  if (g.in_order) return kNoStop;
-  uint32_t stop = kNoStop;
-  for (int b = 0; b < IndexGrid::kBands; ++b) {
-    const GridEntry* first = g.entries.get() + g.band_start[b];
-    const GridEntry* last = g.entries.get() + g.band_start[b + 1];
-    if (g.band_in_order[b]) {
-      const GridEntry* east_of = std::partition_point(first, last, [east](const GridEntry& e) { return e.longitude_deg <= east; });
-      if (east_of != last) stop = std::min(stop, OrderOf(*east_of));
-      continue;
-    }
-    for (const GridEntry* e = first; e != last; ++e)
-      if (e->longitude_deg > east) stop = std::min(stop, OrderOf(*e));
-  }
-  return stop;
-}
+// Slices of a box's longitudes that a search in an index in longitude order marks and takes one
+// after another, so that a search that fills its table marks little more than it takes.
+constexpr int kSlices = 16;
 
-bool Inside(const GridEntry& e, const SearchBox& box) {
-  return e.longitude_deg >= box.west && e.longitude_deg <= box.east && e.latitude_deg >= box.south &&
-         e.latitude_deg <= box.north;
-}
-
-// The box's entries of the bands it spans, taken in file order: a heap of each band's next entry,
-// the earliest in the file on top.
-class BandMerge {
- public:
-  void Start(const IndexGrid& g, const SearchBox& box) {
-    box_ = box;
-    size_ = 0;
-    const int south = BandOf(box.south), north = BandOf(box.north);
-    for (int b = south; b <= north; ++b) {
-      const GridEntry* first = g.entries.get() + g.band_start[b];
-      const GridEntry* last = g.entries.get() + g.band_start[b + 1];
-      if (g.band_in_order[b]) {
-        const double west = box.west, east = box.east;
-        first = std::partition_point(first, last, [west](const GridEntry& e) { return e.longitude_deg < west; });
-        last = std::partition_point(first, last, [east](const GridEntry& e) { return e.longitude_deg <= east; });
-      }
-      Cursor c{first, last};
-      if (SkipOutside(c)) heap_[size_++] = c;
-    }
-    for (int i = size_ / 2 - 1; i >= 0; --i) SiftDown(i);
-  }
-
-  // The next entry of the box in file order; null when there is none.
-  const GridEntry* Next() {
-    if (size_ == 0) return nullptr;
-    Cursor& top = heap_[0];
-    const GridEntry* e = top.at++;
-    if (!SkipOutside(top)) heap_[0] = heap_[--size_];
-    SiftDown(0);
-    return e;
-  }
-
- private:
-  struct Cursor {
-    const GridEntry* at;
-    const GridEntry* end;
-  };
-
-  // Moves the cursor to its next entry inside the box; false when the band has none left.
-  bool SkipOutside(Cursor& c) const {
-    while (c.at != c.end && !Inside(*c.at, box_)) ++c.at;
-    return c.at != c.end;
-  }
-
-  void SiftDown(int i) {
-    for (;;) {
-      int least = i;
-      const int left = 2 * i + 1, right = left + 1;
-      if (left < size_ && heap_[left].at->order_kind < heap_[least].at->order_kind) least = left;
-      if (right < size_ && heap_[right].at->order_kind < heap_[least].at->order_kind) least = right;
-      if (least == i) return;
-      std::swap(heap_[i], heap_[least]);
-      i = least;
-    }
-  }
-
-  SearchBox box_{};
-  Cursor heap_[IndexGrid::kBands];
-  int size_ = 0;
+struct BandCursor {
+  const uint32_t* at; // the band's next entry number
+  const uint32_t* end;
 };
-
-BandMerge Merge;
 
 // The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
 // read into the same rows.
 int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
-  const uint32_t stop = StopOrder(db.grid, box.east);
-  Merge.Start(db.grid, box);
+  const IndexGrid& g = db.grid;
+  const double* longitude = g.longitude_deg.get();
+  const double* latitude = g.latitude_deg.get();
+  // Where the scan stops: at the first entry east of the box. In an index in longitude order no
+  // entry after that one lies west of the edge, so none need be told apart.
+  uint32_t stop = g.count;
+  if (!g.in_order)
+    for (stop = 0; stop < g.count && !(longitude[stop] > box.east);) ++stop;
+
+  // The entries of each band the box spans between its west and east edges.
+  BandCursor cursors[IndexGrid::kBands];
+  int bands = 0;
+  double first_longitude = std::numeric_limits<double>::infinity();
+  double last_longitude = -first_longitude;
+  const int south = BandOf(box.south), north = BandOf(box.north);
+  for (int b = south; b <= north; ++b) {
+    const uint32_t* first = g.by_band.get() + g.band_start[b];
+    const uint32_t* last = g.by_band.get() + g.band_start[b + 1];
+    if (g.band_in_order[b]) {
+      first = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] < box.west; });
+      last = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] <= box.east; });
+      if (first == last) continue;
+      first_longitude = std::min(first_longitude, longitude[*first]);
+      last_longitude = std::max(last_longitude, longitude[*(last - 1)]);
+    }
+    if (first != last) cursors[bands++] = {first, last};
+  }
+  if (bands == 0) return 0;
+
+  // In an index in longitude order every entry of a slice comes after those of the slices west of
+  // it; any other index is taken whole.
+  const int slices = g.in_order ? kSlices : 1;
+  const double width = last_longitude - first_longitude;
+  uint64_t* marks = g.marks.get();
   Counted.Start(table, capacity);
   int32_t count = 0;
-  while (const GridEntry* e = Merge.Next()) {
-    if (OrderOf(*e) >= stop) break; // every later one lies after the stop too
-    const uint32_t kind_code = e->order_kind & kKindMask;
-    if (kind_code == IndexGrid::kOtherLetters) break;
-    const auto kind = static_cast<NavDataKind>(kind_code);
-    NavDataRecord& row = table[count];
-    ReadRecord(db, kind, e->record, row);
-    if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
-    row.latitude_deg = e->latitude_deg;
-    row.longitude_deg = e->longitude_deg;
-    Counted.Add();
-    if (++count >= capacity) break;
+  for (int slice = 1; slice <= slices; ++slice) {
+    const double slice_east = slice == slices ? std::numeric_limits<double>::infinity()
+                                              : first_longitude + width * slice / slices;
+    uint32_t lowest = UINT32_MAX, highest = 0;
+    for (int c = 0; c < bands; ++c) {
+      BandCursor& band = cursors[c];
+      for (; band.at != band.end && longitude[*band.at] <= slice_east; ++band.at) {
+        const uint32_t i = *band.at;
+        if (i >= stop || !(longitude[i] >= box.west && longitude[i] <= box.east && latitude[i] >= box.south &&
+                           latitude[i] <= box.north))
+          continue;
+        marks[i / kMarkBits] |= uint64_t{1} << (i % kMarkBits);
+        lowest = std::min(lowest, i);
+        highest = std::max(highest, i);
+      }
+    }
+    if (lowest > highest) continue;
+    // Taken in file order, the marks cleared for the next slice and the next search.
+    const uint32_t last_word = highest / kMarkBits;
+    for (uint32_t w = lowest / kMarkBits; w <= last_word; ++w) {
+      for (uint64_t bits = std::exchange(marks[w], 0); bits != 0; bits &= bits - 1) {
+        const uint32_t i = w * kMarkBits + static_cast<uint32_t>(__builtin_ctzll(bits));
+        const uint32_t kind_code = g.record_kind[i] & kKindMask;
+        const uint32_t record = g.record_kind[i] >> IndexGrid::kKindBits;
+        bool done = kind_code == IndexGrid::kOtherLetters;
+        if (!done) {
+          const auto kind = static_cast<NavDataKind>(kind_code);
+          NavDataRecord& row = table[count];
+          ReadRecord(db, kind, record == kNoRecord ? -1 : record, row);
+          if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
+          row.latitude_deg = latitude[i];
+          row.longitude_deg = longitude[i];
+          Counted.Add();
+          done = ++count >= capacity;
+        }
+        if (done) {
+          for (uint32_t rest = w + 1; rest <= last_word; ++rest) marks[rest] = 0;
+          return count;
+        }
+      }
+    }
   }
   return count;
 }
@@ -975,10 +997,13 @@ void Close(NavDatabase& db) {
 }
 
 std::size_t GridBytes(const NavDatabase& db) {
-  return db.grid.built ? static_cast<std::size_t>(db.grid.count) * sizeof(IndexGrid::Entry) : 0;
+  const IndexGrid& g = db.grid;
+  if (!g.built) return 0;
+  const std::size_t entries = std::max<uint32_t>(g.count, 1);
+  return entries * (2 * sizeof(double) + 2 * sizeof(uint32_t)) + (g.count / kMarkBits + 1) * sizeof(uint64_t);
 }
 
-void IndexGrid::Release::operator()(Entry* entries) const { std::free(entries); }
+void IndexGrid::Release::operator()(void* block) const { std::free(block); }
 
 namespace {
 
@@ -1005,15 +1030,15 @@ std::FILE* SeekRecord(NavDatabase& db, NavDataKind kind, long long number) {
 // The line at `offset` as ReadLine takes it, from one positioned read of as many bytes as ReadLine
 // can keep: the lines being of one length, a record is reached without a seek, nothing is scanned
 // for and nothing read past.
-bool ReadRecordLine(std::FILE* f, long long offset, Line& line, std::size_t& length) {
+bool ReadRecordLine(std::FILE* f, long long offset, RecordLine& line, std::size_t& length) {
   const std::size_t got = platform::ReadFileAt(f, offset, line.text, kLineBufferSize - 1);
   if (got == 0) {
     line.text[0] = '\0';
     return false;
   }
   // What EndLine keeps ends at the newline or at a NUL byte before it, whichever comes first: one
-  // scan for either, the bytes read ending in a terminator.
-  line.text[got] = '\0';
+  // scan for either, the bytes read ending in terminators, as many as a word read past them needs.
+  std::memset(line.text + got, 0, kNumberReadAhead + 1);
   const char* nl = std::strchr(line.text, '\n'); // null when a NUL byte comes first
   std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - line.text) : std::strlen(line.text);
   if (n > static_cast<std::size_t>(kNavLineChars)) n = kNavLineChars;
@@ -1035,9 +1060,8 @@ int FieldsUsed(NavDataKind kind) {
   return kMaxFields;
 }
 
-[[gnu::always_inline]] inline void FillRow(NavDataKind kind, char* text, NavDataRecord& row,
-                                           const char* end = nullptr) {
-  const Fields fields = SplitFields(text, FieldsUsed(kind), end);
+// The row's texts from the fields of its record line.
+[[gnu::always_inline]] inline void FillRow(NavDataKind kind, const Fields& fields, NavDataRecord& row) {
   CopyField(row.identifier, fields, 0);
   CopyField(row.name, fields, 1);
   row.course_deg = 0;
@@ -1067,7 +1091,7 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
   std::FILE* f = SeekRecord(db, kind, number);
   Line line;
   if (f == nullptr || !ReadLine(f, line)) return false;
-  FillRow(kind, line.text, row);
+  FillRow(kind, SplitFields(line.text, FieldsUsed(kind)), row);
   return true;
 }
 
@@ -1076,10 +1100,10 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
 bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
   row.kind = static_cast<int32_t>(kind);
   const long long offset = RecordOffset(db, kind, number);
-  Line line;
+  RecordLine line;
   std::size_t length = 0;
   if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
-  FillRow(kind, line.text, row, line.text + length);
+  FillRow(kind, SplitFieldsOfLength(line.text, length, FieldsUsed(kind)), row);
   return true;
 }
 

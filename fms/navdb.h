@@ -30,35 +30,35 @@ inline constexpr double kMetresPerNauticalMile = 1852.0;
 enum class NavFile : int32_t { Index = 0, Airports, Stations, Ndbs, Intersections };
 inline constexpr int kNavFileCount = 5;
 
-// Every entry of the index, read once when the database opens, grouped in bands of latitude; within
-// a band the entries keep their order in the file. A search looks only in the bands its box spans
+// Every entry of the index, read once when the database opens: its position, kind and record in
+// file order, and its number in a band of latitude. A search looks only in the bands its box spans
 // and, where a band is in longitude order (as the whole index should be), only at the entries
-// between the box's west and east edges; it takes them in file order, so it finds what a scan of
-// the file finds. Without it (an index too large for it, or memory refused) the search reads the
-// index file.
+// between the box's west and east edges; it marks those inside the box and takes them in file
+// order, so it finds what a scan of the file finds. Without it (an index too large for it, or memory
+// refused) the search reads the index file.
 struct IndexGrid {
-  static constexpr int kBands = 180;
-  static constexpr double kBandHeight_deg = 1.0;
-  // Past this many entries the index is read from its file: 24 bytes an entry, about 50 MB.
+  static constexpr int kBands = 360;
+  static constexpr double kBandHeight_deg = 0.5;
+  // Past this many entries the index is read from its file: 24 bytes an entry, 48 MB.
   static constexpr uint32_t kMostEntries = uint32_t{1} << 21;
   static constexpr int kKindBits = 3;
   static constexpr uint32_t kOtherLetters = 7; // a key naming no data file, in place of a NavDataKind
 
-  struct Entry {
-    double longitude_deg, latitude_deg;
-    uint32_t order_kind; // place among the index's entries << kKindBits | NavDataKind or kOtherLetters
-    int32_t record;      // -1: no record that can be read
-  };
-
   struct Release {
-    void operator()(Entry* entries) const;
+    void operator()(void* block) const;
   };
-  std::unique_ptr<Entry[], Release> entries; // band after band
+  template <class T>
+  using Block = std::unique_ptr<T[], Release>;
+
+  Block<double> longitude_deg, latitude_deg; // by entry, in file order
+  Block<uint32_t> record_kind;               // record number << kKindBits | NavDataKind or kOtherLetters
+  Block<uint32_t> by_band;                   // entry numbers, band after band, each band in file order
+  Block<uint64_t> marks;                     // a bit an entry, for the search; all clear between searches
   bool built = false;
   uint32_t count = 0;
-  uint32_t band_start[kBands + 1] = {}; // the band's first entry; the last is count
-  bool band_in_order[kBands] = {};       // longitudes never decrease along the band
-  bool in_order = false;                 // the same for the whole index
+  uint32_t band_start[kBands + 1] = {}; // in by_band; the last is count
+  bool band_in_order[kBands] = {};      // longitudes never decrease along the band
+  bool in_order = false;                // the same for the whole index
 };
 
 struct NavDatabase {
