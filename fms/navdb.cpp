@@ -839,99 +839,6 @@ void BuildGrid(NavDatabase& db) {
   db.grid = std::move(g);
 }
 
-// Slices of a box's longitudes that a search in an index in longitude order marks and takes one
-// after another, so that a search that fills its table marks little more than it takes.
-constexpr int kSlices = 16;
-
-struct BandCursor {
-  const uint32_t* at; // the band's next entry number
-  const uint32_t* end;
-};
-
-// The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
-// read into the same rows.
-int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
-  const IndexGrid& g = db.grid;
-  const double* longitude = g.longitude_deg.get();
-  const double* latitude = g.latitude_deg.get();
-  // Where the scan stops: at the first entry east of the box. In an index in longitude order no
-  // entry after that one lies west of the edge, so none need be told apart.
-  uint32_t stop = g.count;
-  if (!g.in_order)
-    for (stop = 0; stop < g.count && !(longitude[stop] > box.east);) ++stop;
-
-  // The entries of each band the box spans between its west and east edges.
-  BandCursor cursors[IndexGrid::kBands];
-  int bands = 0;
-  double first_longitude = std::numeric_limits<double>::infinity();
-  double last_longitude = -first_longitude;
-  const int south = BandOf(box.south), north = BandOf(box.north);
-  for (int b = south; b <= north; ++b) {
-    const uint32_t* first = g.by_band.get() + g.band_start[b];
-    const uint32_t* last = g.by_band.get() + g.band_start[b + 1];
-    if (g.band_in_order[b]) {
-      first = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] < box.west; });
-      last = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] <= box.east; });
-      if (first == last) continue;
-      first_longitude = std::min(first_longitude, longitude[*first]);
-      last_longitude = std::max(last_longitude, longitude[*(last - 1)]);
-    }
-    if (first != last) cursors[bands++] = {first, last};
-  }
-  if (bands == 0) return 0;
-
-  // In an index in longitude order every entry of a slice comes after those of the slices west of
-  // it; any other index is taken whole.
-  const int slices = g.in_order ? kSlices : 1;
-  const double width = last_longitude - first_longitude;
-  uint64_t* marks = g.marks.get();
-  Counted.Start(table, capacity);
-  int32_t count = 0;
-  for (int slice = 1; slice <= slices; ++slice) {
-    const double slice_east = slice == slices ? std::numeric_limits<double>::infinity()
-                                              : first_longitude + width * slice / slices;
-    uint32_t lowest = UINT32_MAX, highest = 0;
-    for (int c = 0; c < bands; ++c) {
-      BandCursor& band = cursors[c];
-      for (; band.at != band.end && longitude[*band.at] <= slice_east; ++band.at) {
-        const uint32_t i = *band.at;
-        if (i >= stop || !(longitude[i] >= box.west && longitude[i] <= box.east && latitude[i] >= box.south &&
-                           latitude[i] <= box.north))
-          continue;
-        marks[i / kMarkBits] |= uint64_t{1} << (i % kMarkBits);
-        lowest = std::min(lowest, i);
-        highest = std::max(highest, i);
-      }
-    }
-    if (lowest > highest) continue;
-    // Taken in file order, the marks cleared for the next slice and the next search.
-    const uint32_t last_word = highest / kMarkBits;
-    for (uint32_t w = lowest / kMarkBits; w <= last_word; ++w) {
-      for (uint64_t bits = std::exchange(marks[w], 0); bits != 0; bits &= bits - 1) {
-        const uint32_t i = w * kMarkBits + static_cast<uint32_t>(__builtin_ctzll(bits));
-        const uint32_t kind_code = g.record_kind[i] & kKindMask;
-        const uint32_t record = g.record_kind[i] >> IndexGrid::kKindBits;
-        bool done = kind_code == IndexGrid::kOtherLetters;
-        if (!done) {
-          const auto kind = static_cast<NavDataKind>(kind_code);
-          NavDataRecord& row = table[count];
-          ReadRecord(db, kind, record == kNoRecord ? -1 : record, row);
-          if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
-          row.latitude_deg = latitude[i];
-          row.longitude_deg = longitude[i];
-          Counted.Add();
-          done = ++count >= capacity;
-        }
-        if (done) {
-          for (uint32_t rest = w + 1; rest <= last_word; ++rest) marks[rest] = 0;
-          return count;
-        }
-      }
-    }
-  }
-  return count;
-}
-
 } // namespace
 
 SearchBox BoxAround(double latitude_deg, double longitude_deg, double half_side_m) {
@@ -1095,9 +1002,9 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
   return true;
 }
 
-} // namespace
-
-bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
+// ReadRecord, for the searches to take in.
+[[gnu::always_inline]] inline bool ReadRecordInline(NavDatabase& db, NavDataKind kind, long long number,
+                                                    NavDataRecord& row) {
   row.kind = static_cast<int32_t>(kind);
   const long long offset = RecordOffset(db, kind, number);
   RecordLine line;
@@ -1105,6 +1012,107 @@ bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataReco
   if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
   FillRow(kind, SplitFieldsOfLength(line.text, length, FieldsUsed(kind)), row);
   return true;
+}
+
+// Slices of a box's longitudes that a search in an index in longitude order marks and takes one
+// after another, so that a search that fills its table marks little more than it takes.
+constexpr int kSlices = 16;
+
+struct BandCursor {
+  const uint32_t* at; // the band's next entry number
+  const uint32_t* end;
+};
+
+// The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
+// read into the same rows.
+int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  const IndexGrid& g = db.grid;
+  const double* longitude = g.longitude_deg.get();
+  const double* latitude = g.latitude_deg.get();
+  // Where the scan stops: at the first entry east of the box. In an index in longitude order no
+  // entry after that one lies west of the edge, so none need be told apart.
+  uint32_t stop = g.count;
+  if (!g.in_order)
+    for (stop = 0; stop < g.count && !(longitude[stop] > box.east);) ++stop;
+
+  // The entries of each band the box spans between its west and east edges.
+  BandCursor cursors[IndexGrid::kBands];
+  int bands = 0;
+  double first_longitude = std::numeric_limits<double>::infinity();
+  double last_longitude = -first_longitude;
+  const int south = BandOf(box.south), north = BandOf(box.north);
+  for (int b = south; b <= north; ++b) {
+    const uint32_t* first = g.by_band.get() + g.band_start[b];
+    const uint32_t* last = g.by_band.get() + g.band_start[b + 1];
+    if (g.band_in_order[b]) {
+      first = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] < box.west; });
+      last = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] <= box.east; });
+      if (first == last) continue;
+      first_longitude = std::min(first_longitude, longitude[*first]);
+      last_longitude = std::max(last_longitude, longitude[*(last - 1)]);
+    }
+    if (first != last) cursors[bands++] = {first, last};
+  }
+  if (bands == 0) return 0;
+
+  // In an index in longitude order every entry of a slice comes after those of the slices west of
+  // it; any other index is taken whole.
+  const int slices = g.in_order ? kSlices : 1;
+  const double width = last_longitude - first_longitude;
+  uint64_t* marks = g.marks.get();
+  Counted.Start(table, capacity);
+  int32_t count = 0;
+  for (int slice = 1; slice <= slices; ++slice) {
+    const double slice_east = slice == slices ? std::numeric_limits<double>::infinity()
+                                              : first_longitude + width * slice / slices;
+    uint32_t lowest = UINT32_MAX, highest = 0;
+    for (int c = 0; c < bands; ++c) {
+      BandCursor& band = cursors[c];
+      for (; band.at != band.end && longitude[*band.at] <= slice_east; ++band.at) {
+        const uint32_t i = *band.at;
+        // A band in longitude order was cut to the box's west and east edges already.
+        const bool inside = g.in_order ? latitude[i] >= box.south && latitude[i] <= box.north
+                                       : i < stop && longitude[i] >= box.west && longitude[i] <= box.east &&
+                                             latitude[i] >= box.south && latitude[i] <= box.north;
+        if (!inside) continue;
+        marks[i / kMarkBits] |= uint64_t{1} << (i % kMarkBits);
+        lowest = std::min(lowest, i);
+        highest = std::max(highest, i);
+      }
+    }
+    if (lowest > highest) continue;
+    // Taken in file order, the marks cleared for the next slice and the next search.
+    const uint32_t last_word = highest / kMarkBits;
+    for (uint32_t w = lowest / kMarkBits; w <= last_word; ++w) {
+      for (uint64_t bits = std::exchange(marks[w], 0); bits != 0; bits &= bits - 1) {
+        const uint32_t i = w * kMarkBits + static_cast<uint32_t>(__builtin_ctzll(bits));
+        const uint32_t kind_code = g.record_kind[i] & kKindMask;
+        const uint32_t record = g.record_kind[i] >> IndexGrid::kKindBits;
+        bool done = kind_code == IndexGrid::kOtherLetters;
+        if (!done) {
+          const auto kind = static_cast<NavDataKind>(kind_code);
+          NavDataRecord& row = table[count];
+          ReadRecord(db, kind, record == kNoRecord ? -1 : record, row);
+          if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
+          row.latitude_deg = latitude[i];
+          row.longitude_deg = longitude[i];
+          Counted.Add();
+          done = ++count >= capacity;
+        }
+        if (done) {
+          for (uint32_t rest = w + 1; rest <= last_word; ++rest) marks[rest] = 0;
+          return count;
+        }
+      }
+    }
+  }
+  return count;
+}
+
+} // namespace
+
+bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
+  return ReadRecordInline(db, kind, number, row);
 }
 
 int32_t Search(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
