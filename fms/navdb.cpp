@@ -826,8 +826,10 @@ void BuildGrid(NavDatabase& db) {
   if (g.marks == nullptr) return;
   // Each band in file order, as the entries come.
   uint32_t next[IndexGrid::kBands];
-  for (int b = 0; b < IndexGrid::kBands; ++b) next[b] = g.band_start[b + 1] = g.band_start[b] + band_count[b];
-  for (int b = 0; b < IndexGrid::kBands; ++b) next[b] = g.band_start[b];
+  for (int b = 0; b < IndexGrid::kBands; ++b) {
+    next[b] = g.band_start[b];
+    g.band_start[b + 1] = g.band_start[b] + band_count[b];
+  }
   for (uint32_t i = 0; i < g.count; ++i) g.by_band[next[BandOf(g.latitude_deg[i])]++] = i;
   for (int b = 0; b < IndexGrid::kBands; ++b) {
     g.band_in_order[b] = true;
