@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
   std::string folder, search = "grid";
   bool compare = false, dump = false;
   app.add_option("FOLDER", folder, "The simulator folder that holds NavData")->required();
-  app.add_option("--search", search, "grid (the module's search), bisected (the index file from its bisection) "
-                                     "or from-start (the scan from the first entry)")
+  app.add_option("--search", search,
+                 "grid (the module's search), bisected (the index file from its bisection) "
+                 "or from-start (the scan from the first entry)")
       ->check(CLI::IsMember({"grid", "bisected", "from-start"}));
   app.add_flag("--compare", compare, "Check every box's rows against the scan from the first entry");
   app.add_flag("--dump", dump, "Under callgrind: write the costs after the opening and after each box");
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
     for (int32_t i = 0; same && i < n; ++i) same = SameRow(rows[i], reference[i]);
     if (!same) {
       ++differing;
-      std::fprintf(stderr, "mirl-navdb-grid: the box at %g %g differs from the scan from the first entry (%d rows, not %d)\n",
+      std::fprintf(stderr,
+                   "mirl-navdb-grid: the box at %g %g differs from the scan from the first entry (%d rows, not %d)\n",
                    p.latitude, p.longitude, n, m);
     }
   }

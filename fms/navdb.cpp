@@ -1065,8 +1065,8 @@ int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, 
   Counted.Start(table, capacity);
   int32_t count = 0;
   for (int slice = 1; slice <= slices; ++slice) {
-    const double slice_east = slice == slices ? std::numeric_limits<double>::infinity()
-                                              : first_longitude + width * slice / slices;
+    const double slice_east =
+        slice == slices ? std::numeric_limits<double>::infinity() : first_longitude + width * slice / slices;
     uint32_t lowest = UINT32_MAX, highest = 0;
     for (int c = 0; c < bands; ++c) {
       BandCursor& band = cursors[c];

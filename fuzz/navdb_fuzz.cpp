@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   db::Open(d, Folder().c_str());
   // Through the grid, the search finds the rows of the scan from the first entry, in its order.
   static mirl::NavDataRecord scan[mirl::kNearbyNavaidCapacity];
-  for (const db::SearchBox& box : {db::BoxAround(43.66, 7.21, 80000), db::BoxAround(0, 0, 2.0e7), db::BoxAround(90, 0, 6e5)}) {
+  for (const db::SearchBox& box :
+       {db::BoxAround(43.66, 7.21, 80000), db::BoxAround(0, 0, 2.0e7), db::BoxAround(90, 0, 6e5)}) {
     const int32_t n = db::Search(d, box, rows, mirl::kNearbyNavaidCapacity);
     const int32_t m = db::SearchFromStart(d, box, scan, mirl::kNearbyNavaidCapacity);
     if (n != m) abort();

@@ -648,10 +648,12 @@ Files DenseWorld(std::mt19937& random, bool in_order) {
   }
   std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.lon < b.lon; });
   if (!in_order)
-    for (std::size_t i = 0; i + 40 < positions.size(); i += 1 + random() % 400) std::swap(positions[i], positions[i + random() % 40]);
+    for (std::size_t i = 0; i + 40 < positions.size(); i += 1 + random() % 400)
+      std::swap(positions[i], positions[i + random() % 40]);
   Files f;
   for (int i = 0; i < 200; ++i) f.apt.push_back(Apt("A" + std::to_string(i % 150), "Field", "01/19", "010/190"));
-  for (int i = 0; i < 100; ++i) f.vor.push_back("V" + std::to_string(i) + "; V; " + (i % 3 ? "VOR" : "ILS") + "; 110.10; " + std::to_string(i));
+  for (int i = 0; i < 100; ++i)
+    f.vor.push_back("V" + std::to_string(i) + "; V; " + (i % 3 ? "VOR" : "ILS") + "; 110.10; " + std::to_string(i));
   for (int i = 0; i < 100; ++i) f.ndb.push_back("N" + std::to_string(i) + "; N; 3" + std::to_string(i));
   for (int i = 0; i < 300; ++i) f.fix.push_back("F" + std::to_string(i) + "; F");
   const char* letters[] = {"APT", "VOR", "NDB", "INT", "INT"};
@@ -698,7 +700,8 @@ TEST(NavDatabaseSearch, TheGridGivesTheRowsOfTheScanFromTheFirstEntryInEveryBoxO
         for (int32_t capacity : {5000, 3}) compare(mirl::fms::BoxAround(pole, longitude, 320 * 1852.0), capacity);
     for (double latitude : {-17.0, 0.0, 0.5, 90.0})
       for (double longitude : {180.0, -180.0, 179.99})
-        for (double range_nm : {10.0, 40.0, 320.0}) compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), 5000);
+        for (double range_nm : {10.0, 40.0, 320.0})
+          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), 5000);
     compare(Box(-1e300, 1e300, -1e300, 1e300), 5000);
     compare(Box(-180, 180, 90, 90), 5000);
     compare(Box(-180, 180, 95, 1e300), 5000);
