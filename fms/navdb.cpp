@@ -489,13 +489,14 @@ struct Fields {
     auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
     return separator != nullptr ? separator : end;
   } else {
-    constexpr uint64_t kSeparators = 0x3B3B3B3B3B3B3B3Bull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr uint64_t kSeparators = 0x3B3B3B3B3B3B3B3Bull, kOnes = 0x0101010101010101ull,
+                       kHighBits = 0x8080808080808080ull;
     for (; p < end; p += sizeof(uint64_t)) {
       uint64_t bytes;
       std::memcpy(&bytes, p, sizeof bytes);
       const uint64_t x = bytes ^ kSeparators; // a zero byte where a separator stands
-      // The high bit of each zero byte, exactly: no borrow runs from one byte into the next.
-      const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+      // The high bit of the first zero byte; a borrow from it may mark bytes after it, never before.
+      const uint64_t zero = (x - kOnes) & ~x & kHighBits;
       if (zero != 0) {
         char* separator = p + __builtin_ctzll(zero) / 8;
         return separator < end ? separator : end;
@@ -1031,6 +1032,7 @@ int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, 
   const IndexGrid& g = db.grid;
   const double* longitude = g.longitude_deg.get();
   const double* latitude = g.latitude_deg.get();
+  const uint32_t* record_kind = g.record_kind.get();
   // Where the scan stops: at the first entry east of the box. In an index in longitude order no
   // entry after that one lies west of the edge, so none need be told apart.
   uint32_t stop = g.count;
@@ -1088,8 +1090,8 @@ int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, 
     for (uint32_t w = lowest / kMarkBits; w <= last_word; ++w) {
       for (uint64_t bits = std::exchange(marks[w], 0); bits != 0; bits &= bits - 1) {
         const uint32_t i = w * kMarkBits + static_cast<uint32_t>(__builtin_ctzll(bits));
-        const uint32_t kind_code = g.record_kind[i] & kKindMask;
-        const uint32_t record = g.record_kind[i] >> IndexGrid::kKindBits;
+        const uint32_t kind_code = record_kind[i] & kKindMask;
+        const uint32_t record = record_kind[i] >> IndexGrid::kKindBits;
         bool done = kind_code == IndexGrid::kOtherLetters;
         if (!done) {
           const auto kind = static_cast<NavDataKind>(kind_code);
