@@ -1029,7 +1029,7 @@ struct BandCursor {
 // The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
 // read into the same rows.
 int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
-  const IndexGrid& g = db.grid;
+  IndexGrid& g = db.grid;
   const double* longitude = g.longitude_deg.get();
   const double* latitude = g.latitude_deg.get();
   const uint32_t* record_kind = g.record_kind.get();

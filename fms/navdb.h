@@ -1,9 +1,9 @@
 // The navigation database: five text files in the simulator folder's NavData folder, an index of
 // positions sorted by longitude and four data files of fixed-length lines. The files stay open and
 // each operation reads what it needs, rewinding first, so the nearby-navaid search, the runway list
-// and the ILS match can share the handles on one thread. Of the data, only the index's positions are
-// held in memory (IndexGrid), so that a search reaches a box's entries in both dimensions; the
-// records are read from their files.
+// and the ILS match can share the handles on one thread. Of the data, only what the index says of
+// each entry (position, kind, record number) is held in memory (IndexGrid), so that a search reaches
+// a box's entries in both dimensions; the records are read from their files.
 #pragma once
 
 #include <cstdint>
