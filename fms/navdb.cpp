@@ -508,11 +508,13 @@ struct Fields {
 
 // SplitFields of a line of `length` bytes that holds no NUL byte and has kNumberReadAhead readable
 // bytes after its end: the same fields, each separator found without a library call.
-[[gnu::always_inline]] inline Fields SplitFieldsOfLength(char* text, std::size_t length, int wanted) {
+template <int kWanted>
+[[gnu::always_inline]] inline Fields SplitFieldsOfLength(char* text, std::size_t length) {
+  static_assert(kWanted <= kMaxFields);
   Fields f;
   char* p = text;
   char* const end = text + length;
-  const int most = wanted < kMaxFields ? wanted : kMaxFields;
+  constexpr int most = kWanted;
   while (f.count < most) {
     while (p < end && *p == ';') ++p;
     if (p >= end) break;
@@ -959,13 +961,15 @@ bool ReadRecordLine(std::FILE* f, long long offset, RecordLine& line, std::size_
 }
 
 // The fields each kind uses, the last of them being the one it reads furthest.
+constexpr int kStationFields = 5, kNdbFields = 3, kAirportFields = 10, kIntersectionFields = 2;
+
 int FieldsUsed(NavDataKind kind) {
   switch (kind) {
     case NavDataKind::Vor:
-    case NavDataKind::Ils: return 5;
-    case NavDataKind::Ndb: return 3;
-    case NavDataKind::Airport: return 10;
-    case NavDataKind::Intersection: return 2;
+    case NavDataKind::Ils: return kStationFields;
+    case NavDataKind::Ndb: return kNdbFields;
+    case NavDataKind::Airport: return kAirportFields;
+    case NavDataKind::Intersection: return kIntersectionFields;
   }
   return kMaxFields;
 }
@@ -1013,7 +1017,16 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
   RecordLine line;
   std::size_t length = 0;
   if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
-  FillRow(kind, SplitFieldsOfLength(line.text, length, FieldsUsed(kind)), row);
+  // The number of fields known to the splitting, for each kind.
+  switch (kind) {
+    case NavDataKind::Vor:
+    case NavDataKind::Ils: FillRow(kind, SplitFieldsOfLength<kStationFields>(line.text, length), row); break;
+    case NavDataKind::Ndb: FillRow(kind, SplitFieldsOfLength<kNdbFields>(line.text, length), row); break;
+    case NavDataKind::Airport: FillRow(kind, SplitFieldsOfLength<kAirportFields>(line.text, length), row); break;
+    case NavDataKind::Intersection:
+      FillRow(kind, SplitFieldsOfLength<kIntersectionFields>(line.text, length), row);
+      break;
+  }
   return true;
 }
 
