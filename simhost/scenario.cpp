@@ -459,7 +459,7 @@ class ScenarioRun {
   // What has gone to the trace is forgotten, but for the events and sounds an expectation may still
   // look for, so that a scenario of any length runs in the same memory.
   void Flush() {
-    cursor_.Flush(host_, trace_);
+    if (trace_) cursor_.Flush(host_, trace_);
     if (host_.Journal().empty()) return;
     host_.ForgetRecords(event_mark_, sound_mark_);
     cursor_.Restart();
@@ -597,12 +597,13 @@ class ScenarioRun {
     if (w[1] == "text" && w.size() > 3) {
       const std::string text = host_.TextOf(w[2], w[3]);
       Flush();
-      trace_(TraceProbe(host_.Time(), w[2] + " " + w[3], text));
+      if (trace_) trace_(TraceProbe(host_.Time(), w[2] + " " + w[3], text));
     } else if (w[1] == "variable") {
       Flush();
       for (std::size_t i = 2; i < w.size(); ++i) {
         const int32_t n = VariableNumber(w[i]);
         const auto* info = host::FindVariable(n);
+        if (!trace_) continue;
         trace_(TraceProbe(host_.Time(), w[i],
                           info && info->kind == host::VarKind::Text ? host_.GetText(info->var) : Number(host_.Get(n))));
       }
@@ -610,7 +611,7 @@ class ScenarioRun {
       const auto value = host_.ProbeState(w[1]);
       if (!value) throw Error(NoState(host_, w[1]));
       Flush();
-      trace_(TraceProbe(host_.Time(), w[1], *value));
+      if (trace_) trace_(TraceProbe(host_.Time(), w[1], *value));
     }
   }
 
@@ -621,7 +622,7 @@ class ScenarioRun {
     for (std::size_t i = 1; i < w.size(); ++i) what += (i > 1 ? " " : "") + w[i];
     ++result_.expectations;
     Flush();
-    trace_(TraceExpectation(host_.Time(), c.line, what, ok, actual));
+    if (trace_) trace_(TraceExpectation(host_.Time(), c.line, what, ok, actual));
     if (!ok)
       result_.failures.push_back(scenario_.file + ":" + std::to_string(c.line) + ": expected " + what + ", but got " +
                                  actual);
