@@ -1,8 +1,9 @@
 // The ND's densest drawing pass: 5000 navaids around Frankfurt at 320 NM with names and
 // frequencies, a 100-waypoint flight plan copied from a GPS block, and 96 traffic, on a surface of
 // the default panel's ND size, in the rose and the arc, with and without leaving out the items that
-// lie wholly off the surface. Text goes through the platform's DrawTextA with no rasteriser registered, so the figure
-// is the module's own work (the host's glyph drawing is not the module's cost).
+// lie wholly off the surface, with the labels drawn by the host's text rasteriser on every pass or
+// from the module's cache of them (displays/nd_labels.h). The text is the host's own, as mirl-sim
+// draws it: the figure is what a pass costs where users fly.
 //
 // The navaids come from the simulator folder MIRL_ND_BENCH_FOLDER names (bench/nd_callgrind.sh
 // imports one from Debian's flightgear-data-base); without it, from a generated field of the same
@@ -17,11 +18,13 @@
 #include <random>
 #include <vector>
 
+#include "displays/nd_labels.h"
 #include "displays/nd_map.h"
 #include "fms/navdb.h"
 #include "host/gps_data.h"
 #include "module/palette.h"
 #include "module/shared_types.h"
+#include "simhost/render/gdi_text.h"
 
 namespace {
 
@@ -114,6 +117,7 @@ struct Scene {
   MapInputs in;
 
   explicit Scene(NdMapStyle style) {
+    simhost::render::InstallTextRasteriser();
     in.frame = MakeMapFrame(kSurfaceWidth, kSurfaceHeight, style, kRangeNm, 20.0);
     in.style = style;
     in.aircraft = {kCentreLatitude, kCentreLongitude};
@@ -122,6 +126,7 @@ struct Scene {
     in.nav1_frequency_bcd = 0x1110;
   }
   ~Scene() {
+    ForgetLabels(MapLabels());
     platform::DeleteDC(dc);
     DeleteDrawingObjects(objects);
   }
@@ -162,11 +167,19 @@ const DrawingCalls kCounting = {
 void NdDensestPass(benchmark::State& state) {
   Scene scene(state.range(1) != 0 ? NdMapStyle::Arc : NdMapStyle::Rose);
   const bool cull = state.range(0) != 0;
+  LabelCache* labels = state.range(2) != 0 ? &MapLabels() : nullptr;
   const MapData data = scene.Data();
   counted = {};
-  MeasuredPass({.calls = &kCounting, .dc = scene.dc, .objects = &scene.objects, .cull = cull}, scene.in, data);
-  const Canvas canvas{.calls = &kPlatformCalls, .dc = scene.dc, .objects = &scene.objects, .cull = cull};
+  // Not counted by callgrind: the pass that counts the calls, which also finds the fonts and, with
+  // the cache, makes every label (NdFirstPass measures that).
+  DrawMapPass({.calls = &kCounting, .dc = scene.dc, .objects = &scene.objects, .cull = cull, .labels = labels},
+              scene.in, data);
+  const Canvas canvas{.calls = &kPlatformCalls, .dc = scene.dc, .objects = &scene.objects, .cull = cull, .labels = labels};
   for (auto _ : state) benchmark::DoNotOptimize(MeasuredPass(canvas, scene.in, data));
+  if (labels != nullptr) {
+    state.counters["labels_kept"] = Stats(*labels).kept;
+    state.counters["labels_refused"] = Stats(*labels).refused;
+  }
   state.counters["navaids"] = static_cast<double>(scene.navaids.size());
   state.counters["lines"] = static_cast<double>(counted.lines);
   state.counters["ellipses"] = static_cast<double>(counted.ellipses);
@@ -177,8 +190,27 @@ void NdDensestPass(benchmark::State& state) {
       static_cast<double>(counted.lines + counted.ellipses + counted.rectangles + counted.texts);
 }
 // The rose, NAV mode, and the arc, whose map reaches far ahead and hardly behind.
-BENCHMARK(NdDensestPass)->ArgNames({"cull", "arc"})->ArgsProduct({{0, 1}, {0, 1}});
+BENCHMARK(NdDensestPass)->ArgNames({"cull", "arc", "cache"})->ArgsProduct({{0, 1}, {0, 1}, {0, 1}});
 // A fixed count, so that an instruction count divides into a per-pass figure.
-BENCHMARK(NdDensestPass)->Name("NdDensestPassFixed")->ArgNames({"cull", "arc"})->ArgsProduct({{0, 1}, {0, 1}})->Iterations(20);
+BENCHMARK(NdDensestPass)
+    ->Name("NdDensestPassFixed")
+    ->ArgNames({"cull", "arc", "cache"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Iterations(20);
+
+// The first pass over a new place with the cache empty: every label drawn by the host twice (its
+// coverage, and the check against its colour) and kept.
+void NdFirstPass(benchmark::State& state) {
+  Scene scene(NdMapStyle::Rose);
+  const MapData data = scene.Data();
+  const Canvas canvas{.calls = &kPlatformCalls, .dc = scene.dc, .objects = &scene.objects, .labels = &MapLabels()};
+  // The fonts are found and loaded once for the process, before the pass counted.
+  DrawMapPass({.calls = &kPlatformCalls, .dc = scene.dc, .objects = &scene.objects}, scene.in, data);
+  for (auto _ : state) {
+    ForgetLabels(MapLabels());
+    benchmark::DoNotOptimize(MeasuredPass(canvas, scene.in, data));
+  }
+}
+BENCHMARK(NdFirstPass)->Name("NdFirstPassFixed")->Iterations(1);
 
 } // namespace

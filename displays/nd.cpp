@@ -48,6 +48,7 @@ void MakeDrawingObjects() {
 
 void ReleaseDrawingObjects() {
   if (!ObjectsMade) return;
+  ForgetLabels(MapLabels());
   DeleteDrawingObjects(Objects);
   ObjectsMade = false;
 }
@@ -99,7 +100,7 @@ void DrawMap(mirl::GaugeRow* gauge) {
   const auto dc = static_cast<platform::HDC>(surface.dc);
   const MapInputs in = ReadInputs(surface);
 
-  const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects};
+  const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels()};
   State.TrafficAlert = DrawMapPass(canvas, in,
                                    {.gps_block = GpsDataBlock,
                                     .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,

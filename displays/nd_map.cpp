@@ -64,7 +64,18 @@ void Diamond(const Canvas& c, int32_t x, int32_t y, int32_t s) {
 }
 
 void Label(const Canvas& c, const char* text, int32_t length, platform::RECT rect) {
+  if (c.labels != nullptr && DrawLabel(*c.labels, c.dc, text, length, rect)) return;
   c.calls->draw_text(c.dc, text, length, &rect, kLabelFormat);
+}
+
+void SelectFont(const Canvas& c, platform::HFONT font) {
+  c.calls->select_object(c.dc, font);
+  if (c.labels != nullptr) NoteLabelFont(*c.labels, font);
+}
+
+void TextColour(const Canvas& c, platform::COLORREF colour) {
+  c.calls->text_colour(c.dc, colour);
+  if (c.labels != nullptr) NoteLabelColour(*c.labels, colour);
 }
 
 int32_t Length(const char* text, std::size_t capacity) { return static_cast<int32_t>(strnlen(text, capacity)); }
@@ -274,7 +285,7 @@ bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRe
     box.Add(rect.left, rect.top, rect.right, rect.bottom);
     if (!Visible(c, f, box)) continue;
     c.calls->select_object(c.dc, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey);
-    c.calls->text_colour(c.dc, near ? colour::Amber : colour::Grey);
+    TextColour(c, near ? colour::Amber : colour::Grey);
     Diamond(c, p.x, p.y, s);
     Label(c, text, length, rect);
   }
@@ -289,8 +300,8 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
   char tuned[kNavFrequencySize];
   FormatNavFrequency(tuned, sizeof tuned, in.nav1_frequency_bcd);
   c.calls->select_object(c.dc, c.objects->magenta);
-  c.calls->select_object(c.dc, c.objects->navaid_font);
-  c.calls->text_colour(c.dc, colour::Magenta);
+  SelectFont(c, c.objects->navaid_font);
+  TextColour(c, colour::Magenta);
   bool ils_drawn = false;
   const Projector project(f, in.aircraft, Orientation::HeadingUp);
   const int32_t count = std::clamp(navaid_count, 0, static_cast<int32_t>(navaids.size()));
@@ -375,7 +386,7 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
   const MapFrame& f = in.frame;
   const int32_t s = f.s;
   const int32_t count = std::clamp(count_in, 0, static_cast<int32_t>(entries.size()));
-  c.calls->select_object(c.dc, c.objects->label_font);
+  SelectFont(c, c.objects->label_font);
   c.calls->select_object(c.dc, in.gps_guides ? c.objects->green : c.objects->yellow);
   for (int32_t i = 1; i < count; ++i) {
     const FlightPlanEntry& a = entries[static_cast<std::size_t>(i) - 1];
@@ -402,7 +413,7 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
     if (i == count - 1) c.calls->ellipse(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
     const bool active = strncmp(e.identifier, in.active_waypoint, sizeof e.identifier) == 0;
     c.calls->select_object(c.dc, active ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->green);
-    c.calls->text_colour(c.dc, active ? colour::White : colour::Green);
+    TextColour(c, active ? colour::White : colour::Green);
     Diamond(c, x, y, s);
     Label(c, e.identifier, length, rect);
   }
@@ -410,17 +421,19 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
 
 bool DrawMapPass(const Canvas& c, const MapInputs& in, const MapData& data) {
   const DrawingCalls& k = *c.calls;
+  if (c.labels != nullptr) LabelTarget(*c.labels, c.dc);
   k.select_object(c.dc, k.stock_object(platform::BLACK_BRUSH));
   k.select_object(c.dc, k.stock_object(platform::BLACK_PEN));
   k.rectangle(c.dc, 0, 0, in.frame.width, in.frame.height);
   k.select_object(c.dc, k.stock_object(platform::HOLLOW_BRUSH));
   k.background_mode(c.dc, platform::TRANSPARENT);
-  k.select_object(c.dc, c.objects->label_font);
+  SelectFont(c, c.objects->label_font);
 
   RefreshFlightPlan(data.gps_block, in, data.plan);
   const bool alert = DrawTraffic(c, in, data.traffic, data.traffic_count);
   DrawNavaids(c, in, data.navaids, data.navaid_count);
   DrawFlightPlan(c, in, data.plan.entries, *data.plan.count);
+  if (c.labels != nullptr) LabelTarget(*c.labels, nullptr);
   return alert;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "displays/nd_labels.h"
 #include "module/nd_selections.h"
 #include "module/shared_types.h"
 #include "platform/gdi.h"
@@ -90,6 +91,9 @@ struct Canvas {
   const DrawingObjects* objects;
   // Leave out items whose symbol and labels lie wholly off the surface (the picture is the same).
   bool cull = true;
+  // Labels from kept coverage of the host's text (the picture is the same); null: every label by
+  // DrawTextA. A drawing pass names its surface as the cache's target itself.
+  LabelCache* labels = nullptr;
 };
 
 // What the map is drawn from besides its tables.

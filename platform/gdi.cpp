@@ -584,6 +584,8 @@ COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
   return ColourOf(dc->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dc->width) + static_cast<std::size_t>(x)]);
 }
 
+BOOL GdiFlush() { return 1; }
+
 HDC CreateSurfaceDC(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   auto* dc = new DeviceContext;

@@ -1,0 +1,316 @@
+// The map's labels from coverage kept of the host's own text (nd_labels.h).
+#include "displays/nd_labels.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace mirl::displays::nd {
+namespace {
+
+using platform::COLORREF;
+using platform::HDC;
+using platform::HFONT;
+using platform::RECT;
+
+constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
+// The scratch surface: a label's rectangle at the top, the same rectangle below it for the check.
+constexpr int32_t kMaxLabelWidth = 256, kMaxLabelHeight = 64;
+constexpr int32_t kScratchWidth = kMaxLabelWidth, kScratchHeight = 2 * kMaxLabelHeight;
+constexpr int32_t kMaxLabelText = 15;
+// Enough for the labels of the densest map (5000 navaids with names and frequencies) several times
+// over; when either fills, everything is forgotten and labels are made again as they come.
+constexpr std::size_t kSlots = std::size_t{1} << 14; // a power of two
+constexpr std::size_t kMaxKept = kSlots / 4 * 3;
+constexpr std::size_t kCoverageBytes = std::size_t{1} << 22;
+constexpr uint32_t kWhite = 0xFFFFFFu;
+constexpr uint32_t kColourBits = 0xFFFFFFu, kOpaque = 0xFF000000u;
+
+enum class Kept : uint8_t { Empty, Coverage, Refused };
+
+struct Entry {
+  HFONT font;
+  int16_t width, height; // of the label's rectangle
+  uint8_t length;
+  Kept kept;
+  char text[kMaxLabelText];
+  // The box of the label's lit pixels inside its rectangle, and where its coverage starts.
+  int16_t left, top, columns, rows;
+  uint32_t offset;
+};
+
+} // namespace
+
+struct LabelCache {
+  HDC scratch = nullptr;
+  HFONT scratch_font = nullptr;
+  HDC target = nullptr;
+  HFONT font = nullptr;
+  COLORREF colour = 0;
+  bool colour_known = false;
+  uint32_t* pixels = nullptr;
+  int32_t width = 0, height = 0, stride = 0;
+  std::size_t used = 0, coverage_used = 0;
+  LabelStats stats;
+  Entry slots[kSlots];
+  uint8_t coverage[kCoverageBytes];
+  uint32_t background[kMaxLabelWidth * kMaxLabelHeight];
+};
+
+namespace {
+
+LabelCache TheCache;
+
+// x * a / 255 for each byte of x, rounded as the host's compositing rounds it: t = x * a + 128,
+// then (t + t / 256) / 256, two bytes at a time. Exact for every x and a.
+inline uint32_t Scale(uint32_t x, uint32_t a) {
+  constexpr uint32_t kPair = 0x00FF00FFu, kHalf = 0x00800080u;
+  uint32_t low = (x & kPair) * a + kHalf;
+  low = ((low + ((low >> 8) & kPair)) >> 8) & kPair;
+  uint32_t high = ((x >> 8) & kPair) * a + kHalf;
+  high = ((high + ((high >> 8) & kPair)) >> 8) & kPair;
+  return low | high << 8;
+}
+
+// An opaque source through coverage m over the pixel d, byte by byte: source × m + d × (255 - m),
+// each product rounded as above. The two never add up past 255 (each is at most its share of it),
+// so the sum needs no clamping.
+inline uint32_t Over(uint32_t source, uint32_t m, uint32_t d) { return Scale(source, m) + Scale(d, 255 - m); }
+
+#if defined(__SSE2__)
+// The same for four pixels at once, in sixteen-bit lanes.
+inline __m128i ScaleLanes(__m128i x, __m128i a) {
+  return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
+}
+
+inline void OverFour(uint32_t* pixels, const uint8_t* coverage, __m128i source) {
+  const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
+  uint32_t four;
+  std::memcpy(&four, coverage, sizeof four);
+  const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+  const __m128i pairs = _mm_unpacklo_epi16(m, m);
+  const __m128i m01 = _mm_unpacklo_epi32(pairs, pairs), m23 = _mm_unpackhi_epi32(pairs, pairs);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
+  const __m128i r01 = _mm_add_epi16(ScaleLanes(source, m01), ScaleLanes(d01, _mm_xor_si128(m01, all)));
+  const __m128i r23 = _mm_add_epi16(ScaleLanes(source, m23), ScaleLanes(d23, _mm_xor_si128(m23, all)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(r01, r23));
+}
+#endif
+
+uint32_t PixelOf(COLORREF c) { return kOpaque | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
+
+// Puts the entry's coverage in `source` on the pixels, with its rectangle's top left at (x, y),
+// as far as it lies inside width x height.
+void Composite(const LabelCache& cache, const Entry& e, uint32_t source, uint32_t* pixels, int32_t width,
+               int32_t height, int32_t stride, int64_t x, int64_t y) {
+  const int64_t left = x + e.left, top = y + e.top;
+  const int64_t first_row = std::max<int64_t>(0, -top), last_row = std::min<int64_t>(e.rows, height - top);
+  const int64_t first_column = std::max<int64_t>(0, -left), last_column = std::min<int64_t>(e.columns, width - left);
+  if (first_row >= last_row || first_column >= last_column) return;
+  const uint8_t* coverage = cache.coverage + e.offset;
+#if defined(__SSE2__)
+  const __m128i spread = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(source)), _mm_setzero_si128());
+  const __m128i source_lanes = _mm_unpacklo_epi64(spread, spread);
+#endif
+  for (int64_t r = first_row; r < last_row; ++r) {
+    const uint8_t* m = coverage + r * e.columns;
+    uint32_t* row = pixels + (top + r) * stride + left;
+    int64_t c = first_column;
+#if defined(__SSE2__)
+    for (; c + 4 <= last_column; c += 4) {
+      uint32_t four;
+      std::memcpy(&four, m + c, sizeof four);
+      if (four != 0) OverFour(row + c, m + c, source_lanes);
+    }
+#endif
+    for (; c < last_column; ++c) {
+      const uint32_t a = m[c];
+      if (a != 0) row[c] = Over(source, a, row[c]);
+    }
+  }
+}
+
+uint64_t Hash(HFONT font, int32_t width, int32_t height, const char* text, int32_t length) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(reinterpret_cast<uintptr_t>(font));
+  mix(static_cast<uint64_t>(width) << 16 ^ static_cast<uint64_t>(height));
+  for (int32_t i = 0; i < length; ++i) mix(static_cast<unsigned char>(text[i]));
+  return h ^ (h >> 29);
+}
+
+bool Same(const Entry& e, HFONT font, int32_t width, int32_t height, const char* text, int32_t length) {
+  return e.font == font && e.width == width && e.height == height && e.length == length &&
+         std::memcmp(e.text, text, static_cast<std::size_t>(length)) == 0;
+}
+
+void Clear(LabelCache& cache) {
+  for (Entry& e : cache.slots) e.kept = Kept::Empty;
+  cache.used = 0;
+  cache.coverage_used = 0;
+  cache.stats.kept = cache.stats.refused = 0;
+}
+
+bool MakeScratch(LabelCache& cache) {
+  if (cache.scratch != nullptr) return true;
+  cache.scratch = platform::CreateSurfaceDC(kScratchWidth, kScratchHeight);
+  if (cache.scratch == nullptr) return false;
+  platform::SetBkMode(cache.scratch, platform::TRANSPARENT);
+  cache.scratch_font = nullptr;
+  return true;
+}
+
+// A background whose every pixel differs from its neighbours, to check the compositing on.
+uint32_t Pattern(int32_t x, int32_t y) {
+  return (static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u * 65537u) >> 3;
+}
+
+// Draws the label on the scratch surface white on black and keeps its coverage, if its colours
+// allow; then checks it against DrawTextA in its colour over a patterned background.
+void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
+  e.kept = Kept::Refused;
+  ++cache.stats.made;
+  if (!MakeScratch(cache)) return;
+  HDC dc = cache.scratch;
+  if (cache.scratch_font != e.font) {
+    if (platform::SelectObject(dc, e.font) == nullptr) return;
+    cache.scratch_font = e.font;
+  }
+  const int32_t w = e.width, h = e.height;
+  int32_t sw = 0, sh = 0, stride = 0;
+  uint32_t* pixels = platform::SurfacePixels(dc, &sw, &sh, &stride);
+  if (pixels == nullptr || sw < w || sh < 2 * kMaxLabelHeight) return;
+  for (int32_t y = 0; y < h; ++y) std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, w, 0u);
+  platform::SetTextColor(dc, kWhite);
+  RECT rect{0, 0, w, h};
+  platform::DrawTextA(dc, text, e.length, &rect, kLabelFormat);
+  pixels = platform::SurfacePixels(dc, nullptr, nullptr, nullptr);
+  if (pixels == nullptr) return;
+
+  // The lit box; every pixel grey.
+  int32_t left = w, top = h, right = 0, bottom = 0;
+  for (int32_t y = 0; y < h; ++y) {
+    const uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t p = row[x] & kColourBits, m = p & 0xFFu;
+      if (p != m * 0x010101u) return;
+      if (m == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) left = top = right = bottom = 0;
+  const std::size_t bytes = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+  if (cache.coverage_used + bytes > kCoverageBytes) return;
+  e.left = static_cast<int16_t>(left);
+  e.top = static_cast<int16_t>(top);
+  e.columns = static_cast<int16_t>(right - left);
+  e.rows = static_cast<int16_t>(bottom - top);
+  e.offset = static_cast<uint32_t>(cache.coverage_used);
+  uint8_t* out = cache.coverage + cache.coverage_used;
+  for (int32_t y = top; y < bottom; ++y) {
+    for (int32_t x = left; x < right; ++x) *out++ = static_cast<uint8_t>(pixels[static_cast<std::ptrdiff_t>(y) * stride + x]);
+  }
+
+  // The check: the same label in its colour over a pattern, by DrawTextA and by the coverage.
+  uint32_t* below = pixels + static_cast<std::ptrdiff_t>(kMaxLabelHeight) * stride;
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t p = Pattern(x, y);
+      below[static_cast<std::ptrdiff_t>(y) * stride + x] = p;
+      cache.background[y * kMaxLabelWidth + x] = p;
+    }
+  }
+  platform::SetTextColor(dc, colour);
+  RECT lower{0, kMaxLabelHeight, w, kMaxLabelHeight + h};
+  platform::DrawTextA(dc, text, e.length, &lower, kLabelFormat);
+  pixels = platform::SurfacePixels(dc, nullptr, nullptr, nullptr);
+  if (pixels == nullptr) return;
+  below = pixels + static_cast<std::ptrdiff_t>(kMaxLabelHeight) * stride;
+  Composite(cache, e, PixelOf(colour), cache.background, w, h, kMaxLabelWidth, 0, 0);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      if (((below[static_cast<std::ptrdiff_t>(y) * stride + x] ^ cache.background[y * kMaxLabelWidth + x]) &
+           kColourBits) != 0)
+        return;
+    }
+  }
+  cache.coverage_used += bytes;
+  e.kept = Kept::Coverage;
+}
+
+} // namespace
+
+LabelCache& MapLabels() { return TheCache; }
+
+void ForgetLabels(LabelCache& cache) {
+  if (cache.scratch != nullptr) platform::DeleteDC(cache.scratch);
+  cache.scratch = nullptr;
+  cache.scratch_font = nullptr;
+  cache.target = nullptr;
+  cache.pixels = nullptr;
+  Clear(cache);
+}
+
+void LabelTarget(LabelCache& cache, HDC dc) {
+  cache.target = nullptr;
+  cache.font = nullptr;
+  cache.colour_known = false;
+  cache.pixels = dc == nullptr ? nullptr : platform::SurfacePixels(dc, &cache.width, &cache.height, &cache.stride);
+  if (cache.pixels != nullptr) cache.target = dc;
+}
+
+void NoteLabelFont(LabelCache& cache, HFONT font) { cache.font = font; }
+
+void NoteLabelColour(LabelCache& cache, COLORREF colour) {
+  cache.colour = colour & kColourBits;
+  cache.colour_known = true;
+}
+
+bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, const RECT& rect) {
+  const HFONT font = cache.font;
+  const COLORREF colour = cache.colour;
+  if (dc == nullptr || dc != cache.target || font == nullptr || !cache.colour_known || text == nullptr) return false;
+  if (length <= 0) return length == 0;
+  const int64_t w = static_cast<int64_t>(rect.right) - rect.left, h = static_cast<int64_t>(rect.bottom) - rect.top;
+  if (length > kMaxLabelText || w <= 0 || h <= 0 || w > kMaxLabelWidth || h > kMaxLabelHeight) return false;
+  if (std::memchr(text, '\0', static_cast<std::size_t>(length)) != nullptr) return false;
+
+  const auto width = static_cast<int32_t>(w), height = static_cast<int32_t>(h);
+  const uint64_t hash = Hash(font, width, height, text, length);
+  std::size_t i = hash & (kSlots - 1);
+  while (cache.slots[i].kept != Kept::Empty && !Same(cache.slots[i], font, width, height, text, length))
+    i = (i + 1) & (kSlots - 1);
+  Entry* e = &cache.slots[i];
+  if (e->kept == Kept::Empty) {
+    if (cache.used >= kMaxKept || cache.coverage_used + static_cast<std::size_t>(w * h) > kCoverageBytes) {
+      Clear(cache);
+      i = hash & (kSlots - 1);
+      e = &cache.slots[i];
+    }
+    e->font = font;
+    e->width = static_cast<int16_t>(width);
+    e->height = static_cast<int16_t>(height);
+    e->length = static_cast<uint8_t>(length);
+    std::memcpy(e->text, text, static_cast<std::size_t>(length));
+    ++cache.used;
+    Make(cache, *e, colour, text);
+    (e->kept == Kept::Coverage ? cache.stats.kept : cache.stats.refused)++;
+  }
+  if (e->kept != Kept::Coverage) return false;
+  // The system may still be drawing what came before into the same pixels.
+  platform::GdiFlush();
+  Composite(cache, *e, PixelOf(colour), cache.pixels, cache.width, cache.height, cache.stride, rect.left, rect.top);
+  return true;
+}
+
+LabelStats Stats(const LabelCache& cache) { return cache.stats; }
+
+} // namespace mirl::displays::nd
