@@ -26,7 +26,7 @@ constexpr int32_t kMaxLabelText = 15;
 // over; when either fills, everything is forgotten and labels are made again as they come.
 constexpr std::size_t kSlots = std::size_t{1} << 14; // a power of two
 constexpr std::size_t kMaxKept = kSlots / 4 * 3;
-constexpr std::size_t kCoverageBytes = std::size_t{1} << 22;
+constexpr std::size_t kCoverageBytes = std::size_t{1} << 21;
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr uint32_t kColourBits = 0xFFFFFFu, kOpaque = 0xFF000000u;
 
@@ -41,6 +41,9 @@ struct Entry {
   // The box of the label's lit pixels inside its rectangle, and where its coverage starts.
   int16_t left, top, columns, rows;
   uint32_t offset;
+  // The colour the label was last put on the map in, and its coverage in that colour (source × m
+  // for each pixel, beside the coverage), made again when the colour changes.
+  uint32_t source;
 };
 
 } // namespace
@@ -58,6 +61,7 @@ struct LabelCache {
   LabelStats stats;
   Entry slots[kSlots];
   uint8_t coverage[kCoverageBytes];
+  uint32_t shaded[kCoverageBytes];
   uint32_t background[kMaxLabelWidth * kMaxLabelHeight];
 };
 
@@ -76,61 +80,62 @@ inline uint32_t Scale(uint32_t x, uint32_t a) {
   return low | high << 8;
 }
 
-// An opaque source through coverage m over the pixel d, byte by byte: source × m + d × (255 - m),
+// An opaque source through coverage m over a pixel d is, byte by byte, source × m + d × (255 - m),
 // each product rounded as above. The two never add up past 255 (each is at most its share of it),
 // so the sum needs no clamping.
-inline uint32_t Over(uint32_t source, uint32_t m, uint32_t d) { return Scale(source, m) + Scale(d, 255 - m); }
 
 #if defined(__SSE2__)
-// The same for four pixels at once, in sixteen-bit lanes.
+// The same for four pixels at once, in sixteen-bit lanes, with the source's share already made.
 inline __m128i ScaleLanes(__m128i x, __m128i a) {
   return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
 }
 
-inline void OverFour(uint32_t* pixels, const uint8_t* coverage, __m128i source) {
+inline void OverFour(uint32_t* pixels, uint32_t four, const uint32_t* shaded) {
   const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
-  uint32_t four;
-  std::memcpy(&four, coverage, sizeof four);
   const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
   const __m128i pairs = _mm_unpacklo_epi16(m, m);
   const __m128i m01 = _mm_unpacklo_epi32(pairs, pairs), m23 = _mm_unpackhi_epi32(pairs, pairs);
   const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-  const __m128i d01 = _mm_unpacklo_epi8(d, zero), d23 = _mm_unpackhi_epi8(d, zero);
-  const __m128i r01 = _mm_add_epi16(ScaleLanes(source, m01), ScaleLanes(d01, _mm_xor_si128(m01, all)));
-  const __m128i r23 = _mm_add_epi16(ScaleLanes(source, m23), ScaleLanes(d23, _mm_xor_si128(m23, all)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(r01, r23));
+  const __m128i kept = _mm_packus_epi16(ScaleLanes(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(m01, all)),
+                                        ScaleLanes(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(m23, all)));
+  const __m128i share = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shaded));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_add_epi8(kept, share));
 }
 #endif
 
 uint32_t PixelOf(COLORREF c) { return kOpaque | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
 
-// Puts the entry's coverage in `source` on the pixels, with its rectangle's top left at (x, y),
-// as far as it lies inside width x height.
-void Composite(const LabelCache& cache, const Entry& e, uint32_t source, uint32_t* pixels, int32_t width,
-               int32_t height, int32_t stride, int64_t x, int64_t y) {
+// The entry's coverage in the source colour, made unless it is in that colour already.
+void Shade(LabelCache& cache, Entry& e, uint32_t source) {
+  if (e.source == source) return;
+  const std::size_t n = static_cast<std::size_t>(e.columns) * static_cast<std::size_t>(e.rows);
+  for (std::size_t i = 0; i < n; ++i) cache.shaded[e.offset + i] = Scale(source, cache.coverage[e.offset + i]);
+  e.source = source;
+}
+
+// Puts the entry's coverage in its shaded colour on the pixels, with its rectangle's top left at
+// (x, y), as far as it lies inside width x height.
+void Composite(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width, int32_t height,
+               int32_t stride, int64_t x, int64_t y) {
   const int64_t left = x + e.left, top = y + e.top;
   const int64_t first_row = std::max<int64_t>(0, -top), last_row = std::min<int64_t>(e.rows, height - top);
   const int64_t first_column = std::max<int64_t>(0, -left), last_column = std::min<int64_t>(e.columns, width - left);
   if (first_row >= last_row || first_column >= last_column) return;
-  const uint8_t* coverage = cache.coverage + e.offset;
-#if defined(__SSE2__)
-  const __m128i spread = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(source)), _mm_setzero_si128());
-  const __m128i source_lanes = _mm_unpacklo_epi64(spread, spread);
-#endif
   for (int64_t r = first_row; r < last_row; ++r) {
-    const uint8_t* m = coverage + r * e.columns;
+    const uint8_t* m = cache.coverage + e.offset + r * e.columns;
+    const uint32_t* shaded = cache.shaded + e.offset + r * e.columns;
     uint32_t* row = pixels + (top + r) * stride + left;
     int64_t c = first_column;
 #if defined(__SSE2__)
     for (; c + 4 <= last_column; c += 4) {
       uint32_t four;
       std::memcpy(&four, m + c, sizeof four);
-      if (four != 0) OverFour(row + c, m + c, source_lanes);
+      if (four != 0) OverFour(row + c, four, shaded + c);
     }
 #endif
     for (; c < last_column; ++c) {
       const uint32_t a = m[c];
-      if (a != 0) row[c] = Over(source, a, row[c]);
+      if (a != 0) row[c] = shaded[c] + Scale(row[c], 255 - a);
     }
   }
 }
@@ -214,6 +219,7 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
   e.columns = static_cast<int16_t>(right - left);
   e.rows = static_cast<int16_t>(bottom - top);
   e.offset = static_cast<uint32_t>(cache.coverage_used);
+  e.source = 0; // no pixel's colour: shaded on first use
   uint8_t* out = cache.coverage + cache.coverage_used;
   for (int32_t y = top; y < bottom; ++y) {
     for (int32_t x = left; x < right; ++x) *out++ = static_cast<uint8_t>(pixels[static_cast<std::ptrdiff_t>(y) * stride + x]);
@@ -234,7 +240,8 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
   pixels = platform::SurfacePixels(dc, nullptr, nullptr, nullptr);
   if (pixels == nullptr) return;
   below = pixels + static_cast<std::ptrdiff_t>(kMaxLabelHeight) * stride;
-  Composite(cache, e, PixelOf(colour), cache.background, w, h, kMaxLabelWidth, 0, 0);
+  Shade(cache, e, PixelOf(colour));
+  Composite(cache, e, cache.background, w, h, kMaxLabelWidth, 0, 0);
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       if (((below[static_cast<std::ptrdiff_t>(y) * stride + x] ^ cache.background[y * kMaxLabelWidth + x]) &
@@ -307,7 +314,8 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
   if (e->kept != Kept::Coverage) return false;
   // The system may still be drawing what came before into the same pixels.
   platform::GdiFlush();
-  Composite(cache, *e, PixelOf(colour), cache.pixels, cache.width, cache.height, cache.stride, rect.left, rect.top);
+  Shade(cache, *e, PixelOf(colour));
+  Composite(cache, *e, cache.pixels, cache.width, cache.height, cache.stride, rect.left, rect.top);
   return true;
 }
 

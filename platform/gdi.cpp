@@ -79,7 +79,8 @@ struct LastLive {
   DeviceContext* dc = nullptr;
   uint64_t retired = 0;
 };
-thread_local LastLive last_live;
+// Initial-exec: the library is loaded with the program that draws, and the check costs no call.
+thread_local LastLive last_live __attribute__((tls_model("initial-exec")));
 
 void Retire(Registry& r) {
   r.retired.fetch_add(1, std::memory_order_release);
