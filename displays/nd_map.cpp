@@ -151,23 +151,35 @@ MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t r
   return f;
 }
 
-Projector::Projector(const MapFrame& f, Position from, Orientation orientation)
-    : frame_(&f), from_longitude_deg_(from.longitude_deg) {
-  const double p1 = from.latitude_deg * kRadPerDeg;
-  sin_from_ = std::sin(p1);
-  cos_from_ = std::cos(p1);
+PointTrig TrigOf(Position p) {
+  const double lat = p.latitude_deg * kRadPerDeg, lon = p.longitude_deg * kRadPerDeg;
+  return {.latitude_deg = p.latitude_deg,
+          .longitude_deg = p.longitude_deg,
+          .sin_lat = std::sin(lat),
+          .cos_lat = std::cos(lat),
+          .sin_lon = std::sin(lon),
+          .cos_lon = std::cos(lon)};
+}
+
+Projector::Projector(const MapFrame& f, Position from, Orientation orientation) : frame_(&f) {
+  const PointTrig t = TrigOf(from);
+  sin_from_ = t.sin_lat;
+  cos_from_ = t.cos_lat;
+  sin_from_lon_ = t.sin_lon;
+  cos_from_lon_ = t.cos_lon;
   const double turn = orientation == Orientation::HeadingUp ? f.heading_rad : 0.0;
   sin_turn_ = std::sin(turn);
   cos_turn_ = std::cos(turn);
 }
 
-// The great circle's terms as GreatCircle takes them; the course's sine and cosine straight from
-// its two arms rather than through its angle.
-MapPoint Projector::operator()(Position to) const {
+// The great circle's terms as GreatCircle takes them, the longitude difference's sine and cosine
+// from those of the two longitudes; the course's sine and cosine straight from its two arms rather
+// than through its angle.
+MapPoint Projector::Of(const PointTrig& to) const {
   const MapFrame& f = *frame_;
-  const double p2 = to.latitude_deg * kRadPerDeg;
-  const double dl = (to.longitude_deg - from_longitude_deg_) * kRadPerDeg;
-  const double sin_to = std::sin(p2), cos_to = std::cos(p2), sin_dl = std::sin(dl), cos_dl = std::cos(dl);
+  const double sin_to = to.sin_lat, cos_to = to.cos_lat;
+  const double sin_dl = to.sin_lon * cos_from_lon_ - to.cos_lon * sin_from_lon_;
+  const double cos_dl = to.cos_lon * cos_from_lon_ + to.sin_lon * sin_from_lon_;
   const double cosine = std::clamp(sin_from_ * sin_to + cos_from_ * cos_to * cos_dl, -1.0, 1.0);
   const double d = std::acos(cosine) * kNmPerRad;
   const double east = sin_dl * cos_to, north = cos_from_ * sin_to - sin_from_ * cos_to * cos_dl;
@@ -292,6 +304,19 @@ bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRe
   return alert;
 }
 
+namespace {
+// The navaids' sines and cosines, by their place in the table, kept while they stay: the table
+// changes every 25 s at most, the map is drawn every frame.
+PointTrig NavaidTrig[kNearbyNavaidCapacity];
+
+const PointTrig& TrigOfNavaid(std::size_t i, const NavDataRecord& n) {
+  PointTrig& t = NavaidTrig[i];
+  // A NaN never equals itself: such a place is worked out every time, as it should be.
+  if (t.latitude_deg != n.latitude_deg || t.longitude_deg != n.longitude_deg) t = TrigOf({n.latitude_deg, n.longitude_deg});
+  return t;
+}
+} // namespace
+
 void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRecord> navaids, int32_t navaid_count) {
   if (in.style == NdMapStyle::Plan) return;
   const MapFrame& f = in.frame;
@@ -317,7 +342,9 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
       case NavDataKind::Intersection: wanted = in.show_waypoints; break;
     }
     if (!wanted) continue;
-    const MapPoint p = project({n.latitude_deg, n.longitude_deg});
+    const MapPoint p = static_cast<std::size_t>(i) < std::size(NavaidTrig)
+                           ? project.Of(TrigOfNavaid(static_cast<std::size_t>(i), n))
+                           : project({n.latitude_deg, n.longitude_deg});
     const int32_t x = p.x, y = p.y;
 
     if (kind == NavDataKind::Ils) {

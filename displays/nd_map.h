@@ -42,19 +42,29 @@ struct MapPoint {
 
 enum class Orientation { HeadingUp, NorthUp };
 
+// A point's latitude and longitude with their sines and cosines: what the projection needs of it,
+// worked out once for a point that stays where it is from one pass to the next.
+struct PointTrig {
+  double latitude_deg = 0.0, longitude_deg = 0.0;
+  double sin_lat = 0.0, cos_lat = 1.0, sin_lon = 0.0, cos_lon = 1.0;
+};
+PointTrig TrigOf(Position p);
+
 // Points as seen from one reference point on the map: the great circle from the reference, turned
 // with the map heading when heading up. What belongs to the reference and the heading is worked
-// out once, for the thousands of points a pass places.
+// out once, for the thousands of points a pass places; what belongs to a point, once for as long
+// as it stays (TrigOf), so that placing it takes no sine or cosine.
 class Projector {
  public:
   Projector(const MapFrame& frame, Position from, Orientation orientation);
-  MapPoint operator()(Position to) const;
+  MapPoint operator()(Position to) const { return Of(TrigOf(to)); }
+  MapPoint Of(const PointTrig& to) const;
 
  private:
   const MapFrame* frame_;
-  double from_longitude_deg_;
-  double sin_from_, cos_from_;       // of the reference's latitude
-  double sin_turn_, cos_turn_;       // of the angle the map is turned by
+  double sin_from_, cos_from_;         // of the reference's latitude
+  double sin_from_lon_, cos_from_lon_; // of its longitude
+  double sin_turn_, cos_turn_;         // of the angle the map is turned by
 };
 
 // The point at `to` as seen from `from` on the map.
