@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__i386__) || defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace mirl::displays::nd {
@@ -22,6 +22,7 @@ constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENT
 constexpr int32_t kMaxLabelWidth = 256, kMaxLabelHeight = 64;
 constexpr int32_t kScratchWidth = kMaxLabelWidth, kScratchHeight = 2 * kMaxLabelHeight;
 constexpr int32_t kMaxLabelText = 15;
+constexpr int32_t kColumnStep = 8;
 // Enough for the labels of the densest map (5000 navaids with names and frequencies) several times
 // over; when either fills, everything is forgotten and labels are made again as they come.
 constexpr std::size_t kSlots = std::size_t{1} << 14; // a power of two
@@ -84,13 +85,37 @@ inline uint32_t Scale(uint32_t x, uint32_t a) {
 // each product rounded as above. The two never add up past 255 (each is at most its share of it),
 // so the sum needs no clamping.
 
-#if defined(__SSE2__)
-// The same for four pixels at once, in sixteen-bit lanes, with the source's share already made.
-inline __m128i ScaleLanes(__m128i x, __m128i a) {
+uint32_t PixelOf(COLORREF c) { return kOpaque | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
+
+// The entry's coverage in the source colour, made unless it is in that colour already.
+void Shade(LabelCache& cache, Entry& e, uint32_t source) {
+  if (e.source == source) return;
+  const std::size_t n = static_cast<std::size_t>(e.columns) * static_cast<std::size_t>(e.rows);
+  for (std::size_t i = 0; i < n; ++i) cache.shaded[e.offset + i] = Scale(source, cache.coverage[e.offset + i]);
+  e.source = source;
+}
+
+// One row of a label: columns c ... last - 1 of its coverage m and shaded share over the row's
+// pixels. Returns where it stopped; the columns left, fewer than its step, are the caller's.
+using RowFn = int64_t (*)(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c, int64_t last);
+
+int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c, int64_t last) {
+  for (; c < last; ++c) {
+    const uint32_t a = m[c];
+    if (a != 0) row[c] = shaded[c] + Scale(row[c], 255 - a);
+  }
+  return c;
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+// The same four or eight pixels at a step, in sixteen-bit lanes, where the processor has the
+// instructions (chosen when the module loads): t = x * a + 128, then (t + t / 256) / 256 as
+// ((t * 257) >> 16).
+[[gnu::target("sse2")]] inline __m128i ScaleLanes(__m128i x, __m128i a) {
   return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
 }
 
-inline void OverFour(uint32_t* pixels, uint32_t four, const uint32_t* shaded) {
+[[gnu::target("sse2")]] inline void OverFour(uint32_t* pixels, uint32_t four, const uint32_t* shaded) {
   const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(0xFF);
   const __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
   const __m128i pairs = _mm_unpacklo_epi16(m, m);
@@ -101,17 +126,60 @@ inline void OverFour(uint32_t* pixels, uint32_t four, const uint32_t* shaded) {
   const __m128i share = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shaded));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_add_epi8(kept, share));
 }
+
+[[gnu::target("sse2")]] int64_t RowByFour(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
+                                          int64_t last) {
+  for (; c + 4 <= last; c += 4) {
+    uint32_t four;
+    std::memcpy(&four, m + c, sizeof four);
+    if (four != 0) OverFour(row + c, four, shaded + c);
+  }
+  return c;
+}
+
+[[gnu::target("avx2")]] inline __m256i ScaleLanes(__m256i x, __m256i a) {
+  return _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
+                            _mm256_set1_epi16(0x101));
+}
+
+[[gnu::target("avx2")]] inline void OverEight(uint32_t* pixels, const uint8_t* m, const uint32_t* shaded) {
+  const __m128i coverage = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
+  // Each coverage byte into the four bytes of its pixel.
+  const __m128i first = _mm_shuffle_epi8(coverage, _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
+  const __m128i second = _mm_shuffle_epi8(coverage, _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7));
+  const __m256i all = _mm256_set1_epi16(0xFF);
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+  const __m256i kept_first = ScaleLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)),
+                                        _mm256_xor_si256(_mm256_cvtepu8_epi16(first), all));
+  const __m256i kept_second = ScaleLanes(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)),
+                                         _mm256_xor_si256(_mm256_cvtepu8_epi16(second), all));
+  // Packing works within each half of the register: pixels 0 1 4 5 2 3 6 7, put back in order.
+  constexpr int kInOrder = 0 | 2 << 2 | 1 << 4 | 3 << 6;
+  const __m256i kept = _mm256_permute4x64_epi64(_mm256_packus_epi16(kept_first, kept_second), kInOrder);
+  const __m256i share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shaded));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_add_epi8(kept, share));
+}
+
+[[gnu::target("avx2")]] int64_t RowByEight(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
+                                           int64_t last) {
+  for (; c + 8 <= last; c += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, m + c, sizeof eight);
+    if (eight != 0) OverEight(row + c, m + c, shaded + c);
+  }
+  return RowByFour(row, m, shaded, c, last);
+}
 #endif
 
-uint32_t PixelOf(COLORREF c) { return kOpaque | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
-
-// The entry's coverage in the source colour, made unless it is in that colour already.
-void Shade(LabelCache& cache, Entry& e, uint32_t source) {
-  if (e.source == source) return;
-  const std::size_t n = static_cast<std::size_t>(e.columns) * static_cast<std::size_t>(e.rows);
-  for (std::size_t i = 0; i < n; ++i) cache.shaded[e.offset + i] = Scale(source, cache.coverage[e.offset + i]);
-  e.source = source;
+RowFn WidestRow() {
+#if defined(__i386__) || defined(__x86_64__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return RowByEight;
+  if (__builtin_cpu_supports("sse2")) return RowByFour;
+#endif
+  return RowByPixel;
 }
+const RowFn WideRow = WidestRow();
 
 // Puts the entry's coverage in its shaded colour on the pixels, with its rectangle's top left at
 // (x, y), as far as it lies inside width x height.
@@ -125,18 +193,7 @@ void Composite(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_
     const uint8_t* m = cache.coverage + e.offset + r * e.columns;
     const uint32_t* shaded = cache.shaded + e.offset + r * e.columns;
     uint32_t* row = pixels + (top + r) * stride + left;
-    int64_t c = first_column;
-#if defined(__SSE2__)
-    for (; c + 4 <= last_column; c += 4) {
-      uint32_t four;
-      std::memcpy(&four, m + c, sizeof four);
-      if (four != 0) OverFour(row + c, four, shaded + c);
-    }
-#endif
-    for (; c < last_column; ++c) {
-      const uint32_t a = m[c];
-      if (a != 0) row[c] = shaded[c] + Scale(row[c], 255 - a);
-    }
+    RowByPixel(row, m, shaded, WideRow(row, m, shaded, first_column, last_column), last_column);
   }
 }
 
@@ -212,17 +269,20 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
     }
   }
   if (right <= left) left = top = right = bottom = 0;
-  const std::size_t bytes = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+  // Whole steps of eight columns, the last ones blank: a row goes on the map eight pixels a step.
+  const int32_t columns = (right - left + kColumnStep - 1) / kColumnStep * kColumnStep;
+  const std::size_t bytes = static_cast<std::size_t>(columns) * static_cast<std::size_t>(bottom - top);
   if (cache.coverage_used + bytes > kCoverageBytes) return;
   e.left = static_cast<int16_t>(left);
   e.top = static_cast<int16_t>(top);
-  e.columns = static_cast<int16_t>(right - left);
+  e.columns = static_cast<int16_t>(columns);
   e.rows = static_cast<int16_t>(bottom - top);
   e.offset = static_cast<uint32_t>(cache.coverage_used);
   e.source = 0; // no pixel's colour: shaded on first use
   uint8_t* out = cache.coverage + cache.coverage_used;
   for (int32_t y = top; y < bottom; ++y) {
-    for (int32_t x = left; x < right; ++x) *out++ = static_cast<uint8_t>(pixels[static_cast<std::ptrdiff_t>(y) * stride + x]);
+    for (int32_t x = left; x < left + columns; ++x)
+      *out++ = x < right ? static_cast<uint8_t>(pixels[static_cast<std::ptrdiff_t>(y) * stride + x]) : 0;
   }
 
   // The check: the same label in its colour over a pattern, by DrawTextA and by the coverage.
@@ -297,7 +357,7 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
     i = (i + 1) & (kSlots - 1);
   Entry* e = &cache.slots[i];
   if (e->kept == Kept::Empty) {
-    if (cache.used >= kMaxKept || cache.coverage_used + static_cast<std::size_t>(w * h) > kCoverageBytes) {
+    if (cache.used >= kMaxKept || cache.coverage_used + static_cast<std::size_t>((w + kColumnStep) * h) > kCoverageBytes) {
       Clear(cache);
       i = hash & (kSlots - 1);
       e = &cache.slots[i];

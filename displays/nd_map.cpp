@@ -183,7 +183,8 @@ MapPoint Projector::Of(const PointTrig& to) const {
   const double cosine = std::clamp(sin_from_ * sin_to + cos_from_ * cos_to * cos_dl, -1.0, 1.0);
   const double d = std::acos(cosine) * kNmPerRad;
   const double east = sin_dl * cos_to, north = cos_from_ * sin_to - sin_from_ * cos_to * cos_dl;
-  const double arm = std::hypot(east, north);
+  // Both arms are at most 1: their squares neither overflow nor vanish, and need no hypot.
+  const double arm = std::sqrt(east * east + north * north);
   // Equal points have no course: north, as atan2 gives it.
   const double sin_c = arm > 0.0 ? east / arm : 0.0, cos_c = arm > 0.0 ? north / arm : 1.0;
   const double sin_a = sin_c * cos_turn_ - cos_c * sin_turn_, cos_a = cos_c * cos_turn_ + sin_c * sin_turn_;

@@ -60,9 +60,6 @@ struct Registry {
   std::mutex lock;
   std::unordered_set<GdiObject*> objects;
   std::unordered_set<DeviceContext*> contexts;
-  // Counts the handles that stopped being valid (deleted device contexts and objects); changed
-  // under the lock, read without it.
-  std::atomic<uint64_t> retired{0};
   std::atomic<TextRasteriser> rasteriser{nullptr};
   std::atomic<void*> rasteriser_context{nullptr};
 };
@@ -71,6 +68,10 @@ Registry& Objects() {
   static Registry registry;
   return registry;
 }
+
+// Counts the handles that stopped being valid (deleted device contexts and objects); changed under
+// the registry's lock, read without it. Constant-initialised: reading it needs no guard.
+constinit std::atomic<uint64_t> Retired{0};
 
 // The device context this thread last found live, and how many handles had been retired then. A
 // surface is drawn on by one thread, call after call: while no handle anywhere has been retired
@@ -82,9 +83,7 @@ struct LastLive {
 // Initial-exec: the library is loaded with the program that draws, and the check costs no call.
 thread_local LastLive last_live __attribute__((tls_model("initial-exec")));
 
-void Retire(Registry& r) {
-  r.retired.fetch_add(1, std::memory_order_release);
-}
+void Retire(Registry&) { Retired.fetch_add(1, std::memory_order_release); }
 
 bool IsStock(const GdiObject* o) {
   return o == &StockWhiteBrush || o == &StockBlackBrush || o == &StockNullBrush || o == &StockWhitePen ||
@@ -103,11 +102,11 @@ bool Live(Registry& r, DeviceContext* dc) { return dc != nullptr && r.contexts.c
 // Whether a drawing call may use the device context: at once when it is the one this thread last
 // found live and nothing was retired since, else by the registry under its lock.
 bool Drawable(DeviceContext* dc) {
+  if (dc != nullptr && dc == last_live.dc && last_live.retired == Retired.load(std::memory_order_acquire)) return true;
   Registry& r = Objects();
-  if (dc != nullptr && dc == last_live.dc && last_live.retired == r.retired.load(std::memory_order_acquire)) return true;
   std::lock_guard guard(r.lock);
   if (!Live(r, dc)) return false;
-  last_live = {.dc = dc, .retired = r.retired.load(std::memory_order_relaxed)};
+  last_live = {.dc = dc, .retired = Retired.load(std::memory_order_relaxed)};
   return true;
 }
 
@@ -160,6 +159,10 @@ Pattern PatternOf(int32_t style) {
     default: return {1, 0};
   }
 }
+
+// Where a solid pen leaves the pattern of a styled one drawn on from the same point: the period of
+// one pixel, times the 64 the styled pens keep.
+constexpr int64_t kSolidPhases = 64;
 
 // Wide enough for the products of two coordinate spans, which can pass 2^64 between far-off ends.
 __extension__ typedef __int128 Wide;
@@ -214,16 +217,37 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     return;
   }
   const bool x_major = adx >= ady;
+  const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
+  const bool inside = x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height &&
+                      y1 < dc.height;
+  if (inside && pen->style == PS_SOLID) {
+    // The common case, a solid line with both ends on the surface: every step on it, stepped by
+    // the rounding rule below from the first pixel, nothing to cut.
+    const int64_t width = dc.width;
+    const int64_t major_stride = x_major ? (dx < 0 ? -1 : 1) : (dy < 0 ? -width : width);
+    const int64_t minor_stride = x_major ? (dy < 0 ? -width : width) : (dx < 0 ? -1 : 1);
+    const int64_t rise = 2 * (x_major ? ady : adx), run = 2 * n;
+    const uint32_t ink = PixelOf(pen->colour);
+    uint32_t* at = dc.pixels.data() + y0 * width + x0;
+    int64_t remainder = tie;
+    for (int64_t i = 0; i < n; ++i) {
+      *at = ink;
+      at += major_stride;
+      if ((remainder += rise) >= run) {
+        remainder -= run;
+        at += minor_stride;
+      }
+    }
+    dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % kSolidPhases);
+    return;
+  }
   const int64_t major0 = x_major ? x0 : y0, minor0 = x_major ? y0 : x0;
   const int64_t major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
   const int64_t minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
   const int64_t major_limit = x_major ? dc.width : dc.height, minor_limit = x_major ? dc.height : dc.width;
   const int64_t minor_len = x_major ? ady : adx;
-  const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
 
   // A line with both ends on the surface has every pixel on it, from its first step on.
-  const bool inside = x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height &&
-                      y1 < dc.height;
   int64_t lo = 0, hi = n - 1;
   if (!inside) {
     // Steps whose major coordinate lies on the surface.
