@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Instructions per ND drawing pass at its densest (bench/nd_bench.cpp), counted by valgrind's
-# callgrind, with and without leaving out what lies off the surface, with the labels drawn by the
-# host's text rasteriser each pass or from the module's cache: the whole pass, and the part spent in
-# the module's own code (the rest is the platform's drawing calls and the host's text drawing
-# inside them). Then the first pass at a new place, the cache empty. The navaids are a real
+# callgrind, with and without leaving out what lies off the surface, with every label and line
+# through the platform's calls (direct:0, the labels by the host's text rasteriser) or drawn by the
+# module into the surface's pixels (direct:1: labels from its cache, solid lines): the whole pass,
+# and the part spent in the module's own code (the rest is the platform's drawing calls and the
+# host's text drawing inside them). Then the first pass at a new place, the label cache empty. The navaids are a real
 # import around Frankfurt from Debian's flightgear-data-base when it is installed, made here into a
 # temporary folder; else the benchmark's generated field.
 #   bash bench/nd_callgrind.sh [build/bin/mirl-bench] [build/bin/mirl-navdata]
@@ -23,8 +24,8 @@ fi
 echo "navaids from: ${MIRL_ND_BENCH_FOLDER:-a generated field}"
 
 printf "%-20s %14s %14s %14s\n" layout pass module platform
-for layout in cull:0/arc:0/cache:0 cull:1/arc:0/cache:0 cull:0/arc:1/cache:0 cull:1/arc:1/cache:0 \
-  cull:0/arc:0/cache:1 cull:1/arc:0/cache:1 cull:0/arc:1/cache:1 cull:1/arc:1/cache:1 first-pass; do
+for layout in cull:0/arc:0/direct:0 cull:1/arc:0/direct:0 cull:0/arc:1/direct:0 cull:1/arc:1/direct:0 \
+  cull:0/arc:0/direct:1 cull:1/arc:0/direct:1 cull:0/arc:1/direct:1 cull:1/arc:1/direct:1 first-pass; do
   out="$work/cg.${layout//[:\/]/-}"
   filter="NdDensestPassFixed/$layout/" n="$passes"
   [[ "$layout" != first-pass ]] || { filter="NdFirstPassFixed/"; n=1; }

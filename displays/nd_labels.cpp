@@ -18,9 +18,14 @@ using platform::HFONT;
 using platform::RECT;
 
 constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
-// The scratch surface: a label's rectangle at the top, the same rectangle below it for the check.
+// The scratch surface: a label's rectangle at the top, the same rectangle below it for the check, a
+// few pixels further right. Each stands clear of the surface's edges, where some systems place text
+// differently; labels that come as close to the map's edges take the DrawTextA path.
 constexpr int32_t kMaxLabelWidth = 256, kMaxLabelHeight = 64;
-constexpr int32_t kScratchWidth = kMaxLabelWidth, kScratchHeight = 2 * kMaxLabelHeight;
+constexpr int32_t kMargin = 8, kCheckShift = 3;
+constexpr int32_t kScratchWidth = kMaxLabelWidth + 2 * kMargin + kCheckShift;
+constexpr int32_t kScratchHeight = 2 * (kMaxLabelHeight + 2 * kMargin);
+constexpr int32_t kCheckTop = kMaxLabelHeight + 3 * kMargin;
 constexpr int32_t kMaxLabelText = 15;
 constexpr int32_t kColumnStep = 8;
 // Enough for the labels of the densest map (5000 navaids with names and frequencies) several times
@@ -246,18 +251,21 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
   const int32_t w = e.width, h = e.height;
   int32_t sw = 0, sh = 0, stride = 0;
   uint32_t* pixels = platform::SurfacePixels(dc, &sw, &sh, &stride);
-  if (pixels == nullptr || sw < w || sh < 2 * kMaxLabelHeight) return;
-  for (int32_t y = 0; y < h; ++y) std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, w, 0u);
+  if (pixels == nullptr || sw < kScratchWidth || sh < kScratchHeight) return;
+  const auto at = [&](uint32_t* p, int32_t left, int32_t top) { return p + static_cast<std::ptrdiff_t>(top) * stride + left; };
+  uint32_t* cell = at(pixels, kMargin, kMargin);
+  for (int32_t y = 0; y < h; ++y) std::fill_n(cell + static_cast<std::ptrdiff_t>(y) * stride, w, 0u);
   platform::SetTextColor(dc, kWhite);
-  RECT rect{0, 0, w, h};
+  RECT rect{kMargin, kMargin, kMargin + w, kMargin + h};
   platform::DrawTextA(dc, text, e.length, &rect, kLabelFormat);
   pixels = platform::SurfacePixels(dc, nullptr, nullptr, nullptr);
   if (pixels == nullptr) return;
+  cell = at(pixels, kMargin, kMargin);
 
   // The lit box; every pixel grey.
   int32_t left = w, top = h, right = 0, bottom = 0;
   for (int32_t y = 0; y < h; ++y) {
-    const uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    const uint32_t* row = cell + static_cast<std::ptrdiff_t>(y) * stride;
     for (int32_t x = 0; x < w; ++x) {
       const uint32_t p = row[x] & kColourBits, m = p & 0xFFu;
       if (p != m * 0x010101u) return;
@@ -282,11 +290,12 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
   uint8_t* out = cache.coverage + cache.coverage_used;
   for (int32_t y = top; y < bottom; ++y) {
     for (int32_t x = left; x < left + columns; ++x)
-      *out++ = x < right ? static_cast<uint8_t>(pixels[static_cast<std::ptrdiff_t>(y) * stride + x]) : 0;
+      *out++ = x < right ? static_cast<uint8_t>(cell[static_cast<std::ptrdiff_t>(y) * stride + x]) : 0;
   }
 
-  // The check: the same label in its colour over a pattern, by DrawTextA and by the coverage.
-  uint32_t* below = pixels + static_cast<std::ptrdiff_t>(kMaxLabelHeight) * stride;
+  // The check: the same label in its colour over a pattern, elsewhere, by DrawTextA and by the
+  // coverage.
+  uint32_t* below = at(pixels, kMargin + kCheckShift, kCheckTop);
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       const uint32_t p = Pattern(x, y);
@@ -295,11 +304,11 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
     }
   }
   platform::SetTextColor(dc, colour);
-  RECT lower{0, kMaxLabelHeight, w, kMaxLabelHeight + h};
+  RECT lower{kMargin + kCheckShift, kCheckTop, kMargin + kCheckShift + w, kCheckTop + h};
   platform::DrawTextA(dc, text, e.length, &lower, kLabelFormat);
   pixels = platform::SurfacePixels(dc, nullptr, nullptr, nullptr);
   if (pixels == nullptr) return;
-  below = pixels + static_cast<std::ptrdiff_t>(kMaxLabelHeight) * stride;
+  below = at(pixels, kMargin + kCheckShift, kCheckTop);
   Shade(cache, e, PixelOf(colour));
   Composite(cache, e, cache.background, w, h, kMaxLabelWidth, 0, 0);
   for (int32_t y = 0; y < h; ++y) {
@@ -348,6 +357,10 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
   if (length <= 0) return length == 0;
   const int64_t w = static_cast<int64_t>(rect.right) - rect.left, h = static_cast<int64_t>(rect.bottom) - rect.top;
   if (length > kMaxLabelText || w <= 0 || h <= 0 || w > kMaxLabelWidth || h > kMaxLabelHeight) return false;
+  // Near the surface's edges the system's own placement is kept.
+  if (rect.left < kMargin || rect.top < kMargin || rect.right > cache.width - kMargin ||
+      rect.bottom > cache.height - kMargin)
+    return false;
   if (std::memchr(text, '\0', static_cast<std::size_t>(length)) != nullptr) return false;
 
   const auto width = static_cast<int32_t>(w), height = static_cast<int32_t>(h);

@@ -11,6 +11,7 @@
 #include "displays/nd_labels.h"
 #include "module/nd_selections.h"
 #include "module/shared_types.h"
+#include "platform/common/lines.h"
 #include "platform/gdi.h"
 
 namespace mirl::displays::nd {
@@ -95,6 +96,21 @@ DrawingObjects CreateDrawingObjects();
 // Deletes those that exist and leaves every handle null.
 void DeleteDrawingObjects(DrawingObjects& objects);
 
+// Solid lines put straight into the surface's pixels, as the platform's LineTo draws them (the same
+// rasteriser here, the system's GDI rules there), instead of a call per line: a drawing pass sets it
+// up when its surface's pixels can be had. Lines of other pens, and lines reaching off the surface,
+// still go through the calls, the position handed over first.
+struct DirectLines {
+  platform::PixelBuffer pixels{};
+  bool on = false;
+  bool solid = false; // the pen selected last is solid, in `ink`
+  uint32_t ink = 0;
+  int32_t x = 0, y = 0; // the current position
+  bool position_owed = false; // not yet given to the device context
+  bool system_drew = false;   // a call drew since the pixels were last written here
+  int32_t drawn = 0;          // lines drawn into the pixels since the start
+};
+
 struct Canvas {
   const DrawingCalls* calls;
   platform::HDC dc;
@@ -104,6 +120,8 @@ struct Canvas {
   // Labels from kept coverage of the host's text (the picture is the same); null: every label by
   // DrawTextA. A drawing pass names its surface as the cache's target itself.
   LabelCache* labels = nullptr;
+  // Solid lines into the pixels (the picture is the same); null: every line by LineTo.
+  DirectLines* lines = nullptr;
 };
 
 // What the map is drawn from besides its tables.
@@ -144,6 +162,11 @@ void DrawNavaids(const Canvas& canvas, const MapInputs& in, std::span<const NavD
                  int32_t navaid_count);
 void DrawFlightPlan(const Canvas& canvas, const MapInputs& in, std::span<const FlightPlanEntry> entries,
                     int32_t count);
+
+// Starts the direct lines on the canvas's surface, when its pixels can be had; ends them, handing
+// the device context the position they left. A drawing pass does both itself.
+void StartDirectLines(const Canvas& canvas);
+void EndDirectLines(const Canvas& canvas);
 
 // Everything one drawing pass draws from besides its inputs.
 struct MapData {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/lines.h"
+
 namespace platform {
 
 enum class ObjectKind { Pen, Brush, Font };
@@ -199,14 +201,6 @@ int64_t CeilQuotient(Wide a, Wide b) {
   return q < kWord ? static_cast<int64_t>(q) : static_cast<int64_t>(kWord);
 }
 
-// The octants whose halfway pixels GDI takes away from the start: 3, 5, 6 and 8 (with y down, 1 is
-// right and a little down, 2 down and a little right, and so on anticlockwise on the screen).
-bool TiesAwayFromStart(int64_t dx, int64_t dy) {
-  if (dy > 0) return dx <= 0 && -dx <= dy; // 3; not 1, 2 or 4
-  if (dx < 0) return true;                 // 5 and 6
-  return dx > -dy;                         // 8; not 7
-}
-
 void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const GdiObject* pen = dc.pen;
   const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
@@ -221,23 +215,9 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   const bool inside = x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height &&
                       y1 < dc.height;
   if (inside && pen->style == PS_SOLID) {
-    // The common case, a solid line with both ends on the surface: every step on it, stepped by
-    // the rounding rule below from the first pixel, nothing to cut.
-    const int64_t width = dc.width;
-    const int64_t major_stride = x_major ? (dx < 0 ? -1 : 1) : (dy < 0 ? -width : width);
-    const int64_t minor_stride = x_major ? (dy < 0 ? -width : width) : (dx < 0 ? -1 : 1);
-    const int64_t rise = 2 * (x_major ? ady : adx), run = 2 * n;
-    const uint32_t ink = PixelOf(pen->colour);
-    uint32_t* at = dc.pixels.data() + y0 * width + x0;
-    int64_t remainder = tie;
-    for (int64_t i = 0; i < n; ++i) {
-      *at = ink;
-      at += major_stride;
-      if ((remainder += rise) >= run) {
-        remainder -= run;
-        at += minor_stride;
-      }
-    }
+    // The common case, a solid line with both ends on the surface: nothing to cut.
+    SolidLineInside({.pixels = dc.pixels.data(), .width = dc.width, .height = dc.height, .stride = dc.width},
+                    PixelOf(pen->colour), x0, y0, x1, y1);
     dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % kSolidPhases);
     return;
   }

@@ -310,13 +310,15 @@ TEST(NdMapFlightPlan, ShownInPlanAndInNavOrArcWithConstraints) {
 struct Scene {
   bool cull = true;
   LabelCache* labels = nullptr;
+  DirectLines* lines = nullptr;
   int passes = 1;
 };
 std::vector<uint32_t> Pixels(Scene scene) {
   simhost::render::InstallTextRasteriser();
   platform::HDC dc = platform::CreateSurfaceDC(200, 209);
   DrawingObjects objects = CreateDrawingObjects();
-  const Canvas canvas{.calls = &kPlatformCalls, .dc = dc, .objects = &objects, .cull = scene.cull, .labels = scene.labels};
+  const Canvas canvas{.calls = &kPlatformCalls, .dc = dc, .objects = &objects, .cull = scene.cull, .labels = scene.labels,
+                      .lines = scene.lines};
   platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
   platform::SetBkMode(dc, platform::TRANSPARENT);
   MapInputs in = Inputs(NdMode::Nav);
@@ -346,9 +348,11 @@ std::vector<uint32_t> Pixels(Scene scene) {
     if (scene.labels != nullptr) LabelTarget(*scene.labels, dc);
     platform::SelectObject(dc, objects.label_font);
     if (scene.labels != nullptr) NoteLabelFont(*scene.labels, objects.label_font);
+    StartDirectLines(canvas);
     DrawTraffic(canvas, in, traffic, 96);
     DrawNavaids(canvas, in, navaids, static_cast<int32_t>(navaids.size()));
     DrawFlightPlan(canvas, in, plan, 100);
+    EndDirectLines(canvas);
   }
   if (scene.labels != nullptr) LabelTarget(*scene.labels, nullptr);
 
@@ -389,6 +393,20 @@ TEST(NdMapLabels, FromTheCacheArePixelForPixelTheHostsText) {
   EXPECT_GT(stats.kept, 20) << "names, frequencies, traffic and waypoint labels";
   EXPECT_EQ(stats.refused, 0);
   EXPECT_EQ(stats.made, stats.kept) << "each label made once, whatever its place and pass";
+}
+
+// Solid lines put straight into the pixels, and those reaching off the surface or dotted still
+// drawn by LineTo from the position handed over, give the picture LineTo gives for all of them.
+TEST(NdMapDirectLines, GiveThePicturesOfLineTo) {
+  DirectLines lines;
+  const std::vector<uint32_t> drawn = Pixels({.passes = 2}), direct = Pixels({.lines = &lines, .passes = 2});
+  ASSERT_EQ(drawn.size(), direct.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != direct[i];
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(lines.drawn, 500) << "most lines went into the pixels";
+  EXPECT_FALSE(lines.on);
+  EXPECT_FALSE(lines.position_owed) << "the device context was given the last position";
 }
 
 } // namespace
