@@ -19,8 +19,8 @@ using platform::RECT;
 
 constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
 // The scratch surface: a label's rectangle at the top, the same rectangle below it for the check, a
-// few pixels further right. Each stands clear of the surface's edges, where some systems place text
-// differently; labels that come as close to the map's edges take the DrawTextA path.
+// few pixels further right. Each stands clear of the surface's left edge, near which some systems
+// place text differently; labels that come as close to the map's left edge take the DrawTextA path.
 constexpr int32_t kMaxLabelWidth = 256, kMaxLabelHeight = 64;
 constexpr int32_t kMargin = 8, kCheckShift = 3;
 constexpr int32_t kScratchWidth = kMaxLabelWidth + 2 * kMargin + kCheckShift;
@@ -357,10 +357,11 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
   if (length <= 0) return length == 0;
   const int64_t w = static_cast<int64_t>(rect.right) - rect.left, h = static_cast<int64_t>(rect.bottom) - rect.top;
   if (length > kMaxLabelText || w <= 0 || h <= 0 || w > kMaxLabelWidth || h > kMaxLabelHeight) return false;
-  // Near the surface's edges the system's own placement is kept.
-  if (rect.left < kMargin || rect.top < kMargin || rect.right > cache.width - kMargin ||
-      rect.bottom > cache.height - kMargin)
-    return false;
+  // The text stays inside its rectangle: one wholly off the surface shows nothing.
+  if (rect.right <= 0 || rect.bottom <= 0 || rect.left >= cache.width || rect.top >= cache.height) return true;
+  // Text starting near or beyond the surface's left edge some systems place differently: there the
+  // system's own drawing is kept.
+  if (rect.left < kMargin) return false;
   if (std::memchr(text, '\0', static_cast<std::size_t>(length)) != nullptr) return false;
 
   const auto width = static_cast<int32_t>(w), height = static_cast<int32_t>(h);
