@@ -43,7 +43,7 @@ struct Entry {
   int16_t width, height; // of the label's rectangle
   uint8_t length;
   Kept kept;
-  char text[kMaxLabelText];
+  uint64_t text[2]; // the text's bytes, then zeros, its length in the last byte
   // The box of the label's lit pixels inside its rectangle, and where its coverage starts.
   int16_t left, top, columns, rows;
   uint32_t offset;
@@ -102,9 +102,7 @@ void Shade(LabelCache& cache, Entry& e, uint32_t source) {
 
 // One row of a label: columns c ... last - 1 of its coverage m and shaded share over the row's
 // pixels. Returns where it stopped; the columns left, fewer than its step, are the caller's.
-using RowFn = int64_t (*)(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c, int64_t last);
-
-int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c, int64_t last) {
+inline int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c, int64_t last) {
   for (; c < last; ++c) {
     const uint32_t a = m[c];
     if (a != 0) row[c] = shaded[c] + Scale(row[c], 255 - a);
@@ -132,7 +130,7 @@ int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int6
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_add_epi8(kept, share));
 }
 
-[[gnu::target("sse2")]] int64_t RowByFour(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
+[[gnu::target("sse2")]] inline int64_t RowByFour(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
                                           int64_t last) {
   for (; c + 4 <= last; c += 4) {
     uint32_t four;
@@ -165,7 +163,7 @@ int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int6
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_add_epi8(kept, share));
 }
 
-[[gnu::target("avx2")]] int64_t RowByEight(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
+[[gnu::target("avx2")]] inline int64_t RowByEight(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
                                            int64_t last) {
   for (; c + 8 <= last; c += 8) {
     uint64_t eight;
@@ -176,44 +174,93 @@ int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int6
 }
 #endif
 
-RowFn WidestRow() {
-#if defined(__i386__) || defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return RowByEight;
-  if (__builtin_cpu_supports("sse2")) return RowByFour;
-#endif
-  return RowByPixel;
+// Where the entry's coverage, with its rectangle's top left at (x, y), lies inside width x height.
+struct Clipped {
+  int64_t left, top, first_row, last_row, first_column, last_column;
+  bool Empty() const { return first_row >= last_row || first_column >= last_column; }
+};
+inline Clipped Clip(const Entry& e, int32_t width, int32_t height, int64_t x, int64_t y) {
+  const int64_t left = x + e.left, top = y + e.top;
+  return {.left = left,
+          .top = top,
+          .first_row = std::max<int64_t>(0, -top),
+          .last_row = std::min<int64_t>(e.rows, height - top),
+          .first_column = std::max<int64_t>(0, -left),
+          .last_column = std::min<int64_t>(e.columns, width - left)};
 }
-const RowFn WideRow = WidestRow();
 
 // Puts the entry's coverage in its shaded colour on the pixels, with its rectangle's top left at
-// (x, y), as far as it lies inside width x height.
-void Composite(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width, int32_t height,
-               int32_t stride, int64_t x, int64_t y) {
-  const int64_t left = x + e.left, top = y + e.top;
-  const int64_t first_row = std::max<int64_t>(0, -top), last_row = std::min<int64_t>(e.rows, height - top);
-  const int64_t first_column = std::max<int64_t>(0, -left), last_column = std::min<int64_t>(e.columns, width - left);
-  if (first_row >= last_row || first_column >= last_column) return;
-  for (int64_t r = first_row; r < last_row; ++r) {
+// (x, y), as far as it lies inside width x height: by the widest steps the processor has (chosen
+// when the module loads), whole rows in one function.
+template <typename Row>
+[[gnu::always_inline]] inline void CompositeRows(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width,
+                                                 int32_t height, int32_t stride, int64_t x, int64_t y, Row wide_row) {
+  const Clipped k = Clip(e, width, height, x, y);
+  if (k.Empty()) return;
+  for (int64_t r = k.first_row; r < k.last_row; ++r) {
     const uint8_t* m = cache.coverage + e.offset + r * e.columns;
     const uint32_t* shaded = cache.shaded + e.offset + r * e.columns;
-    uint32_t* row = pixels + (top + r) * stride + left;
-    RowByPixel(row, m, shaded, WideRow(row, m, shaded, first_column, last_column), last_column);
+    uint32_t* row = pixels + (k.top + r) * stride + k.left;
+    RowByPixel(row, m, shaded, wide_row(row, m, shaded, k.first_column, k.last_column), k.last_column);
   }
 }
 
-uint64_t Hash(HFONT font, int32_t width, int32_t height, const char* text, int32_t length) {
-  uint64_t h = 1469598103934665603ull;
-  const auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  mix(reinterpret_cast<uintptr_t>(font));
-  mix(static_cast<uint64_t>(width) << 16 ^ static_cast<uint64_t>(height));
-  for (int32_t i = 0; i < length; ++i) mix(static_cast<unsigned char>(text[i]));
-  return h ^ (h >> 29);
+using CompositeFn = void (*)(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width, int32_t height,
+                             int32_t stride, int64_t x, int64_t y);
+
+inline int64_t NoWideRow(uint32_t*, const uint8_t*, const uint32_t*, int64_t c, int64_t) { return c; }
+
+void CompositeByPixel(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width, int32_t height,
+                      int32_t stride, int64_t x, int64_t y) {
+  CompositeRows(cache, e, pixels, width, height, stride, x, y, NoWideRow);
 }
 
-bool Same(const Entry& e, HFONT font, int32_t width, int32_t height, const char* text, int32_t length) {
-  return e.font == font && e.width == width && e.height == height && e.length == length &&
-         std::memcmp(e.text, text, static_cast<std::size_t>(length)) == 0;
+#if defined(__i386__) || defined(__x86_64__)
+[[gnu::target("sse2")]] void CompositeByFour(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width,
+                                             int32_t height, int32_t stride, int64_t x, int64_t y) {
+  CompositeRows(cache, e, pixels, width, height, stride, x, y, RowByFour);
+}
+
+[[gnu::target("avx2")]] void CompositeByEight(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width,
+                                              int32_t height, int32_t stride, int64_t x, int64_t y) {
+  CompositeRows(cache, e, pixels, width, height, stride, x, y, RowByEight);
+}
+#endif
+
+CompositeFn Widest() {
+#if defined(__i386__) || defined(__x86_64__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return CompositeByEight;
+  if (__builtin_cpu_supports("sse2")) return CompositeByFour;
+#endif
+  return CompositeByPixel;
+}
+const CompositeFn Composite = Widest();
+
+// A label's text as two words: its bytes, zeros after them, and its length in the last byte.
+// False for a text with a zero byte, which DrawTextA would draw as it is and no key can tell.
+bool KeyOf(const char* text, int32_t length, uint64_t (&key)[2]) {
+  unsigned char bytes[sizeof key] = {};
+  for (int32_t i = 0; i < length; ++i) {
+    if (text[i] == '\0') return false;
+    bytes[i] = static_cast<unsigned char>(text[i]);
+  }
+  bytes[sizeof bytes - 1] = static_cast<unsigned char>(length);
+  std::memcpy(key, bytes, sizeof key);
+  return true;
+}
+
+uint64_t Hash(HFONT font, int32_t width, int32_t height, const uint64_t (&key)[2]) {
+  uint64_t h = reinterpret_cast<uintptr_t>(font) * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&](uint64_t v) { h = (h ^ v) * 0xBF58476D1CE4E5B9ull; h ^= h >> 31; };
+  mix(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+  mix(key[0]);
+  mix(key[1]);
+  return h;
+}
+
+bool Same(const Entry& e, HFONT font, int32_t width, int32_t height, const uint64_t (&key)[2]) {
+  return e.text[0] == key[0] && e.text[1] == key[1] && e.font == font && e.width == width && e.height == height;
 }
 
 void Clear(LabelCache& cache) {
@@ -362,12 +409,13 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
   // Text starting near or beyond the surface's left edge some systems place differently: there the
   // system's own drawing is kept.
   if (rect.left < kMargin) return false;
-  if (std::memchr(text, '\0', static_cast<std::size_t>(length)) != nullptr) return false;
+  uint64_t key[2];
+  if (!KeyOf(text, length, key)) return false;
 
   const auto width = static_cast<int32_t>(w), height = static_cast<int32_t>(h);
-  const uint64_t hash = Hash(font, width, height, text, length);
+  const uint64_t hash = Hash(font, width, height, key);
   std::size_t i = hash & (kSlots - 1);
-  while (cache.slots[i].kept != Kept::Empty && !Same(cache.slots[i], font, width, height, text, length))
+  while (cache.slots[i].kept != Kept::Empty && !Same(cache.slots[i], font, width, height, key))
     i = (i + 1) & (kSlots - 1);
   Entry* e = &cache.slots[i];
   if (e->kept == Kept::Empty) {
@@ -380,7 +428,8 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
     e->width = static_cast<int16_t>(width);
     e->height = static_cast<int16_t>(height);
     e->length = static_cast<uint8_t>(length);
-    std::memcpy(e->text, text, static_cast<std::size_t>(length));
+    e->text[0] = key[0];
+    e->text[1] = key[1];
     ++cache.used;
     Make(cache, *e, colour, text);
     (e->kept == Kept::Coverage ? cache.stats.kept : cache.stats.refused)++;
