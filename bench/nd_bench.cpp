@@ -58,11 +58,15 @@ void NdDensestPass(benchmark::State& state) {
   counted = {};
   // Not counted by callgrind: the pass that counts the calls, which also finds the fonts and, with
   // the cache, makes every label (NdFirstPass measures that).
-  DrawMapPass({.calls = &kCounting, .dc = scene.dc, .objects = &scene.objects, .cull = cull, .labels = labels,
-               .lines = direct},
-              scene.in, data);
-  const Canvas canvas{
-      .calls = &kPlatformCalls, .dc = scene.dc, .objects = &scene.objects, .cull = cull, .labels = labels, .lines = direct};
+  DrawMapPass(
+      {.calls = &kCounting, .dc = scene.dc, .objects = &scene.objects, .cull = cull, .labels = labels, .lines = direct},
+      scene.in, data);
+  const Canvas canvas{.calls = &kPlatformCalls,
+                      .dc = scene.dc,
+                      .objects = &scene.objects,
+                      .cull = cull,
+                      .labels = labels,
+                      .lines = direct};
   for (auto _ : state) benchmark::DoNotOptimize(MeasuredPass(canvas, scene.in, data));
   if (labels != nullptr) {
     state.counters["labels_kept"] = Stats(*labels).kept;

@@ -22,7 +22,6 @@ namespace nd_bench {
 using namespace mirl::displays::nd;
 namespace gps = host::gps;
 
-
 inline constexpr double kCentreLatitude = 50.03, kCentreLongitude = 8.57; // Frankfurt
 inline constexpr int32_t kRangeNm = 320;
 inline constexpr double kMetresPerNm = 1852.0;
@@ -54,7 +53,7 @@ inline std::vector<mirl::NavDataRecord> Navaids(const char* folder) {
     r.longitude_deg = kCentreLongitude + lon(random);
     // In the proportions of a real import: mostly intersections.
     const int k = static_cast<int>(i % 20);
-    r.kind = static_cast<int32_t>(k < 13 ? mirl::NavDataKind::Intersection
+    r.kind = static_cast<int32_t>(k < 13   ? mirl::NavDataKind::Intersection
                                   : k < 16 ? mirl::NavDataKind::Airport
                                   : k < 18 ? mirl::NavDataKind::Ndb
                                   : k < 19 ? mirl::NavDataKind::Vor
@@ -72,7 +71,8 @@ struct GpsBlock {
     for (int i = 0; i < mirl::kFlightPlanCapacity; ++i) {
       uint8_t* e = entries.data() + static_cast<std::size_t>(i) * gps::kEntrySize;
       const uint32_t size = gps::kEntrySize;
-      const double lat_deg = kCentreLatitude - 4.5 + i * 0.09, lon_deg = kCentreLongitude + (i % 2 ? 3.0 : -3.0) - i * 0.02;
+      const double lat_deg = kCentreLatitude - 4.5 + i * 0.09,
+                   lon_deg = kCentreLongitude + (i % 2 ? 3.0 : -3.0) - i * 0.02;
       const int64_t lat = std::llround(lat_deg * gps::kLatitudeUnitsPerDegree * gps::kFixedPointOne);
       const int64_t lon = std::llround(lon_deg * gps::kLongitudeUnitsPerDegree * gps::kFixedPointOne);
       std::memcpy(e + gps::kEntrySizeOffset, &size, 4);

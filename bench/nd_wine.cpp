@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> by_calls;
     for (const Labels kind : {Labels::None, Labels::DrawText, Labels::CachedOnly, Labels::LinesOnly, Labels::Cached}) {
       const Timing t = Time(style, kind, folder, passes);
-      const char* name = kind == Labels::None       ? "no navaid labels"
-                         : kind == Labels::DrawText ? "DrawTextA every pass"
+      const char* name = kind == Labels::None         ? "no navaid labels"
+                         : kind == Labels::DrawText   ? "DrawTextA every pass"
                          : kind == Labels::CachedOnly ? "labels by the module"
-                         : kind == Labels::LinesOnly ? "lines by the module"
-                                                    : "by the module";
+                         : kind == Labels::LinesOnly  ? "lines by the module"
+                                                      : "by the module";
       std::printf("%-6s %-22s %10.2f %8d %8d\n", style == NdMapStyle::Arc ? "arc" : "rose", name, t.ms_per_pass,
                   t.labels.kept, t.labels.refused);
       if (kind == Labels::DrawText) by_calls = t.picture;

@@ -101,7 +101,8 @@ void DrawMap(mirl::GaugeRow* gauge) {
   const auto dc = static_cast<platform::HDC>(surface.dc);
   const MapInputs in = ReadInputs(surface);
 
-  const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
+  const Canvas canvas = {
+      .calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
   State.TrafficAlert = DrawMapPass(canvas, in,
                                    {.gps_block = GpsDataBlock,
                                     .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,

@@ -131,7 +131,7 @@ inline int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shade
 }
 
 [[gnu::target("sse2")]] inline int64_t RowByFour(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
-                                          int64_t last) {
+                                                 int64_t last) {
   for (; c + 4 <= last; c += 4) {
     uint32_t four;
     std::memcpy(&four, m + c, sizeof four);
@@ -152,8 +152,8 @@ inline int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shade
   const __m128i second = _mm_shuffle_epi8(coverage, _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7));
   const __m256i all = _mm256_set1_epi16(0xFF);
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
-  const __m256i kept_first = ScaleLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)),
-                                        _mm256_xor_si256(_mm256_cvtepu8_epi16(first), all));
+  const __m256i kept_first =
+      ScaleLanes(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(d)), _mm256_xor_si256(_mm256_cvtepu8_epi16(first), all));
   const __m256i kept_second = ScaleLanes(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1)),
                                          _mm256_xor_si256(_mm256_cvtepu8_epi16(second), all));
   // Packing works within each half of the register: pixels 0 1 4 5 2 3 6 7, put back in order.
@@ -164,7 +164,7 @@ inline int64_t RowByPixel(uint32_t* row, const uint8_t* m, const uint32_t* shade
 }
 
 [[gnu::target("avx2")]] inline int64_t RowByEight(uint32_t* row, const uint8_t* m, const uint32_t* shaded, int64_t c,
-                                           int64_t last) {
+                                                  int64_t last) {
   for (; c + 8 <= last; c += 8) {
     uint64_t eight;
     std::memcpy(&eight, m + c, sizeof eight);
@@ -193,8 +193,9 @@ inline Clipped Clip(const Entry& e, int32_t width, int32_t height, int64_t x, in
 // (x, y), as far as it lies inside width x height: by the widest steps the processor has (chosen
 // when the module loads), whole rows in one function.
 template <typename Row>
-[[gnu::always_inline]] inline void CompositeRows(const LabelCache& cache, const Entry& e, uint32_t* pixels, int32_t width,
-                                                 int32_t height, int32_t stride, int64_t x, int64_t y, Row wide_row) {
+[[gnu::always_inline]] inline void CompositeRows(const LabelCache& cache, const Entry& e, uint32_t* pixels,
+                                                 int32_t width, int32_t height, int32_t stride, int64_t x, int64_t y,
+                                                 Row wide_row) {
   const Clipped k = Clip(e, width, height, x, y);
   if (k.Empty()) return;
   for (int64_t r = k.first_row; r < k.last_row; ++r) {
@@ -252,7 +253,10 @@ bool KeyOf(const char* text, int32_t length, uint64_t (&key)[2]) {
 
 uint64_t Hash(HFONT font, int32_t width, int32_t height, const uint64_t (&key)[2]) {
   uint64_t h = reinterpret_cast<uintptr_t>(font) * 0x9E3779B97F4A7C15ull;
-  const auto mix = [&](uint64_t v) { h = (h ^ v) * 0xBF58476D1CE4E5B9ull; h ^= h >> 31; };
+  const auto mix = [&](uint64_t v) {
+    h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  };
   mix(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
   mix(key[0]);
   mix(key[1]);
@@ -299,7 +303,9 @@ void Make(LabelCache& cache, Entry& e, COLORREF colour, const char* text) {
   int32_t sw = 0, sh = 0, stride = 0;
   uint32_t* pixels = platform::SurfacePixels(dc, &sw, &sh, &stride);
   if (pixels == nullptr || sw < kScratchWidth || sh < kScratchHeight) return;
-  const auto at = [&](uint32_t* p, int32_t left, int32_t top) { return p + static_cast<std::ptrdiff_t>(top) * stride + left; };
+  const auto at = [&](uint32_t* p, int32_t left, int32_t top) {
+    return p + static_cast<std::ptrdiff_t>(top) * stride + left;
+  };
   uint32_t* cell = at(pixels, kMargin, kMargin);
   for (int32_t y = 0; y < h; ++y) std::fill_n(cell + static_cast<std::ptrdiff_t>(y) * stride, w, 0u);
   platform::SetTextColor(dc, kWhite);
@@ -419,7 +425,8 @@ bool DrawLabel(LabelCache& cache, HDC dc, const char* text, int32_t length, cons
     i = (i + 1) & (kSlots - 1);
   Entry* e = &cache.slots[i];
   if (e->kept == Kept::Empty) {
-    if (cache.used >= kMaxKept || cache.coverage_used + static_cast<std::size_t>((w + kColumnStep) * h) > kCoverageBytes) {
+    if (cache.used >= kMaxKept ||
+        cache.coverage_used + static_cast<std::size_t>((w + kColumnStep) * h) > kCoverageBytes) {
       Clear(cache);
       i = hash & (kSlots - 1);
       e = &cache.slots[i];

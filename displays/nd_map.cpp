@@ -362,8 +362,8 @@ bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRe
     Box box = {p.x - s, p.y - s, p.x + s + 1, p.y + s + 1};
     box.Add(rect.left, rect.top, rect.right, rect.bottom);
     if (!Visible(c, f, box)) continue;
-    SelectPen(c, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey, near ? colour::White : colour::Grey,
-              true);
+    SelectPen(c, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey,
+              near ? colour::White : colour::Grey, true);
     TextColour(c, near ? colour::Amber : colour::Grey);
     Diamond(c, p.x, p.y, s);
     Label(c, text, length, rect);
@@ -379,7 +379,8 @@ PointTrig NavaidTrig[kNearbyNavaidCapacity];
 const PointTrig& TrigOfNavaid(std::size_t i, const NavDataRecord& n) {
   PointTrig& t = NavaidTrig[i];
   // A NaN never equals itself: such a place is worked out every time, as it should be.
-  if (t.latitude_deg != n.latitude_deg || t.longitude_deg != n.longitude_deg) t = TrigOf({n.latitude_deg, n.longitude_deg});
+  if (t.latitude_deg != n.latitude_deg || t.longitude_deg != n.longitude_deg)
+    t = TrigOf({n.latitude_deg, n.longitude_deg});
   return t;
 }
 } // namespace

@@ -11,8 +11,8 @@
 #include "displays/nd_labels.h"
 #include "module/nd_selections.h"
 #include "module/shared_types.h"
-#include "platform/common/lines.h"
 #include "platform/gdi.h"
+#include "platform/lines.h"
 
 namespace mirl::displays::nd {
 
@@ -105,7 +105,7 @@ struct DirectLines {
   bool on = false;
   bool solid = false; // the pen selected last is solid, in `ink`
   uint32_t ink = 0;
-  int32_t x = 0, y = 0; // the current position
+  int32_t x = 0, y = 0;       // the current position
   bool position_owed = false; // not yet given to the device context
   bool system_drew = false;   // a call drew since the pixels were last written here
   int32_t drawn = 0;          // lines drawn into the pixels since the start

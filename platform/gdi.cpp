@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/common/lines.h"
+#include "platform/lines.h"
 
 namespace platform {
 
@@ -212,8 +212,8 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   }
   const bool x_major = adx >= ady;
   const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
-  const bool inside = x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height &&
-                      y1 < dc.height;
+  const bool inside =
+      x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height && y1 < dc.height;
   if (inside && pen->style == PS_SOLID) {
     // The common case, a solid line with both ends on the surface: nothing to cut.
     SolidLineInside({.pixels = dc.pixels.data(), .width = dc.width, .height = dc.height, .stride = dc.width},

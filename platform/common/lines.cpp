@@ -1,4 +1,4 @@
-#include "platform/common/lines.h"
+#include "platform/lines.h"
 
 #include <algorithm>
 #include <cstddef>

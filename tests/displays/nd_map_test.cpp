@@ -317,7 +317,11 @@ std::vector<uint32_t> Pixels(Scene scene) {
   simhost::render::InstallTextRasteriser();
   platform::HDC dc = platform::CreateSurfaceDC(200, 209);
   DrawingObjects objects = CreateDrawingObjects();
-  const Canvas canvas{.calls = &kPlatformCalls, .dc = dc, .objects = &objects, .cull = scene.cull, .labels = scene.labels,
+  const Canvas canvas{.calls = &kPlatformCalls,
+                      .dc = dc,
+                      .objects = &objects,
+                      .cull = scene.cull,
+                      .labels = scene.labels,
                       .lines = scene.lines};
   platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
   platform::SetBkMode(dc, platform::TRANSPARENT);
@@ -332,7 +336,8 @@ std::vector<uint32_t> Pixels(Scene scene) {
       const auto kind = static_cast<NavDataKind>(n % 5);
       static const char* const kNames[] = {"ABCDE", "NIZ", "WW", "MJ", "AB1C2", "RIVRA", "KLOWW", "X"};
       static const char* const kFrequencies[] = {"112.40", "386", "1017.5", "117.15", "113.80"};
-      navaids.push_back(Navaid(kind, kNames[n % 8], kind == NavDataKind::Ils ? "109.95" : kFrequencies[n % 5], lat, lon, 45));
+      navaids.push_back(
+          Navaid(kind, kNames[n % 8], kind == NavDataKind::Ils ? "109.95" : kFrequencies[n % 5], lat, lon, 45));
     }
   }
   std::vector<TrafficRecord> traffic;
