@@ -390,7 +390,7 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
   // What has gone to the trace is forgotten, but for the events and sounds an expectation may still
   // look for, so that a scenario of any length runs in the same memory.
   const auto flush = [&] {
-    cursor.Flush(host, trace);
+    if (trace) cursor.Flush(host, trace);
     if (host.Journal().empty()) return;
     host.ForgetRecords(event_mark, sound_mark);
     cursor.Restart();
@@ -406,7 +406,7 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
       for (std::size_t i = 1; i < w.size(); ++i) what += (i > 1 ? " " : "") + w[i];
       ++result.expectations;
       flush();
-      trace(TraceExpectation(host.Time(), c.line, what, ok, actual));
+      if (trace) trace(TraceExpectation(host.Time(), c.line, what, ok, actual));
       if (!ok) result.failures.push_back(scenario.file + ":" + std::to_string(c.line) + ": expected " + what + ", but got " + actual);
     };
     try {
@@ -496,20 +496,22 @@ ScenarioResult RunScenario(const Scenario& scenario, Host& host, const TraceSink
       } else if (verb == "probe" && w[1] == "text" && w.size() > 3) {
         const std::string text = host.TextOf(w[2], w[3]);
         flush();
-        trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
+        if (trace) trace(TraceProbe(host.Time(), w[2] + " " + w[3], text));
       } else if (verb == "probe" && w[1] == "variable") {
         flush();
         for (std::size_t i = 2; i < w.size(); ++i) {
           const int32_t n = VariableNumber(w[i]);
           const auto* info = host::FindVariable(n);
-          trace(TraceProbe(host.Time(), w[i],
+          if (trace)
+            trace(
+                TraceProbe(host.Time(), w[i],
                            info && info->kind == host::VarKind::Text ? host.GetText(info->var) : Number(host.Get(n))));
         }
       } else if (verb == "probe") {
         const auto value = host.ProbeState(w[1]);
         if (!value) throw Error(NoState(host, w[1]));
         flush();
-        trace(TraceProbe(host.Time(), w[1], *value));
+        if (trace) trace(TraceProbe(host.Time(), w[1], *value));
       } else if (verb == "expect") {
         const std::string& what = w[1];
         if (what == "text") {
