@@ -20,6 +20,7 @@
 #include "displays/nd_map.h"
 #include "fms/navdb.h"
 #include "host/gps_data.h"
+#include "host/units.h"
 #include "module/palette.h"
 #include "module/shared_types.h"
 
@@ -30,7 +31,7 @@ namespace gps = host::gps;
 
 constexpr double kCentreLatitude = 50.03, kCentreLongitude = 8.57; // Frankfurt
 constexpr int32_t kRangeNm = 320;
-constexpr double kMetresPerNm = 1852.0;
+constexpr double kMetresPerNm = host::units::kMetresPerNauticalMile;
 constexpr int32_t kSurfaceWidth = 300, kSurfaceHeight = 314; // the default panel's ND at 318 x 314
 
 std::vector<mirl::NavDataRecord> Navaids() {

@@ -4,12 +4,12 @@
 #include "ecam/ewd_geometry.h"
 #include "ecam/ewd_updates.h"
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 
 namespace mirl::ecam::ewd {
 
@@ -33,7 +33,7 @@ using host::Var;
 constexpr double kPercent = 100.0;
 constexpr double kReverserDeployed = 0.1;
 constexpr double kRankineToFahrenheit = 459.67, kFahrenheitZero = 32.0, kCelsiusPerFahrenheit = 5.0 / 9.0;
-constexpr double kKilogramsPerPound = 0.4536;
+using host::units::kKilogramsPerPound;
 constexpr int32_t kRedFuelKg = 1000, kAmberFuelKg = 3000;
 // Dial frame pictures: 0 engine stopped, then N1 and EGT of engine 1, N1 and EGT of engine 2.
 constexpr double kDialStopped = 0.0;
@@ -75,7 +75,7 @@ void IntegrateFuelUsed(int engine, double kg_per_hour) {
   const double now = SimulationTime();
   double& previous = previousFuelTime[engine];
   if (previous != 0.0 && Running(engine)) {
-    const double used = kg_per_hour * (now - previous) / units::kSecondsPerHour;
+    const double used = kg_per_hour * (now - previous) / host::units::kSecondsPerHour;
     // Only ever more: a clock set back, or a flow that cannot be, adds nothing.
     if (std::isfinite(used) && used > 0.0) (engine == 0 ? State.FuelUsed1 : State.FuelUsed2) += used;
   }
@@ -218,8 +218,9 @@ double Reverser(mirl::ElementRow*) {
 }
 
 double FuelOnBoard(mirl::ElementRow* e) {
-  const double fob = (Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) +
-                      Real(Var::CentreTankQuantity_gal)) * units::kKilogramsPerGallon;
+  const double fob =
+      (Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) + Real(Var::CentreTankQuantity_gal)) *
+      host::units::kKilogramsPerGallon;
   State.FuelOnBoardKg = TruncateToInt(fob);
   SHOW(e, "%6d", State.FuelOnBoardKg);
   Colour(e, fob < kRedFuelKg ? colour::Red : fob < kAmberFuelKg ? colour::Amber : colour::Green);

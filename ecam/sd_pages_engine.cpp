@@ -4,6 +4,7 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "host/units.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/palette.h"
@@ -14,7 +15,7 @@ namespace {
 
 using host::Var;
 
-constexpr double kOilQuantityRaw = 16384.0; // host oil quantity of a full tank
+constexpr double kOilQuantityRaw = host::units::kFullOilQuantity;
 constexpr double kOilPressureRaw = 40000.0; // host oil pressure at full scale
 
 constexpr Var kOilQuantity[2] = {Var::Engine1OilQuantity_raw, Var::Engine2OilQuantity_raw};

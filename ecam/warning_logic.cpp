@@ -28,15 +28,15 @@
 #include <cstring>
 #include <iterator>
 
-#include "module/flap_table.h"
-#include "module/message_list.h"
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
+#include "module/flap_table.h"
 #include "module/fsuipc.h"
 #include "module/host_access.h"
+#include "module/message_list.h"
 #include "module/numeric.h"
-#include "module/units.h"
 
 namespace mirl::ecam {
 namespace {
@@ -62,7 +62,7 @@ constexpr int32_t kInsufficientFuelKg = 3000;
 constexpr int32_t kLowFuelKg = 1000;
 constexpr double kEngineOffN1 = 10.0;
 constexpr double kEngineRunningN1 = 1.0;
-constexpr int32_t kGearDownLockedPosition = 16383;
+constexpr int32_t kGearDownLockedPosition = static_cast<int32_t>(host::units::kLastPosition);
 constexpr double kGearWarningAirspeedKt = 250.0;
 constexpr double kConfigCautionDelayS = 1.0;
 constexpr double kBatteryDelayS = 20.0;
@@ -125,8 +125,9 @@ Aircraft ReadAircraft() {
   a.electrical_failure = Integer(Var::ElectricalFailure_bool) != 0;
   a.vacuum_failure = Integer(Var::VacuumFailure_bool) != 0;
   a.oil_pressure_failure = Integer(Var::OilPressureFailure_bool) != 0;
-  a.fuel_kg = TruncateToInt((Real(Var::LeftTankQuantity_gal) + Real(Var::RightTankQuantity_gal) +
-                             Real(Var::CentreTankQuantity_gal)) * units::kKilogramsPerGallon);
+  a.fuel_kg = TruncateToInt(
+      (Real(Var::LeftTankQuantity_gal) + Real(Var::RightTankQuantity_gal) + Real(Var::CentreTankQuantity_gal)) *
+      host::units::kKilogramsPerGallon);
   a.parking_brake = Integer(Var::ParkingBrake_raw);
   a.spoilers_armed = Integer(Var::GroundSpoilersArmed_bool) != 0;
   a.left_spoiler = Integer(Var::LeftSpoiler_pos16k);
@@ -376,7 +377,7 @@ bool Near(double a, double b) { return std::fabs(a - b) < kNearFlap; }
 // notch then skips the slats-and-flaps position, and back from it below 210 kt the flaps go up.
 void FlapSequence(const Aircraft& a) {
   if (State.FlapPositionCount != 6) return;
-  const double step = units::kFullTravel / State.FlapSteps;
+  const double step = host::units::kFullTravel / State.FlapSteps;
   const double h = a.flap_handle;
   double& p = previousFlapHandle;
   double& t = targetFlap;

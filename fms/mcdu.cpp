@@ -22,7 +22,7 @@
 #include "fms/mcdu_pages.h"
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
@@ -34,7 +34,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/speed_for_mach.h"
-#include "module/units.h"
 
 namespace mirl::fms {
 namespace {
@@ -312,8 +311,8 @@ McduHostValues ReadHostValues(char (&flight_number)[kFlightNumberChars + 1]) {
   v.active_waypoint = Text(Var::GpsWaypointIdent_text);
   v.active_waypoint_distance_m = Real(Var::GpsWaypointDistance_m);
   v.ground_speed_fps = Real(Var::GroundSpeed_fps);
-  v.latitude_deg = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
-  v.longitude_deg = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  v.latitude_deg = Real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
+  v.longitude_deg = Real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   v.wind_direction_deg = Real(Var::WindDirection_deg);
   v.wind_speed_kt = Real(Var::WindSpeed_kt);
   v.heading_deg = Real(Var::MagneticHeading_deg);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace simhost {
@@ -41,7 +42,7 @@ constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kSixteenthsPerHectopascal = 16.0;
 constexpr double kBrakeSet = 32767.0;
 constexpr double kBrakeHalf = 16384.0;
-constexpr double kHandleFull = 16383.0;
+constexpr double kHandleFull = host::units::kLastPosition;
 constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
 constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;
 constexpr double kAutobrakeRto = 0.0, kAutobrakeMax = 5.0;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "host/catalogue.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/aircraft_data.h"
 #include "simhost/control_laws.h"
 #include "simhost/host.h"
@@ -14,24 +14,24 @@ namespace simhost {
 namespace {
 
 using host::Var;
-using mirl::units::kFeetPerMetre;
+using host::units::kFeetPerMetre;
 
 // Units and the air.
 constexpr double kGravity = 9.80665;
 constexpr double kSeaLevelDensity = 1.225; // kg/m^3
-constexpr double kMpsPerKnot = 0.514444;
-constexpr double kKnotsPerFps = 0.5926355;
-constexpr double kKilogramsPerGallon = 3.04;
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
-constexpr double kVerticalRawPerMps = 256.0;
-constexpr double kGroundElevationRawPerMetre = 256.0;
-constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
-constexpr double kLongitudeRawPerDegree = 281474976710656.0 / 360.0; // 2^48 / 360
-constexpr double kSpeedRawPerKnot = 128.0;
-constexpr double kFullTankLevel = 8388607.0;
-constexpr double kNmPerDegreeLatitude = 60.0;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kSecondsPerMinute = 60.0;
+constexpr double kMpsPerKnot = host::units::kMetresPerSecondPerKnot;
+constexpr double kKnotsPerFps = host::units::kKnotsPerFootPerSecond;
+constexpr double kKilogramsPerGallon = host::units::kKilogramsPerGallon;
+constexpr double kMachRawPerMach = host::units::kMachRawPerMach;
+constexpr double kVerticalRawPerMps = host::units::kVerticalSpeedRawPerMps;
+constexpr double kGroundElevationRawPerMetre = host::units::kElevationRawPerMetre;
+constexpr double kLatitudeRawPerDegree = host::units::kLatitudeRawPerDegree;
+constexpr double kLongitudeRawPerDegree = host::units::kLongitudeRawPerDegree;
+constexpr double kSpeedRawPerKnot = host::units::kMaxSpeedRawPerKnot;
+constexpr double kFullTankLevel = host::units::kFullTankLevel;
+constexpr double kNmPerDegreeLatitude = host::units::kNauticalMilesPerDegree;
+constexpr double kSecondsPerHour = host::units::kSecondsPerHour;
+constexpr double kSecondsPerMinute = host::units::kSecondsPerMinute;
 constexpr double kSeaLevelSoundMps = 340.29;
 constexpr double kSeaLevelKelvin = 288.15;
 constexpr double kTropopauseKelvin = 216.65;
@@ -44,8 +44,8 @@ constexpr double kKelvinAtZeroCelsius = 273.15;
 // Controls and configuration in host units.
 constexpr double kParkingBrakeSet = 32767.0;
 constexpr double kFullBrake = 32767.0;
-constexpr double kFullTravel = 16384.0; // flap and spoiler surfaces
-constexpr double kGearDown = 16383.0;
+constexpr double kFullTravel = host::units::kFullTravel;
+constexpr double kGearDown = host::units::kLastPosition;
 constexpr double kReverserDeployed = 0.5;
 
 // Speeds of the envelope, as multiples of the stall speed or margins, knots.

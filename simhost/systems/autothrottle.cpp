@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -23,7 +24,7 @@ constexpr double kClimbDetent = 0.85;
 constexpr double kLeverPerKnotPerS = 0.02;  // lever rate per knot below the target
 constexpr double kLeverPerKnotPerS2 = 0.15; // lever rate against each knot per second of acceleration
 constexpr double kLeverRate = 0.15;         // per second, at most
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
+using host::units::kMachRawPerMach;
 
 double Read(const Host& h, Var v) {
   const double x = h.Get(v);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 #include "simhost/systems/fuel.h"
@@ -46,8 +47,8 @@ constexpr double kStartPeakEgtC = 640.0, kIdleEgtC = 420.0, kTakeoffEgtC = 880.0
 constexpr double kEgtRiseRate = 60.0, kEgtFallRate = 15.0;
 // Fuel, kilograms per hour.
 constexpr double kStartFlowKgh = 150.0;
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
-constexpr double kKilogramsPerPound = 0.4536;
+using host::units::kKilogramsPerPound;
+using host::units::kMachRawPerMach;
 constexpr double kOilPressureFull = 40000.0, kOilPressureShare = 0.9;
 constexpr double kReverseLever = -0.05, kReverserRate = 0.5;
 constexpr double kRankineAtZeroCelsius = 491.67, kFahrenheitPerCelsius = 1.8;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -13,7 +14,7 @@ namespace {
 using host::Event;
 using host::Var;
 
-constexpr double kFullFlap = 16384.0;
+constexpr double kFullFlap = host::units::kFullTravel;
 constexpr int kNotches = 5; // positions 0 to 5
 constexpr double kSecondsPerNotch = 5.0;
 

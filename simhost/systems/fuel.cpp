@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -20,10 +21,10 @@ using host::Var;
 enum Selector : int { All = 1, Left = 2, Right = 3, Centre = 6, CrossFeedFromLeft = 14, CrossFeedFromRight = 15,
                       LeftAndRight = 16 };
 
-constexpr double kKilogramsPerPound = 0.4536;
-constexpr double kKilogramsPerGallon = 3.04;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kFullLevel = 8388607.0;
+using host::units::kKilogramsPerGallon;
+using host::units::kKilogramsPerPound;
+using host::units::kSecondsPerHour;
+constexpr double kFullLevel = host::units::kFullTankLevel;
 constexpr double kTransferBelowKg = 750.0;   // inner tank quantity that opens the transfer valves
 constexpr double kTransferGallonsPerS = 1.0; // through them
 

@@ -1,10 +1,11 @@
 // The landing gear as the simulator moves it: each leg travels toward the handle over several
-// seconds, through the unlocked positions between up (0) and down and locked (16383). On the ground
-// the legs stay down whatever the handle says.
+// seconds, through the unlocked positions between up (0) and down and locked (the last position
+// before the full travel). On the ground the legs stay down whatever the handle says.
 #include <algorithm>
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using host::Var;
 
-constexpr double kUp = 0.0, kDownLocked = 16383.0;
+constexpr double kUp = 0.0, kDownLocked = host::units::kLastPosition;
 
 struct Leg {
   Var position;

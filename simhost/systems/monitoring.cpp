@@ -18,7 +18,7 @@
 
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -61,7 +61,8 @@ constexpr double kPoundsPerKilogram = 2.20462, kZeroFuelWeightScale = 256.0;
 constexpr double kMonitorFull = 32767.0, kMonitorMargin = 0.12, kStallMargin = 1.02;
 // Overspeed: 4 kt above the maximum operating speed, or Mach 0.006 above the maximum Mach.
 constexpr double kMaxOperatingMach = 0.82, kOverspeedKt = 4.0, kOverspeedMach = 0.006;
-constexpr double kMaxSpeedRawPerKnot = 128.0, kMachRawPerMach = 65536.0 / 3.2;
+using host::units::kMachRawPerMach;
+using host::units::kMaxSpeedRawPerKnot;
 
 double Read(const Host& h, Var v) {
   const double x = h.Get(v);
@@ -69,7 +70,7 @@ double Read(const Host& h, Var v) {
 }
 
 double StallSpeedKt(const Host& h) {
-  const double share = std::clamp(Read(h, Var::FlapSurface_pos16k) / mirl::units::kFullTravel, 0.0, 1.0);
+  const double share = std::clamp(Read(h, Var::FlapSurface_pos16k) / host::units::kFullTravel, 0.0, 1.0);
   double knots = kStallSpeeds[0].knots;
   for (std::size_t i = 1; i < std::size(kStallSpeeds); ++i) {
     const StallPoint &a = kStallSpeeds[i - 1], &b = kStallSpeeds[i];
@@ -82,7 +83,7 @@ double StallSpeedKt(const Host& h) {
                         kZeroFuelWeightScale / kPoundsPerKilogram;
   const double fuel_kg = (Read(h, Var::LeftTankQuantity_gal) + Read(h, Var::RightTankQuantity_gal) +
                           Read(h, Var::CentreTankQuantity_gal)) *
-                         mirl::units::kKilogramsPerGallon;
+                         host::units::kKilogramsPerGallon;
   const double mass = zfw_kg + std::max(0.0, fuel_kg);
   return knots * std::sqrt(std::clamp(mass / kStallReferenceKg, 0.25, 4.0));
 }

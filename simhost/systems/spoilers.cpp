@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using host::Var;
 
-constexpr double kFullTravel = 16384.0;
+using host::units::kFullTravel;
 
 struct Surface {
   Var position, handle;

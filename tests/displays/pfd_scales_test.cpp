@@ -7,6 +7,7 @@
 #include <string>
 
 #include "displays/pfd_updates.h"
+#include "host/units.h"
 #include "module/speed_for_mach.h"
 #include "tests/displays/pfd_test_support.h"
 
@@ -18,7 +19,7 @@ using mirl::displays::pfd::VsDirection;
 
 constexpr double kMachRaw = 1.0 / mirl::kMachRawScale; // host Mach units per Mach
 // The host's vertical speed for a rate of climb: metres per second x 256.
-double VsRaw(double fpm) { return fpm / 60.0 / 3.2808 * 256.0; }
+double VsRaw(double fpm) { return fpm / 60.0 / host::units::kFeetPerMetre * 256.0; }
 
 TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
   struct Case {
@@ -96,8 +97,8 @@ TEST(PfdSpeedTape, FlapsSetTheMaximumAndStallSpeedsWhateverTheHostsOperatingSpee
   };
   // Default flap table: configuration j from j x 3276.8 - 5 host units (in single precision).
   const Case cases[] = {
-      {0, 350, 169},        {3271.7, 350, 169}, {3272, 230, 139},   {6553.6, 215, 130},
-      {9830.4, 200, 122},   {13107.2, 185, 121}, {16379, 177, 119},  {16384, 177, 119},
+      {0, 350, 169},      {3271.7, 350, 169},  {3272, 230, 139},  {6553.6, 215, 130},
+      {9830.4, 200, 122}, {13107.2, 185, 121}, {16379, 177, 119}, {host::units::kFullTravel, 177, 119},
   };
   Cockpit c{Panel{"E/WD", "PFD"}};
   c.Set(Var::OnGround_bool, 0);
@@ -378,7 +379,7 @@ TEST(PfdVerticalSpeed, OneDigitStringShowsAndThePointerStopsAtSixThousand) {
       const std::string name(d);
       EXPECT_EQ(c.TextOf(kPfd, d), this_one ? name.substr(name.size() - 1) : " ") << d;
     }
-    const double fpm = k.host_raw / 256.0 * 3.2808 * 60;
+    const double fpm = k.host_raw / 256.0 * host::units::kFeetPerMetre * 60;
     EXPECT_NEAR(c.ValueOf(kPfd, "vertical speed pointer"), std::clamp(fpm, -6000.0, 6000.0), 1e-9);
   }
 }

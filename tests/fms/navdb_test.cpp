@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fms/navdb.h"
+#include "host/units.h"
 #include "tests/fms/navdata_fixture.h"
 
 namespace {
@@ -481,7 +482,7 @@ TEST_F(MatchIlsTest, TheIlsListStopsAtItsCapacity) {
 }
 
 TEST(BoxAround, HalfWidthGrowsWithTheCosineOfTheLatitudeInDegrees) {
-  const double forty_nm = 40 * 1852.0;
+  const double forty_nm = 40 * host::units::kMetresPerNauticalMile;
   const double half = forty_nm / 6367311.808 * 180.0 / std::numbers::pi; // degrees of latitude
   const auto equator = mirl::fms::BoxAround(0, 10, forty_nm);
   EXPECT_NEAR(equator.north, half, 1e-12);
@@ -506,7 +507,7 @@ TEST(NavDatabaseSearch, BoxesThatAreNotNumbersOrEmptyFindNothing) {
   Opened o(t.Text());
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(SearchBoth(o.db, Box(nan, nan, nan, nan)).empty());
-  EXPECT_TRUE(SearchBoth(o.db, mirl::fms::BoxAround(nan, 1.0, 1852.0)).empty());
+  EXPECT_TRUE(SearchBoth(o.db, mirl::fms::BoxAround(nan, 1.0, host::units::kMetresPerNauticalMile)).empty());
   EXPECT_TRUE(SearchBoth(o.db, Box(2, 0, -1, 1)).empty());
   EXPECT_EQ(SearchBoth(o.db, mirl::fms::BoxAround(0, 1, std::numeric_limits<double>::infinity())).size(), 1u);
 }
@@ -610,7 +611,8 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
   std::size_t found = 0;
   for (int b = 0; b < 400; ++b) {
     const double range_nm = 10.0 * (1 << (b % 6));
-    const SearchBox box = mirl::fms::BoxAround(lat(random), lon(random), range_nm * 1852.0);
+    const SearchBox box =
+        mirl::fms::BoxAround(lat(random), lon(random), range_nm * host::units::kMetresPerNauticalMile);
     found += SearchBoth(o.db, box, 1 + b % 300).size();
   }
   for (double west : {-181.0, -180.0, 0.0, 179.9, 180.0}) found += SearchBoth(o.db, Box(west, west + 0.5, -90, 90)).size();

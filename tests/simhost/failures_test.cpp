@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -123,9 +124,12 @@ TEST_F(Failures, StallAndOverspeedFollowTheSpeedAgainstWeightAndFlaps) {
   };
   // The stall speed clean at 69.6 t (62 t without fuel, 7.6 t of fuel): 141.7 kt; flaps full 110.9 kt.
   const Case cases[] = {
-      {250, 0, 0.6, false, false, false},    {150, 0, 0.3, false, true, false},      // 6 % above: the caution
-      {140, 0, 0.3, true, true, false},      {140, 16384, 0.3, false, false, false}, // flaps full
-      {116, 16384, 0.2, false, true, false}, {360, 0, 0.7, false, false, true},      // above VMO + 4
+      {250, 0, 0.6, false, false, false},
+      {150, 0, 0.3, false, true, false}, // 6 % above: the caution
+      {140, 0, 0.3, true, true, false},
+      {140, host::units::kFullTravel, 0.3, false, false, false}, // flaps full
+      {116, host::units::kFullTravel, 0.2, false, true, false},
+      {360, 0, 0.7, false, false, true}, // above VMO + 4
       {300, 0, 0.83, false, false, true},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/gauge_table.h"
 #include "simhost/render/renderer.h"
@@ -282,7 +283,7 @@ TEST_F(Standby, AltitudeNeedleTurnsOncePerThousandFeet) {
     double feet, value;
   };
   for (const Case& k : {Case{1250.0, 250.0}, Case{-250.0, 750.0}, Case{37000.0, 0.0}}) {
-    c.Set(Var::Altitude_m, k.feet / 3.2808);
+    c.Set(Var::Altitude_m, k.feet / host::units::kFeetPerMetre);
     c.Frame();
     EXPECT_NEAR(c.ValueOf("Stdby Altimeter", "altitude needle"), k.value, 1e-6) << k.feet;
   }
