@@ -9,6 +9,7 @@
 
 #include "host/catalogue.h"
 #include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -166,10 +167,7 @@ void RadioNavigation::Tune(Receiver& r, int32_t frequency, bool adf, const Aircr
 }
 
 void RadioNavigation::Step(Host& h) {
-  const auto real = [&](Var v) {
-    const double x = h.Get(v);
-    return std::isfinite(x) ? x : 0.0;
-  };
+  const auto real = [&](Var v) { return ReadFinite(h, v); };
   const AircraftFix a{.latitude_deg = real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree,
                       .longitude_deg = real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree,
                       .altitude_ft = real(Var::Altitude_m) * host::units::kFeetPerMetre,

@@ -7,6 +7,7 @@
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
 #include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -26,36 +27,31 @@ constexpr double kLeverPerKnotPerS2 = 0.15; // lever rate against each knot per 
 constexpr double kLeverRate = 0.15;         // per second, at most
 using host::units::kMachRawPerMach;
 
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
-
 void FlySpeed(Host& h, double dt) {
-  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
-  const bool mach_hold = Read(h, Var::AutopilotMachHold_bool) != 0.0;
-  if ((!airspeed_hold && !mach_hold) || Read(h, Var::OnGround_bool) != 0.0) return;
-  const double ias = Read(h, Var::IndicatedAirspeed_kt);
-  double target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  const bool airspeed_hold = ReadFinite(h, Var::AutopilotAirspeedHold_bool) != 0.0;
+  const bool mach_hold = ReadFinite(h, Var::AutopilotMachHold_bool) != 0.0;
+  if ((!airspeed_hold && !mach_hold) || ReadFinite(h, Var::OnGround_bool) != 0.0) return;
+  const double ias = ReadFinite(h, Var::IndicatedAirspeed_kt);
+  double target = ReadFinite(h, Var::AutopilotAirspeedTarget_kt);
   if (mach_hold) {
-    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
-    target = mach > 0.0 ? ias * Read(h, Var::AutopilotMachTarget_mach) / mach : ias;
+    const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
+    target = mach > 0.0 ? ias * ReadFinite(h, Var::AutopilotMachTarget_mach) / mach : ias;
   }
   const double rate =
       std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
                  -kLeverRate, kLeverRate);
   for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
-    h.Set(v, std::clamp(Read(h, v) + rate * dt, 0.0, kClimbDetent));
+    h.Set(v, std::clamp(ReadFinite(h, v) + rate * dt, 0.0, kClimbDetent));
 }
 
 } // namespace
 
 void StepAutothrottle(Host& h, double dt_s) {
-  if (Read(h, Var::AutothrustArmed_bool) != 0.0) {
+  if (ReadFinite(h, Var::AutothrustArmed_bool) != 0.0) {
     FlySpeed(h, dt_s);
     return;
   }
-  const double lever = std::clamp(Read(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);
+  const double lever = std::clamp(ReadFinite(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);
   const int32_t axis = WholeNumber(std::round(lever * kAxisSpan)) + kAxisIdle;
   h.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(static_cast<int16_t>(axis)),
                          kAxisBytes);

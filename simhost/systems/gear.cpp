@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -27,16 +28,14 @@ constexpr Leg kLegs[] = {
     {Var::RightGearPosition_pos16k, 9.5},
 };
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
-
 } // namespace
 
 void StepGear(Host& h, double dt_s) {
-  const bool on_ground = Finite(h.Get(Var::OnGround_bool)) != 0.0;
-  const bool down = on_ground || Finite(h.Get(Var::GearHandleDown_bool)) != 0.0;
+  const bool on_ground = ReadFinite(h, Var::OnGround_bool) != 0.0;
+  const bool down = on_ground || ReadFinite(h, Var::GearHandleDown_bool) != 0.0;
   const double target = down ? kDownLocked : kUp;
   for (const Leg& leg : kLegs) {
-    const double now = std::clamp(Finite(h.Get(leg.position)), kUp, kDownLocked);
+    const double now = std::clamp(ReadFinite(h, leg.position), kUp, kDownLocked);
     const double step = kDownLocked / leg.travel_s * dt_s;
     h.Set(leg.position, now < target ? std::min(target, now + step) : std::max(target, now - step));
   }

@@ -19,6 +19,7 @@
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
 #include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -64,13 +65,8 @@ constexpr double kMaxOperatingMach = 0.82, kOverspeedKt = 4.0, kOverspeedMach = 
 using host::units::kMachRawPerMach;
 using host::units::kMaxSpeedRawPerKnot;
 
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
-
 double StallSpeedKt(const Host& h) {
-  const double share = std::clamp(Read(h, Var::FlapSurface_pos16k) / host::units::kFullTravel, 0.0, 1.0);
+  const double share = std::clamp(ReadFinite(h, Var::FlapSurface_pos16k) / host::units::kFullTravel, 0.0, 1.0);
   double knots = kStallSpeeds[0].knots;
   for (std::size_t i = 1; i < std::size(kStallSpeeds); ++i) {
     const StallPoint &a = kStallSpeeds[i - 1], &b = kStallSpeeds[i];
@@ -81,8 +77,8 @@ double StallSpeedKt(const Host& h) {
   }
   const double zfw_kg = static_cast<double>(h.Fsuipc().Unsigned(host::Number(host::Offset::ZeroFuelWeight), 4)) /
                         kZeroFuelWeightScale / kPoundsPerKilogram;
-  const double fuel_kg = (Read(h, Var::LeftTankQuantity_gal) + Read(h, Var::RightTankQuantity_gal) +
-                          Read(h, Var::CentreTankQuantity_gal)) *
+  const double fuel_kg = (ReadFinite(h, Var::LeftTankQuantity_gal) + ReadFinite(h, Var::RightTankQuantity_gal) +
+                          ReadFinite(h, Var::CentreTankQuantity_gal)) *
                          host::units::kKilogramsPerGallon;
   const double mass = zfw_kg + std::max(0.0, fuel_kg);
   return knots * std::sqrt(std::clamp(mass / kStallReferenceKg, 0.25, 4.0));
@@ -97,17 +93,17 @@ void StepMonitoring(Host& h, double) {
   for (std::size_t i = 0; i < std::size(kEngines); ++i) {
     const EngineSensors& e = kEngines[i];
     bool& started = a.engine_started[i];
-    if (Read(h, e.master) <= 0.0)
+    if (ReadFinite(h, e.master) <= 0.0)
       started = false;
-    else if (Read(h, e.n2) >= kStartedN2)
+    else if (ReadFinite(h, e.n2) >= kStartedN2)
       started = true;
     h.Set(e.fire, a.Failed(e.fire_fault) ? 1.0 : 0.0);
     if (a.Failed(e.oil_fault)) h.Set(e.oil_pressure, 0.0);
-    if (Read(h, e.generator) > 0.0) generating = true;
+    if (ReadFinite(h, e.generator) > 0.0) generating = true;
     if (!started) continue;
     expects_generator = true;
-    if (Read(h, e.oil_pressure) < kLowOilPressureRaw) low_oil = true;
-    if (Read(h, e.hydraulic_pressure) < kLowHydraulicPsi) ++hydraulics_lost;
+    if (ReadFinite(h, e.oil_pressure) < kLowOilPressureRaw) low_oil = true;
+    if (ReadFinite(h, e.hydraulic_pressure) < kLowHydraulicPsi) ++hydraulics_lost;
   }
   h.Set(Var::OilPressureFailure_bool, low_oil ? 1.0 : 0.0);
   // The share of the hydraulic systems still pressurised: below 1 when one is lost.
@@ -116,14 +112,14 @@ void StepMonitoring(Host& h, double) {
   h.Set(Var::ElectricalFailure_bool, expects_generator && !generating ? 1.0 : 0.0);
   h.Set(Var::VacuumFailure_bool, a.Failed(Fault::Vacuum) ? 1.0 : 0.0);
 
-  const bool airborne = Read(h, Var::OnGround_bool) == 0.0;
-  const double ias = Read(h, Var::IndicatedAirspeed_kt);
+  const bool airborne = ReadFinite(h, Var::OnGround_bool) == 0.0;
+  const double ias = ReadFinite(h, Var::IndicatedAirspeed_kt);
   const double ratio = ias / StallSpeedKt(h);
   h.Set(Var::StallMonitor_raw,
         airborne ? kMonitorFull * std::clamp((ratio - 1.0) / kMonitorMargin, 0.0, 1.0) : kMonitorFull);
   h.Set(Var::StallWarning_bool, airborne && ratio < kStallMargin ? 1.0 : 0.0);
-  const double vmo = Read(h, Var::MaxOperatingSpeed_raw) / kMaxSpeedRawPerKnot;
-  const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+  const double vmo = ReadFinite(h, Var::MaxOperatingSpeed_raw) / kMaxSpeedRawPerKnot;
+  const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
   h.Set(Var::OverspeedWarning_bool, ias > vmo + kOverspeedKt || mach > kMaxOperatingMach + kOverspeedMach ? 1.0 : 0.0);
 }
 
