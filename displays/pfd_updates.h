@@ -9,6 +9,7 @@
 
 #include "host/units.h"
 #include "module/cockpit_state.h"
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 #include "module/host_access.h"
 #include "module/palette.h"
@@ -24,9 +25,8 @@ using LeverDetent = ThrustLeverDetent;
 using host::units::kFeetPerMetre;
 using mirl::AltimeterUnit;
 
-// Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
-double Hide(mirl::ElementRow* e);                     // hides and returns 0
-double Show(mirl::ElementRow* e, double value = 0.0); // shows and returns the value
+// Element helpers: the text colour (Hide and Show are the core's, module/gauge_support.h). Texts are
+// written with SHOW (module/readout.h).
 void SetColour(mirl::ElementRow* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
 double ShowTextWhile(mirl::ElementRow* e, bool shown, const char* text);

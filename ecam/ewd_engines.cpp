@@ -13,16 +13,6 @@
 
 namespace mirl::ecam::ewd {
 
-double Hide(mirl::ElementRow* e) {
-  e->flags |= host::ImageHidden;
-  return 0.0;
-}
-
-double Unhide(mirl::ElementRow* e, double value) {
-  e->flags &= ~host::ImageHidden;
-  return value;
-}
-
 void Colour(mirl::ElementRow* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
 namespace {
@@ -148,7 +138,7 @@ double DialFrameEgt(mirl::ElementRow*) {
 template <int E>
 double N1Needle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, Real(kVars[E].n1));
+  return Show(e, Real(kVars[E].n1));
 }
 
 // Engine 1's mark also keeps the title screen's time.
@@ -156,13 +146,13 @@ template <int E>
 double ThrustLeverMark(mirl::ElementRow* e) {
   if (E == 0) TitleTimer();
   if (!Running(E) || !AutothrustEngaged()) return Hide(e);
-  return Unhide(e, Real(kVars[E].lever) * kPercent);
+  return Show(e, Real(kVars[E].lever) * kPercent);
 }
 
 template <int E>
 double ThrottleAxisMark(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, State.ThrustLeverPercent);
+  return Show(e, State.ThrustLeverPercent);
 }
 
 template <int E>
@@ -174,7 +164,7 @@ double N1Value(mirl::ElementRow* e) {
 template <int E>
 double EgtNeedle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, Real(kVars[E].egt));
+  return Show(e, Real(kVars[E].egt));
 }
 
 template <int E>
@@ -279,7 +269,7 @@ double N1LimitText(mirl::ElementRow* e) {
 }
 
 double FlapSymbol(mirl::ElementRow* e) {
-  if (Real(Var::FlapSurface_pos16k) > 0.0) return Unhide(e, 0.0);
+  if (Real(Var::FlapSurface_pos16k) > 0.0) return Show(e, 0.0);
   return Hide(e);
 }
 

@@ -6,6 +6,7 @@
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
 #include "host/units.h"
+#include "module/gauge_support.h"
 #include "module/host_access.h"
 
 namespace mirl::ecam::sd {
@@ -144,10 +145,7 @@ void SelectSystemPage() {
 }
 
 double ShownOn(mirl::ElementRow* e, SystemPage page, double value) {
-  if (CurrentPage() == page)
-    e->flags &= ~host::ImageHidden;
-  else
-    e->flags |= host::ImageHidden;
+  ShowWhile(e, CurrentPage() == page);
   return value;
 }
 

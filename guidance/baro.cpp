@@ -53,10 +53,7 @@ double SettingWindow(mirl::ElementRow* e) {
     if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
     hidden = WindowBlink >= kBlinkHiddenFrom;
   }
-  if (hidden)
-    e->flags |= host::ImageHidden;
-  else
-    e->flags &= ~host::ImageHidden;
+  ShowWhile(e, !hidden);
 
   if (State.MainAltiStd) {
     SHOW(e, " Std ");

@@ -51,6 +51,21 @@ void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintpt
 // The callback of gauges that do nothing on any service.
 void NoWorkCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
 
+// An element hidden, or shown again: the hidden one's value is 0, the shown one's the value given.
+inline double Hide(mirl::ElementRow* e) {
+  e->flags |= host::ImageHidden;
+  return 0.0;
+}
+
+inline double Show(mirl::ElementRow* e, double value = 0.0) {
+  e->flags &= ~host::ImageHidden;
+  return value;
+}
+
+inline double ShowWhile(mirl::ElementRow* e, bool shown, double value = 0.0) {
+  return shown ? Show(e, value) : Hide(e);
+}
+
 // A gauge's background: the root of its element tree.
 constexpr mirl::ElementRow Background(int32_t bitmap) {
   return {.name = "background", .kind = mirl::ElementKind::StaticImage, .bitmap = bitmap, .parent = mirl::kNoParent};

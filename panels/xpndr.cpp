@@ -52,11 +52,8 @@ XpndrSetting Mode() {
 }
 
 double CodeDisplay(mirl::ElementRow* e) {
-  if (Mode() == XpndrSetting::Off) {
-    e->flags |= host::ImageHidden;
-    return 0.0;
-  }
-  e->flags &= ~host::ImageHidden;
+  if (Mode() == XpndrSetting::Off) return Hide(e);
+  Show(e);
   if (XpndrEntry) {
     char typed[kCodeDigits + 1] = "    ";
     std::copy_n(XpndrDigits, std::clamp(XpndrDigitCount, 0, kCodeDigits), typed);
