@@ -51,6 +51,26 @@ void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintpt
 // The callback of gauges that do nothing on any service.
 void NoWorkCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
 
+// A child mouse area over `box` (any box of design pixels: x, y, w, h). By default it takes the left
+// click under the hand cursor, its handler does the work, and it has no event of its own and no help
+// id; an area the host serves itself names its event with no handler.
+template <typename Box>
+constexpr mirl::MouseAreaRow ChildArea(const char* name, const Box& box, mirl::MouseHandler handler,
+                                       int32_t cursor = host::CursorHand, uint32_t flags = host::MouseLeftClick,
+                                       int32_t event = 0, int32_t help_id = 0) {
+  return {.name = name,
+          .kind = mirl::MouseAreaKind::Child,
+          .x = box.x,
+          .y = box.y,
+          .w = box.w,
+          .h = box.h,
+          .cursor = cursor,
+          .help_id = help_id,
+          .mouse_flags = flags,
+          .event = event,
+          .handler = handler};
+}
+
 // An element hidden, or shown again: the hidden one's value is 0, the shown one's the value given.
 inline double Hide(mirl::ElementRow* e) {
   e->flags |= host::ImageHidden;

@@ -58,7 +58,7 @@ int32_t Elac1Button(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow AdirsAreas[] = {
     WholeGauge(bitmap::AdirsBackground),
-    LeftClick("ELAC1", kElac1.area, Elac1Button),
+    ChildArea("ELAC1", kElac1.area, Elac1Button),
     kEndParent,
     kEndList,
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "module/bitmaps.h"
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 #include "standby/standby_geometry.h"
 
@@ -37,20 +38,6 @@ constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id) {
           .h = face.height,
           .cursor = host::CursorNone,
           .help_id = help_id};
-}
-
-// A left-click child area over `box`.
-constexpr mirl::MouseAreaRow ClickArea(const char* name, const Rect& box, int32_t cursor, mirl::MouseHandler handler,
-                                       uint32_t flags = host::MouseLeftClick) {
-  return {.name = name,
-          .kind = mirl::MouseAreaKind::Child,
-          .x = box.x,
-          .y = box.y,
-          .w = box.w,
-          .h = box.h,
-          .cursor = cursor,
-          .mouse_flags = flags,
-          .handler = handler};
 }
 
 // A window of seven-segment digits.

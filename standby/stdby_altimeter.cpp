@@ -187,10 +187,10 @@ constexpr uint32_t kHeldKnob = host::MouseKnobHalf;
 
 mirl::MouseAreaRow StdbyAltimeterAreas[] = {
     WholeGauge(bitmap::StdbyAltimeterBackground, kHelpId),
-    ClickArea("setting down", kSettingDownArea, host::CursorDown, SettingDown, kHeldKnob),
-    ClickArea("setting up", kSettingUpArea, host::CursorUp, SettingUp, kHeldKnob),
-    ClickArea("unit switch", kSwitchArea, host::CursorHand, ChangeUnit),
-    ClickArea("align", kAlignArea, host::CursorHand, Align),
+    ChildArea("setting down", kSettingDownArea, SettingDown, host::CursorDown, kHeldKnob),
+    ChildArea("setting up", kSettingUpArea, SettingUp, host::CursorUp, kHeldKnob),
+    ChildArea("unit switch", kSwitchArea, ChangeUnit),
+    ChildArea("align", kAlignArea, Align),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };
