@@ -26,7 +26,7 @@ using host::Var;
 constexpr double kSearchPeriod_s = 25.0;
 
 mirl::ElementRow NavDataElements[] = {
-    Background(bitmap::NavDataImage),
+    Background(bitmap::BlackPatch),
 };
 
 void OpenDatabase() {
