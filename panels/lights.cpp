@@ -5,8 +5,8 @@
 //
 // Host variables read: StrobeLights_bool, BeaconLights_bool, WingLights_bool, NavLogoLights_bool,
 // RunwayTurnoffLights_bool, LandingLights_bool, NoseLights_bool, PanelLights_bool.
-// Events sent: StrobeLightsToggle, BeaconLightsToggle, WingLightsToggle, LogoLightsToggle and then
-// NavLightsToggle, RunwayTurnoffLightsToggle, LandingLightsToggle, NoseLightsToggle, PanelLightsToggle.
+// Events sent: StrobeLightsToggle, BeaconLightsToggle, WingLightsToggle, NavLightsToggle and then
+// LogoLightsToggle, RunwayTurnoffLightsToggle, LandingLightsToggle, NoseLightsToggle, PanelLightsToggle.
 // Sounds: CLICK (light switches), Button_Press and SIGN (signs).
 // State written: SeatBelt, NoSmoking (each with its settings key); the "LDG LIGHTS ON" memo in
 // MessageList.
@@ -78,8 +78,8 @@ mirl::ElementRow LightsElements[] = {
 // Mouse handlers.
 
 int32_t NavLogoSwitch(mirl::MouseAreaRow*, uint32_t) {
-  Send(Event::LogoLightsToggle);
   Send(Event::NavLightsToggle);
+  Send(Event::LogoLightsToggle);
   PlaySound(Sound::CLICK);
   return kHandled;
 }

@@ -146,7 +146,7 @@ constexpr EventEffect kEffects[] = {
 
     // Overhead panels. The NAV-LOGO switch sends the logo event and then the navigation lights event:
     // both lights are one circuit on the one variable, which the first event toggles.
-    {.event = Event::LogoLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
+    {.event = Event::NavLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
     {.event = Event::CrossFeedClose, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 0.0},
     {.event = Event::CrossFeedOpenFromLeft, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
     {.event = Event::CrossFeedOpenFromRight, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
