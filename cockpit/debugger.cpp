@@ -70,9 +70,7 @@ int32_t BeepSwitch(mirl::MouseAreaRow*, uint32_t) {
 
 // clang-format off
 mirl::MouseAreaRow DebuggerAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0,
-     .w = bitmap::SizeOf(bitmap::DebuggerBackground).width, .h = bitmap::SizeOf(bitmap::DebuggerBackground).height,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::DebuggerBackground),
     {.name = "beep switch", .kind = mirl::MouseAreaKind::Child, .x = kBeepSwitchArea.x, .y = kBeepSwitchArea.y,
      .w = kBeepSwitchArea.w, .h = kBeepSwitchArea.h, .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick,
      .handler = BeepSwitch},

@@ -141,8 +141,7 @@ int32_t Clr(mirl::MouseAreaRow*, uint32_t) {
 
 // clang-format off
 mirl::MouseAreaRow PageKeysAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::PageKeysBackground),
     ChildArea("INTEG LT", kIntegLightArea, IntegLt),
     ChildArea("TO CONFIG", kToConfigKey, ToConfig),
     ChildArea("EMER CANC", kEmerCancKey, EmerCanc),

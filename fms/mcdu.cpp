@@ -264,8 +264,7 @@ void Menu() { Show(McduPage::Menu); }
 
 // clang-format off
 mirl::MouseAreaRow McduAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = kFaceWidth, .h = kFaceHeight,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::McduFace),
     ChildArea("L1", LineKey(0), LineKeyPress<0>),
     ChildArea("L2", LineKey(1), LineKeyPress<1>),
     ChildArea("L3", LineKey(2), LineKeyPress<2>),

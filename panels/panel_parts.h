@@ -26,30 +26,6 @@ constexpr mirl::ElementRow Picture(const char* name, int32_t bitmap, Spot at, mi
           .sources = {{.update = update}}};
 }
 
-struct Size {
-  int32_t w, h;
-};
-
-// A bitmap's size, as the bitmap table gives it.
-constexpr Size SizeOf(int32_t id) {
-#define BITMAP(number, symbol, width, height, what) \
-  if (id == (number)) return {width, height};
-#include "module/bitmaps.def"
-#undef BITMAP
-  return {0, 0};
-}
-
-// The area over the whole face (the background bitmap) that the controls' areas sit in.
-constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id = 0) {
-  return {.name = "whole gauge",
-          .kind = mirl::MouseAreaKind::Parent,
-          .x = 0,
-          .y = 0,
-          .w = SizeOf(background).w,
-          .h = SizeOf(background).h,
-          .cursor = host::CursorNone,
-          .help_id = help_id};
-}
 inline constexpr mirl::MouseAreaRow kEndParent{.kind = mirl::MouseAreaKind::EndParent};
 inline constexpr mirl::MouseAreaRow kEndList{.kind = mirl::MouseAreaKind::EndList};
 

@@ -27,19 +27,6 @@ inline double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 constexpr int32_t DialX() { return static_cast<int32_t>(kDialCentre.x); }
 constexpr int32_t DialY() { return static_cast<int32_t>(kDialCentre.y); }
 
-// The parent area over the whole face, carrying the face's help id.
-constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id) {
-  const bitmap::Size face = bitmap::SizeOf(background);
-  return {.name = "whole gauge",
-          .kind = mirl::MouseAreaKind::Parent,
-          .x = 0,
-          .y = 0,
-          .w = face.width,
-          .h = face.height,
-          .cursor = host::CursorNone,
-          .help_id = help_id};
-}
-
 // A window of seven-segment digits.
 constexpr mirl::StringGeometry Digits(const Rect& box, int32_t characters, uint32_t colour = kDigitColour,
                                       uint32_t highlight = 0) {
