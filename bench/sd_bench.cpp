@@ -67,7 +67,7 @@ void SdMoving(benchmark::State& state) {
                   Var::LeftOuterTankLevel_raw, Var::RightOuterTankLevel_raw})
       h.Set(v, 2000000.0 + 6000000.0 * wave);
     h.Set(Var::GroundSpeed_fps, 700.0 + t);
-    for (Var v : {Var::LeftBrake_raw, Var::RightBrake_raw}) h.Set(v, 32767.0 * wave);
+    for (Var v : {Var::LeftBrake_raw, Var::RightBrake_raw}) h.Set(v, host::units::kFullBrake * wave);
     for (Var v : {Var::LeftSpoiler_pos16k, Var::RightSpoiler_pos16k}) h.Set(v, host::units::kFullTravel * wave);
     h.Set(Var::ElevatorTrim_rad, 0.04 * wave - 0.02);
     for (Var v : {Var::RudderDeflection_raw, Var::AileronDeflection_raw, Var::ElevatorDeflection_raw})

@@ -123,7 +123,7 @@ inline constexpr Point kGearIcon[3] = {{80, 11}, {24, 39}, {133, 39}};
 inline constexpr Point kGearDoorsIcon[3] = {{83, 21}, {30, 49}, {136, 49}};
 inline constexpr double kGearStep = 2730.0; // host gear units per step of the gear pictures
 inline constexpr Point kBrakeIcon[2] = {{40, 100}, {149, 100}};
-inline constexpr double kFullBrake = 32767.0;
+inline constexpr double kFullBrake = host::units::kFullBrake;
 inline constexpr double kBrakeAppliedFromPct = 1.0;
 // Two brake temperatures per side: index 0, 1 on the left brake, 2, 3 on the right.
 inline constexpr TextBox kBrakeTemperatureText[4] = {{19, 88, 3}, {50, 88, 3}, {130, 88, 3}, {159, 88, 3}};

@@ -48,8 +48,8 @@ inline constexpr int32_t kHelpId = 43857;
 // The handle turns about this point of the face, which is (kHandlePivot) in its own picture.
 inline constexpr Spot kPivot{18, 29};
 inline constexpr Spot kHandlePivot{18, 9};
-// Released (0) the handle points right, at (34, 29); set (32767) straight down, at (18, 45).
-inline constexpr double kReleased = 0.0, kSet = 32767.0;
+// Released (0) the handle points right, at (34, 29); set (the full brake) straight down, at (18, 45).
+inline constexpr double kReleased = 0.0, kSet = host::units::kFullBrake;
 inline constexpr double kReleasedAngleDeg = 0.0, kSetAngleDeg = 90.0;
 inline constexpr Spot kOffMark{34, 29};
 inline constexpr Spot kOnMark{18, 45};

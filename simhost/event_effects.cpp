@@ -40,8 +40,8 @@ struct EventEffect {
 
 constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kSixteenthsPerHectopascal = 16.0;
-constexpr double kBrakeSet = 32767.0;
-constexpr double kBrakeHalf = 16384.0;
+constexpr double kBrakeSet = host::units::kFullBrake;
+constexpr double kBrakeHalf = (host::units::kFullBrake + 1) / 2;
 constexpr double kHandleFull = host::units::kLastPosition;
 constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
 constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;

@@ -42,8 +42,8 @@ constexpr double kStratosphereScaleFt = 20806.0;
 constexpr double kKelvinAtZeroCelsius = 273.15;
 
 // Controls and configuration in host units.
-constexpr double kParkingBrakeSet = 32767.0;
-constexpr double kFullBrake = 32767.0;
+constexpr double kParkingBrakeSet = host::units::kFullBrake;
+constexpr double kFullBrake = host::units::kFullBrake;
 constexpr double kFullTravel = host::units::kFullTravel;
 constexpr double kGearDown = host::units::kLastPosition;
 constexpr double kReverserDeployed = 0.5;

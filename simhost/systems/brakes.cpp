@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
@@ -15,7 +16,7 @@ namespace {
 
 using host::Var;
 
-// Brake application, 0 ... 32767, by selector position 0 RTO, 1 OFF, 2 LO, 3 MED, 4, 5 MAX. The
+// Brake application, 0 to the full brake, by selector position 0 RTO, 1 OFF, 2 LO, 3 MED, 4, 5 MAX. The
 // levels are the autobrake's own, so it can tell its braking from the pilot's.
 constexpr double kLevels[] = {31128.0, 0.0, 11468.0, 19660.0, 19660.0, 31128.0};
 constexpr double kSpoilersOut = 8192.0; // surface position, half out

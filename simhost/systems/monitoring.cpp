@@ -56,10 +56,10 @@ constexpr StallPoint kStallSpeeds[] = {
 };
 constexpr double kStallReferenceKg = 66000.0;
 constexpr double kPoundsPerKilogram = 2.20462, kZeroFuelWeightScale = 256.0;
-// The stall monitor reads full (32767) from 12 % above the stall speed and falls to 0 at it; the
+// The stall monitor reads full from 12 % above the stall speed and falls to 0 at it; the
 // warning gauge's threshold (25000 by default) is crossed 9 % above. The stall warning sounds from
 // 2 % above.
-constexpr double kMonitorFull = 32767.0, kMonitorMargin = 0.12, kStallMargin = 1.02;
+constexpr double kMonitorFull = host::units::kFullStallMonitor, kMonitorMargin = 0.12, kStallMargin = 1.02;
 // Overspeed: 4 kt above the maximum operating speed, or Mach 0.006 above the maximum Mach.
 constexpr double kMaxOperatingMach = 0.82, kOverspeedKt = 4.0, kOverspeedMach = 0.006;
 using host::units::kMachRawPerMach;

@@ -265,7 +265,7 @@ const TextCase kTexts[] = {
     {"brakes on full",
      [](Cockpit& c) {
        c.Set(Var::ParkingBrake_raw, 0);
-       c.Set(Var::RightBrake_raw, 32767);
+       c.Set(Var::RightBrake_raw, host::units::kFullBrake);
      },
      "right brake temperature outer", "215"},
     {"pitch trim up", [](Cockpit& c) { c.Set(Var::ElevatorTrim_rad, 0.01); }, "pitch trim", "0.5UP"},

@@ -303,7 +303,7 @@ TEST_F(Ewd, TheParkingBrakeMemoAndReleaseBrakesDuringAPushback) {
   c.Set(Var::ParkingBrake_raw, 0);
   c.Frame();
   EXPECT_FALSE(Listed("RELEASE BRAKES"));
-  c.Set(Var::ParkingBrake_raw, 32767);
+  c.Set(Var::ParkingBrake_raw, host::units::kFullBrake);
   c.Frame();
   EXPECT_EQ(Memo(4), "PRK BRK");
   EXPECT_TRUE(Listed("RELEASE BRAKES"));

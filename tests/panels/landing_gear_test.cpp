@@ -172,7 +172,7 @@ TEST_F(LandingGear, DecelLightsWantTheBrakesAndTheSpeed) {
   c.Click("Landing Gear", "MED");
   struct Case {
     double brake, speed_mps, lit;
-  } cases[] = {{4001, 1.1, 1}, {4000, 5, 0}, {20000, 1.0, 0}, {32767, 40, 1}, {0, 40, 0}};
+  } cases[] = {{4001, 1.1, 1}, {4000, 5, 0}, {20000, 1.0, 0}, {host::units::kFullBrake, 40, 1}, {0, 40, 0}};
   c.Set(Var::GroundSpeed_fps, 100.0);
   for (const Case& k : cases) {
     c.Set(Var::LeftBrake_raw, k.brake);

@@ -155,12 +155,12 @@ TEST_F(Levers, ParkingBrakeHandleTurnsFromOffToOn) {
   EXPECT_EQ(n.pivot_x, 18);
   EXPECT_EQ(n.pivot_y, 9);
   ASSERT_EQ(n.point_count, 2);
-  // Value 0 points from the pivot (18,29) at (34,29): right. 32767 at (18,45): straight down.
+  // Value 0 points from the pivot (18,29) at (34,29): right. The full brake at (18,45): straight down.
   EXPECT_EQ(n.points[0].value, 0.0);
   EXPECT_EQ(n.points[0].angle_deg, 0.0);
-  EXPECT_EQ(n.points[1].value, 32767.0);
+  EXPECT_EQ(n.points[1].value, host::units::kFullBrake);
   EXPECT_EQ(n.points[1].angle_deg, 90.0);
-  EXPECT_EQ(Value("Parking Brake", "parking brake handle"), 32767.0) << "set at the gate";
+  EXPECT_EQ(Value("Parking Brake", "parking brake handle"), host::units::kFullBrake) << "set at the gate";
   EXPECT_EQ(ClickOn(c, "Parking Brake", "parking brake handle").events, (EventLog{{Event::ParkingBrakeToggle}}));
   EXPECT_EQ(Value("Parking Brake", "parking brake handle"), 0.0);
 }

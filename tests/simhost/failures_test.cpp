@@ -46,7 +46,7 @@ TEST_F(Failures, NothingFailsWithTheEnginesRunningOrShutDownByTheCrew) {
   EXPECT_EQ(Get(Var::HydraulicState_raw), 1);
   EXPECT_EQ(Get(Var::OilPressureFailure_bool), 0);
   EXPECT_EQ(Get(Var::StallWarning_bool), 0);
-  EXPECT_EQ(Get(Var::StallMonitor_raw), 32767);
+  EXPECT_EQ(Get(Var::StallMonitor_raw), host::units::kFullStallMonitor);
   EXPECT_EQ(Get(Var::OverspeedWarning_bool), 0);
   // Shut down by the master levers: the engines run down, and nothing is a failure.
   h.Set(Var::Engine1MasterLever_bool, 0);
@@ -145,7 +145,7 @@ TEST_F(Failures, StallAndOverspeedFollowTheSpeedAgainstWeightAndFlaps) {
   h.Set(Var::IndicatedAirspeed_kt, 60);
   simhost::StepSystems(h, 0.05);
   EXPECT_EQ(Get(Var::StallWarning_bool), 0) << "no stall on the ground";
-  EXPECT_EQ(Get(Var::StallMonitor_raw), 32767);
+  EXPECT_EQ(Get(Var::StallMonitor_raw), host::units::kFullStallMonitor);
 }
 
 TEST_F(Failures, TheClockRunsFromTheFlightsStartTimeInUniversalAndLocalTime) {

@@ -146,8 +146,8 @@ TEST_F(Flight, IdleThrustAt60KnotsStallsAndSinks) {
 TEST_F(Flight, BrakesAt140KnotsStopTheAircraftOverAPlausibleDistance) {
   h.Set(Var::ParkingBrake_raw, 0);
   h.Set(Var::IndicatedAirspeed_kt, 140);
-  h.Set(Var::LeftBrake_raw, 32767);
-  h.Set(Var::RightBrake_raw, 32767);
+  h.Set(Var::LeftBrake_raw, host::units::kFullBrake);
+  h.Set(Var::RightBrake_raw, host::units::kFullBrake);
   const double start = h.Get(Var::Latitude_raw);
   h.RunFrame();
   EXPECT_GT(Ias(), 135) << "no stop in one frame";
