@@ -90,7 +90,7 @@ constexpr char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
 }
 
 inline constexpr double kVerticalSpeedScale = host::units::kVerticalSpeedRawPerMps;
-// Vertical speed in feet per minute from what the host gives, metres per second x 256.
+// Vertical speed in feet per minute from what the host gives.
 constexpr double VerticalSpeedFromRaw_fpm(double raw) {
   return raw / kVerticalSpeedScale * kFeetPerMetre * host::units::kSecondsPerMinute;
 }

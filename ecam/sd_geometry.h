@@ -168,8 +168,8 @@ inline constexpr TextBox kHours = {72, 11, 22, 15, 2};
 inline constexpr TextBox kMinutes = {109, 15, 14, 10, 2};
 inline constexpr TextBox kZeroFuelWeight = {156, 4, 42, 10, 6};
 inline constexpr TextBox kGrossWeight = {156, 17, 42, 10, 6};
-inline constexpr double kTotalAirTemperatureScale = 256.0; // the host's value to degrees Celsius
-inline constexpr double kWeightScale = 256.0;              // ZeroFuelWeight is pounds x 256
+inline constexpr double kTotalAirTemperatureScale = host::units::kCelsiusPerTemperatureRaw;
+inline constexpr double kWeightScale = host::units::kWeightRawPerPound;
 using host::units::kKilogramsPerPound;
 
 } // namespace mirl::ecam::sd_bottom

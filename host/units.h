@@ -23,17 +23,19 @@ inline constexpr double kSecondsPerHour = 3600.0;
 inline constexpr double kDegreesPerTurn = 360.0;
 
 // Host variables in host units: what their far end, or one unit of the cockpit's, reads.
-inline constexpr double kFullTravel = 16384.0;           // flap handle, flap and spoiler surfaces
-inline constexpr double kLastPosition = kFullTravel - 1; // gear down and locked, a lever at its stop
-inline constexpr double kFullOilQuantity = kFullTravel;  // an engine's full oil tank, on the same scale
-inline constexpr double kFullTankLevel = 8388607.0;      // a full fuel tank's level
-inline constexpr double kFullBrake = 32767.0;            // a wheel brake fully applied, the parking brake set
-inline constexpr double kFullStallMonitor = kFullBrake;  // the stall monitor far from the stall, on the same scale
-inline constexpr double kVerticalSpeedRawPerMps = 256.0; // VerticalSpeed_raw
-inline constexpr double kElevationRawPerMetre = 256.0;   // GroundElevation_raw
-inline constexpr double kMaxSpeedRawPerKnot = 128.0;     // MaxOperatingSpeed_raw
-inline constexpr double kMachRawFullScale = 65536.0;     // MachNumber_raw reads this at ...
-inline constexpr double kMachAtFullScale = 3.2;          // ... this Mach
+inline constexpr double kFullTravel = 16384.0;             // flap handle, flap and spoiler surfaces
+inline constexpr double kLastPosition = kFullTravel - 1;   // gear down and locked, a lever at its stop
+inline constexpr double kFullOilQuantity = kFullTravel;    // an engine's full oil tank, on the same scale
+inline constexpr double kFullTankLevel = 8388607.0;        // a full fuel tank's level
+inline constexpr double kFullBrake = 32767.0;              // a wheel brake fully applied, the parking brake set
+inline constexpr double kFullStallMonitor = kFullBrake;    // the stall monitor far from the stall, on the same scale
+inline constexpr double kVerticalSpeedRawPerMps = 256.0;   // VerticalSpeed_raw
+inline constexpr double kElevationRawPerMetre = 256.0;     // GroundElevation_raw
+inline constexpr double kMaxSpeedRawPerKnot = 128.0;       // MaxOperatingSpeed_raw
+inline constexpr double kCelsiusPerTemperatureRaw = 256.0; // TotalAirTemperature_raw
+inline constexpr double kWeightRawPerPound = 256.0;        // the interface module's zero fuel weight
+inline constexpr double kMachRawFullScale = 65536.0;       // MachNumber_raw reads this at ...
+inline constexpr double kMachAtFullScale = 3.2;            // ... this Mach
 inline constexpr double kMachRawPerMach = kMachRawFullScale / kMachAtFullScale;
 inline constexpr double kMachPerMachRaw = kMachAtFullScale / kMachRawFullScale;
 

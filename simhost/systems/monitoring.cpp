@@ -55,7 +55,7 @@ constexpr StallPoint kStallSpeeds[] = {
     {.flap_share = 0.75, .knots = 113.0}, {.flap_share = 1.0, .knots = 108.0},
 };
 constexpr double kStallReferenceKg = 66000.0;
-constexpr double kPoundsPerKilogram = 2.20462, kZeroFuelWeightScale = 256.0;
+constexpr double kPoundsPerKilogram = 2.20462, kZeroFuelWeightScale = host::units::kWeightRawPerPound;
 // The stall monitor reads full from 12 % above the stall speed and falls to 0 at it; the
 // warning gauge's threshold (25000 by default) is crossed 9 % above. The stall warning sounds from
 // 2 % above.

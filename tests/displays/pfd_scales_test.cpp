@@ -18,8 +18,8 @@ using mirl::displays::pfd::ThousandsDigitFor;
 using mirl::displays::pfd::VsDirection;
 
 constexpr double kMachRaw = 1.0 / mirl::kMachRawScale; // host Mach units per Mach
-// The host's vertical speed for a rate of climb: metres per second x 256.
-double VsRaw(double fpm) { return fpm / 60.0 / host::units::kFeetPerMetre * 256.0; }
+// The host's vertical speed for a rate of climb.
+double VsRaw(double fpm) { return fpm / 60.0 / host::units::kFeetPerMetre * host::units::kVerticalSpeedRawPerMps; }
 
 TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
   struct Case {
@@ -43,7 +43,7 @@ TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
     SCOPED_TRACE(k.text);
     Cockpit c{Panel{"E/WD", "PFD"}.With("PFD", k.text)};
     c.Set(Var::RadioAltitude_m, 100.0);
-    c.Set(Var::GroundElevation_raw, 100.0 * 256);
+    c.Set(Var::GroundElevation_raw, 100.0 * host::units::kElevationRawPerMetre);
     c.Set(Var::IndicatedAltitude_ft, 1000.0);
     c.Frame();
     EXPECT_DOUBLE_EQ(c.StateNumber("RadioAltOffset"), k.offset);
@@ -352,7 +352,7 @@ TEST(PfdVerticalSpeed, ThousandsBandsAtTheirEdges) {
 
 TEST(PfdVerticalSpeed, OneDigitStringShowsAndThePointerStopsAtSixThousand) {
   struct Case {
-    double host_raw;   // metres per second x 256, as the host gives it
+    double host_raw;   // vertical speed as the host gives it
     const char* shown; // the one string with a digit, or null
   };
   const Case cases[] = {
@@ -379,7 +379,7 @@ TEST(PfdVerticalSpeed, OneDigitStringShowsAndThePointerStopsAtSixThousand) {
       const std::string name(d);
       EXPECT_EQ(c.TextOf(kPfd, d), this_one ? name.substr(name.size() - 1) : " ") << d;
     }
-    const double fpm = k.host_raw / 256.0 * host::units::kFeetPerMetre * 60;
+    const double fpm = k.host_raw / host::units::kVerticalSpeedRawPerMps * host::units::kFeetPerMetre * 60;
     EXPECT_NEAR(c.ValueOf(kPfd, "vertical speed pointer"), std::clamp(fpm, -6000.0, 6000.0), 1e-9);
   }
 }

@@ -442,7 +442,7 @@ TEST(SdBottom, TemperaturesTimeAndWeights) {
   c.Set(Var::StaticAirTemperature_degc, -56.7);
   c.Set(Var::ZuluHours_count, 9);
   c.Set(Var::ZuluMinutes_count, 5);
-  ASSERT_TRUE(c.Host().SetState("ZeroFuelWeight", 130000 * 256 + 200));
+  ASSERT_TRUE(c.Host().SetState("ZeroFuelWeight", 130000 * host::units::kWeightRawPerPound + 200));
   ASSERT_TRUE(c.Host().SetState("FuelOnBoardKg", 7600));
   c.Frame();
   struct Text {

@@ -231,7 +231,7 @@ TEST(HostPedestal, AutobrakeAndGroundSpoilersStopTheAircraftOnTheRollOut) {
     c->Set(Var::OnGround_bool, 0);
     c->Set(Var::IndicatedAirspeed_kt, 135);
     c->Set(Var::IndicatedAltitude_ft, 380);
-    c->Set(Var::VerticalSpeed_raw, -700.0 / 60 / host::units::kFeetPerMetre * 256);
+    c->Set(Var::VerticalSpeed_raw, -700.0 / 60 / host::units::kFeetPerMetre * host::units::kVerticalSpeedRawPerMps);
     if (button != nullptr) c->Click("Landing Gear", button);
     c->Click("Spoilers", "lever up");
     EXPECT_TRUE(c->AdvanceUntil([&] { return c->Get(Var::OnGround_bool) == 1.0; }, 60.0));

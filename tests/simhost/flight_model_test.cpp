@@ -18,7 +18,7 @@ namespace {
 using host::Var;
 
 using host::units::kFeetPerMetre;
-constexpr double kFpmPerRaw = kFeetPerMetre * 60.0 / 256.0;
+constexpr double kFpmPerRaw = kFeetPerMetre * 60.0 / host::units::kVerticalSpeedRawPerMps;
 constexpr double kMetresPerNm = host::units::kMetresPerNauticalMile;
 using host::units::kLatitudeRawPerDegree;
 
@@ -219,7 +219,7 @@ TEST_F(Flight, WithoutTheAutopilotTheAircraftKeepsItsPath) {
 TEST_F(Flight, DerivedValuesAgreeWithEachOther) {
   Cruise();
   h.Set(Var::MagneticVariation_deg, -5);
-  h.Set(Var::GroundElevation_raw, 100 * 256);
+  h.Set(Var::GroundElevation_raw, 100 * host::units::kElevationRawPerMetre);
   h.Set(Var::WindSpeed_kt, 0);
   h.RunFrame();
   EXPECT_NEAR(h.Get(Var::TrueHeading_deg), 345, 1e-6);
@@ -243,7 +243,8 @@ TEST_F(Flight, ASinkingAircraftLandsAndTheReversersSlowIt) {
   h.Set(Var::VerticalSpeed_raw, -600 / kFpmPerRaw);
   h.Advance(10);
   EXPECT_EQ(h.Get(Var::OnGround_bool), 1.0);
-  EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 937 / 256.0 * kFeetPerMetre, 0.01) << "on the ground elevation";
+  EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 937 / host::units::kElevationRawPerMetre * kFeetPerMetre, 0.01)
+      << "on the ground elevation";
   EXPECT_EQ(Fpm(), 0.0);
   h.Set(Var::Engine1ThrottleLever_ratio, -1);
   h.Set(Var::Engine2ThrottleLever_ratio, -1);
@@ -362,7 +363,7 @@ TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnThe
   h.Set(Var::Latitude_raw, (threshold_lat + 12.0 * std::cos(back) / 60.0) * host::units::kLatitudeRawPerDegree);
   h.Set(Var::Longitude_raw,
         (threshold_lon + 12.0 * std::sin(back) / 60.0 / cos_lat) * host::units::kLongitudeRawPerDegree);
-  h.Set(Var::GroundElevation_raw, 74 / kFeetPerMetre * 256);
+  h.Set(Var::GroundElevation_raw, 74 / kFeetPerMetre * host::units::kElevationRawPerMetre);
   h.Set(Var::MagneticVariation_deg, variation_deg);
   h.Set(Var::OnGround_bool, 0);
   h.Set(Var::ParkingBrake_raw, 0);
