@@ -103,7 +103,7 @@ TEST(PfdSpeedTape, FlapsSetTheMaximumAndStallSpeedsWhateverTheHostsOperatingSpee
   Cockpit c{Panel{"E/WD", "PFD"}};
   c.Set(Var::OnGround_bool, 0);
   c.Set(Var::IndicatedAirspeed_kt, 150.0);
-  c.Set(Var::MaxOperatingSpeed_raw, 350 * 128);
+  c.Set(Var::MaxOperatingSpeed_raw, 350 * host::units::kMaxSpeedRawPerKnot);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.flaps);
     c.Set(Var::FlapSurface_pos16k, k.flaps);
@@ -114,7 +114,7 @@ TEST(PfdSpeedTape, FlapsSetTheMaximumAndStallSpeedsWhateverTheHostsOperatingSpee
     EXPECT_NEAR(c.ValueOf(kPfd, "stall strip", kAlongY), symbol(k.stall_speed), 1e-9);
     EXPECT_NEAR(c.ValueOf(kPfd, "lowest selectable speed line", kAlongY), symbol(1.3 * k.stall_speed), 1e-9);
   }
-  c.Set(Var::MaxOperatingSpeed_raw, 100 * 128);
+  c.Set(Var::MaxOperatingSpeed_raw, 100 * host::units::kMaxSpeedRawPerKnot);
   c.Frame();
   EXPECT_DOUBLE_EQ(c.StateNumber("MaxSpeed"), 177.0) << "full flap wins over a lower operating speed";
 }

@@ -65,9 +65,12 @@ TEST_F(Standby, AirspeedNeedlesHoldAtTheEndsOfTheDial) {
     double needle, pointer;
   };
   const Case cases[] = {
-      {45.0, 0.0, 60.0, 60.0},           {420.0, 400.0 * 128 + 1, 400.0, 400.0},
-      {250.0, 350.0 * 128, 250.0, 350.0}, {kNaN, kNaN, 60.0, 60.0},
-      {-30.0, -128.0, 60.0, 60.0},       {1e300, 1e12, 400.0, 400.0},
+      {45.0, 0.0, 60.0, 60.0},
+      {420.0, 400.0 * host::units::kMaxSpeedRawPerKnot + 1, 400.0, 400.0},
+      {250.0, 350.0 * host::units::kMaxSpeedRawPerKnot, 250.0, 350.0},
+      {kNaN, kNaN, 60.0, 60.0},
+      {-30.0, -host::units::kMaxSpeedRawPerKnot, 60.0, 60.0},
+      {1e300, 1e12, 400.0, 400.0},
   };
   for (const Case& k : cases) {
     c.Set(Var::IndicatedAirspeed_kt, k.ias_kt);
