@@ -77,6 +77,9 @@ struct Element {
   } record;
   ElementRow* row;
   struct Gauge* gauge;
+  // ImageOnScreen as the row last had it from the host or gave it: the module only clears it, when
+  // it has drawn a new picture, and only such a change goes back to the host.
+  uint32_t on_screen_known;
 };
 
 struct Gauge {
@@ -130,6 +133,7 @@ void TakeFromHost(Element& e) {
   ElementRow& row = *e.row;
   const uint32_t on_screen = e.record.header.image_flags & host::ImageOnScreen;
   row.flags = (row.flags & ~host::ImageOnScreen) | on_screen;
+  e.on_screen_known = on_screen;
   const auto vars = VariablesOf(e);
   for (int k = 0; k < kMaxSources; ++k) {
     if (vars[static_cast<std::size_t>(k)] == nullptr || row.sources[k].variable == host::kNoVariable) continue;
@@ -160,7 +164,12 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
 void GiveToHost(Element& e) {
   const ElementRow& row = *e.row;
   host::ElementHeader& h = e.record.header;
-  h.image_flags = PublishedFlags(row);
+  // A row not taken since the host set the flag again would otherwise ask it for the same picture
+  // once more.
+  const uint32_t asked = row.flags & host::ImageOnScreen;
+  const uint32_t on_screen = asked != e.on_screen_known ? asked : h.image_flags & host::ImageOnScreen;
+  e.on_screen_known = asked;
+  h.image_flags = (PublishedFlags(row) & ~host::ImageOnScreen) | on_screen;
   h.position = {row.x, row.y};
   if (h.element_type == host::ElementType::String) {
     host::StringElement& s = e.record.string;
