@@ -7,7 +7,8 @@
 #   host:   the rest of the frame (clock, ramps, flight model, systems, the frame loop itself).
 #   bash bench/frame_callgrind.sh [build/bin/mirl-bench [BENCHMARK...]]
 # Without benchmark names, the full panel parked and in the climbing turn, and the first gauges in it; a benchmark named here must run 1000 frames
-# through a function called MeasuredFrame.
+# through a function called MeasuredFrame. MIRL_CALLGRIND_KEEP=DIR keeps callgrind's output there, one
+# file a benchmark, named after it.
 set -euo pipefail
 bench="${1:-build/bin/mirl-bench}"
 shift || true
@@ -15,6 +16,7 @@ benchmarks=("$@")
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(FixedFrames ClimbingTurnFixedFrames ClimbingTurnFirstGaugesFixedFrames)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+[ -z "${MIRL_CALLGRIND_KEEP:-}" ] || work="$MIRL_CALLGRIND_KEEP"
 frames=1000
 
 # Sums the inclusive cost of every call made from the host program into the module, and the

@@ -205,15 +205,6 @@ int32_t RecordBackgroundMode(platform::HDC dc, int32_t mode) {
 
 } // namespace
 
-void PassKey::Add(const void* bytes, std::size_t count) {
-  if (overflowed_ || count > kCapacity - size_) {
-    overflowed_ = true;
-    return;
-  }
-  std::memcpy(bytes_.data() + size_, bytes, count);
-  size_ += count;
-}
-
 bool PassKey::operator==(const PassKey& other) const {
   return !overflowed_ && !other.overflowed_ && size_ == other.size_ &&
          std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "displays/nd_map.h"
 
@@ -25,7 +26,14 @@ class PassKey {
     size_ = 0;
     overflowed_ = false;
   }
-  void Add(const void* bytes, std::size_t count);
+  void Add(const void* bytes, std::size_t count) {
+    if (overflowed_ || count > kCapacity - size_) {
+      overflowed_ = true;
+      return;
+    }
+    std::memcpy(bytes_.data() + size_, bytes, count);
+    size_ += count;
+  }
   template <class T>
   void AddValue(const T& value) {
     Add(&value, sizeof value);
