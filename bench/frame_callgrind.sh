@@ -14,9 +14,12 @@ bench="${1:-build/bin/mirl-bench}"
 shift || true
 benchmarks=("$@")
 [ ${#benchmarks[@]} -gt 0 ] || benchmarks=(FixedFrames ClimbingTurnFixedFrames ClimbingTurnFirstGaugesFixedFrames)
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-[ -z "${MIRL_CALLGRIND_KEEP:-}" ] || work="$MIRL_CALLGRIND_KEEP"
+if [ -n "${MIRL_CALLGRIND_KEEP:-}" ]; then
+  work="$MIRL_CALLGRIND_KEEP"
+else
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+fi
 frames=1000
 
 # Sums the inclusive cost of every call made from the host program into the module, and the

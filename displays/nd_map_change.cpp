@@ -2,6 +2,7 @@
 #include "displays/nd_map_change.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -43,6 +44,9 @@ struct KeyedData {
 static_assert(sizeof(MapFrame) == sizeof(KeyedFrame) && sizeof(MapInputs) == sizeof(KeyedInputs) &&
                   sizeof(MapData) == sizeof(KeyedData),
               "the map pass reads something new: add it to ReadPassKey and to the Keyed structs");
+
+// What the pass reads of a traffic record.
+constexpr std::size_t kTrafficKeyBytes = 16;
 
 // Texts longer than this are drawn directly rather than recorded; the map's labels are a few letters.
 constexpr std::size_t kMaxRecordedText = 256;
@@ -240,11 +244,9 @@ void ReadPassKey(PassKey& key, const MapInputs& in, const MapData& data, const P
   const auto slots =
       static_cast<std::size_t>(std::clamp<int32_t>(data.traffic_count, 0, static_cast<int32_t>(data.traffic.size())));
   key.AddValue(slots);
-  for (std::size_t i = 0; i < slots; ++i) {
-    const TrafficRecord& t = data.traffic[i];
-    key.AddValue(t.identifier);
-    for (const float v : {t.latitude_deg, t.longitude_deg, t.altitude_ft}) key.AddValue(v);
-  }
+  // Identifier, latitude, longitude and altitude lie together at the record's start.
+  static_assert(offsetof(TrafficRecord, identifier) == 0 && offsetof(TrafficRecord, altitude_ft) == kTrafficKeyBytes - sizeof(float));
+  for (std::size_t i = 0; i < slots; ++i) key.Add(&data.traffic[i], kTrafficKeyBytes);
   // The navaids are written only by the search, which counts its searches.
   key.AddValue(data.navaids.data());
   key.AddValue(data.navaid_count);
