@@ -27,7 +27,7 @@ done
 printf "%-34s %12s %12s %12s %12s\n" benchmark frame host module "ND drawing"
 for name in "${names[@]}"; do
   nd="$(callgrind_annotate --inclusive=yes --threshold=100 "$work/$name" 2>/dev/null |
-    awk -v n="$frames" '/NdCallback\(/ && /Mirl\.gau/ { ir = $1; gsub(",", "", ir); if (ir + 0 > best) best = ir + 0 }
+    awk -v n="$frames" '/displays::.*NdCallback\(/ { ir = $1; gsub(",", "", ir); if (ir + 0 > best) best = ir + 0 }
                         END { printf "%.0f", best / n }')"
   awk -v name="$name" -v nd="$nd" '
     $1 == "frame" { f = $2 } $1 == "host" { h = $2 } $1 == "module" { m = $2 }
