@@ -41,6 +41,7 @@ struct KeyedData {
   std::span<const NavDataRecord> navaids;
   int32_t navaid_count;
 };
+static_assert(sizeof(DrawingObjects) == 7 * sizeof(platform::HGDIOBJ), "the objects are keyed as they are, without padding");
 static_assert(sizeof(MapFrame) == sizeof(KeyedFrame) && sizeof(MapInputs) == sizeof(KeyedInputs) &&
                   sizeof(MapData) == sizeof(KeyedData),
               "the map pass reads something new: add it to ReadPassKey and to the Keyed structs");
@@ -234,7 +235,7 @@ void ReadPassKey(PassKey& key, const MapInputs& in, const MapData& data, const P
   key.AddValue(in.plan_centre);
 
   // The state the pass overwrites, so that a change made to it from outside is overwritten again.
-  key.AddValue(state.objects);
+  key.AddValue(*state.objects);
   key.AddValue(state.traffic_alert);
   key.AddValue(state.flight_plan_loaded);
   key.AddValue(data.plan.count == nullptr ? -1 : *data.plan.count);
