@@ -5,8 +5,8 @@
 # pass drawn ("every pass"). Each row: the whole frame, the host's and the module's part (as in
 # frame_callgrind.sh), and the ND's drawing service alone (key, pass and drawing; inside the module's
 # part).
+# The table goes to bench/README.md (bench/record.sh, section on-change).
 #   bash bench/on_change.sh [build/bin/mirl-bench]
-#   bash bench/on_change.sh | MIRL_BENCH_COMMAND="bash bench/on_change.sh" bash bench/record.sh on-change "Work only on change"
 set -euo pipefail
 bench="${1:-build/bin/mirl-bench}"
 here="$(dirname "$0")"
@@ -24,6 +24,7 @@ for pair in "0 1" "2 3"; do
   wait
 done
 
+{
 printf "%-34s %12s %12s %12s %12s\n" benchmark frame host module "ND drawing"
 for name in "${names[@]}"; do
   nd="$(callgrind_annotate --inclusive=yes --threshold=100 "$work/$name" 2>/dev/null |
@@ -33,3 +34,5 @@ for name in "${names[@]}"; do
     $1 == "frame" { f = $2 } $1 == "host" { h = $2 } $1 == "module" { m = $2 }
     END { printf "%-34s %12s %12s %12s %12s\n", name, f, h, m, nd }' "$work/$name.split"
 done
+} | tee "$work/table"
+MIRL_BENCH_COMMAND="bash bench/on_change.sh" bash "$here/record.sh" on-change "Work only on change" < "$work/table"
