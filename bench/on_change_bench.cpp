@@ -25,28 +25,9 @@ constexpr double kClimbingTurn_s = 230.0;
 // callgrind can count these alone (--toggle-collect).
 [[gnu::noinline]] void MeasuredFrame(simhost::Host& h) { h.RunFrame(); }
 
-// The scenario's commands before `until_s`, the advance that passes it cut there, no expectations.
-simhost::Scenario FlownUntil(simhost::Scenario scenario, double until_s) {
-  std::vector<simhost::ScenarioCommand> kept;
-  double t = 0.0;
-  for (simhost::ScenarioCommand& c : scenario.commands) {
-    if (!c.words.empty() && c.words[0] == "expect") continue;
-    const bool advance = c.words.size() == 2 && c.words[0] == "advance";
-    if (advance && t + std::stod(c.words[1]) >= until_s) {
-      c.words[1] = std::to_string(until_s - t);
-      kept.push_back(c);
-      break;
-    }
-    if (advance) t += std::stod(c.words[1]);
-    kept.push_back(c);
-  }
-  scenario.commands = kept;
-  return scenario;
-}
-
 void DefaultFlightFrame(benchmark::State& state, double at_s, bool every_pass) {
   const std::filesystem::path data(MIRL_DATA_DIR);
-  const simhost::Scenario scenario = FlownUntil(simhost::ReadScenario(data / "scenarios" / "default.scn"), at_s);
+  const simhost::Scenario scenario = simhost::FlownUntil(simhost::ReadScenario(data / "scenarios" / "default.scn"), at_s);
   simhost::HostOptions options = simhost::HostOptionsFor(
       scenario, {.flight_model = true, .navigation_data = simhost::DefaultNavigationData()});
   options.frame_period_s = kFramePeriod_s;

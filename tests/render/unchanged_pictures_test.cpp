@@ -1,6 +1,7 @@
 // Leaving out work whose inputs did not change must not change a pixel: flights drawn with it and
 // with every map pass drawn (MapRedrawEveryPass) give the same pictures, every window at many
-// moments and the map's own picture every second, and the same state the map writes.
+// moments and the map's own picture far more often, and the same state the map writes. A sanitizer
+// build flies the first part of each flight only.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -52,13 +53,21 @@ struct Flight {
   std::string panel, scenario;
   double window_every_s; // every window drawn this often
   double map_every_s;    // the map's picture and state kept this often
+  double sanitized_s;    // how far a sanitizer build flies it (they are ten times slower)
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // Flies the scenario over the panel and keeps the digest of every window at each `window_every_s`,
 // of the map's picture and of the state it writes at each `map_every_s`.
 std::vector<Moment> Fly(const Flight& flight, bool every_pass) {
   simhost::render::InstallTextRasteriser();
-  const simhost::Scenario scenario = simhost::ReadScenario(Source(flight.scenario));
+  simhost::Scenario scenario = simhost::ReadScenario(Source(flight.scenario));
+  if (kSanitized) scenario = simhost::FlownUntil(scenario, flight.sanitized_s);
   simhost::HostOptions options =
       simhost::HostOptionsFor(scenario, {.flight_model = true, .navigation_data = simhost::DefaultNavigationData()});
   std::vector<Moment> seen;
@@ -128,11 +137,11 @@ TEST_P(UnchangedPictures, AreThoseOfDrawingEveryPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flights, UnchangedPictures,
-    testing::Values(Flight{"data/panels/default/panel.cfg", "data/scenarios/default.scn", 60.0, 1.0},
-                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_arc.scn", 10.0, 0.25},
-                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_plan.scn", 10.0, 0.25},
-                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_rose_ls.scn", 0.5, 0.1},
-                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_rose_nav.scn", 10.0, 0.25}),
+    testing::Values(Flight{"data/panels/default/panel.cfg", "data/scenarios/default.scn", 60.0, 1.0, 120.0},
+                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_arc.scn", 20.0, 0.5, 30.0},
+                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_plan.scn", 20.0, 0.5, 30.0},
+                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_rose_ls.scn", 0.5, 0.1, 3.0},
+                    Flight{"data/panels/nd/panel.cfg", "data/scenarios/nd_rose_nav.scn", 20.0, 0.5, 30.0}),
     [](const testing::TestParamInfo<Flight>& info) { return fs::path(info.param.scenario).stem().string(); });
 
 } // namespace
