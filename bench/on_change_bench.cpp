@@ -27,9 +27,10 @@ constexpr double kClimbingTurn_s = 230.0;
 
 void DefaultFlightFrame(benchmark::State& state, double at_s, bool every_pass) {
   const std::filesystem::path data(MIRL_DATA_DIR);
-  const simhost::Scenario scenario = simhost::FlownUntil(simhost::ReadScenario(data / "scenarios" / "default.scn"), at_s);
-  simhost::HostOptions options = simhost::HostOptionsFor(
-      scenario, {.flight_model = true, .navigation_data = simhost::DefaultNavigationData()});
+  const simhost::Scenario scenario =
+      simhost::FlownUntil(simhost::ReadScenario(data / "scenarios" / "default.scn"), at_s);
+  simhost::HostOptions options =
+      simhost::HostOptionsFor(scenario, {.flight_model = true, .navigation_data = simhost::DefaultNavigationData()});
   options.frame_period_s = kFramePeriod_s;
   simhost::Host h(options);
   h.Place(simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges());

@@ -41,7 +41,8 @@ struct KeyedData {
   std::span<const NavDataRecord> navaids;
   int32_t navaid_count;
 };
-static_assert(sizeof(DrawingObjects) == 7 * sizeof(platform::HGDIOBJ), "the objects are keyed as they are, without padding");
+static_assert(sizeof(DrawingObjects) == 7 * sizeof(platform::HGDIOBJ),
+              "the objects are keyed as they are, without padding");
 static_assert(sizeof(MapFrame) == sizeof(KeyedFrame) && sizeof(MapInputs) == sizeof(KeyedInputs) &&
                   sizeof(MapData) == sizeof(KeyedData),
               "the map pass reads something new: add it to ReadPassKey and to the Keyed structs");
@@ -246,7 +247,8 @@ void ReadPassKey(PassKey& key, const MapInputs& in, const MapData& data, const P
       static_cast<std::size_t>(std::clamp<int32_t>(data.traffic_count, 0, static_cast<int32_t>(data.traffic.size())));
   key.AddValue(slots);
   // Identifier, latitude, longitude and altitude lie together at the record's start.
-  static_assert(offsetof(TrafficRecord, identifier) == 0 && offsetof(TrafficRecord, altitude_ft) == kTrafficKeyBytes - sizeof(float));
+  static_assert(offsetof(TrafficRecord, identifier) == 0 &&
+                offsetof(TrafficRecord, altitude_ft) == kTrafficKeyBytes - sizeof(float));
   for (std::size_t i = 0; i < slots; ++i) key.Add(&data.traffic[i], kTrafficKeyBytes);
   // The navaids are written only by the search, which counts its searches.
   key.AddValue(data.navaids.data());
