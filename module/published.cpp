@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "module/bitmaps.h"
@@ -77,8 +78,7 @@ struct Element {
   } record;
   ElementRow* row;
   struct Gauge* gauge;
-  // ImageOnScreen as the row last had it from the host or gave it: the module only clears it, when
-  // it has drawn a new picture, and only such a change goes back to the host.
+  // A drawing surface's ImageOnScreen as the row last had it from the host or gave it (GiveSurfaces).
   uint32_t on_screen_known;
 };
 
@@ -90,6 +90,9 @@ struct Gauge {
   Element* first; // row->element_count wrappers from here
   int32_t element_count;
   int32_t first_rect; // index of the gauge's first mouse rectangle
+  // Its elements with a drawing surface (ImageCreateDibSection), the first few.
+  std::array<Element*, 4> surfaces;
+  int32_t surface_count;
 };
 
 constexpr int kMaxElements = 1024;
@@ -133,7 +136,6 @@ void TakeFromHost(Element& e) {
   ElementRow& row = *e.row;
   const uint32_t on_screen = e.record.header.image_flags & host::ImageOnScreen;
   row.flags = (row.flags & ~host::ImageOnScreen) | on_screen;
-  e.on_screen_known = on_screen;
   const auto vars = VariablesOf(e);
   for (int k = 0; k < kMaxSources; ++k) {
     if (vars[static_cast<std::size_t>(k)] == nullptr || row.sources[k].variable == host::kNoVariable) continue;
@@ -141,6 +143,7 @@ void TakeFromHost(Element& e) {
     row.sources[k].value = vars[static_cast<std::size_t>(k)]->var_value;
   }
   if (e.record.header.element_type == host::ElementType::StaticImage && (row.flags & host::ImageCreateDibSection)) {
+    e.on_screen_known = on_screen;
     const host::StaticImageElement& image = e.record.image;
     const host::Image* final = image.image_data.final;
     if (image.hdc != nullptr && final != nullptr)
@@ -164,12 +167,7 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
 void GiveToHost(Element& e) {
   const ElementRow& row = *e.row;
   host::ElementHeader& h = e.record.header;
-  // A row not taken since the host set the flag again would otherwise ask it for the same picture
-  // once more.
-  const uint32_t asked = row.flags & host::ImageOnScreen;
-  const uint32_t on_screen = asked != e.on_screen_known ? asked : h.image_flags & host::ImageOnScreen;
-  e.on_screen_known = asked;
-  h.image_flags = (PublishedFlags(row) & ~host::ImageOnScreen) | on_screen;
+  h.image_flags = PublishedFlags(row);
   h.position = {row.x, row.y};
   if (h.element_type == host::ElementType::String) {
     host::StringElement& s = e.record.string;
@@ -191,8 +189,21 @@ void TakeGauge(Gauge& g) {
   for (int32_t i = 0; i < g.element_count; ++i) TakeFromHost(g.first[i]);
   g.row->parameters = g.header.parameters;
 }
+// The module clears a drawing surface's ImageOnScreen when it has drawn a new picture, and the host
+// sets it again once it has taken the picture. A row not taken since then still has it clear: only
+// a change the module made to it goes back, so that the host is not asked for the same picture again.
 void GiveGauge(Gauge& g) {
+  std::array<uint32_t, std::tuple_size_v<decltype(g.surfaces)>> host_marks;
+  for (int32_t k = 0; k < g.surface_count; ++k)
+    host_marks[static_cast<std::size_t>(k)] = g.surfaces[static_cast<std::size_t>(k)]->record.header.image_flags;
   for (int32_t i = 0; i < g.element_count; ++i) GiveToHost(g.first[i]);
+  for (int32_t k = 0; k < g.surface_count; ++k) {
+    Element& e = *g.surfaces[static_cast<std::size_t>(k)];
+    const uint32_t asked = e.row->flags & host::ImageOnScreen;
+    const uint32_t on_screen = asked != e.on_screen_known ? asked : host_marks[static_cast<std::size_t>(k)] & host::ImageOnScreen;
+    e.on_screen_known = asked;
+    e.record.header.image_flags = (e.record.header.image_flags & ~host::ImageOnScreen) | on_screen;
+  }
 }
 
 // ---- The host's calls ----------------------------------------------------------------------
@@ -442,6 +453,7 @@ int elements_used = 0, child_slots_used = 0, mouse_rects_used = 0;
 
 void DeriveGauge(Gauge& g, GaugeRow* row) {
   g.row = row;
+  g.surface_count = 0;
   g.header = {};
   g.header.gauge_header_version = host::kGaugeHeaderVersion;
   g.header.gauge_name = row->name;
@@ -471,6 +483,9 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
       e.row = &row->elements[i];
       e.gauge = &g;
       DeriveRecord(e, row->elements[i], g);
+      if ((row->elements[i].flags & host::ImageCreateDibSection) && row->elements[i].kind == ElementKind::StaticImage &&
+          g.surface_count < static_cast<int32_t>(g.surfaces.size()))
+        g.surfaces[static_cast<std::size_t>(g.surface_count++)] = &e;
       element_index[static_cast<std::size_t>(&e - elements.data())] = &e.record.header;
     }
     // Child lists from the rows' parent indexes: each parent's children in row order, then a null.
