@@ -200,7 +200,8 @@ void GiveGauge(Gauge& g) {
   for (int32_t k = 0; k < g.surface_count; ++k) {
     Element& e = *g.surfaces[static_cast<std::size_t>(k)];
     const uint32_t asked = e.row->flags & host::ImageOnScreen;
-    const uint32_t on_screen = asked != e.on_screen_known ? asked : host_marks[static_cast<std::size_t>(k)] & host::ImageOnScreen;
+    const uint32_t on_screen =
+        asked != e.on_screen_known ? asked : host_marks[static_cast<std::size_t>(k)] & host::ImageOnScreen;
     e.on_screen_known = asked;
     e.record.header.image_flags = (e.record.header.image_flags & ~host::ImageOnScreen) | on_screen;
   }
