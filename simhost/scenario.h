@@ -87,7 +87,8 @@ HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults);
 // that passes it cut there), without its expectations, which may be about later moments.
 Scenario FlownUntil(Scenario scenario, double until_s);
 
-// One line of the trace, already formatted as JSON.
+// One line of the trace, already formatted as JSON. An empty sink writes no trace, and then no line
+// is formatted at all.
 using TraceSink = std::function<void(const std::string&)>;
 
 struct ScenarioResult {
