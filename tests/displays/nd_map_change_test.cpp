@@ -12,7 +12,9 @@
 #include "displays/nd_map.h"
 #include "displays/nd_map_change.h"
 #include "platform/gdi.h"
-#include "simhost/render/gdi_text.h"
+#if !defined(_WIN32)
+#include "simhost/render/gdi_text.h" // labels through the host's text; on Windows the system draws them
+#endif
 #include "tests/displays/nd_navaid.h"
 
 namespace {
@@ -69,7 +71,11 @@ struct Scene {
 
 class RecordedPass : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override { simhost::render::InstallTextRasteriser(); }
+  void SetUp() override {
+#if !defined(_WIN32)
+    simhost::render::InstallTextRasteriser();
+#endif
+  }
 };
 
 TEST_P(RecordedPass, DrawsWhatTheDirectPassDraws) {
