@@ -44,6 +44,7 @@ const void* GpsDataBlock = nullptr;
 // Made at the first drawing pass that finds them missing; deleted when the gauge is released.
 DrawingObjects Objects{};
 bool ObjectsMade = false;
+DirectLines Lines{};
 // The picture on the map layer and what it was drawn from.
 ShownMap Shown{};
 
@@ -57,6 +58,7 @@ void ReleaseDrawingObjects() {
   // The host may make the surface anew as well.
   Shown.known = false;
   if (!ObjectsMade) return;
+  ForgetLabels(MapLabels());
   DeleteDrawingObjects(Objects);
   ObjectsMade = false;
 }
@@ -120,7 +122,8 @@ void DrawMap(mirl::GaugeRow* gauge) {
 
   if (State.MapRedrawEveryPass != 0) {
     Shown.known = false;
-    const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects};
+    const Canvas canvas = {
+        .calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
     State.TrafficAlert = DrawMapPass(canvas, in, data);
     layer.flags &= ~host::ImageOnScreen;
     return;
@@ -135,6 +138,7 @@ void DrawMap(mirl::GaugeRow* gauge) {
                .flight_plan_loaded = State.FlightPlanLoaded});
   if (Shown.known && key == Shown.keys[static_cast<std::size_t>(Shown.shown)]) return;
 
+  // Every call recorded: the kept labels and the lines into the pixels come in when they are played.
   RecordedCalls& calls = Shown.recorded[static_cast<std::size_t>(next)];
   calls.size = 0;
   Recorder recorder{.calls = &calls, .target = dc};
@@ -146,7 +150,7 @@ void DrawMap(mirl::GaugeRow* gauge) {
   Shown.known = true;
   Shown.calls_known = !recorder.drawn;
   if (same) return;
-  if (!recorder.drawn) Play(calls, dc);
+  if (!recorder.drawn) Play(calls, dc, &MapLabels(), Objects);
   layer.flags &= ~host::ImageOnScreen;
 }
 

@@ -50,6 +50,9 @@ static_assert(sizeof(MapFrame) == sizeof(KeyedFrame) && sizeof(MapInputs) == siz
 // What the pass reads of a traffic record.
 constexpr std::size_t kTrafficKeyBytes = 16;
 
+// What the map's labels are drawn with (nd_map.cpp), the format the kept labels stand for.
+constexpr platform::UINT kLabelFormat = platform::DT_CENTER | platform::DT_VCENTER;
+
 // Texts longer than this are drawn directly rather than recorded; the map's labels are a few letters.
 constexpr std::size_t kMaxRecordedText = 256;
 
@@ -105,10 +108,13 @@ Recorder& Of(platform::HDC dc) { return *reinterpret_cast<Recorder*>(dc); }
 uint32_t Word(int32_t v) { return static_cast<uint32_t>(v); }
 int32_t Int(uint32_t w) { return static_cast<int32_t>(w); }
 
-// From now on the recorder draws on its target: what it recorded is drawn there first.
+void Played(const RecordedCalls& c, platform::HDC dc, LabelCache* labels, const DrawingObjects& objects);
+
+// From now on the recorder draws on its target: what it recorded is drawn there first, and the
+// rest by the platform's calls.
 void DrawDirectly(Recorder& r) {
   if (r.drawn) return;
-  Play(*r.calls, r.target);
+  Played(*r.calls, r.target, nullptr, DrawingObjects{});
   r.drawn = true;
 }
 
@@ -274,15 +280,27 @@ const DrawingCalls kRecordingCalls = {
 
 platform::HDC RecorderDc(Recorder& recorder) { return reinterpret_cast<platform::HDC>(&recorder); }
 
-void Play(const RecordedCalls& c, platform::HDC dc) {
+void Play(const RecordedCalls& c, platform::HDC dc, LabelCache* labels, const DrawingObjects& objects) {
+  if (labels != nullptr) LabelTarget(*labels, dc);
+  Played(c, dc, labels, objects);
+  if (labels != nullptr) LabelTarget(*labels, nullptr);
+}
+
+namespace {
+
+void Played(const RecordedCalls& c, platform::HDC dc, LabelCache* labels, const DrawingObjects& objects) {
   std::size_t i = 0;
   const auto at = [&](std::size_t k) { return Int(c.words[i + k]); };
   while (i < c.size) {
     switch (static_cast<Op>(c.words[i])) {
-      case Op::Select:
-        platform::SelectObject(dc, HandleAt(c, i + 1));
+      case Op::Select: {
+        const platform::HGDIOBJ object = HandleAt(c, i + 1);
+        platform::SelectObject(dc, object);
+        if (labels != nullptr && (object == objects.label_font || object == objects.navaid_font))
+          NoteLabelFont(*labels, object);
         i += 1 + kHandleWords;
         break;
+      }
       case Op::MoveTo:
         platform::MoveToEx(dc, at(1), at(2), nullptr);
         i += 3;
@@ -303,12 +321,15 @@ void Play(const RecordedCalls& c, platform::HDC dc) {
         const auto length = static_cast<int32_t>(c.words[i + 1]);
         platform::RECT rect = {at(2), at(3), at(4), at(5)};
         const auto* text = reinterpret_cast<const char*>(c.words.data() + i + 7);
-        platform::DrawTextA(dc, text, length, &rect, c.words[i + 6]);
+        const platform::UINT format = c.words[i + 6];
+        if (labels == nullptr || format != kLabelFormat || !DrawLabel(*labels, dc, text, length, rect))
+          platform::DrawTextA(dc, text, length, &rect, format);
         i += 7 + (static_cast<std::size_t>(length) + sizeof(uint32_t) - 1) / sizeof(uint32_t);
         break;
       }
       case Op::TextColour:
         platform::SetTextColor(dc, c.words[i + 1]);
+        if (labels != nullptr) NoteLabelColour(*labels, c.words[i + 1]);
         i += 2;
         break;
       case Op::BackgroundMode:
@@ -319,5 +340,7 @@ void Play(const RecordedCalls& c, platform::HDC dc) {
     }
   }
 }
+
+} // namespace
 
 } // namespace mirl::displays::nd

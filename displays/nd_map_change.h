@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "displays/nd_labels.h"
 #include "displays/nd_map.h"
 
 namespace mirl::displays::nd {
@@ -83,8 +84,9 @@ struct Recorder {
 extern const DrawingCalls kRecordingCalls;
 platform::HDC RecorderDc(Recorder& recorder);
 
-// Plays recorded calls on a device context, as the pass would have drawn them.
-void Play(const RecordedCalls& calls, platform::HDC dc);
+// Plays recorded calls on a device context, as the pass would have drawn them: the labels from
+// `labels` where it holds them (null: all by DrawTextA), knowing the fonts among `objects`.
+void Play(const RecordedCalls& calls, platform::HDC dc, LabelCache* labels, const DrawingObjects& objects);
 
 // The picture on the map layer: the key and the calls it was drawn from.
 struct ShownMap {

@@ -88,7 +88,7 @@ TEST_P(RecordedPass, DrawsWhatTheDirectPassDraws) {
   calls.size = 0;
   Recorder recorder{.calls = &calls, .target = played.dc};
   DrawMapPass({.calls = &kRecordingCalls, .dc = RecorderDc(recorder), .objects = &objects}, scene.in, scene.Data());
-  if (!recorder.drawn) Play(calls, played.dc);
+  if (!recorder.drawn) Play(calls, played.dc, nullptr, objects);
   EXPECT_EQ(recorder.drawn, GetParam() > 1000) << "a dense map overflows the recording";
   EXPECT_EQ(played.Pixels(), direct.Pixels());
   const std::vector<uint32_t> drawn = direct.Pixels();
