@@ -10,6 +10,7 @@
 // all four read once, when the power-up display ends.
 #include <cmath>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -18,7 +19,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"
@@ -54,12 +54,12 @@ AltimeterUnit StdbyAltiMode = AltimeterUnit::Hectopascal;
 int32_t PowerUpCount = 0;
 bool SettingsLoaded = false;
 
-double StandbyAltitudeFt() { return Real(Var::Altitude_m) * units::kFeetPerMetre + StdbyAltiSettingDelta; }
+double StandbyAltitudeFt() { return Real(Var::Altitude_m) * host::units::kFeetPerMetre + StdbyAltiSettingDelta; }
 
 void AlignWithMainAltimeter() {
   StdbyAltiSettingHpa = Real(Var::AltimeterSetting_hpa);
   StdbyAltiSettingHg = Real(Var::AltimeterSetting_inhg);
-  StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * units::kFeetPerMetre;
+  StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * host::units::kFeetPerMetre;
 }
 
 void StoreSetting() {
@@ -187,10 +187,10 @@ constexpr uint32_t kHeldKnob = host::MouseKnobHalf;
 
 mirl::MouseAreaRow StdbyAltimeterAreas[] = {
     WholeGauge(bitmap::StdbyAltimeterBackground, kHelpId),
-    ClickArea("setting down", kSettingDownArea, host::CursorDown, SettingDown, kHeldKnob),
-    ClickArea("setting up", kSettingUpArea, host::CursorUp, SettingUp, kHeldKnob),
-    ClickArea("unit switch", kSwitchArea, host::CursorHand, ChangeUnit),
-    ClickArea("align", kAlignArea, host::CursorHand, Align),
+    ChildArea("setting down", kSettingDownArea, SettingDown, host::CursorDown, kHeldKnob),
+    ChildArea("setting up", kSettingUpArea, SettingUp, host::CursorUp, kHeldKnob),
+    ChildArea("unit switch", kSwitchArea, ChangeUnit),
+    ChildArea("align", kAlignArea, Align),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };
