@@ -15,6 +15,7 @@
 # bench/README.md (bench/record.sh). Other benchmarks of bench/frame_bench.cpp: FixedFrames (every
 # gauge, parked, no navigation data), ClimbingTurnFixedFrames, ClimbingTurnFirstGaugesFixedFrames. A
 # benchmark named here must run 1000 frames through a function called MeasuredFrame.
+# MIRL_CALLGRIND_KEEP=DIR keeps callgrind's output there, one file a benchmark, named after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench="${1:-build/bin/mirl-bench}"
@@ -25,8 +26,13 @@ if [ ${#benchmarks[@]} -eq 0 ]; then
   benchmarks=(DefaultFlightParked DefaultFlightTaxi DefaultFlightClimbingTurn DefaultFlightCruise DefaultFlightApproach)
   record=1
 fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+if [ -n "${MIRL_CALLGRIND_KEEP:-}" ]; then
+  work="$MIRL_CALLGRIND_KEEP"
+  mkdir -p "$work"
+else
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+fi
 frames=1000
 
 # Sums the inclusive cost of every call made from the host program into the module, and the
