@@ -32,6 +32,10 @@ enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
 // The standby chronometer (ChronoMode).
 enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
 
+// The thrust levers' reverse range, as a multiple of the forward range, until the Throttle gauge's
+// parameter text gives its own.
+inline constexpr double kDefaultReverseTravel = 1.0;
+
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
 // The system display's pages, as `SdPage` holds them.
