@@ -97,7 +97,8 @@ void BankAngle(double bank_deg) {
 
 void EnvelopeProtections() {
   const double now = SimulationTime();
-  if (State.AlphaFloorPulseTime != 0.0 && State.AlphaFloorPulseTime + kPulseIntervalS <= now) State.AlphaFloorPulseTime = 0.0;
+  if (State.AlphaFloorPulseTime != 0.0 && State.AlphaFloorPulseTime + kPulseIntervalS <= now)
+    State.AlphaFloorPulseTime = 0.0;
   AlphaFloor(now);
   BankAngle(Real(Var::BankAngleWrapped_deg));
   if (On(Var::StallWarning_bool)) Send(Event::ApplyAlphaFloorThrust);
