@@ -36,6 +36,12 @@ enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
 // parameter text gives its own.
 inline constexpr double kDefaultReverseTravel = 1.0;
 
+inline constexpr int kEngineCount = 2;
+// Rows of the warning, memo and checklist logic that can be shown, at most.
+inline constexpr int kWarningRowCapacity = 40;
+// The E/WD's N1 limit while the levers are at idle or below.
+inline constexpr int32_t kIdleN1Limit = 92;
+
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
 // The system display's pages, as `SdPage` holds them.
