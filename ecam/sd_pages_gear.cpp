@@ -7,6 +7,7 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/numeric.h"

@@ -64,6 +64,8 @@ constexpr host::StateProbe Probe(const char* name, T& value) {
   else if constexpr (std::is_same_v<E, int32_t>) return {name, host::StateType::Int, &value, count, sizeof(E)};
   else if constexpr (std::is_same_v<T, char[kMemoSlotCount][kMemoTextSize]>)
     return {name, host::StateType::Text, &value, kMemoSlotCount, kMemoTextSize};
+  else if constexpr (std::is_same_v<T, char[sizeof(T)]>)
+    return {name, host::StateType::Text, &value, 1, sizeof(T)};
   else if constexpr (std::is_same_v<E, MessageTable>)
     return {name, host::StateType::MessageList, &value, kMessageCount, sizeof(MessageEntry)};
   else return {name, host::StateType::Record, &value, count, sizeof(E)};

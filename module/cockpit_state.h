@@ -42,6 +42,16 @@ inline constexpr int kWarningRowCapacity = 40;
 // The E/WD's N1 limit while the levers are at idle or below.
 inline constexpr int32_t kIdleN1Limit = 92;
 
+// The rudder trim knob's pictures: it springs back to the centre.
+enum class RudderKnobPicture : int32_t { Left = 0, Centre = 1, Right = 2 };
+// The Engine Starters selector's positions, left to right; its picture is the position.
+enum class EngineStartMode : int32_t { Crank = 0, Norm = 1, IgnStart = 2 };
+// The radio management panel's selector keys.
+enum class RadioChoice : int32_t { Com1 = 0, Com2 = 1, Nav1 = 2, Nav2 = 3, Adf = 4 };
+// The ADF standby frequency at start, in tenths of kilohertz: 200.0 kHz.
+inline constexpr int32_t kAdfStandbyAtStart = 2000;
+inline constexpr int32_t kXpndrCodeDigits = 4;
+
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
 // The system display's pages, as `SdPage` holds them.
