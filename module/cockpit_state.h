@@ -52,6 +52,13 @@ enum class RadioChoice : int32_t { Com1 = 0, Com2 = 1, Nav1 = 2, Nav2 = 3, Adf =
 inline constexpr int32_t kAdfStandbyAtStart = 2000;
 inline constexpr int32_t kXpndrCodeDigits = 4;
 
+// The standby clock's window (ClockDisplayMode) and its stopwatch (ClockStopwatchState).
+enum class ClockWindow : int32_t { TimeOfDay = 0, Alternate = 1 };
+enum class ClockStopwatch : int32_t { Reset = 0, Running = 1, Stopped = 2 };
+// What each DDRMI needle points to: the selector's picture, 0 or 1.
+enum class DdrmiLeftSource : int32_t { Vor1 = 0, Adf = 1 };
+enum class DdrmiRightSource : int32_t { Vor2 = 0, Adf = 1 };
+
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 
 // The system display's pages, as `SdPage` holds them.
