@@ -1,5 +1,5 @@
-// Every module-wide variable that more than one gauge uses, each with its initial value.
-// The module has one instance, `State`, living as long as the module is loaded.
+// Every piece of cockpit state that is not the MCDU's or the navigation database's, each with its
+// initial value. The module has one instance, `State`, living as long as the module is loaded.
 #pragma once
 
 #include <cstdint>
