@@ -113,7 +113,7 @@ const char* IdleText(double now) {
   }
   if (now >= State.IdleBlinkStart + kBlinkPeriodS) {
     State.IdleBlinkStart = now;
-    ++State.IdleBlinkCount;
+    CountUp(State.IdleBlinkCount);
   }
   return now < State.IdleBlinkStart + kBlinkLitS ? "IDLE" : "";
 }

@@ -14,6 +14,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/lamps.h"
+#include "module/numeric.h"
 #include "module/parameters.h"
 #include "module/sound_bank.h"
 
@@ -47,7 +48,7 @@ double MasterWarning(mirl::ElementRow* e) {
   }
   if (State.WarningAck) {
     State.WarningFlashCounter = 0;
-    if (++State.WarningAckUpdates > kAcknowledgementUpdates) {
+    if (CountUp(State.WarningAckUpdates) > kAcknowledgementUpdates) {
       State.WarningAckUpdates = 0;
       State.WarningAck = 0;
     }
@@ -55,7 +56,7 @@ double MasterWarning(mirl::ElementRow* e) {
   }
   State.WarningAckUpdates = 0;
   if (State.WarningFlashCounter == 0) PlaySound(State.TrafficAlert ? Sound::traffic : Sound::Cavalry_Charge);
-  if (++State.WarningFlashCounter >= kFlashPeriod) State.WarningFlashCounter = 0;
+  if (CountUp(State.WarningFlashCounter) >= kFlashPeriod) State.WarningFlashCounter = 0;
   return Glowing(e, State.WarningFlashCounter < kFlashDarkFrom);
 }
 

@@ -18,6 +18,7 @@
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
@@ -48,7 +49,7 @@ double SettingWindow(mirl::ElementRow* e) {
   if (SettingSuitsAltitude()) {
     State.BaroWindowBlink = 0;
   } else {
-    if (++State.BaroWindowBlink >= kBlinkPeriod) State.BaroWindowBlink = 0;
+    if (CountUp(State.BaroWindowBlink) >= kBlinkPeriod) State.BaroWindowBlink = 0;
     hidden = State.BaroWindowBlink >= kBlinkHiddenFrom;
   }
   if (hidden)

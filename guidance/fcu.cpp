@@ -71,7 +71,7 @@ enum class Turn : int32_t { Down = -1, Up = 1 };
 struct KnobPicture {
   int32_t& index;
   int32_t count;
-  void Step(Turn turn) const { index = ((index + static_cast<int32_t>(turn)) % count + count) % count; }
+  void Step(Turn turn) const { index = ((index % count + static_cast<int32_t>(turn)) % count + count) % count; }
 };
 const KnobPicture SpeedKnob{.index = State.FcuSpeedKnobPicture, .count = 2};
 const KnobPicture HeadingKnob{.index = State.FcuHeadingKnobPicture, .count = 8};
@@ -158,7 +158,7 @@ double AltitudeDot(mirl::ElementRow*) {
   const int32_t off_ft =
       TruncateToInt(std::fabs(Real(Var::AutopilotAltitudeTarget_ft) - Real(Var::IndicatedAltitude_ft)));
   if (off_ft > kAltitudeDotBandLowFt && off_ft < kAltitudeDotBandHighFt) {
-    if (++State.AltitudeDotBlink >= kBlinkPeriod) State.AltitudeDotBlink = 0;
+    if (CountUp(State.AltitudeDotBlink) >= kBlinkPeriod) State.AltitudeDotBlink = 0;
     return State.AltitudeDotBlink < kBlinkDarkFrom ? kLit : kDark;
   }
   State.AltitudeDotBlink = 0;

@@ -13,6 +13,7 @@
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/numeric.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
@@ -52,7 +53,7 @@ double AdfKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::AdfAudio_boo
 double MarkerKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::MarkerAudio_bool)); }
 
 double KeyLightPicture(mirl::ElementRow* e, const KeyLight& light) {
-  if (light.active && --light.updates_left <= 0) light.active = 0;
+  if (light.active && CountDown(light.updates_left) <= 0) light.active = 0;
   return LampPicture(e, light.active != 0);
 }
 double VoiceLight(mirl::ElementRow* e) { return KeyLightPicture(e, VoiceActive); }

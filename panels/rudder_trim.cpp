@@ -48,7 +48,7 @@ double TrimDisplay(mirl::ElementRow* e) {
 }
 
 double Knob(mirl::ElementRow*) {
-  if (State.RudderTrimKnob != KnobPicture::Centre && ++State.RudderKnobReturnCounter > kKnobReturnUpdates)
+  if (State.RudderTrimKnob != KnobPicture::Centre && CountUp(State.RudderKnobReturnCounter) > kKnobReturnUpdates)
     State.RudderTrimKnob = KnobPicture::Centre;
   return static_cast<double>(State.RudderTrimKnob);
 }

@@ -17,6 +17,7 @@
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
@@ -64,7 +65,7 @@ double CodeDisplay(mirl::ElementRow* e) {
 double ModeKnob(mirl::ElementRow*) { return static_cast<double>(Mode()); }
 
 double IdentLight(mirl::ElementRow* e) {
-  if (State.XpndrIdent && ++State.XpndrIdentUpdates > kIdentUpdates) State.XpndrIdent = 0;
+  if (State.XpndrIdent && CountUp(State.XpndrIdentUpdates) > kIdentUpdates) State.XpndrIdent = 0;
   return LampPicture(e, State.XpndrIdent != 0);
 }
 

@@ -30,6 +30,9 @@ allowed=(
   "navdb.cpp.o ::(Reader|Counted)$"                      # one search's working memory
   "keyboard.cpp.o ::(Input|Keyboard|KeyboardReady|MainWindow|Keys)$" # the keyboard device and its last read
   "startup.cpp.o ::soundVolume$"                         # a setting on its way to the sound bank
+  "cockpit_state.cpp.o ::stateReset$"                    # constant flags of the work done at load (written
+  "linkage.cpp.o ^published_at_load$"                    # where the build leaves their initialiser to run time)
+  "* ^(__odr_asan|__asan|__sancov|DW\.ref\.)"          # the sanitizers' and the unwinder's own
 )
 
 # "object name" for every object symbol in a writable data section (not .data.rel.ro, which is
