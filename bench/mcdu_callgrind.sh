@@ -10,6 +10,8 @@ trap 'rm -rf "$work"' EXIT
 frames=1000
 pages=(Menu Progress FlightPlan AirportInfo Status)
 
+here="$(dirname "$0")"
+{
 printf "%-12s %14s\n" page "MCDU per frame"
 for i in "${!pages[@]}"; do
   out="$work/mcdu.$i"
@@ -20,3 +22,5 @@ for i in "${!pages[@]}"; do
   total="$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ && !done { gsub(",", "", $1); print $1; done = 1 }')"
   printf "%-12s %14.0f\n" "${pages[$i]}" "$(awk -v t="$total" -v n="$frames" 'BEGIN { print t / n }')"
 done
+} | tee "$work/table"
+MIRL_BENCH_COMMAND="bash bench/mcdu_callgrind.sh" bash "$here/record.sh" mcdu-cost "The MCDU per frame, by page" < "$work/table"

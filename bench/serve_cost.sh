@@ -5,4 +5,8 @@
 #   bash bench/serve_cost.sh [build/bin/mirl-serve-bench]
 set -euo pipefail
 bench="${1:-build/bin/mirl-serve-bench}"
-"$bench" --benchmark_counters_tabular=true --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+here="$(dirname "$0")"
+table="$(mktemp)"
+trap 'rm -f "$table"' EXIT
+"$bench" --benchmark_counters_tabular=true --benchmark_repetitions=3 --benchmark_report_aggregates_only=true | tee "$table"
+MIRL_BENCH_COMMAND="bash bench/serve_cost.sh" bash "$here/record.sh" serve-cost "The web server per host frame" < "$table"

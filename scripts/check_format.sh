@@ -48,7 +48,7 @@ case "$diff" in
     ;;
   "diff --git"*)
     printf '%s\n' "$diff"
-    fail "the lines above, changed since ${base:0:12}, differ from .clang-format; run scripts/check_format.sh --fix (after git add), or see Formatting in README.md"
+    fail "the lines above, changed since ${base:0:12}, differ from .clang-format; run scripts/check_format.sh --fix (after git add), or see Formatting in docs/developing.md"
     ;;
   *)
     printf '%s\n' "$diff" >&2
