@@ -4,7 +4,8 @@
 //
 // Host variables read: AutothrustArmed_bool, Engine1ThrottleLever_ratio, Engine2ThrottleLever_ratio,
 // ElevatorTrim_rad.
-// Events sent: none. Sounds: none. State written: none (reads ThrustLeverPercent).
+// Events sent: none. Sounds: none. State written: ReverseTravelFactor (from the parameter text); reads
+// ThrustLeverPercent.
 #include "guidance/throttle_geometry.h"
 
 #include "guidance/gauges.h"

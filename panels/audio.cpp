@@ -7,7 +7,7 @@
 // Events sent: SelectCom1Receive, SelectCom2Receive, SetComBothReceive, Nav1AudioToggle, Nav2AudioToggle,
 // AdfAudioToggle, MarkerAudioToggle, Nav1AudioOff, Nav2AudioOff, AdfAudioOff, SetMarkerAudio.
 // Sounds: Button_Press.
-// State written: none shared; the VOICE and RESET lights are the panel's own.
+// State written: the panel's own VOICE and RESET lights (AudioVoiceLight, AudioResetLight ...).
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"

@@ -6,7 +6,7 @@
 // Host variables read: FuelTankSelector_enum, CrossFeedOpen_bool, LeftTankQuantity_gal,
 // RightTankQuantity_gal, CentreTankQuantity_gal.
 // Events sent: SetFuelTankSelector, CrossFeedOpenFromLeft, CrossFeedOpenFromRight, CrossFeedClose.
-// Sounds: Button_Press. State written: none.
+// Sounds: Button_Press. State written: LeftTankPumps, CentreTankPumps, RightTankPumps.
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"

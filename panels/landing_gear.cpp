@@ -9,7 +9,8 @@
 // SimulationTime_s.
 // Events sent: AutobrakeIncrease, AutobrakeDecrease.
 // Sounds: Button_Press.
-// State written: MemoSlots[2] and MemoSlotStart[2]; the armed flags are the gauge's own.
+// State written: MemoSlots[2] and MemoSlotStart[2]; the gauge's own AutobrakeLow, AutobrakeMed,
+// AutobrakeMax and AutobrakeArmedInFlight.
 #include <algorithm>
 
 #include "module/bitmaps.h"

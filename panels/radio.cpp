@@ -13,7 +13,7 @@
 // Nav2WholeDecrease, Nav2WholeIncrease, Nav2FractionDecrease, Nav2FractionIncrease, Nav2Swap,
 // SetAdfFrequency, SetAdfFrequencyHigh, SetNav1Ident, SetNav2Ident, SetAdfIdent, RadioSwitchToggle.
 // Sounds: Button_Press (keys and knobs), CLICK (radio switch).
-// State written: none shared; the selection, the ADF standby and the ident flags are the panel's own.
+// State written: the panel's own RadioSelection, AdfStandby, Nav1Ident, Nav2Ident and AdfIdent.
 #include <algorithm>
 
 #include "module/bitmaps.h"

@@ -4,7 +4,7 @@
 // Host variables read: RudderTrim_rad.
 // Events sent: RudderTrimLeft, RudderTrimRight.
 // Sounds: CLICK (knob), Button_Press (RESET).
-// State written: none shared; the knob picture and the reset are the gauge's own.
+// State written: the gauge's own RudderTrimKnob, RudderKnobReturnCounter and RudderTrimReset.
 #include <algorithm>
 
 #include "module/bitmaps.h"

@@ -5,8 +5,8 @@
 // Host variables read: TransponderCode_bcd.
 // Events sent: SetTransponderCode.
 // Sounds: CLICK (mode knob), Button_Press (keys, IDENT).
-// State written: XpndrMode (settings key XPNDR); the entry, its digits and the IDENT light are the
-// panel's own.
+// State written: XpndrMode (settings key XPNDR); the panel's own XpndrEntry, XpndrDigits,
+// XpndrDigitCount, XpndrIdent and XpndrIdentUpdates.
 #include <algorithm>
 #include <iterator>
 

@@ -5,7 +5,7 @@
 // Host variables read: ClockHours_count, ClockMinutes_count, ClockAlternateValue_raw, SimulationTime_s.
 // Events sent: ClockKnobLeftTimeMode, ClockKnobRightTimeMode, ClockKnobLeftAltMode, ClockKnobRightAltMode.
 // Sounds: Button_Press (stopwatch, setting knob), CLICK (mode switch).
-// State written: the window mode and the stopwatch, its own and not stored.
+// State written: its own ClockDisplayMode and stopwatch (ClockStopwatchState ...), not stored.
 #include <cmath>
 
 #include "module/bitmaps.h"

@@ -6,7 +6,7 @@
 // Nav1RelativeBearing_deg, Nav2RelativeBearing_deg, AdfRelativeBearing_deg.
 // Events sent: none.
 // Sounds: CLICK (selectors).
-// State written: the two selectors, its own and not stored.
+// State written: its own DdrmiLeftSelector and DdrmiRightSelector, not stored.
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
