@@ -49,13 +49,27 @@ void Takeoff(simhost::Host& h) {
   Engines(h, 96.0);
 }
 
-void EwdFrame(benchmark::State& state, void (*where)(simhost::Host&)) {
+// With `forget`, what the host recorded is forgotten after every frame, as the scenario runner
+// does, so that the interface module's double answers into a log that has stopped growing.
+void EwdFrame(benchmark::State& state, void (*where)(simhost::Host&), bool forget = false) {
   simhost::Host h;
   h.Place({{.name = "E/WD", .parameters = "0-1-2-3-4-5"}});
   where(h);
   h.Advance(5.0); // past the title screen, every message listed
-  for (auto _ : state) MeasuredFrame(h);
+  if (forget) h.ForgetRecords();
+  std::size_t answered = 0, seen = h.Fsuipc().Transactions().size();
+  for (auto _ : state) {
+    MeasuredFrame(h);
+    answered += h.Fsuipc().Transactions().size() - seen;
+    seen = h.Fsuipc().Transactions().size();
+    if (forget) {
+      h.ForgetRecords();
+      seen = 0;
+    }
+  }
   state.SetItemsProcessed(state.iterations());
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(answered), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(EwdFrame, Cruise, Cruise);
@@ -63,5 +77,9 @@ BENCHMARK_CAPTURE(EwdFrame, Takeoff, Takeoff);
 // Fixed counts, so that an instruction count divides into a per-frame figure.
 BENCHMARK_CAPTURE(EwdFrame, Cruise, Cruise)->Name("EwdCruiseFixedFrames")->Iterations(1000);
 BENCHMARK_CAPTURE(EwdFrame, Takeoff, Takeoff)->Name("EwdTakeoffFixedFrames")->Iterations(1000);
+// The interface module's double at its steady size, over two lengths of run whose difference is
+// 1000 frames without the set-up: bash bench/standin_callgrind.sh
+BENCHMARK_CAPTURE(EwdFrame, Cruise, Cruise, true)->Name("EwdCruiseForgettingFixedFrames")->Iterations(1000);
+BENCHMARK_CAPTURE(EwdFrame, Cruise, Cruise, true)->Name("EwdCruiseForgettingLongerFixedFrames")->Iterations(2000);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The nearby-navaid search over a world-scale index: the scan from the first entry that the search
-// is defined by, against the bisection that starts at the box's west edge. Both run on the same
-// files and must find the same rows.
+// is defined by, against the bisection of the index file that starts at the box's west edge and the
+// module's search through the grid of the index built when the database opens. All three run on
+// the same files and must find the same rows.
 //
 // The database is a generated world of the size of a real one (160 000 index entries, in the
 // proportions of airports, stations, NDBs and intersections of the X-Plane data), written once to a
@@ -151,13 +152,16 @@ void Run(benchmark::State& state, SearchFn search, const Place& place) {
 }
 
 void NavSearchFromStart(benchmark::State& state, const Place* place) { Run(state, db::SearchFromStart, *place); }
-void NavSearchBisected(benchmark::State& state, const Place* place) { Run(state, db::Search, *place); }
+void NavSearchBisected(benchmark::State& state, const Place* place) { Run(state, db::SearchBisected, *place); }
+void NavSearchGrid(benchmark::State& state, const Place* place) { Run(state, db::Search, *place); }
 
 [[maybe_unused]] const bool registered = [] {
   for (const Place& p : kPlaces) {
     benchmark::RegisterBenchmark((std::string("NavSearchFromStart/") + p.name).c_str(), NavSearchFromStart, &p)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("NavSearchBisected/") + p.name).c_str(), NavSearchBisected, &p)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("NavSearchGrid/") + p.name).c_str(), NavSearchGrid, &p)
         ->Unit(benchmark::kMicrosecond);
   }
   return true;

@@ -1,11 +1,15 @@
 #include "fms/navdb.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <bit>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "module/text.h"
 #include "platform/files.h"
@@ -45,6 +49,11 @@ constexpr int kMaxFields = 12;
 
 struct Line {
   char text[kLineBufferSize];
+};
+
+// A record line, with room after its bytes for reading a word at a time past its end.
+struct RecordLine {
+  char text[kLineBufferSize + kNumberReadAhead];
 };
 
 std::FILE* FileOf(NavDatabase& db, NavFile file) { return db.Files[static_cast<int>(file)]; }
@@ -450,9 +459,9 @@ struct Fields {
   std::size_t Length(int i) const { return i < count ? length[i] : 0; }
 };
 
-// Up to `wanted` fields: those after them are neither found nor cut off. `end`, when given, is
-// where the text's terminator stands, so that no search runs past the last separator.
-[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields, const char* end = nullptr) {
+// Up to `wanted` fields: those after them are neither found nor cut off. The line's separators
+// become terminators.
+[[gnu::always_inline]] inline Fields SplitFields(char* text, int wanted = kMaxFields) {
   Fields f;
   char* p = text;
   const int most = wanted < kMaxFields ? wanted : kMaxFields;
@@ -460,12 +469,7 @@ struct Fields {
     while (*p == ';') ++p;
     if (*p == '\0') break;
     f.field[f.count] = p;
-    if (end != nullptr) {
-      auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
-      f.length[f.count] = static_cast<std::size_t>((separator != nullptr ? separator : end) - p);
-      if (separator != nullptr) *separator = '\0';
-      p += f.length[f.count] + (separator != nullptr ? 1 : 0);
-    } else if (char* separator = std::strchr(p, ';')) {
+    if (char* separator = std::strchr(p, ';')) {
       *separator = '\0';
       f.length[f.count] = static_cast<std::size_t>(separator - p);
       p = separator + 1;
@@ -474,6 +478,52 @@ struct Fields {
       p += f.length[f.count];
     }
     ++f.count;
+  }
+  return f;
+}
+
+// The first ";" from `p` on before `end`; `end` when there is none. The bytes from `p` to the word
+// that holds `end` are read a word at a time, most fields being shorter than one.
+[[gnu::always_inline]] inline char* FindSeparator(char* p, char* end) {
+  if constexpr (std::endian::native != std::endian::little) {
+    auto* separator = static_cast<char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
+    return separator != nullptr ? separator : end;
+  } else {
+    constexpr uint64_t kSeparators = 0x3B3B3B3B3B3B3B3Bull, kOnes = 0x0101010101010101ull,
+                       kHighBits = 0x8080808080808080ull;
+    for (; p < end; p += sizeof(uint64_t)) {
+      uint64_t bytes;
+      std::memcpy(&bytes, p, sizeof bytes);
+      const uint64_t x = bytes ^ kSeparators; // a zero byte where a separator stands
+      // The high bit of the first zero byte; a borrow from it may mark bytes after it, never before.
+      const uint64_t zero = (x - kOnes) & ~x & kHighBits;
+      if (zero != 0) {
+        char* separator = p + __builtin_ctzll(zero) / 8;
+        return separator < end ? separator : end;
+      }
+    }
+    return end;
+  }
+}
+
+// SplitFields of a line of `length` bytes that holds no NUL byte and has kNumberReadAhead readable
+// bytes after its end: the same fields, each separator found without a library call.
+template <int kWanted>
+[[gnu::always_inline]] inline Fields SplitFieldsOfLength(char* text, std::size_t length) {
+  static_assert(kWanted <= kMaxFields);
+  Fields f;
+  char* p = text;
+  char* const end = text + length;
+  constexpr int most = kWanted;
+  while (f.count < most) {
+    while (p < end && *p == ';') ++p;
+    if (p >= end) break;
+    char* separator = FindSeparator(p, end);
+    f.field[f.count] = p;
+    f.length[f.count] = static_cast<std::size_t>(separator - p);
+    *separator = '\0'; // the line's end is a terminator already
+    ++f.count;
+    p = separator + 1;
   }
   return f;
 }
@@ -696,6 +746,104 @@ long FirstLineNotWestOf(std::FILE* idx, long data_start, double west) {
   return lo;
 }
 
+// The grid: every index entry once, in file order, and by band of latitude.
+
+constexpr uint32_t kKindMask = (uint32_t{1} << IndexGrid::kKindBits) - 1;
+// The record numbers the grid keeps are below this; it stands for any other, or for none.
+constexpr uint32_t kNoRecord = (uint32_t{1} << (32 - IndexGrid::kKindBits)) - 1;
+// The first room the entries get, doubled as the index fills it.
+constexpr uint32_t kFirstGridRoom = 4096;
+constexpr int kMarkBits = 64;
+
+// The band of a latitude. Never decreasing with the latitude, which is all the search needs: an
+// entry inside a box lies in a band between those of the box's edges. Latitudes off the globe, which
+// a file may hold, go to the band at that end.
+int BandOf(double latitude_deg) {
+  const double band = (latitude_deg + 90.0) / IndexGrid::kBandHeight_deg;
+  if (!(band >= 0.0)) return 0;
+  if (band >= IndexGrid::kBands) return IndexGrid::kBands - 1;
+  return static_cast<int>(band);
+}
+
+// A record number that the grid does not keep names a place at least kNoRecord bytes into its data
+// file: past the end of a file shorter than that, where no line is read, as for no number at all.
+bool ShorterThanRecordReach(std::FILE* f) {
+  if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(f);
+  return size >= 0 && static_cast<unsigned long>(size) < kNoRecord;
+}
+
+template <class T>
+bool Grow(IndexGrid::Block<T>& block, uint32_t room) {
+  void* grown = std::realloc(block.get(), static_cast<std::size_t>(room) * sizeof(T));
+  if (grown == nullptr) return false;
+  (void)block.release(); // now owned by `grown`
+  block.reset(static_cast<T*>(grown));
+  return true;
+}
+
+// Reads every index entry as the scan does and files it by band; leaves the grid unbuilt (the search
+// then reads the file) when the index holds more entries than the grid takes, when memory is refused
+// or when the file cannot be read to its end.
+void BuildGrid(NavDatabase& db) {
+  for (NavFile data : {NavFile::Airports, NavFile::Stations, NavFile::Ndbs, NavFile::Intersections})
+    if (!ShorterThanRecordReach(FileOf(db, data))) return;
+  std::FILE* idx = FileOf(db, NavFile::Index);
+  if (idx == nullptr || std::fseek(idx, db.DataStart[static_cast<int>(NavFile::Index)], SEEK_SET) != 0) return;
+  IndexGrid g;
+  uint32_t room = 0;
+  uint32_t band_count[IndexGrid::kBands] = {};
+  bool in_order = true;
+  double last_longitude = -std::numeric_limits<double>::infinity();
+  Reader.Start(idx);
+  IndexEntry e;
+  while (const char* line = Reader.Next()) {
+    if (!ParseIndexLine<ParseIndexNumberPadded>(line, e)) continue; // no entry on this line
+    if (g.count == room) {
+      if (room >= IndexGrid::kMostEntries) return;
+      room = room == 0 ? kFirstGridRoom : std::min(2 * room, IndexGrid::kMostEntries);
+      if (!Grow(g.longitude_deg, room) || !Grow(g.latitude_deg, room) || !Grow(g.record_kind, room)) return;
+    }
+    uint32_t record_kind = kNoRecord << IndexGrid::kKindBits | IndexGrid::kOtherLetters;
+    NavDataKind kind;
+    if (KindOfKey(e.key_text, kind)) {
+      const long long number = RecordNumberOf(e);
+      const uint32_t record = number >= 0 && number < kNoRecord ? static_cast<uint32_t>(number) : kNoRecord;
+      record_kind = record << IndexGrid::kKindBits | static_cast<uint32_t>(kind);
+    }
+    g.longitude_deg[g.count] = e.longitude;
+    g.latitude_deg[g.count] = e.latitude;
+    g.record_kind[g.count] = record_kind;
+    ++band_count[BandOf(e.latitude)];
+    in_order = in_order && e.longitude >= last_longitude;
+    last_longitude = e.longitude;
+    ++g.count;
+  }
+  if (std::ferror(idx)) return;
+  const uint32_t fitted = std::max<uint32_t>(g.count, 1);
+  if (!Grow(g.longitude_deg, fitted) || !Grow(g.latitude_deg, fitted) || !Grow(g.record_kind, fitted) ||
+      !Grow(g.by_band, fitted))
+    return;
+  const uint32_t words = g.count / kMarkBits + 1;
+  g.marks.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));
+  if (g.marks == nullptr) return;
+  // Each band in file order, as the entries come.
+  uint32_t next[IndexGrid::kBands];
+  for (int b = 0; b < IndexGrid::kBands; ++b) {
+    next[b] = g.band_start[b];
+    g.band_start[b + 1] = g.band_start[b] + band_count[b];
+  }
+  for (uint32_t i = 0; i < g.count; ++i) g.by_band[next[BandOf(g.latitude_deg[i])]++] = i;
+  for (int b = 0; b < IndexGrid::kBands; ++b) {
+    g.band_in_order[b] = true;
+    for (uint32_t k = g.band_start[b] + 1; k < g.band_start[b + 1]; ++k)
+      if (g.longitude_deg[g.by_band[k]] < g.longitude_deg[g.by_band[k - 1]]) g.band_in_order[b] = false;
+  }
+  g.in_order = in_order;
+  g.built = true;
+  db.grid = std::move(g);
+}
+
 } // namespace
 
 SearchBox BoxAround(double latitude_deg, double longitude_deg, double half_side_m) {
@@ -721,6 +869,7 @@ void Open(NavDatabase& db, const char* folder) {
     db.NavDataUnavailable = 1;
     return;
   }
+  db.grid = IndexGrid();
   // The folder text may fill all its bytes without a terminator.
   char folder_text[kSimulatorFolderSize + 1];
   std::size_t n = 0;
@@ -748,6 +897,7 @@ void Open(NavDatabase& db, const char* folder) {
     if (second && first >= 0 && after_second > first) db.RecordLength[i] = after_second - first;
     if (db.RecordLength[i] == 0) db.NavDataUnavailable = 1;
   }
+  if (!db.NavDataUnavailable) BuildGrid(db);
 }
 
 void Close(NavDatabase& db) {
@@ -755,7 +905,17 @@ void Close(NavDatabase& db) {
     if (f != nullptr) std::fclose(f);
     f = nullptr;
   }
+  db.grid = IndexGrid();
 }
+
+std::size_t GridBytes(const NavDatabase& db) {
+  const IndexGrid& g = db.grid;
+  if (!g.built) return 0;
+  const std::size_t entries = std::max<uint32_t>(g.count, 1);
+  return entries * (2 * sizeof(double) + 2 * sizeof(uint32_t)) + (g.count / kMarkBits + 1) * sizeof(uint64_t);
+}
+
+void IndexGrid::Release::operator()(void* block) const { std::free(block); }
 
 namespace {
 
@@ -782,15 +942,15 @@ std::FILE* SeekRecord(NavDatabase& db, NavDataKind kind, long long number) {
 // The line at `offset` as ReadLine takes it, from one positioned read of as many bytes as ReadLine
 // can keep: the lines being of one length, a record is reached without a seek, nothing is scanned
 // for and nothing read past.
-bool ReadRecordLine(std::FILE* f, long long offset, Line& line, std::size_t& length) {
+bool ReadRecordLine(std::FILE* f, long long offset, RecordLine& line, std::size_t& length) {
   const std::size_t got = platform::ReadFileAt(f, offset, line.text, kLineBufferSize - 1);
   if (got == 0) {
     line.text[0] = '\0';
     return false;
   }
   // What EndLine keeps ends at the newline or at a NUL byte before it, whichever comes first: one
-  // scan for either, the bytes read ending in a terminator.
-  line.text[got] = '\0';
+  // scan for either, the bytes read ending in terminators, as many as a word read past them needs.
+  std::memset(line.text + got, 0, kNumberReadAhead + 1);
   const char* nl = std::strchr(line.text, '\n'); // null when a NUL byte comes first
   std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - line.text) : std::strlen(line.text);
   if (n > static_cast<std::size_t>(kNavLineChars)) n = kNavLineChars;
@@ -801,20 +961,21 @@ bool ReadRecordLine(std::FILE* f, long long offset, Line& line, std::size_t& len
 }
 
 // The fields each kind uses, the last of them being the one it reads furthest.
+constexpr int kStationFields = 5, kNdbFields = 3, kAirportFields = 10, kIntersectionFields = 2;
+
 int FieldsUsed(NavDataKind kind) {
   switch (kind) {
     case NavDataKind::Vor:
-    case NavDataKind::Ils: return 5;
-    case NavDataKind::Ndb: return 3;
-    case NavDataKind::Airport: return 10;
-    case NavDataKind::Intersection: return 2;
+    case NavDataKind::Ils: return kStationFields;
+    case NavDataKind::Ndb: return kNdbFields;
+    case NavDataKind::Airport: return kAirportFields;
+    case NavDataKind::Intersection: return kIntersectionFields;
   }
   return kMaxFields;
 }
 
-[[gnu::always_inline]] inline void FillRow(NavDataKind kind, char* text, NavDataRecord& row,
-                                           const char* end = nullptr) {
-  const Fields fields = SplitFields(text, FieldsUsed(kind), end);
+// The row's texts from the fields of its record line.
+[[gnu::always_inline]] inline void FillRow(NavDataKind kind, const Fields& fields, NavDataRecord& row) {
   CopyField(row.identifier, fields, 0);
   CopyField(row.name, fields, 1);
   row.course_deg = 0;
@@ -844,23 +1005,140 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
   std::FILE* f = SeekRecord(db, kind, number);
   Line line;
   if (f == nullptr || !ReadLine(f, line)) return false;
-  FillRow(kind, line.text, row);
+  FillRow(kind, SplitFields(line.text, FieldsUsed(kind)), row);
   return true;
+}
+
+// ReadRecord, for the searches to take in.
+[[gnu::always_inline]] inline bool ReadRecordInline(NavDatabase& db, NavDataKind kind, long long number,
+                                                    NavDataRecord& row) {
+  row.kind = static_cast<int32_t>(kind);
+  const long long offset = RecordOffset(db, kind, number);
+  RecordLine line;
+  std::size_t length = 0;
+  if (offset < 0 || !ReadRecordLine(db.Files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
+  // The number of fields known to the splitting, for each kind.
+  switch (kind) {
+    case NavDataKind::Vor:
+    case NavDataKind::Ils: FillRow(kind, SplitFieldsOfLength<kStationFields>(line.text, length), row); break;
+    case NavDataKind::Ndb: FillRow(kind, SplitFieldsOfLength<kNdbFields>(line.text, length), row); break;
+    case NavDataKind::Airport: FillRow(kind, SplitFieldsOfLength<kAirportFields>(line.text, length), row); break;
+    case NavDataKind::Intersection:
+      FillRow(kind, SplitFieldsOfLength<kIntersectionFields>(line.text, length), row);
+      break;
+  }
+  return true;
+}
+
+// Slices of a box's longitudes that a search in an index in longitude order marks and takes one
+// after another, so that a search that fills its table marks little more than it takes.
+constexpr int kSlices = 16;
+
+struct BandCursor {
+  const uint32_t* at; // the band's next entry number
+  const uint32_t* end;
+};
+
+// The scan of ScanIndex over the grid's entries of the box: the same entries in the same order,
+// read into the same rows.
+int32_t SearchGrid(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  IndexGrid& g = db.grid;
+  const double* longitude = g.longitude_deg.get();
+  const double* latitude = g.latitude_deg.get();
+  const uint32_t* record_kind = g.record_kind.get();
+  // Where the scan stops: at the first entry east of the box. In an index in longitude order no
+  // entry after that one lies west of the edge, so none need be told apart.
+  uint32_t stop = g.count;
+  if (!g.in_order)
+    for (stop = 0; stop < g.count && !(longitude[stop] > box.east);) ++stop;
+
+  // The entries of each band the box spans between its west and east edges.
+  BandCursor cursors[IndexGrid::kBands];
+  int bands = 0;
+  double first_longitude = std::numeric_limits<double>::infinity();
+  double last_longitude = -first_longitude;
+  const int south = BandOf(box.south), north = BandOf(box.north);
+  for (int b = south; b <= north; ++b) {
+    const uint32_t* first = g.by_band.get() + g.band_start[b];
+    const uint32_t* last = g.by_band.get() + g.band_start[b + 1];
+    if (g.band_in_order[b]) {
+      first = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] < box.west; });
+      last = std::partition_point(first, last, [&](uint32_t i) { return longitude[i] <= box.east; });
+      if (first == last) continue;
+      first_longitude = std::min(first_longitude, longitude[*first]);
+      last_longitude = std::max(last_longitude, longitude[*(last - 1)]);
+    }
+    if (first != last) cursors[bands++] = {first, last};
+  }
+  if (bands == 0) return 0;
+
+  // In an index in longitude order every entry of a slice comes after those of the slices west of
+  // it; any other index is taken whole.
+  const int slices = g.in_order ? kSlices : 1;
+  const double width = last_longitude - first_longitude;
+  uint64_t* marks = g.marks.get();
+  Counted.Start(table, capacity);
+  int32_t count = 0;
+  for (int slice = 1; slice <= slices; ++slice) {
+    const double slice_east =
+        slice == slices ? std::numeric_limits<double>::infinity() : first_longitude + width * slice / slices;
+    uint32_t lowest = UINT32_MAX, highest = 0;
+    for (int c = 0; c < bands; ++c) {
+      BandCursor& band = cursors[c];
+      for (; band.at != band.end && longitude[*band.at] <= slice_east; ++band.at) {
+        const uint32_t i = *band.at;
+        // A band in longitude order was cut to the box's west and east edges already.
+        const bool inside = g.in_order ? latitude[i] >= box.south && latitude[i] <= box.north
+                                       : i < stop && longitude[i] >= box.west && longitude[i] <= box.east &&
+                                             latitude[i] >= box.south && latitude[i] <= box.north;
+        if (!inside) continue;
+        marks[i / kMarkBits] |= uint64_t{1} << (i % kMarkBits);
+        lowest = std::min(lowest, i);
+        highest = std::max(highest, i);
+      }
+    }
+    if (lowest > highest) continue;
+    // Taken in file order, the marks cleared for the next slice and the next search.
+    const uint32_t last_word = highest / kMarkBits;
+    for (uint32_t w = lowest / kMarkBits; w <= last_word; ++w) {
+      for (uint64_t bits = std::exchange(marks[w], 0); bits != 0; bits &= bits - 1) {
+        const uint32_t i = w * kMarkBits + static_cast<uint32_t>(__builtin_ctzll(bits));
+        const uint32_t kind_code = record_kind[i] & kKindMask;
+        const uint32_t record = record_kind[i] >> IndexGrid::kKindBits;
+        bool done = kind_code == IndexGrid::kOtherLetters;
+        if (!done) {
+          const auto kind = static_cast<NavDataKind>(kind_code);
+          NavDataRecord& row = table[count];
+          ReadRecord(db, kind, record == kNoRecord ? -1 : record, row);
+          if (kind == NavDataKind::Airport && Counted.Contains(row.identifier)) continue;
+          row.latitude_deg = latitude[i];
+          row.longitude_deg = longitude[i];
+          Counted.Add();
+          done = ++count >= capacity;
+        }
+        if (done) {
+          for (uint32_t rest = w + 1; rest <= last_word; ++rest) marks[rest] = 0;
+          return count;
+        }
+      }
+    }
+  }
+  return count;
 }
 
 } // namespace
 
 bool ReadRecord(NavDatabase& db, NavDataKind kind, long long number, NavDataRecord& row) {
-  row.kind = static_cast<int32_t>(kind);
-  const long long offset = RecordOffset(db, kind, number);
-  Line line;
-  std::size_t length = 0;
-  if (offset < 0 || !ReadRecordLine(db.Files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
-  FillRow(kind, line.text, row, line.text + length);
-  return true;
+  return ReadRecordInline(db, kind, number, row);
 }
 
 int32_t Search(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
+  if (db.NavDataUnavailable || table == nullptr || capacity <= 0 || !BoxIsNumber(box)) return 0;
+  if (db.grid.built) return SearchGrid(db, box, table, capacity);
+  return SearchBisected(db, box, table, capacity);
+}
+
+int32_t SearchBisected(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
   std::FILE* idx = FileOf(db, NavFile::Index);
   if (db.NavDataUnavailable || idx == nullptr || table == nullptr || capacity <= 0 || !BoxIsNumber(box)) return 0;
   const long start = FirstLineNotWestOf(idx, db.DataStart[static_cast<int>(NavFile::Index)], box.west);

@@ -1,9 +1,11 @@
 // Any five navigation files: the module's own reading (open, both searches, runway list, ILS match)
-// stays inside its tables and its line buffers. The input is the five files one after another,
+// stays inside its tables and its line buffers, and the search finds what the scan from the first
+// index entry finds. The input is the five files one after another,
 // idx.dat, apt.dat, vor.dat, ndb.dat, int.dat, each ended by a NUL byte.
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -39,8 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static mirl::NavDataRecord rows[mirl::kNearbyNavaidCapacity];
   db::NavDatabase d;
   db::Open(d, Folder().c_str());
-  db::Search(d, db::BoxAround(43.66, 7.21, 80000), rows, mirl::kNearbyNavaidCapacity);
-  db::SearchFromStart(d, db::BoxAround(0, 0, 2.0e7), rows, mirl::kNearbyNavaidCapacity);
+  // Through the grid, the search finds the rows of the scan from the first entry, in its order.
+  static mirl::NavDataRecord scan[mirl::kNearbyNavaidCapacity];
+  for (const db::SearchBox& box :
+       {db::BoxAround(43.66, 7.21, 80000), db::BoxAround(0, 0, 2.0e7), db::BoxAround(90, 0, 6e5)}) {
+    const int32_t n = db::Search(d, box, rows, mirl::kNearbyNavaidCapacity);
+    const int32_t m = db::SearchFromStart(d, box, scan, mirl::kNearbyNavaidCapacity);
+    if (n != m) abort();
+    for (int32_t i = 0; i < n; ++i)
+      if (std::strcmp(rows[i].identifier, scan[i].identifier) != 0 || std::strcmp(rows[i].name, scan[i].name) != 0 ||
+          rows[i].latitude_deg != scan[i].latitude_deg || rows[i].longitude_deg != scan[i].longitude_deg)
+        abort();
+  }
   db::RunwayEnd ends[db::kRunwayListCapacity] = {};
   db::IlsListEntry ils[db::kIlsListCapacity] = {};
   const int32_t count = db::RunwayList(d, "LFMN", ends);

@@ -48,8 +48,8 @@ pedestal-gate|pedestal|pedestal|day|9|window00-pedestal-t9.png
 pedestal-roll-out|pedestal|pedestal|day|48|window00-pedestal-t48.png
 main-panel|default|default|day|900|window00-main-panel-t900.png
 default-pedestal-gate|default|default|day|90|window02-pedestal-t90.png
-default-pedestal-roll-out|default|default|day|1912|window02-pedestal-t1912.png
-default-main-panel-roll-out|default|default|day|1912|window00-main-panel-t1912.png
+default-pedestal-roll-out|default|default|day|1917|window02-pedestal-t1917.png
+default-main-panel-roll-out|default|default|day|1917|window00-main-panel-t1917.png
 sd-engine|ecam|sd_pages|day|1.5|window00-sd-t1_5.png
 sd-cabin-pressure|ecam|sd_pages|day|2.5|window00-sd-t2_5.png
 sd-electrical|ecam|sd_pages|day|3.5|window00-sd-t3_5.png

@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh mirl-sim
 echo "flying the default scenario and drawing its pictures"
 build/bin/mirl-sim render --panel data/panels/default/panel.cfg --scenario data/scenarios/default.scn \
-  --at 2,39,90,140,176,400,900,1760,1912,1990,2030 --out out "$@"
+  --at 2,39,90,140,176,400,900,1760,1917,1995,2035 --out out "$@"

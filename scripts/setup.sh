@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev zlib1g-dev
-  libcairo2-dev libsdl2-dev
+  libcairo2-dev libdeflate-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation2 fonts-dseg
   libfontconfig-dev xvfb xauth espeak-ng sox
   fonts-dejavu-extra

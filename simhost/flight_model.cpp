@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "host/catalogue.h"
 #include "module/units.h"
@@ -120,6 +121,15 @@ double FuelKg(const Host& h) {
   return gallons * kKilogramsPerGallon;
 }
 
+// The speed below which the wing, at its greatest lift coefficient, no longer carries the weight.
+double OneGStallKt(const AircraftData& a, double weight_n, double max_lift) {
+  return std::sqrt(2.0 * weight_n / (kSeaLevelDensity * a.wing_area_m2 * max_lift)) / kMpsPerKnot;
+}
+
+double FlapShare(const Host& h) { return std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0); }
+
+double MassKg(const Host& h, const AircraftData& a) { return a.operating_empty_mass_kg + a.payload_kg + FuelKg(h); }
+
 // Everything the forces depend on, this step.
 struct Air {
   double density_ratio, tas_mps, mach, dynamic_area; // dynamic pressure x wing area, newtons per unit coefficient
@@ -153,7 +163,350 @@ double EngineThrust(const Host& h, const AircraftData& a, double density_ratio, 
   return thrust;
 }
 
+// The aircraft's motion as a step reads it from the host's variables, moves it and writes it back.
+struct Motion {
+  bool on_ground = false;
+  double ias_kt = 0.0, altitude_ft = 0.0, vs_fpm = 0.0;
+  double heading_deg = 0.0, bank_deg = 0.0, pitch_deg = 0.0;
+  double path_rad = 0.0; // flight path angle
+  double ground_ft = 0.0, radio_ft = 0.0;
+  double drag_n = 0.0;
+};
+
+Motion ReadMotion(const Host& h) {
+  Motion m;
+  m.on_ground = Read(h, Var::OnGround_bool) != 0.0;
+  m.ias_kt = std::max(0.0, Read(h, Var::IndicatedAirspeed_kt));
+  m.altitude_ft = Read(h, Var::IndicatedAltitude_ft);
+  m.vs_fpm = Read(h, Var::VerticalSpeed_raw) / kVerticalRawPerMps * kFpmPerMps;
+  m.heading_deg = Wrap360(Read(h, Var::MagneticHeading_deg));
+  m.bank_deg = std::clamp(Read(h, Var::Bank_deg), -90.0, 90.0);
+  m.pitch_deg = Read(h, Var::Pitch_deg);
+  m.ground_ft = Read(h, Var::GroundElevation_raw) / kGroundElevationRawPerMetre * kFeetPerMetre;
+  m.radio_ft = std::max(0.0, m.altitude_ft - m.ground_ft);
+  return m;
+}
+
+double SpoilerShare(const Host& h) {
+  return std::clamp((Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0,
+                    1.0);
+}
+
+// The air, the configuration and the engines, as the forces of this step see them.
+Air AirFor(const Host& h, const AircraftData& a, const Motion& m) {
+  const double ias = m.ias_kt;
+  Air air{};
+  air.density_ratio = DensityRatio(m.altitude_ft);
+  air.tas_mps = m.on_ground ? ias * kMpsPerKnot : ias * kMpsPerKnot / std::sqrt(air.density_ratio);
+  air.mach = air.tas_mps / SoundMps(m.altitude_ft);
+  air.dynamic_area = 0.5 * kSeaLevelDensity * (ias * kMpsPerKnot) * (ias * kMpsPerKnot) * a.wing_area_m2;
+  air.mass_kg = MassKg(h, a);
+  air.weight_n = air.mass_kg * kGravity;
+  const double flaps = FlapShare(h);
+  const double gear = std::clamp((Read(h, Var::NoseGearPosition_pos16k) + Read(h, Var::LeftGearPosition_pos16k) +
+                                  Read(h, Var::RightGearPosition_pos16k)) /
+                                     (3.0 * kGearDown),
+                                 0.0, 1.0);
+  air.max_lift = a.max_lift.At(flaps);
+  air.zero_alpha_lift = a.zero_alpha_lift.At(flaps);
+  air.zero_lift_drag = a.zero_lift_drag.At(flaps) + a.gear_drag * gear + a.spoiler_drag * SpoilerShare(h);
+  air.thrust_n = EngineThrust(h, a, air.density_ratio, air.mach);
+  air.stall_kt = OneGStallKt(a, air.weight_n, air.max_lift);
+  return air;
+}
+
+// Rolling: the thrust against the air, the wheels' rolling friction and the brakes; the weight the
+// wing does not carry presses the wheels down. Rotation at the rotation speed, lift-off once the
+// wing lifts the weight; a localiser roll-out steers down the runway's centre line.
+void Roll(Host& h, const AircraftData& a, const Air& air, bool autopilot, double dt, Motion& m) {
+  FlightMemory& memory = h.Flight();
+  const bool parking = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
+  const double brakes =
+      parking ? 1.0
+              : std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
+  const double rotate_kt = a.rotation_speed_factor * air.stall_kt;
+  const bool rotating = m.ias_kt >= rotate_kt && air.thrust_n > 0.0 && brakes == 0.0;
+  m.pitch_deg = Toward(m.pitch_deg, rotating ? a.rotation_pitch_deg : 0.0, kPitchRateDegPerS * dt);
+  const double lift_coefficient =
+      std::min(air.max_lift, air.zero_alpha_lift + a.lift_slope_per_deg * std::max(0.0, m.pitch_deg));
+  const double lift = air.dynamic_area * lift_coefficient * (1.0 - a.spoiler_lift_loss * SpoilerShare(h));
+  m.drag_n = Drag(a, air, lift_coefficient);
+  const double pressed = std::max(0.0, air.weight_n - lift);
+  const double friction = (a.rolling_friction + a.brake_friction * brakes) * pressed;
+  double speed = m.ias_kt * kMpsPerKnot;
+  if (speed > 0.0 || std::fabs(air.thrust_n) > friction) {
+    const double push = air.thrust_n - m.drag_n;
+    speed = std::max(0.0, speed + (push - (speed > 0.0 ? friction : std::copysign(friction, push))) / air.mass_kg * dt);
+  }
+  m.ias_kt = speed / kMpsPerKnot;
+  m.vs_fpm = 0.0;
+  m.altitude_ft = m.ground_ft;
+  if (m.pitch_deg > 0.0 && lift >= air.weight_n) {
+    m.on_ground = false;
+    memory.takeoff_guidance = !autopilot;
+  }
+  if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0 &&
+      m.ias_kt > 1.0) {
+    const double course = Read(h, Var::Nav1Course_deg) +
+                          std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
+    m.heading_deg = Wrap360(m.heading_deg + std::clamp(Wrap180(course - m.heading_deg), -kGroundSteeringDegPerS * dt,
+                                                       kGroundSteeringDegPerS * dt));
+  }
+  m.bank_deg = 0.0;
+  memory.glide_captured = false;
+  memory.level_change = false;
+  h.Set(Var::ElevatorDeflection_raw, 0.0);
+  h.Set(Var::AileronDeflection_raw, 0.0);
+}
+
+double PathForFpm(double fpm, double tas_mps) { return std::asin(std::clamp(fpm / kFpmPerMps / tas_mps, -1.0, 1.0)); }
+
+// The speed the autothrottle's holds ask for: the airspeed hold's target, the Mach hold's Mach
+// number at this altitude, else the speed the aircraft has.
+double HeldSpeedKt(const Host& h, double ias_kt) {
+  if (Read(h, Var::AutopilotMachHold_bool) != 0.0) {
+    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+    return mach > 0.0 ? ias_kt * Read(h, Var::AutopilotMachTarget_mach) / mach : ias_kt;
+  }
+  const double target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  return Read(h, Var::AutopilotAirspeedHold_bool) != 0.0 && target > 0.0 ? target : ias_kt;
+}
+
+// A level change flies the held speed, but never past the maximum operating speed.
+double LevelChangeSpeedKt(const Host& h, double ias_kt) { return std::min(HeldSpeedKt(h, ias_kt), MaxOperatingKt(h)); }
+
+// The level change: up at climb thrust or down at idle, the path flying the held speed, never the
+// wrong way; once the altitude hold's easing asks for no more than the vertical speed flown, it
+// eases onto the target and holds it with the thrust on the speed.
+double LevelChangePath(Host& h, const AircraftData& a, const Air& air, double tas, const Motion& m) {
+  FlightMemory& memory = h.Flight();
+  const double to_go_ft = Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft;
+  const double easing_fpm = to_go_ft * kCaptureFpmPerFt;
+  if (std::fabs(easing_fpm) <= std::max(std::fabs(m.vs_fpm), kAltitudeSnapFpm)) memory.altitude_captured = true;
+  if (memory.altitude_captured) return PathForFpm(std::clamp(easing_fpm, -kDefaultClimbFpm, kDefaultClimbFpm), tas);
+  const bool up = to_go_ft > 0.0;
+  memory.thrust = up ? ThrustMode::Climb : ThrustMode::Idle;
+  const double path = PathForSpeed(a, air, m.ias_kt, LevelChangeSpeedKt(h, m.ias_kt));
+  return up ? std::max(0.0, path) : std::min(0.0, path);
+}
+
+// The path the vertical mode asks for, and whether it is the glide slope's.
+struct VerticalMode {
+  double path_rad = 0.0;
+  bool glide = false;
+};
+
+VerticalMode VerticalModePath(Host& h, const AircraftData& a, const Air& air, bool autopilot, double tas,
+                              const Motion& m) {
+  FlightMemory& memory = h.Flight();
+  VerticalMode mode{.path_rad = m.path_rad};
+  const double tas_kt = air.tas_mps / kMpsPerKnot;
+  // The glide slope is captured from below, once the aircraft reaches it; then followed down.
+  const bool glide_received =
+      autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
+  // Over the runway the flare goes on by the radio altitude, whatever the receiver hears.
+  if (!glide_received && !(memory.glide_captured && m.radio_ft < kFlareHeightFt))
+    memory.glide_captured = false;
+  else if (Read(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
+    memory.glide_captured = true;
+  mode.glide = memory.glide_captured;
+  // A level change lasts while the autopilot flies without the altitude hold, off the glide slope.
+  if (!autopilot || mode.glide || Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) memory.level_change = false;
+  if (mode.glide) {
+    double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
+                 kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
+    if (m.radio_ft < kFlareHeightFt) fpm = std::max(fpm, -(kFlareTouchdownFpm + kFlareFpmPerFt * m.radio_ft));
+    mode.path_rad = PathForFpm(fpm, tas);
+  } else if (autopilot && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) {
+    const double set = std::fabs(Read(h, Var::AutopilotVerticalSpeedTarget_fpm));
+    const double limit = set > 0.0 ? set : kDefaultClimbFpm;
+    const double fpm =
+        std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft) * kCaptureFpmPerFt, -limit, limit);
+    mode.path_rad = PathForFpm(fpm, tas);
+  } else if (autopilot && memory.level_change) {
+    mode.path_rad = LevelChangePath(h, a, air, tas, m);
+  } else if (memory.takeoff_guidance) {
+    mode.path_rad = PathForSpeed(a, air, m.ias_kt, kTakeoffSafetyFactor * air.stall_kt + kTakeoffSpeedMarginKt);
+  }
+  return mode;
+}
+
+// The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
+double EnvelopePath(const Host& h, const AircraftData& a, const Air& air, const VerticalMode& mode, const Motion& m) {
+  double wanted = mode.path_rad;
+  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
+  const double speed_target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  const double vmo_kt = MaxOperatingKt(h);
+  const double ceiling_kt =
+      airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
+  // Above the speed wanted the descent flattens, to level at most.
+  if (!mode.glide) wanted = std::max(wanted, std::min(0.0, PathForSpeed(a, air, m.ias_kt, ceiling_kt)));
+  // Below the autothrust's target (which it never flies past the maximum operating speed) the
+  // climb flattens to level at most; below the lowest selectable speed the aircraft gives up height.
+  // A level change coming onto its altitude holds the altitude first, the thrust winning the speed.
+  double floor_path = PathForSpeed(a, air, m.ias_kt, kLowestSelectableFactor * air.stall_kt);
+  const bool capturing = h.Flight().level_change && h.Flight().altitude_captured;
+  if (airspeed_hold && speed_target > 0.0 && !capturing)
+    floor_path = std::min(
+        floor_path, std::max(0.0, PathForSpeed(a, air, m.ias_kt, std::min(speed_target, vmo_kt) - kBelowTargetKt)));
+  // In the flare the speed bleeds off as it must.
+  const bool flaring = mode.glide && m.radio_ft < kFlareHeightFt;
+  if (!flaring) wanted = std::min(wanted, floor_path);
+  return wanted;
+}
+
+// The pitch law bends the path toward the one wanted, with the lift the wing gives up to its stall;
+// the thrust left over after the drag and the slope moves the speed. Gives the lift coefficient flown.
+double Climb(Host& h, const AircraftData& a, const Air& air, double wanted, double tas, double dt, Motion& m) {
+  const PitchCommand pitch_law = PitchLaw(wanted, m.path_rad, tas, m.bank_deg);
+  const double asked = pitch_law.load_factor * air.weight_n / std::max(air.dynamic_area, 1.0);
+  const double lift_coefficient = std::min(asked, air.max_lift);
+  const double lift = lift_coefficient * air.dynamic_area;
+  m.drag_n = Drag(a, air, lift_coefficient);
+  const double bank_cos = std::cos(Radians(m.bank_deg));
+  m.path_rad += kGravity / tas * (lift / air.weight_n * bank_cos - std::cos(m.path_rad)) * dt;
+  m.path_rad = std::clamp(m.path_rad, -kPathLimitRad, kPathLimitRad);
+  const double along = (air.thrust_n - m.drag_n) / air.mass_kg - kGravity * std::sin(m.path_rad);
+  const double new_tas = std::max(0.0, air.tas_mps + along * dt);
+  m.ias_kt = new_tas * std::sqrt(air.density_ratio) / kMpsPerKnot;
+  m.vs_fpm = new_tas * std::sin(m.path_rad) * kFpmPerMps;
+  m.altitude_ft += m.vs_fpm * dt / kSecondsPerMinute;
+  h.Set(Var::ElevatorDeflection_raw, pitch_law.elevator);
+  return lift_coefficient;
+}
+
+// The nose follows the path and the angle of attack the lift takes.
+void Pitch(const AircraftData& a, const Air& air, double lift_coefficient, double dt, Motion& m) {
+  const double alpha =
+      std::clamp((lift_coefficient - air.zero_alpha_lift) / a.lift_slope_per_deg, kLowestAlphaDeg, kHighestAlphaDeg);
+  m.pitch_deg = Toward(m.pitch_deg, Degrees(m.path_rad) + alpha, kPitchRateDegPerS * dt);
+}
+
+// Captured: the altitude hold, or a level change come to its target, holds the target exactly,
+// unless the envelope overrode it.
+void CaptureAltitude(const Host& h, bool autopilot, const VerticalMode& mode, bool mode_flown, Motion& m) {
+  const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
+  const bool holding =
+      Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 || (h.Flight().level_change && h.Flight().altitude_captured);
+  if (autopilot && !mode.glide && mode_flown && holding && std::fabs(target_ft - m.altitude_ft) < kAltitudeSnapFt &&
+      std::fabs(m.vs_fpm) < kAltitudeSnapFpm) {
+    m.altitude_ft = target_ft;
+    m.vs_fpm = 0.0;
+    m.path_rad = 0.0;
+  }
+}
+
+void TouchDown(Host& h, Motion& m) {
+  if (m.altitude_ft > m.ground_ft || m.vs_fpm > 0.0) return;
+  m.on_ground = true;
+  m.altitude_ft = m.ground_ft;
+  m.vs_fpm = 0.0;
+  m.path_rad = 0.0;
+  h.Flight().takeoff_guidance = false;
+}
+
+// The heading the lateral mode flies to, if any: the heading hold's target, the localiser's course
+// and deviation, or the GPS's desired track.
+std::optional<double> LateralModeHeading(const Host& h, bool autopilot) {
+  if (!autopilot) return std::nullopt;
+  if (Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0)
+    return Read(h, Var::Nav1Course_deg) +
+           std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
+  if (Read(h, Var::AutopilotNavHold_bool) != 0.0 && Read(h, Var::GpsDrivesNav_bool) != 0.0 && !h.Gps().Plan().empty())
+    return Degrees(Read(h, Var::GpsDesiredTrack_rad)) - Read(h, Var::MagneticVariation_deg);
+  if (Read(h, Var::AutopilotHeadingHold_bool) != 0.0) return Read(h, Var::AutopilotHeadingTarget_deg);
+  return std::nullopt;
+}
+
+// The roll law banks toward what the lateral mode wants, and the bank turns the aircraft; the
+// autopilot alone levels the wings, and without it the bank stays and the rudder trim yaws.
+void Turn(Host& h, bool autopilot, double tas, double dt, Motion& m) {
+  double wanted_bank = m.bank_deg;
+  if (const auto target = LateralModeHeading(h, autopilot)) {
+    const double off = Wrap180(*target - m.heading_deg);
+    // A right turn (heading growing) banks right: negative.
+    wanted_bank = std::clamp(-off * kBankPerDegreeOff, -RollLawLimits::kMaxBankDeg, RollLawLimits::kMaxBankDeg);
+    if (std::fabs(off) < kHeadingSnapDeg && std::fabs(m.bank_deg) < kHeadingSnapDeg) {
+      m.heading_deg = Wrap360(*target);
+      wanted_bank = 0.0;
+    }
+  } else if (autopilot) {
+    wanted_bank = 0.0;
+  } else {
+    m.heading_deg = Wrap360(m.heading_deg + Degrees(Read(h, Var::RudderTrim_rad)) * kTrimYawDegPerSPerDeg * dt);
+  }
+  const RollCommand roll_law = RollLaw(wanted_bank, m.bank_deg);
+  m.bank_deg += roll_law.rate_deg_per_s * dt;
+  h.Set(Var::AileronDeflection_raw, roll_law.aileron);
+  m.heading_deg =
+      Wrap360(m.heading_deg - Degrees(kGravity * std::tan(Radians(std::clamp(m.bank_deg, -60.0, 60.0))) / tas) * dt);
+}
+
+// In the air: the vertical mode's path within the envelope, flown by the pitch law; then the bank.
+void Fly(Host& h, const AircraftData& a, const Air& air, bool autopilot, double dt, Motion& m) {
+  const double tas = std::max(air.tas_mps, kSlowestFlyingMps);
+  m.path_rad = PathForFpm(m.vs_fpm, tas);
+  const VerticalMode mode = VerticalModePath(h, a, air, autopilot, tas, m);
+  const double wanted = EnvelopePath(h, a, air, mode, m);
+  const double lift_coefficient = Climb(h, a, air, wanted, tas, dt, m);
+  CaptureAltitude(h, autopilot, mode, wanted == mode.path_rad, m);
+  TouchDown(h, m);
+  Pitch(a, air, lift_coefficient, dt, m);
+  Turn(h, autopilot, tas, dt, m);
+}
+
+// Over the ground, with the wind; and every variable that follows from the motion.
+void WriteMotion(Host& h, const Motion& m, double dt) {
+  const double tas_kt = m.on_ground ? m.ias_kt : m.ias_kt / std::sqrt(DensityRatio(m.altitude_ft));
+  const double variation = Read(h, Var::MagneticVariation_deg);
+  const double true_heading = Wrap360(m.heading_deg + variation);
+  const double wind = Read(h, Var::WindSpeed_kt), wind_from = Read(h, Var::WindDirection_deg);
+  const double relative_wind = Radians(wind_from - true_heading);
+  const double headwind = m.on_ground ? 0.0 : wind * std::cos(relative_wind);
+  const double crosswind = m.on_ground ? 0.0 : wind * std::sin(relative_wind); // from the right: positive
+  const double ground_speed = std::max(0.0, tas_kt * std::cos(m.path_rad) - headwind);
+
+  double latitude = Read(h, Var::Latitude_raw) / kLatitudeRawPerDegree;
+  double longitude = Read(h, Var::Longitude_raw) / kLongitudeRawPerDegree;
+  const double travelled = ground_speed * dt / kSecondsPerHour;
+  latitude += travelled * std::cos(Radians(true_heading)) / kNmPerDegreeLatitude;
+  const double cos_lat = std::max(std::cos(Radians(latitude)), 1e-6);
+  longitude += travelled * std::sin(Radians(true_heading)) / (kNmPerDegreeLatitude * cos_lat);
+  latitude = std::clamp(latitude, -89.9, 89.9);
+  longitude = Wrap180(longitude);
+
+  const double altitude = m.altitude_ft;
+  h.Set(Var::OnGround_bool, m.on_ground ? 1.0 : 0.0);
+  h.Set(Var::IndicatedAirspeed_kt, m.ias_kt);
+  h.Set(Var::MachNumber_raw, tas_kt * kMpsPerKnot / SoundMps(altitude) * kMachRawPerMach);
+  h.Set(Var::IndicatedAltitude_ft, altitude);
+  h.Set(Var::Altitude_m, altitude / kFeetPerMetre);
+  h.Set(Var::RadioAltitude_m, std::max(0.0, (altitude - m.ground_ft) / kFeetPerMetre));
+  h.Set(Var::VerticalSpeed_raw, m.vs_fpm / kFpmPerMps * kVerticalRawPerMps);
+  h.Set(Var::MagneticHeading_deg, m.heading_deg);
+  h.Set(Var::TrueHeading_deg, true_heading);
+  h.Set(Var::Bank_deg, m.bank_deg);
+  h.Set(Var::BankAngleWrapped_deg, Wrap360(m.bank_deg));
+  h.Set(Var::Pitch_deg, m.pitch_deg);
+  h.Set(Var::GroundSpeed_fps, ground_speed / kKnotsPerFps);
+  h.Set(Var::GroundSpeedMetric_mps, ground_speed * kMpsPerKnot);
+  h.Set(Var::LateralSpeed_fps, -crosswind / kKnotsPerFps);
+  h.Set(Var::Latitude_raw, latitude * kLatitudeRawPerDegree);
+  h.Set(Var::Longitude_raw, longitude * kLongitudeRawPerDegree);
+  h.Set(Var::StaticAirTemperature_degc, AirKelvin(altitude) - kKelvinAtZeroCelsius);
+}
+
 } // namespace
+
+double StallSpeedKt(const Host& h) {
+  const AircraftData& a = h.FlownAircraft();
+  return OneGStallKt(a, MassKg(h, a) * kGravity, a.max_lift.At(FlapShare(h)));
+}
+
+double MaxOperatingKt(const Host& h) {
+  const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
+  return vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
+}
 
 double DensityRatio(double altitude_ft) {
   if (altitude_ft <= kTropopauseFt) return std::pow(AirKelvin(altitude_ft) / kSeaLevelKelvin, kDensityExponent);
@@ -166,248 +519,25 @@ void StepFlightModel(Host& h, double dt) {
   const AircraftData& a = h.FlownAircraft();
   FlightMemory& memory = h.Flight();
   const bool autopilot = Read(h, Var::AutopilotEngaged_bool) != 0.0;
-  bool on_ground = Read(h, Var::OnGround_bool) != 0.0;
-  const double ias_before = std::max(0.0, Read(h, Var::IndicatedAirspeed_kt));
-  double ias = ias_before;
-  double altitude = Read(h, Var::IndicatedAltitude_ft);
-  double vs_fpm = Read(h, Var::VerticalSpeed_raw) / kVerticalRawPerMps * kFpmPerMps;
-  double heading = Wrap360(Read(h, Var::MagneticHeading_deg));
-  double bank = std::clamp(Read(h, Var::Bank_deg), -90.0, 90.0);
-  double pitch = Read(h, Var::Pitch_deg);
-  const double ground_ft = Read(h, Var::GroundElevation_raw) / kGroundElevationRawPerMetre * kFeetPerMetre;
-  const double radio_ft = std::max(0.0, altitude - ground_ft);
-
-  // The air, the configuration and the engines.
-  Air air{};
-  air.density_ratio = DensityRatio(altitude);
-  air.tas_mps = on_ground ? ias * kMpsPerKnot : ias * kMpsPerKnot / std::sqrt(air.density_ratio);
-  air.mach = air.tas_mps / SoundMps(altitude);
-  air.dynamic_area = 0.5 * kSeaLevelDensity * (ias * kMpsPerKnot) * (ias * kMpsPerKnot) * a.wing_area_m2;
-  air.mass_kg = a.operating_empty_mass_kg + a.payload_kg + FuelKg(h);
-  air.weight_n = air.mass_kg * kGravity;
-  const double flaps = std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0);
-  const double gear = std::clamp((Read(h, Var::NoseGearPosition_pos16k) + Read(h, Var::LeftGearPosition_pos16k) +
-                                  Read(h, Var::RightGearPosition_pos16k)) /
-                                     (3.0 * kGearDown),
-                                 0.0, 1.0);
-  const double spoilers = std::clamp(
-      (Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0, 1.0);
-  air.max_lift = a.max_lift.At(flaps);
-  air.zero_alpha_lift = a.zero_alpha_lift.At(flaps);
-  air.zero_lift_drag = a.zero_lift_drag.At(flaps) + a.gear_drag * gear + a.spoiler_drag * spoilers;
-  air.thrust_n = EngineThrust(h, a, air.density_ratio, air.mach);
-  air.stall_kt = std::sqrt(2.0 * air.weight_n / (kSeaLevelDensity * a.wing_area_m2 * air.max_lift)) / kMpsPerKnot;
-  const double vls_kt = kLowestSelectableFactor * air.stall_kt;
-
-  double drag = 0.0;
-  double path = 0.0; // flight path angle, radians
-  double lift_coefficient = 0.0;
-  double wanted_bank = bank;
-
-  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
-  const double speed_target = Read(h, Var::AutopilotAirspeedTarget_kt);
   if (autopilot) memory.takeoff_guidance = false;
 
-  if (on_ground) {
-    // Rolling: the thrust against the air, the wheels' rolling friction and the brakes; the
-    // weight the wing does not carry presses the wheels down.
-    const bool parking = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
-    const double brakes =
-        parking
-            ? 1.0
-            : std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
-    const double rotate_kt = a.rotation_speed_factor * air.stall_kt;
-    const bool rotating = ias >= rotate_kt && air.thrust_n > 0.0 && brakes == 0.0;
-    pitch = Toward(pitch, rotating ? a.rotation_pitch_deg : 0.0, kPitchRateDegPerS * dt);
-    lift_coefficient = std::min(air.max_lift, air.zero_alpha_lift + a.lift_slope_per_deg * std::max(0.0, pitch));
-    const double lift = air.dynamic_area * lift_coefficient * (1.0 - a.spoiler_lift_loss * spoilers);
-    drag = Drag(a, air, lift_coefficient);
-    const double pressed = std::max(0.0, air.weight_n - lift);
-    const double friction = (a.rolling_friction + a.brake_friction * brakes) * pressed;
-    double speed = ias * kMpsPerKnot;
-    if (speed > 0.0 || std::fabs(air.thrust_n) > friction) {
-      const double push = air.thrust_n - drag;
-      speed =
-          std::max(0.0, speed + (push - (speed > 0.0 ? friction : std::copysign(friction, push))) / air.mass_kg * dt);
-    }
-    ias = speed / kMpsPerKnot;
-    vs_fpm = 0.0;
-    altitude = ground_ft;
-    if (pitch > 0.0 && lift >= air.weight_n) {
-      on_ground = false;
-      memory.takeoff_guidance = !autopilot;
-    }
-    // A localiser roll-out steers down the runway's centre line.
-    if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0 &&
-        ias > 1.0) {
-      const double course = Read(h, Var::Nav1Course_deg) +
-                            std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
-      heading = Wrap360(
-          heading + std::clamp(Wrap180(course - heading), -kGroundSteeringDegPerS * dt, kGroundSteeringDegPerS * dt));
-    }
-    bank = 0.0;
-    wanted_bank = 0.0;
-    memory.glide_captured = false;
-    h.Set(Var::ElevatorDeflection_raw, 0.0);
-    h.Set(Var::AileronDeflection_raw, 0.0);
-  } else {
-    const double tas = std::max(air.tas_mps, kSlowestFlyingMps);
-    path = std::asin(std::clamp(vs_fpm / kFpmPerMps / tas, -1.0, 1.0));
+  memory.thrust = ThrustMode::Speed;
 
-    // The vertical mode's path.
-    double wanted = path;
-    const double tas_kt = air.tas_mps / kMpsPerKnot;
-    // The glide slope is captured from below, once the aircraft reaches it; then followed down.
-    const bool glide_received =
-        autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
-    // Over the runway the flare goes on by the radio altitude, whatever the receiver hears.
-    if (!glide_received && !(memory.glide_captured && radio_ft < kFlareHeightFt))
-      memory.glide_captured = false;
-    else if (Read(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
-      memory.glide_captured = true;
-    const bool glide = memory.glide_captured;
-    if (glide) {
-      double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
-                   kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
-      if (radio_ft < kFlareHeightFt) fpm = std::max(fpm, -(kFlareTouchdownFpm + kFlareFpmPerFt * radio_ft));
-      wanted = std::asin(std::clamp(fpm / kFpmPerMps / tas, -1.0, 1.0));
-    } else if (autopilot && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) {
-      const double set = std::fabs(Read(h, Var::AutopilotVerticalSpeedTarget_fpm));
-      const double limit = set > 0.0 ? set : kDefaultClimbFpm;
-      const double fpm =
-          std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - altitude) * kCaptureFpmPerFt, -limit, limit);
-      wanted = std::asin(std::clamp(fpm / kFpmPerMps / tas, -1.0, 1.0));
-    } else if (memory.takeoff_guidance) {
-      wanted = PathForSpeed(a, air, ias, kTakeoffSafetyFactor * air.stall_kt + kTakeoffSpeedMarginKt);
-    }
-    const double mode_wanted = wanted;
-    // The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
-    const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
-    const double vmo_kt = vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
-    const double ceiling_kt =
-        airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
-    // Above the speed wanted the descent flattens, to level at most.
-    if (!glide) wanted = std::max(wanted, std::min(0.0, PathForSpeed(a, air, ias, ceiling_kt)));
-    // Below the autothrust's target the climb flattens to level at most; below the lowest
-    // selectable speed the aircraft gives up height.
-    double floor_path = PathForSpeed(a, air, ias, vls_kt);
-    if (airspeed_hold && speed_target > 0.0)
-      floor_path = std::min(floor_path, std::max(0.0, PathForSpeed(a, air, ias, speed_target - kBelowTargetKt)));
-    // In the flare the speed bleeds off as it must.
-    const bool flaring = glide && radio_ft < kFlareHeightFt;
-    if (!flaring) wanted = std::min(wanted, floor_path);
-
-    const PitchCommand pitch_law = PitchLaw(wanted, path, tas, bank);
-    // The wing gives what the law asks, up to its stall.
-    const double asked = pitch_law.load_factor * air.weight_n / std::max(air.dynamic_area, 1.0);
-    lift_coefficient = std::min(asked, air.max_lift);
-    const double lift = lift_coefficient * air.dynamic_area;
-    drag = Drag(a, air, lift_coefficient);
-    const double bank_cos = std::cos(Radians(bank));
-    path += kGravity / tas * (lift / air.weight_n * bank_cos - std::cos(path)) * dt;
-    path = std::clamp(path, -kPathLimitRad, kPathLimitRad);
-    const double along = (air.thrust_n - drag) / air.mass_kg - kGravity * std::sin(path);
-    const double new_tas = std::max(0.0, air.tas_mps + along * dt);
-    ias = new_tas * std::sqrt(air.density_ratio) / kMpsPerKnot;
-    vs_fpm = new_tas * std::sin(path) * kFpmPerMps;
-    altitude += vs_fpm * dt / kSecondsPerMinute;
-    // Captured: the altitude hold holds its target exactly.
-    const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
-    if (autopilot && !glide && wanted == mode_wanted && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 &&
-        std::fabs(target_ft - altitude) < kAltitudeSnapFt && std::fabs(vs_fpm) < kAltitudeSnapFpm) {
-      altitude = target_ft;
-      vs_fpm = 0.0;
-      path = 0.0;
-    }
-    if (altitude <= ground_ft && vs_fpm <= 0.0) {
-      on_ground = true;
-      altitude = ground_ft;
-      vs_fpm = 0.0;
-      path = 0.0;
-      memory.takeoff_guidance = false;
-    }
-    const double alpha =
-        std::clamp((lift_coefficient - air.zero_alpha_lift) / a.lift_slope_per_deg, kLowestAlphaDeg, kHighestAlphaDeg);
-    pitch = Toward(pitch, Degrees(path) + alpha, kPitchRateDegPerS * dt);
-    h.Set(Var::ElevatorDeflection_raw, pitch_law.elevator);
-
-    // The lateral mode's bank.
-    bool heading_hold = autopilot && Read(h, Var::AutopilotHeadingHold_bool) != 0.0;
-    double heading_target = Read(h, Var::AutopilotHeadingTarget_deg);
-    if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0) {
-      heading_hold = true;
-      heading_target = Read(h, Var::Nav1Course_deg) +
-                       std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
-    } else if (autopilot && Read(h, Var::AutopilotNavHold_bool) != 0.0 && Read(h, Var::GpsDrivesNav_bool) != 0.0 &&
-               !h.Gps().Plan().empty()) {
-      // The navigation hold following the GPS flies the course to its active waypoint.
-      heading_hold = true;
-      heading_target = Degrees(Read(h, Var::GpsDesiredTrack_rad)) - Read(h, Var::MagneticVariation_deg);
-    }
-    if (heading_hold) {
-      const double off = Wrap180(heading_target - heading);
-      // A right turn (heading growing) banks right: negative.
-      wanted_bank = std::clamp(-off * kBankPerDegreeOff, -RollLawLimits::kMaxBankDeg, RollLawLimits::kMaxBankDeg);
-      if (std::fabs(off) < kHeadingSnapDeg && std::fabs(bank) < kHeadingSnapDeg) {
-        heading = Wrap360(heading_target);
-        wanted_bank = 0.0;
-      }
-    } else if (autopilot) {
-      wanted_bank = 0.0;
-    } else {
-      heading = Wrap360(heading + Degrees(Read(h, Var::RudderTrim_rad)) * kTrimYawDegPerSPerDeg * dt);
-    }
-    const RollCommand roll_law = RollLaw(wanted_bank, bank);
-    bank += roll_law.rate_deg_per_s * dt;
-    h.Set(Var::AileronDeflection_raw, roll_law.aileron);
-    heading = Wrap360(heading - Degrees(kGravity * std::tan(Radians(std::clamp(bank, -60.0, 60.0))) / tas) * dt);
-  }
+  Motion m = ReadMotion(h);
+  const double ias_before = m.ias_kt;
+  const Air air = AirFor(h, a, m);
+  if (m.on_ground)
+    Roll(h, a, air, autopilot, dt, m);
+  else
+    Fly(h, a, air, autopilot, dt, m);
   h.Set(Var::RudderDeflection_raw, YawLaw(Read(h, Var::RudderTrim_rad)));
 
-  const double density_ratio = DensityRatio(altitude);
-  const double tas_kt = on_ground ? ias : ias / std::sqrt(density_ratio);
-  memory.acceleration_kt_per_s = (ias - ias_before) / dt;
+  memory.acceleration_kt_per_s = (m.ias_kt - ias_before) / dt;
   memory.thrust_n = air.thrust_n;
-  memory.drag_n = drag;
+  memory.drag_n = m.drag_n;
   memory.mass_kg = air.mass_kg;
   memory.stall_speed_kt = air.stall_kt;
-
-  // Over the ground, with the wind.
-  const double variation = Read(h, Var::MagneticVariation_deg);
-  const double true_heading = Wrap360(heading + variation);
-  const double wind = Read(h, Var::WindSpeed_kt), wind_from = Read(h, Var::WindDirection_deg);
-  const double relative_wind = Radians(wind_from - true_heading);
-  const double headwind = on_ground ? 0.0 : wind * std::cos(relative_wind);
-  const double crosswind = on_ground ? 0.0 : wind * std::sin(relative_wind); // from the right: positive
-  const double ground_speed = std::max(0.0, tas_kt * std::cos(path) - headwind);
-
-  double latitude = Read(h, Var::Latitude_raw) / kLatitudeRawPerDegree;
-  double longitude = Read(h, Var::Longitude_raw) / kLongitudeRawPerDegree;
-  const double travelled = ground_speed * dt / kSecondsPerHour;
-  latitude += travelled * std::cos(Radians(true_heading)) / kNmPerDegreeLatitude;
-  const double cos_lat = std::max(std::cos(Radians(latitude)), 1e-6);
-  longitude += travelled * std::sin(Radians(true_heading)) / (kNmPerDegreeLatitude * cos_lat);
-  latitude = std::clamp(latitude, -89.9, 89.9);
-  longitude = Wrap180(longitude);
-
-  h.Set(Var::OnGround_bool, on_ground ? 1.0 : 0.0);
-  h.Set(Var::IndicatedAirspeed_kt, ias);
-  h.Set(Var::MachNumber_raw, tas_kt * kMpsPerKnot / SoundMps(altitude) * kMachRawPerMach);
-  h.Set(Var::IndicatedAltitude_ft, altitude);
-  h.Set(Var::Altitude_m, altitude / kFeetPerMetre);
-  h.Set(Var::RadioAltitude_m, std::max(0.0, (altitude - ground_ft) / kFeetPerMetre));
-  h.Set(Var::VerticalSpeed_raw, vs_fpm / kFpmPerMps * kVerticalRawPerMps);
-  h.Set(Var::MagneticHeading_deg, heading);
-  h.Set(Var::TrueHeading_deg, true_heading);
-  h.Set(Var::Bank_deg, bank);
-  h.Set(Var::BankAngleWrapped_deg, Wrap360(bank));
-  h.Set(Var::Pitch_deg, pitch);
-  h.Set(Var::GroundSpeed_fps, ground_speed / kKnotsPerFps);
-  h.Set(Var::GroundSpeedMetric_mps, ground_speed * kMpsPerKnot);
-  h.Set(Var::LateralSpeed_fps, -crosswind / kKnotsPerFps);
-  h.Set(Var::Latitude_raw, latitude * kLatitudeRawPerDegree);
-  h.Set(Var::Longitude_raw, longitude * kLongitudeRawPerDegree);
-  h.Set(Var::StaticAirTemperature_degc, AirKelvin(altitude) - kKelvinAtZeroCelsius);
+  WriteMotion(h, m, dt);
 }
 
 } // namespace simhost

@@ -14,6 +14,10 @@
 //     radio altitude;
 //   autopilot with the altitude hold (108): toward the altitude target (109) at the vertical speed
 //     target (120), 1800 ft/min without one;
+//   autopilot without the altitude hold, once a new altitude target (or the hold's release) has
+//     started a level change: toward the altitude target, the path flying the speed of the airspeed
+//     or Mach hold while the autothrottle holds climb thrust up or idle down; near the target the path
+//     eases onto it as the altitude hold's does, then holds it, the autothrottle flying the speed;
 //   autopilot alone: the vertical speed it has;
 //   without the autopilot: after a takeoff, the flight director's speed (V2 + 10); else the path it has.
 // Whatever the mode, the path is never so steep up that the speed falls below the lowest selectable
@@ -39,16 +43,30 @@ namespace simhost {
 
 class Host;
 
+// What the autothrottle does with the levers: fly the speed, or hold climb or idle thrust while the
+// path flies the speed (a level change's climb or descent).
+enum class ThrustMode { Speed, Climb, Idle };
+
 // What the flight model keeps between its steps beyond the host's variables.
 struct FlightMemory {
   double acceleration_kt_per_s = 0.0; // of the indicated airspeed, the last step
   bool takeoff_guidance = false;      // airborne after a takeoff, the autopilot not yet engaged
   bool glide_captured = false;        // the glide slope hold has reached the glide path
+  bool level_change = false;          // the autopilot flies to its altitude target (simhost/systems/autopilot.cpp)
+  bool altitude_captured = false;     // the level change has come to its target and holds it
+  ThrustMode thrust = ThrustMode::Speed;
   double thrust_n = 0.0, drag_n = 0.0, mass_kg = 0.0, stall_speed_kt = 0.0; // the last step's, for traces
 };
 
 // The air's density against the sea level's at this altitude, in the standard atmosphere.
 double DensityRatio(double altitude_ft);
+
+// The one-g stall speed of the aircraft's mass and flaps now, knots, from its data file: where the
+// flight model's wing stops carrying the weight, and what the stall warnings compare the speed with.
+double StallSpeedKt(const Host& host);
+
+// The maximum operating speed the host's variable gives, knots (350 where it gives none).
+double MaxOperatingKt(const Host& host);
 
 // Advances the aircraft by `dt_s` seconds of simulation time.
 void StepFlightModel(Host& host, double dt_s);

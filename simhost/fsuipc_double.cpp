@@ -87,15 +87,30 @@ intptr_t FsuipcDouble::Procedure(void* context, uint32_t message, uintptr_t wpar
   return static_cast<FsuipcDouble*>(context)->Answer(reinterpret_cast<uint8_t*>(lparam), wparam);
 }
 
+std::size_t FsuipcTransactions::size() const { return owner_->log_.size(); }
+
+FsuipcTransaction FsuipcTransactions::operator[](std::size_t i) const {
+  const FsuipcDouble::Logged& t = owner_->log_[i];
+  const std::span<const FsuipcRecord> reads(owner_->reads_), writes(owner_->writes_);
+  return {t.time_s, reads.subspan(t.reads_from, t.reads_to - t.reads_from),
+          writes.subspan(t.writes_from, t.writes_to - t.writes_from), t.answer};
+}
+
+void FsuipcDouble::ClearTransactions() {
+  log_.clear();
+  reads_.clear();
+  writes_.clear();
+}
+
 intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
-  FsuipcTransaction t{clock_ ? *clock_ : 0.0, {}, {}, answer_};
+  Logged t{clock_ ? *clock_ : 0.0, reads_.size(), reads_.size(), writes_.size(), writes_.size(), answer_};
   std::size_t at = 0;
   while (at + 4 <= length) {
     const uint32_t type = Get32(buffer + at);
     if (type == host::FsuipcRecordRead && at + host::kFsuipcReadHeader <= length) {
       const uint32_t offset = Get32(buffer + at + 4), size = Get32(buffer + at + 8);
       if (size > length - at - host::kFsuipcReadHeader) break;
-      t.reads.emplace_back(offset, static_cast<int32_t>(size));
+      reads_.emplace_back(offset, static_cast<int32_t>(size));
       if (answer_ == 1) {
         // The bytes of the simulated memory that exist, and zeros past its end.
         uint8_t* to = buffer + at + host::kFsuipcReadHeader;
@@ -107,7 +122,7 @@ intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
     } else if (type == host::FsuipcRecordWrite && at + host::kFsuipcWriteHeader <= length) {
       const uint32_t offset = Get32(buffer + at + 4), size = Get32(buffer + at + 8);
       if (size > length - at - host::kFsuipcWriteHeader) break;
-      t.writes.emplace_back(offset, static_cast<int32_t>(size));
+      writes_.emplace_back(offset, static_cast<int32_t>(size));
       // The open's handshake is taken, not stored: it would land on the upper half of the
       // simulator version just below it, and the next open would find no simulator.
       if (answer_ == 1 && offset == host::Number(host::Offset::OpenHandshake)) {
@@ -122,7 +137,9 @@ intptr_t FsuipcDouble::Answer(uint8_t* buffer, std::size_t length) {
     }
   }
   if (tamper_) tamper_(buffer, length);
-  transactions_.push_back(std::move(t));
+  t.reads_to = reads_.size();
+  t.writes_to = writes_.size();
+  log_.push_back(t);
   if (observer_) observer_();
   return answer_;
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/fsuipc_offsets.h"
@@ -13,11 +15,31 @@
 
 namespace simhost {
 
+// A record of a transaction as the double found it: its offset and its size in bytes.
+using FsuipcRecord = std::pair<uint32_t, int32_t>;
+
+// One transaction. Its records are views into the double's log: valid until the double answers
+// the next transaction or forgets what it has seen.
 struct FsuipcTransaction {
   double time_s;
-  std::vector<std::pair<uint32_t, int32_t>> reads;  // offset, size
-  std::vector<std::pair<uint32_t, int32_t>> writes; // offset, size
+  std::span<const FsuipcRecord> reads;
+  std::span<const FsuipcRecord> writes;
   intptr_t answer;
+};
+
+class FsuipcDouble;
+
+// The transactions the double has seen, oldest first.
+class FsuipcTransactions {
+ public:
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  FsuipcTransaction operator[](std::size_t i) const;
+
+ private:
+  friend class FsuipcDouble;
+  explicit FsuipcTransactions(const FsuipcDouble& owner) : owner_(&owner) {}
+  const FsuipcDouble* owner_;
 };
 
 class FsuipcDouble {
@@ -56,9 +78,10 @@ class FsuipcDouble {
   void SetClock(const double* time_s) { clock_ = time_s; }
   // Told after every transaction that reached the window.
   void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
-  const std::vector<FsuipcTransaction>& Transactions() const { return transactions_; }
-  // For a caller that runs without end (a fuzzer): forgets the transactions seen so far.
-  void ClearTransactions() { transactions_.clear(); }
+  FsuipcTransactions Transactions() const { return FsuipcTransactions(*this); }
+  // For a caller that runs without end (a host, a fuzzer): forgets the transactions seen so far.
+  // The log keeps its memory, so a steady stream of transactions allocates nothing.
+  void ClearTransactions();
 
  private:
   static intptr_t Procedure(void* context, uint32_t message, uintptr_t wparam, intptr_t lparam);
@@ -71,7 +94,18 @@ class FsuipcDouble {
   std::function<void(uint8_t*, std::size_t)> tamper_;
   const double* clock_ = nullptr;
   std::function<void()> observer_;
-  std::vector<FsuipcTransaction> transactions_;
+  // The log: every record of every transaction in two flat lists, and per transaction where its
+  // records lie in them, so that answering one costs no allocation once the lists have grown.
+  struct Logged {
+    double time_s;
+    std::size_t reads_from, reads_to;
+    std::size_t writes_from, writes_to;
+    intptr_t answer;
+  };
+  friend class FsuipcTransactions;
+  std::vector<Logged> log_;
+  std::vector<FsuipcRecord> reads_;
+  std::vector<FsuipcRecord> writes_;
 };
 
 } // namespace simhost

@@ -55,112 +55,138 @@ std::vector<GaugePlacement> Panel::Gauges() const {
   return all;
 }
 
-Panel ParsePanel(const std::string& text, const std::string& file_name, const std::vector<std::string>& known) {
-  Panel panel;
-  std::map<std::string, std::string> titles; // lower-case "window00" -> title
-  std::map<std::string, int> section_lines;  // lower-case "window00" -> the line it starts on
-  PanelWindow* window = nullptr;
-  bool in_titles = false;
-  std::istringstream in(text);
-  std::string raw;
-  int line_no = 0;
-  auto warn = [&](const std::string& why) {
-    panel.warnings.push_back(file_name + ":" + std::to_string(line_no) + ": " + why);
-  };
-  while (std::getline(in, raw)) {
-    if (++line_no > kMostPanelLines)
-      throw Error(file_name + ": more than " + std::to_string(kMostPanelLines) +
-                  " lines, the most a panel file may have");
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back(); // files written on Windows
-    std::string line = Trim(raw);
-    if (line.empty() || line.starts_with("//") || line.starts_with(";")) continue;
-    if (const auto comment = line.find("//"); comment != std::string::npos) line = Trim(line.substr(0, comment));
-    if (line.front() == '[') {
-      const auto close = line.find(']');
-      const std::string section = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-      const std::string lower = Lower(section);
-      in_titles = lower == "window titles";
-      window = nullptr;
-      const bool window_section = (lower.starts_with("window") && !in_titles) || lower.starts_with("vcockpit");
-      // A second section of one name would draw its gauges over the first's picture of that name.
-      if (window_section) {
-        if (const auto [first, fresh] = section_lines.emplace(lower, line_no); !fresh)
-          throw Error(file_name + ":" + std::to_string(line_no) + ": a second [" + section +
-                      "] section; the first is on line " + std::to_string(first->second));
+namespace {
+
+// A panel file read line by line: its window sections, the titles section and each window's entries;
+// what it cannot use is left out with a warning naming the file and line.
+class PanelReader {
+ public:
+  PanelReader(const std::string& file_name, const std::vector<std::string>& known)
+      : file_name_(file_name), known_(known) {}
+
+  Panel Read(const std::string& text) {
+    std::istringstream in(text);
+    std::string raw;
+    while (std::getline(in, raw)) {
+      if (++line_no_ > kMostPanelLines)
+        throw Error(file_name_ + ": more than " + std::to_string(kMostPanelLines) +
+                    " lines, the most a panel file may have");
+      if (!raw.empty() && raw.back() == '\r') raw.pop_back(); // files written on Windows
+      std::string line = Trim(raw);
+      if (line.empty() || line.starts_with("//") || line.starts_with(";")) continue;
+      if (const auto comment = line.find("//"); comment != std::string::npos) line = Trim(line.substr(0, comment));
+      if (line.front() == '[') {
+        Section(line);
+        continue;
       }
-      if (lower.starts_with("window") && !in_titles) {
-        panel.windows.push_back({.section = section});
-        window = &panel.windows.back();
-      } else if (lower.starts_with("vcockpit")) {
-        panel.windows.push_back({.section = section});
-        window = &panel.windows.back();
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) {
+        Warn("a line without '=' is left out");
+        continue;
       }
-      continue;
+      Entry(Lower(Trim(line.substr(0, eq))), Trim(line.substr(eq + 1)));
     }
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) {
-      warn("a line without '=' is left out");
-      continue;
+    for (PanelWindow& w : panel_.windows) {
+      if (const auto t = titles_.find(Lower(w.section)); t != titles_.end()) w.title = t->second;
     }
-    const std::string key = Lower(Trim(line.substr(0, eq)));
-    const std::string value = Trim(line.substr(eq + 1));
-    if (in_titles) {
-      titles[key] = value;
-      continue;
+    return std::move(panel_);
+  }
+
+ private:
+  void Warn(const std::string& why) {
+    panel_.warnings.push_back(file_name_ + ":" + std::to_string(line_no_) + ": " + why);
+  }
+
+  void Section(const std::string& line) {
+    const auto close = line.find(']');
+    const std::string section = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    const std::string lower = Lower(section);
+    in_titles_ = lower == "window titles";
+    window_ = nullptr;
+    const bool window_section = (lower.starts_with("window") && !in_titles_) || lower.starts_with("vcockpit");
+    if (!window_section) return;
+    // A second section of one name would draw its gauges over the first's picture of that name.
+    if (const auto [first, fresh] = section_lines_.emplace(lower, line_no_); !fresh)
+      throw Error(file_name_ + ":" + std::to_string(line_no_) + ": a second [" + section +
+                  "] section; the first is on line " + std::to_string(first->second));
+    panel_.windows.push_back({.section = section});
+    window_ = &panel_.windows.back();
+  }
+
+  void Entry(const std::string& key, const std::string& value) {
+    if (in_titles_) {
+      titles_[key] = value;
+      return;
     }
-    if (window == nullptr) continue; // sections this host has no use for
+    if (window_ == nullptr) return; // sections this host has no use for
     if (key == "size_mm") {
       const auto f = SplitComma(value, 2);
-      if (!ParseInt(f[0], window->width_mm) || (f.size() > 1 && !ParseInt(f[1], window->height_mm)))
-        warn("size_mm needs width and height in millimetres");
+      if (!ParseInt(f[0], window_->width_mm) || (f.size() > 1 && !ParseInt(f[1], window_->height_mm)))
+        Warn("size_mm needs width and height in millimetres");
     } else if (key == "position") {
-      if (!ParseInt(value, window->position)) warn("position needs a number");
+      if (!ParseInt(value, window_->position)) Warn("position needs a number");
     } else if (key == "visible") {
       int v = 1;
-      if (!ParseInt(value, v)) warn("visible needs 0 or 1");
-      window->visible = v != 0;
+      if (!ParseInt(value, v)) Warn("visible needs 0 or 1");
+      window_->visible = v != 0;
     } else if (key.starts_with("gauge")) {
-      const auto fields = SplitComma(value, 6);
-      const std::string spec = Trim(fields[0]);
-      const auto bang = spec.find('!');
-      if (bang == std::string::npos) {
-        warn("gauge entry \"" + spec + "\" names no module (Module!Gauge Name)");
-        continue;
-      }
-      const std::string module = spec.substr(0, bang);
-      const std::string name = spec.substr(bang + 1);
-      if (Lower(module) != "mirl") {
-        warn("gauge \"" + name + "\" comes from module file \"" + module + "\", which this host does not have");
-        continue;
-      }
-      if (std::find(known.begin(), known.end(), name) == known.end()) {
-        warn("the module has no gauge named \"" + name + "\"" + NearestNamesText(name, known));
-        continue;
-      }
-      GaugePlacement g{.name = name};
-      int* numbers[] = {&g.x, &g.y, &g.w, &g.h};
-      bool ok = true;
-      for (std::size_t i = 1; i < fields.size() && i <= 4; ++i) ok = ok && ParseInt(fields[i], *numbers[i - 1]);
-      if (!ok) {
-        warn("gauge \"" + name + "\" needs whole numbers for x, y, width and height");
-        continue;
-      }
-      if (g.x < 0 || g.y < 0 || g.x > kLargestGaugeCoordinate_px || g.y > kLargestGaugeCoordinate_px || g.w < 0 ||
-          g.h < 0 || g.w > kLargestGaugeSide_px || g.h > kLargestGaugeSide_px) {
-        warn("gauge \"" + name + "\" lies outside the panel: x and y must lie from 0 to " +
-             std::to_string(kLargestGaugeCoordinate_px) + ", width and height from 0 to " +
-             std::to_string(kLargestGaugeSide_px) + " pixels");
-        continue;
-      }
-      if (fields.size() > 5) g.parameters = Trim(fields[5]);
-      g.window = static_cast<int>(panel.windows.size()) - 1;
-      window->gauges.push_back(g);
+      Gauge(value);
     }
   }
-  for (PanelWindow& w : panel.windows) {
-    if (const auto t = titles.find(Lower(w.section)); t != titles.end()) w.title = t->second;
+
+  // "Module!Gauge Name, x, y, width, height, parameters": a gauge of this module placed in the window.
+  void Gauge(const std::string& value) {
+    const auto fields = SplitComma(value, 6);
+    const std::string spec = Trim(fields[0]);
+    const auto bang = spec.find('!');
+    if (bang == std::string::npos) {
+      Warn("gauge entry \"" + spec + "\" names no module (Module!Gauge Name)");
+      return;
+    }
+    const std::string module = spec.substr(0, bang);
+    const std::string name = spec.substr(bang + 1);
+    if (Lower(module) != "mirl") {
+      Warn("gauge \"" + name + "\" comes from module file \"" + module + "\", which this host does not have");
+      return;
+    }
+    if (std::find(known_.begin(), known_.end(), name) == known_.end()) {
+      Warn("the module has no gauge named \"" + name + "\"" + NearestNamesText(name, known_));
+      return;
+    }
+    GaugePlacement g{.name = name};
+    int* numbers[] = {&g.x, &g.y, &g.w, &g.h};
+    bool ok = true;
+    for (std::size_t i = 1; i < fields.size() && i <= 4; ++i) ok = ok && ParseInt(fields[i], *numbers[i - 1]);
+    if (!ok) {
+      Warn("gauge \"" + name + "\" needs whole numbers for x, y, width and height");
+      return;
+    }
+    if (g.x < 0 || g.y < 0 || g.x > kLargestGaugeCoordinate_px || g.y > kLargestGaugeCoordinate_px || g.w < 0 ||
+        g.h < 0 || g.w > kLargestGaugeSide_px || g.h > kLargestGaugeSide_px) {
+      Warn("gauge \"" + name + "\" lies outside the panel: x and y must lie from 0 to " +
+           std::to_string(kLargestGaugeCoordinate_px) + ", width and height from 0 to " +
+           std::to_string(kLargestGaugeSide_px) + " pixels");
+      return;
+    }
+    if (fields.size() > 5) g.parameters = Trim(fields[5]);
+    g.window = static_cast<int>(panel_.windows.size()) - 1;
+    window_->gauges.push_back(g);
   }
-  return panel;
+
+  const std::string& file_name_;
+  const std::vector<std::string>& known_;
+  Panel panel_;
+  std::map<std::string, std::string> titles_; // lower-case "window00" -> title
+  std::map<std::string, int> section_lines_;  // lower-case "window00" -> the line it starts on
+  PanelWindow* window_ = nullptr;
+  bool in_titles_ = false;
+  int line_no_ = 0;
+};
+
+} // namespace
+
+Panel ParsePanel(const std::string& text, const std::string& file_name, const std::vector<std::string>& known) {
+  return PanelReader(file_name, known).Read(text);
 }
 
 Panel ReadPanel(const std::filesystem::path& file, const std::vector<std::string>& known) {

@@ -83,7 +83,8 @@ Scenario ReadScenario(const std::filesystem::path& file);
 // `defaults` with what the scenario sets of the host: its frame period, jitter, seed and flight model.
 HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults);
 
-// One line of the trace, already formatted as JSON.
+// One line of the trace, already formatted as JSON. An empty sink writes no trace, and then no line
+// is formatted at all.
 using TraceSink = std::function<void(const std::string&)>;
 
 struct ScenarioResult {

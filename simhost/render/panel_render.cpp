@@ -1,10 +1,18 @@
 #include "simhost/render/panel_render.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "simhost/render/fonts.h"
 
@@ -150,10 +158,92 @@ std::string GaugePictureName(const PanelWindow& window, const std::string& gauge
   return PictureName(window, &gauge, time_s);
 }
 
+namespace {
+
+// Pictures of a panel are broad fields of one paint with thin lines and text on them: unfiltered
+// rows at the fastest level of a fast compressor come out a fifth larger than libpng's default
+// (every filter tried on every row, zlib's level 6) at a tenth of the work.
+constexpr int kPngCompressionLevel = 1;
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kPngEightBitRgb[] = {8, 2, 0, 0, 0}; // depth, colour type, compression, filter, interlace
+constexpr unsigned char kPngNoFilter = 0;
+
+void Put32(std::vector<unsigned char>& out, uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) out.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+void PutChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsigned char* data, std::size_t size) {
+  Put32(out, static_cast<uint32_t>(size));
+  const auto* name = reinterpret_cast<const unsigned char*>(type);
+  out.insert(out.end(), name, name + 4);
+  uint32_t crc = libdeflate_crc32(0, name, 4);
+  if (size > 0) { // the check of nothing would be the check's starting value
+    out.insert(out.end(), data, data + size);
+    crc = libdeflate_crc32(crc, data, size);
+  }
+  Put32(out, crc);
+}
+
+// An opaque picture (cairo's RGB24: one native word a pixel, red in bits 16 to 23) as a PNG of
+// 8-bit RGB: the signature, the header, one data chunk of every row unfiltered, the end.
+std::vector<unsigned char> EncodeRgb(const unsigned char* data, int width, int height, int stride) {
+  const std::size_t row = 1 + 3 * static_cast<std::size_t>(width);
+  std::vector<unsigned char> rows(row * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* from = data + static_cast<std::ptrdiff_t>(y) * stride;
+    unsigned char* to = rows.data() + row * static_cast<std::size_t>(y);
+    *to++ = kPngNoFilter;
+    for (int x = 0; x < width; ++x, from += 4, to += 3) {
+      uint32_t pixel;
+      std::memcpy(&pixel, from, sizeof pixel);
+      to[0] = static_cast<unsigned char>(pixel >> 16);
+      to[1] = static_cast<unsigned char>(pixel >> 8);
+      to[2] = static_cast<unsigned char>(pixel);
+    }
+  }
+  std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(kPngCompressionLevel), libdeflate_free_compressor);
+  if (!compressor) throw std::bad_alloc();
+  std::vector<unsigned char> packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+  packed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size()));
+
+  std::vector<unsigned char> png(kPngSignature, kPngSignature + sizeof kPngSignature);
+  std::vector<unsigned char> header;
+  Put32(header, static_cast<uint32_t>(width));
+  Put32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), kPngEightBitRgb, kPngEightBitRgb + sizeof kPngEightBitRgb);
+  PutChunk(png, "IHDR", header.data(), header.size());
+  PutChunk(png, "IDAT", packed.data(), packed.size());
+  PutChunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
+} // namespace
+
 void WritePng(cairo_surface_t* picture, const std::filesystem::path& file) {
-  const cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+  const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+  if (cairo_image_surface_get_format(picture) != CAIRO_FORMAT_RGB24 || width <= 0 || height <= 0) {
+    const cairo_status_t status = cairo_surface_write_to_png(picture, file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+      throw Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    return;
+  }
+  cairo_surface_flush(picture);
+  const std::vector<unsigned char> png =
+      EncodeRgb(cairo_image_surface_get_data(picture), width, height, cairo_image_surface_get_stride(picture));
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) throw Error("cannot write " + file.string() + ": " + std::strerror(errno));
+  bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
+  int error = written ? 0 : errno;
+  if (std::fclose(out) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored); // no half picture under the name
+    throw Error("cannot write " + file.string() + ": " + std::strerror(error));
+  }
 }
 
 } // namespace simhost::render

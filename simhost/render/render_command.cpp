@@ -1,8 +1,13 @@
 #include "simhost/render/render_command.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <exception>
+#include <future>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -18,6 +23,17 @@ namespace simhost::render {
 namespace {
 
 constexpr double kTimeSlackS = 1e-9;
+// Pictures being written while the flight goes on; the next one waits for the oldest beyond this.
+constexpr std::size_t kPicturesInFlight = 4;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// What writing one window's pictures came to: the paths written, in order, and the failure that
+// stopped it, if any.
+struct Written {
+  std::vector<std::string> paths;
+  std::exception_ptr failure;
+};
 
 // The part of the window's picture where the gauge sits, clipped to the window.
 void WriteGaugePicture(cairo_surface_t* window, const GaugePlacement& g, const std::filesystem::path& file) {
@@ -91,27 +107,53 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
   RenderOptions look{.light_level = request.light_level};
   std::filesystem::create_directories(request.out);
 
+  // A window's picture is drawn at its moment, and written as PNG (its gauges cut from it too) on
+  // another thread while the flight flies on: the paths are printed in the order asked for, as each
+  // is written, and a failure stops the run at the first picture that failed.
+  std::deque<std::future<Written>> writing;
+  const auto take_oldest = [&] {
+    Written w = writing.front().get();
+    writing.pop_front();
+    for (const std::string& path : w.paths) out << path << "\n";
+    if (w.failure) std::rethrow_exception(w.failure);
+  };
+  const auto collect = [&](std::size_t keep) {
+    while (writing.size() > keep) take_oldest();
+  };
+  const auto collect_written = [&] {
+    while (!writing.empty() && writing.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      take_oldest();
+  };
   options.after_frame = [&](const Host& h) {
     while (next < times.size() && h.Time() + kTimeSlackS >= times[next]) {
       for (const PanelWindow& w : panel.windows) {
-        cairo_surface_t* picture = RenderWindow(w, h, *bitmaps, look);
-        try {
-          const std::filesystem::path file = request.out / PictureName(w, times[next]);
-          WritePng(picture, file);
-          out << file.string() << "\n";
-          for (const GaugePlacement& g : w.gauges) {
-            if (std::find(request.gauges.begin(), request.gauges.end(), g.name) == request.gauges.end()) continue;
-            WriteGaugePicture(picture, g, request.out / GaugePictureName(w, g.name, times[next]));
-            out << (request.out / GaugePictureName(w, g.name, times[next])).string() << "\n";
-          }
-        } catch (...) {
-          cairo_surface_destroy(picture);
-          throw;
+        Surface picture(RenderWindow(w, h, *bitmaps, look), cairo_surface_destroy);
+        collect(kPicturesInFlight - 1);
+        std::vector<std::pair<GaugePlacement, std::filesystem::path>> cuts;
+        for (const GaugePlacement& g : w.gauges) {
+          if (std::find(request.gauges.begin(), request.gauges.end(), g.name) != request.gauges.end())
+            cuts.emplace_back(g, request.out / GaugePictureName(w, g.name, times[next]));
         }
-        cairo_surface_destroy(picture);
+        writing.push_back(std::async(
+            std::launch::async,
+            [picture = std::move(picture), file = request.out / PictureName(w, times[next]), cuts = std::move(cuts)] {
+              Written written;
+              try {
+                WritePng(picture.get(), file);
+                written.paths.push_back(file.string());
+                for (const auto& [gauge, cut] : cuts) {
+                  WriteGaugePicture(picture.get(), gauge, cut);
+                  written.paths.push_back(cut.string());
+                }
+              } catch (...) {
+                written.failure = std::current_exception();
+              }
+              return written;
+            }));
       }
       ++next;
     }
+    collect_written();
   };
   Host h(options);
   bitmaps = std::make_unique<ModuleBitmaps>([&h](int32_t id) { return h.Bitmap(id); });
@@ -130,11 +172,12 @@ int RenderPanel(const RenderRequest& request, std::ostream& out, std::ostream& e
 
   int status = 0;
   if (with_scenario) {
-    const ScenarioResult result = RunScenario(scenario, h, [](const std::string&) {});
+    const ScenarioResult result = RunScenario(scenario, h, TraceSink{}); // no trace: nothing formatted for one
     for (const std::string& f : result.failures) err << f << "\n";
     if (!result.failures.empty()) status = 1;
   }
   while (next < times.size()) h.RunFrame();
+  collect(0);
   out.flush();
   return status;
 }

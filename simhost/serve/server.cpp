@@ -170,7 +170,7 @@ Core::Core(const ServeRequest& request, std::ostream& err) {
     UpdateGpsVariables(*host_);
   }
   if (!request.scenario.empty()) {
-    const ScenarioResult result = RunScenario(scenario, *host_, [](const std::string&) {});
+    const ScenarioResult result = RunScenario(scenario, *host_, TraceSink{}); // no trace: nothing formatted for one
     for (const std::string& f : result.failures) err << f << "\n";
   }
   host_->RunFrame();

@@ -1,6 +1,7 @@
 // The host's throttle quadrant and autothrottle. The pilot's throttle is the throttle axis the
 // interface module reports: it follows engine 1's lever while the autothrottle is off, and stays
-// where the pilot left it while the autothrottle moves the levers to fly the speed hold.
+// where the pilot left it while the autothrottle moves the levers to fly the speed hold, or holds
+// climb thrust or idle through a level change (simhost/systems/autopilot.cpp).
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +41,8 @@ void FlySpeed(Host& h, double dt) {
     const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
     target = mach > 0.0 ? ias * Read(h, Var::AutopilotMachTarget_mach) / mach : ias;
   }
+  // Never past the maximum operating speed, whatever the target.
+  target = std::min(target, MaxOperatingKt(h));
   const double rate =
       std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
                  -kLeverRate, kLeverRate);
@@ -49,9 +52,21 @@ void FlySpeed(Host& h, double dt) {
 
 } // namespace
 
+// In a level change's climb or descent the levers go to the climb detent or to idle, and the path
+// flies the speed.
+void HoldThrust(Host& h, double lever, double dt) {
+  for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
+    h.Set(v, std::clamp(Read(h, v) + std::clamp(lever - Read(h, v), -kLeverRate * dt, kLeverRate * dt), 0.0,
+                        kClimbDetent));
+}
+
 void StepAutothrottle(Host& h, double dt_s) {
   if (Read(h, Var::AutothrustArmed_bool) != 0.0) {
-    FlySpeed(h, dt_s);
+    switch (h.Flight().thrust) {
+      case ThrustMode::Climb: HoldThrust(h, kClimbDetent, dt_s); break;
+      case ThrustMode::Idle: HoldThrust(h, 0.0, dt_s); break;
+      case ThrustMode::Speed: FlySpeed(h, dt_s); break;
+    }
     return;
   }
   const double lever = std::clamp(Read(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);

@@ -3,12 +3,12 @@
 // hydraulic system's pressure and, with no ground power, a generator; losing them is a failure
 // (both engines out in flight: oil pressure, hydraulics and electrics), while an engine shut down
 // by its master lever, or not yet started, is none. Fires and vacuum follow the faults put in;
-// stall follows the speed against the stall speed of the weight and flaps, overspeed the maximum
-// operating speed and Mach.
+// stall follows the speed against the stall speed of the weight and flaps that the flight model's
+// wing has (its numbers from the aircraft's data file), overspeed the maximum operating speed and Mach.
 //
 // Variables read: the master levers, N2, oil and hydraulic pressures, generator voltages,
 // OnGround_bool, IndicatedAirspeed_kt, MachNumber_raw, MaxOperatingSpeed_raw, FlapSurface_pos16k,
-// the tank quantities, the zero fuel weight (interface module). Written: Engine1Fire_bool,
+// the tank quantities (through the flight model's mass). Written: Engine1Fire_bool,
 // Engine2Fire_bool, OilPressureFailure_bool, HydraulicState_raw, ElectricalFailure_bool,
 // VacuumFailure_bool, StallMonitor_raw, StallWarning_bool, OverspeedWarning_bool; a failed oil
 // pump's oil pressure.
@@ -17,8 +17,7 @@
 #include <iterator>
 
 #include "host/catalogue.h"
-#include "host/fsuipc_offsets.h"
-#include "module/units.h"
+#include "simhost/flight_model.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -44,17 +43,6 @@ constexpr double kStartedN2 = 50.0;
 constexpr double kLowOilPressureRaw = 5200.0, kLowHydraulicPsi = 1450.0;
 constexpr double kHydraulicNormal = 1.0;
 
-// The one-g stall speed at a reference weight by flap surface position, the way slats and flaps
-// lower it; it grows with the square root of the weight.
-struct StallPoint {
-  double flap_share, knots;
-};
-constexpr StallPoint kStallSpeeds[] = {
-    {.flap_share = 0.0, .knots = 138.0},  {.flap_share = 0.25, .knots = 123.0}, {.flap_share = 0.5, .knots = 117.0},
-    {.flap_share = 0.75, .knots = 113.0}, {.flap_share = 1.0, .knots = 108.0},
-};
-constexpr double kStallReferenceKg = 66000.0;
-constexpr double kPoundsPerKilogram = 2.20462, kZeroFuelWeightScale = 256.0;
 // The stall monitor reads full (32767) from 12 % above the stall speed and falls to 0 at it; the
 // warning gauge's threshold (25000 by default) is crossed 9 % above. The stall warning sounds from
 // 2 % above.
@@ -66,25 +54,6 @@ constexpr double kMaxSpeedRawPerKnot = 128.0, kMachRawPerMach = 65536.0 / 3.2;
 double Read(const Host& h, Var v) {
   const double x = h.Get(v);
   return std::isfinite(x) ? x : 0.0;
-}
-
-double StallSpeedKt(const Host& h) {
-  const double share = std::clamp(Read(h, Var::FlapSurface_pos16k) / mirl::units::kFullTravel, 0.0, 1.0);
-  double knots = kStallSpeeds[0].knots;
-  for (std::size_t i = 1; i < std::size(kStallSpeeds); ++i) {
-    const StallPoint &a = kStallSpeeds[i - 1], &b = kStallSpeeds[i];
-    if (share <= b.flap_share) {
-      knots = a.knots + (b.knots - a.knots) * (share - a.flap_share) / (b.flap_share - a.flap_share);
-      break;
-    }
-  }
-  const double zfw_kg = static_cast<double>(h.Fsuipc().Unsigned(host::Number(host::Offset::ZeroFuelWeight), 4)) /
-                        kZeroFuelWeightScale / kPoundsPerKilogram;
-  const double fuel_kg = (Read(h, Var::LeftTankQuantity_gal) + Read(h, Var::RightTankQuantity_gal) +
-                          Read(h, Var::CentreTankQuantity_gal)) *
-                         mirl::units::kKilogramsPerGallon;
-  const double mass = zfw_kg + std::max(0.0, fuel_kg);
-  return knots * std::sqrt(std::clamp(mass / kStallReferenceKg, 0.25, 4.0));
 }
 
 } // namespace
@@ -117,7 +86,9 @@ void StepMonitoring(Host& h, double) {
 
   const bool airborne = Read(h, Var::OnGround_bool) == 0.0;
   const double ias = Read(h, Var::IndicatedAirspeed_kt);
-  const double ratio = ias / StallSpeedKt(h);
+  // The stall speed the flight model's wing has (simhost/flight_model.h).
+  const double stall_kt = StallSpeedKt(h);
+  const double ratio = stall_kt > 0.0 ? ias / stall_kt : kMonitorMargin + 1.0;
   h.Set(Var::StallMonitor_raw,
         airborne ? kMonitorFull * std::clamp((ratio - 1.0) / kMonitorMargin, 0.0, 1.0) : kMonitorFull);
   h.Set(Var::StallWarning_bool, airborne && ratio < kStallMargin ? 1.0 : 0.0);

@@ -489,7 +489,7 @@ bool App::PlayScenario(const Scenario& scenario) {
   const uint64_t start = SDL_GetPerformanceCounter();
   ScenarioResult result;
   try {
-    result = RunScenario(scenario, *host_, [](const std::string&) {});
+    result = RunScenario(scenario, *host_, TraceSink{}); // no trace: nothing formatted for one
   } catch (const WindowClosed&) {
     playing_.reset();
     out_ << "scenario: the window was closed at " << Decimal(std::floor(host_->Time()))

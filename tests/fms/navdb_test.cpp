@@ -42,13 +42,17 @@ bool SameRow(const NavDataRecord& a, const NavDataRecord& b) {
          std::strcmp(a.frequency, b.frequency) == 0 && a.course_deg == b.course_deg;
 }
 
-// The search through the bisected index, checked against the scan from the first entry.
+// The search through the grid, checked against the search through the bisected index file and the
+// scan from the first entry.
 std::vector<NavDataRecord> SearchBoth(NavDatabase& db, const SearchBox& box, int32_t capacity = 5000) {
-  std::vector<NavDataRecord> fast(static_cast<std::size_t>(capacity) + 1), slow(fast.size());
+  std::vector<NavDataRecord> fast(static_cast<std::size_t>(capacity) + 1), bisected(fast.size()), slow(fast.size());
   const int32_t n = mirl::fms::Search(db, box, fast.data(), capacity);
+  const int32_t b = mirl::fms::SearchBisected(db, box, bisected.data(), capacity);
   const int32_t m = mirl::fms::SearchFromStart(db, box, slow.data(), capacity);
   EXPECT_EQ(n, m);
+  EXPECT_EQ(b, m);
   for (int32_t i = 0; i < std::min(n, m); ++i) EXPECT_TRUE(SameRow(fast[i], slow[i])) << "row " << i;
+  for (int32_t i = 0; i < std::min(b, m); ++i) EXPECT_TRUE(SameRow(bisected[i], slow[i])) << "row " << i;
   fast.resize(static_cast<std::size_t>(n));
   return fast;
 }
@@ -621,6 +625,90 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
     found += rows.size();
   }
   EXPECT_GT(found, 1000u) << "the boxes found something to compare";
+}
+
+// A dense world for the grid: clusters where boxes fill their tables, entries on the poles, on the
+// antimeridian, on band edges and off the globe, repeated airports, keys of other letters, records
+// past the end and record numbers too large for any file. Sorted by longitude, then the same entries
+// partly out of order, where the scan's stop at the first entry east of the box decides.
+Files DenseWorld(std::mt19937& random, bool in_order) {
+  std::uniform_real_distribution<double> lon(-180, 180), lat(-90, 90), unit(0, 1), spread(-3, 3);
+  struct Position {
+    double lon, lat;
+  };
+  std::vector<Position> positions;
+  for (int i = 0; i < 1500; ++i) positions.push_back({lon(random), lat(random)});
+  for (const Position centre : {Position{8.5, 50.0}, Position{-90.0, 49.0}, Position{179.5, -17.0}})
+    for (int i = 0; i < 700; ++i) positions.push_back({centre.lon + spread(random), centre.lat + spread(random)});
+  for (double l : {-180.0, -179.99, 0.0, 179.99, 180.0})
+    for (double a : {-90.0, -89.5, -45.5, 0.0, 0.5, 44.5, 89.99, 90.0, 95.0, -1e6}) positions.push_back({l, a});
+  for (Position& p : positions) { // as the file will hold them
+    p.lon = std::stod(Entry(p.lon, 0, ""));
+    p.lat = std::stod(Entry(p.lat, 0, ""));
+  }
+  std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) { return a.lon < b.lon; });
+  if (!in_order)
+    for (std::size_t i = 0; i + 40 < positions.size(); i += 1 + random() % 400)
+      std::swap(positions[i], positions[i + random() % 40]);
+  Files f;
+  for (int i = 0; i < 200; ++i) f.apt.push_back(Apt("A" + std::to_string(i % 150), "Field", "01/19", "010/190"));
+  for (int i = 0; i < 100; ++i)
+    f.vor.push_back("V" + std::to_string(i) + "; V; " + (i % 3 ? "VOR" : "ILS") + "; 110.10; " + std::to_string(i));
+  for (int i = 0; i < 100; ++i) f.ndb.push_back("N" + std::to_string(i) + "; N; 3" + std::to_string(i));
+  for (int i = 0; i < 300; ++i) f.fix.push_back("F" + std::to_string(i) + "; F");
+  const char* letters[] = {"APT", "VOR", "NDB", "INT", "INT"};
+  for (const Position& p : positions) {
+    const double u = unit(random);
+    std::string key = std::string(letters[random() % 5]) + std::to_string(static_cast<int>(unit(random) * 320));
+    if (u < 0.0004) key = "QQQ1";
+    if (u > 0.998) key = "INT" + std::to_string(1 + random() % 4) + "000000000";
+    f.idx.push_back(Entry(p.lon, p.lat, key));
+  }
+  return f;
+}
+
+// Every 4 x 5 degree cell of the globe at the widest and a middle display range, the poles and the
+// antimeridian: the grid finds the rows of the scan from the first entry, in its order, whether the
+// table fills or not, in an index in longitude order and in one that is not.
+TEST(NavDatabaseSearch, TheGridGivesTheRowsOfTheScanFromTheFirstEntryInEveryBoxOfTheWorld) {
+  std::mt19937 random(31);
+  for (bool in_order : {true, false}) {
+    SCOPED_TRACE(in_order ? "index in longitude order" : "index partly out of order");
+    TempFolder t;
+    WriteDatabase(t.path(), DenseWorld(random, in_order));
+    Opened o(t.Text());
+    ASSERT_EQ(o.db.NavDataUnavailable, 0);
+    ASSERT_GT(mirl::fms::GridBytes(o.db), 0u) << "the search goes through the grid";
+    std::vector<NavDataRecord> grid(5000), scan(5000);
+    int32_t most = 0, filled = 0;
+    std::size_t boxes = 0;
+    auto compare = [&](const SearchBox& box, int32_t capacity) {
+      const int32_t n = mirl::fms::Search(o.db, box, grid.data(), capacity);
+      const int32_t m = mirl::fms::SearchFromStart(o.db, box, scan.data(), capacity);
+      ASSERT_EQ(n, m) << box.west << " " << box.east << " " << box.south << " " << box.north;
+      for (int32_t i = 0; i < n; ++i) ASSERT_TRUE(SameRow(grid[i], scan[i])) << "row " << i;
+      most = std::max(most, n);
+      filled += n == capacity;
+      ++boxes;
+    };
+    for (double range_nm : {320.0, 80.0})
+      for (double latitude = -88; latitude < 90; latitude += 4)
+        for (double longitude = -177.5; longitude < 180; longitude += 5)
+          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), boxes % 3 == 0 ? 7 : 5000);
+    for (double pole : {90.0, -90.0, 89.999})
+      for (double longitude : {0.0, 180.0, -180.0})
+        for (int32_t capacity : {5000, 3}) compare(mirl::fms::BoxAround(pole, longitude, 320 * 1852.0), capacity);
+    for (double latitude : {-17.0, 0.0, 0.5, 90.0})
+      for (double longitude : {180.0, -180.0, 179.99})
+        for (double range_nm : {10.0, 40.0, 320.0})
+          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), 5000);
+    compare(Box(-1e300, 1e300, -1e300, 1e300), 5000);
+    compare(Box(-180, 180, 90, 90), 5000);
+    compare(Box(-180, 180, 95, 1e300), 5000);
+    compare(Box(179.99, 179.99, -90, 90), 5000);
+    EXPECT_GT(most, 300) << "boxes held many entries";
+    EXPECT_GT(filled, 100) << "boxes filled their tables";
+  }
 }
 
 } // namespace

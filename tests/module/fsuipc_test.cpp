@@ -40,9 +40,11 @@ TEST_F(FsuipcTest, OpenReadsBothVersionsAndWritesTheHandshake) {
   EXPECT_EQ(error_, FsuipcError::Okay);
   ASSERT_EQ(double_.Transactions().size(), 1u);
   const auto& t = double_.Transactions()[0];
-  EXPECT_EQ(t.reads, (std::vector<std::pair<uint32_t, int32_t>>{{Number(Offset::FsuipcVersion), 4},
-                                                                 {Number(Offset::SimulatorVersion), 4}}));
-  EXPECT_EQ(t.writes, (std::vector<std::pair<uint32_t, int32_t>>{{Number(Offset::OpenHandshake), 2}}));
+  EXPECT_EQ(
+      std::vector(t.reads.begin(), t.reads.end()),
+      (std::vector<simhost::FsuipcRecord>{{Number(Offset::FsuipcVersion), 4}, {Number(Offset::SimulatorVersion), 4}}));
+  EXPECT_EQ(std::vector(t.writes.begin(), t.writes.end()),
+            (std::vector<simhost::FsuipcRecord>{{Number(Offset::OpenHandshake), 2}}));
   EXPECT_EQ(double_.Handshake(), host::kOpenHandshakeValue);
   mirl::FsuipcClose();
   EXPECT_TRUE(Open()) << "a second open finds the same simulator";

@@ -181,6 +181,31 @@ TEST(DefaultPanel, AGaugeAloneIsItsPlaceCutFromItsWindow) {
   EXPECT_THROW(simhost::render::RenderPanel(request, printed, errors), simhost::Error);
 }
 
+// Pictures are written while the flight goes on; one that cannot be written still stops the run with
+// its reason, after the paths of every picture before it, in the order asked for, and of none after.
+TEST(DefaultPanel, APictureThatCannotBeWrittenStopsTheRunAfterThoseBeforeIt) {
+  TempFolder out;
+  simhost::render::RenderRequest request{
+      .panel = Source("data/panels/default/panel.cfg"), .out = out.path, .times = {1.0, 2.0, 3.0}};
+  simhost::Host probe;
+  const simhost::Panel panel = simhost::ReadPanel(request.panel, simhost::GaugeNames(probe));
+  ASSERT_GE(panel.windows.size(), 2u);
+  std::string before;
+  for (const simhost::PanelWindow& w : panel.windows)
+    before += (out.path / simhost::render::PictureName(w, 1.0)).string() + "\n";
+  before += (out.path / simhost::render::PictureName(panel.windows[0], 2.0)).string() + "\n";
+  const fs::path blocked = out.path / simhost::render::PictureName(panel.windows[1], 2.0);
+  fs::create_directories(blocked); // a folder where the picture would go
+  std::ostringstream printed, errors;
+  try {
+    simhost::render::RenderPanel(request, printed, errors);
+    ADD_FAILURE() << "a picture written over a folder";
+  } catch (const simhost::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot write " + blocked.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(printed.str(), before);
+}
+
 TEST(RenderTimes, AreCommaSeparatedSecondsWithinADay) {
   std::vector<double> t;
   EXPECT_TRUE(simhost::render::ParseTimes("0,12.5,30", t));
@@ -195,6 +220,46 @@ TEST(PictureNames, ComeFromTheSectionTitleAndTime) {
   EXPECT_EQ(simhost::render::PictureName({}, 0), "window-t0.png");
   EXPECT_EQ(simhost::render::GaugePictureName(w, "E/WD for VC", 2.5),
             "window01-overhead-pedestal-e-wd-for-vc-t2_5.png");
+}
+
+// Every pixel comes back as it was drawn: an odd width (rows padded in the surface), every channel
+// value in each of red, green and blue at different places, and the corners.
+TEST(Pictures, AreWrittenAsPngWithEveryPixelAsDrawn) {
+  TempFolder folder;
+  constexpr int kWidth = 257, kHeight = 3;
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  unsigned char* data = cairo_image_surface_get_data(picture);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const auto rising = static_cast<uint32_t>(x % 256), falling = 255 - rising;
+      const uint32_t pixel = rising << (8 * y) | falling << (8 * ((y + 1) % 3));
+      std::memcpy(data + y * cairo_image_surface_get_stride(picture) + x * 4, &pixel, 4);
+    }
+  }
+  cairo_surface_mark_dirty(picture);
+  const fs::path file = folder.path / "picture.png";
+  simhost::render::WritePng(picture, file);
+  cairo_surface_t* read = cairo_image_surface_create_from_png(file.c_str());
+  ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(read), kWidth);
+  ASSERT_EQ(cairo_image_surface_get_height(read), kHeight);
+  EXPECT_EQ(cairo_image_surface_get_format(read), CAIRO_FORMAT_RGB24) << "an opaque picture has no alpha";
+  int differ = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) differ += PixelAt(read, x, y) != PixelAt(picture, x, y);
+  EXPECT_EQ(differ, 0);
+  cairo_surface_destroy(read);
+
+  const fs::path nowhere = folder.path / "no such folder" / "picture.png";
+  try {
+    simhost::render::WritePng(picture, nowhere);
+    ADD_FAILURE() << "a picture written where no folder is";
+  } catch (const simhost::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot write " + nowhere.string() + ": No such file or directory"),
+              std::string::npos)
+        << e.what();
+  }
+  cairo_surface_destroy(picture);
 }
 
 class PlacedPanel : public ::testing::Test {

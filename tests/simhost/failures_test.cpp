@@ -121,11 +121,12 @@ TEST_F(Failures, StallAndOverspeedFollowTheSpeedAgainstWeightAndFlaps) {
     double ias_kt, flaps_pos16k, mach;
     bool stall, stall_warning, overspeed;
   };
-  // The stall speed clean at 69.6 t (62 t without fuel, 7.6 t of fuel): 141.7 kt; flaps full 110.9 kt.
+  // The stall speed of the aircraft's data file (data/aircraft/a320.cfg) at 63.6 t (54.6 t without fuel,
+  // 9.0 t in the five tanks): 144.6 kt clean (greatest lift coefficient 1.5), 104.0 kt flaps full (2.9).
   const Case cases[] = {
-      {250, 0, 0.6, false, false, false},    {150, 0, 0.3, false, true, false},      // 6 % above: the caution
+      {250, 0, 0.6, false, false, false},    {150, 0, 0.3, false, true, false},      // 4 % above: the caution
       {140, 0, 0.3, true, true, false},      {140, 16384, 0.3, false, false, false}, // flaps full
-      {116, 16384, 0.2, false, true, false}, {360, 0, 0.7, false, false, true},      // above VMO + 4
+      {110, 16384, 0.2, false, true, false}, {360, 0, 0.7, false, false, true},      // above VMO + 4
       {300, 0, 0.83, false, false, true},
   };
   for (const Case& c : cases) {

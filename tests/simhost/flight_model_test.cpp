@@ -9,9 +9,11 @@
 
 #include "host/position.h"
 #include "simhost/aircraft_data.h"
+#include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
 #include "simhost/host.h"
 #include "simhost/navaids.h"
+#include "simhost/systems.h"
 
 namespace {
 
@@ -57,6 +59,11 @@ class Flight : public ::testing::Test {
     h.Set(Var::AutopilotAirspeedHold_bool, 1);
     h.Set(Var::AutopilotAirspeedTarget_kt, 250);
     h.Advance(60); // settled: the levers where level flight at 250 kt needs them
+  }
+  // An event as the module sends it: its effect on the host's variables, then the systems'.
+  void Send(host::Event event, int32_t value) {
+    simhost::ApplyEventEffect(h, host::Number(event), value);
+    simhost::SystemsEvent(h, host::Number(event), value);
   }
   simhost::Host h;
 };
@@ -110,6 +117,40 @@ TEST_F(Flight, AltitudeHoldClimbsAtTheSetRateAndLevelsOffOnTarget) {
   EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 10000, 5);
   EXPECT_NEAR(Ias(), 250, 3) << "the autothrust held the speed through the climb";
   EXPECT_GT(h.Get(Var::Engine1N1_pct), 50) << "level at 250 kt takes thrust";
+}
+
+// Without the altitude hold the autopilot changes level when asked, by a new altitude target or the
+// hold's release, as the managed altitude asks. Up at climb thrust, the pitch flying the speed; down at idle; level on the
+// target, then held.
+TEST_F(Flight, ALevelChangeClimbsOrDescendsToItsTargetAndHoldsIt) {
+  Cruise();
+  Send(host::Event::AltitudeHoldToggle, 0);
+  ASSERT_EQ(h.Get(Var::AutopilotAltitudeHold_bool), 0);
+  h.Advance(30);
+  EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 8000, 1) << "the hold released on its own target: level";
+
+  struct Case {
+    double target_ft, lever;
+  };
+  for (const Case c : {Case{.target_ft = 12000, .lever = 0.85}, Case{.target_ft = 6000, .lever = 0.0}}) {
+    SCOPED_TRACE(c.target_ft);
+    const double from = h.Get(Var::IndicatedAltitude_ft);
+    Send(host::Event::SetAltitudeTarget, static_cast<int32_t>(c.target_ft));
+    h.Advance(40);
+    EXPECT_EQ(h.Get(Var::Engine1ThrottleLever_ratio), c.lever) << "climb thrust up, idle down";
+    EXPECT_NEAR(Ias(), 250, 5) << "the pitch flies the speed";
+    EXPECT_GT(std::fabs(Fpm()), 800);
+    EXPECT_EQ(Fpm() > 0, c.target_ft > from);
+    double beyond = 0;
+    for (int i = 0; i < 18 * 300; ++i) {
+      h.RunFrame();
+      beyond = std::max(beyond, (h.Get(Var::IndicatedAltitude_ft) - c.target_ft) * (c.target_ft > from ? 1 : -1));
+    }
+    EXPECT_LT(beyond, 20) << "no overshoot worth the name";
+    EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), c.target_ft, 1) << "captured and held";
+    EXPECT_NEAR(Fpm(), 0, 1);
+    EXPECT_NEAR(Ias(), 250, 3) << "the autothrust flies the speed again";
+  }
 }
 
 TEST_F(Flight, EnginesOutTheAircraftGlidesDownAboveItsLowestSpeed) {

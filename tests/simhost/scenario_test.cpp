@@ -1,6 +1,10 @@
 // Scenario files: what they accept, what they refuse, and how expectations are judged.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include "simhost/scenario.h"
 #include "simhost/trace.h"
 
@@ -182,7 +186,42 @@ TEST(Trace, EventsAndSoundsComeOutInTimeOrderAsJson) {
   EXPECT_EQ(simhost::TraceSound({2.0, simhost::SoundOp::Play, "CHIME", "Sound\\Quon_Tesk_CHIME.wav", 0, true}),
             R"({"t":2.0,"kind":"sound","op":"play","name":"CHIME","file":"Sound\\Quon_Tesk_CHIME.wav","ok":true})");
   EXPECT_EQ(simhost::SoundName("Sound\\Quon_Tesk_Cavalry_Charge.wav"), "Cavalry_Charge");
+  EXPECT_EQ(simhost::TraceFsuipc({0.1, {}, {}, 1}),
+            R"({"t":0.1,"kind":"fsuipc","reads":[],"writes":[],"answer":1,"ok":true})");
   EXPECT_EQ(simhost::SoundName("Sound\\beep3.wav"), "beep3");
+}
+
+// The interface module's lines are written out by hand: each is the line the JSON library makes of
+// the same transaction, to the byte.
+TEST(Trace, InterfaceModuleLinesAreWhatTheJsonLibraryWrites) {
+  const auto library = [](const simhost::FsuipcTransaction& t) {
+    const auto list = [](std::span<const simhost::FsuipcRecord> records) {
+      nlohmann::ordered_json l = nlohmann::ordered_json::array();
+      char hex[16];
+      for (const auto& [offset, size] : records) {
+        std::snprintf(hex, sizeof hex, "0x%04X", offset);
+        l.push_back({{"offset", hex}, {"size", size}});
+      }
+      return l;
+    };
+    return nlohmann::ordered_json{{"t", std::round(t.time_s * 1000.0) / 1000.0},
+                                  {"kind", "fsuipc"},
+                                  {"reads", list(t.reads)},
+                                  {"writes", list(t.writes)},
+                                  {"answer", t.answer},
+                                  {"ok", t.answer == 1}}
+        .dump();
+  };
+  const simhost::FsuipcRecord records[] = {{0x3304, 4}, {0x0BC0, 2}, {0xFFFFFFFF, -1}, {0x10000, 2147483647}};
+  const simhost::FsuipcTransaction cases[] = {
+      {0.0, {}, {}, 0},
+      {12.3456, std::span(records, 2), std::span(records + 1, 1), 1},
+      {0.0004, std::span(records + 2, 2), {}, -7},
+      {86400.5, {}, std::span(records, 4), 2},
+      {1e-300, std::span(records, 1), std::span(records, 1), 1},
+      {std::nan(""), {}, {}, 1},
+  };
+  for (const auto& t : cases) EXPECT_EQ(simhost::TraceFsuipc(t), library(t)) << t.time_s;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   search->add_option("LON", longitude, "Longitude, degrees east")->required();
   search->add_option("RANGE_NM", range_nm, "Display range, nautical miles")->required();
   search->add_option("--capacity", capacity, "Most rows returned (the display's table holds 5000)");
-  search->add_flag("--from-start", from_start, "Read the index from its first entry instead of bisecting it");
+  search->add_flag("--from-start", from_start, "Read the index from its first entry instead of going through the grid");
 
   auto* runways = app.add_subcommand("runways", "An airport's runway ends");
   runways->add_option("DIR", folder, "The simulator folder that holds NavData")->required();
