@@ -68,7 +68,7 @@ struct NavDatabase {
   int32_t NavDataUnavailable = 0;        // set by a failed open, never cleared
   int32_t Opened = 0;                    // the NavData gauge has opened the files
   double LastSearchTime = 0.0;           // seconds; 0 = no search yet
-  IndexGrid grid;                         // empty when the search reads the index file
+  IndexGrid grid;                        // empty when the search reads the index file
 };
 
 // The module's one database, opened by the NavData gauge and read by the MCDU.
