@@ -39,6 +39,7 @@ const void* GpsDataBlock = nullptr;
 // Made at the first drawing pass that finds them missing; deleted when the gauge is released.
 DrawingObjects Objects{};
 bool ObjectsMade = false;
+DirectLines Lines{};
 
 void MakeDrawingObjects() {
   if (ObjectsMade) return;
@@ -48,6 +49,7 @@ void MakeDrawingObjects() {
 
 void ReleaseDrawingObjects() {
   if (!ObjectsMade) return;
+  ForgetLabels(MapLabels());
   DeleteDrawingObjects(Objects);
   ObjectsMade = false;
 }
@@ -99,7 +101,8 @@ void DrawMap(mirl::GaugeRow* gauge) {
   const auto dc = static_cast<platform::HDC>(surface.dc);
   const MapInputs in = ReadInputs(surface);
 
-  const Canvas canvas = {.calls = &kPlatformCalls, .dc = dc, .objects = &Objects};
+  const Canvas canvas = {
+      .calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
   State.TrafficAlert = DrawMapPass(canvas, in,
                                    {.gps_block = GpsDataBlock,
                                     .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,

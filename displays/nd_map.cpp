@@ -50,21 +50,97 @@ bool Visible(const Canvas& c, const MapFrame& f, const Box& b) {
   return !c.cull || (b.right > 0 && b.bottom > 0 && b.left < f.width && b.top < f.height);
 }
 
+// The pen's colour as the pixels hold it: 0x00RRGGBB.
+uint32_t PixelOf(platform::COLORREF c) { return (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
+
+// A call that draws through the system: pixels written here later must wait until it has finished.
+void SystemDraws(const Canvas& c) {
+  if (c.lines != nullptr) c.lines->system_drew = true;
+}
+
+void SelectPen(const Canvas& c, platform::HPEN pen, platform::COLORREF colour, bool solid) {
+  c.calls->select_object(c.dc, pen);
+  if (c.lines != nullptr) {
+    c.lines->solid = solid;
+    c.lines->ink = PixelOf(colour);
+  }
+}
+
+void MoveTo(const Canvas& c, int32_t x, int32_t y) {
+  DirectLines* d = c.lines;
+  if (d == nullptr || !d->on) {
+    c.calls->move_to(c.dc, x, y, nullptr);
+    return;
+  }
+  d->x = x;
+  d->y = y;
+  d->position_owed = true;
+}
+
+// Gives the device context the position the direct lines left, before a call that starts from it.
+void HandOverPosition(const Canvas& c) {
+  DirectLines* d = c.lines;
+  if (d == nullptr || !d->position_owed) return;
+  c.calls->move_to(c.dc, d->x, d->y, nullptr);
+  d->position_owed = false;
+}
+
+void LineTo(const Canvas& c, int32_t x, int32_t y) {
+  DirectLines* d = c.lines;
+  if (d != nullptr && d->on && d->solid) {
+    if (d->system_drew) {
+      platform::GdiFlush();
+      d->system_drew = false;
+    }
+    if (platform::SolidLineInside(d->pixels, d->ink, d->x, d->y, x, y)) {
+      ++d->drawn;
+      d->x = x;
+      d->y = y;
+      d->position_owed = true;
+      return;
+    }
+  }
+  HandOverPosition(c);
+  c.calls->line_to(c.dc, x, y);
+  if (d != nullptr) {
+    d->x = x;
+    d->y = y;
+    SystemDraws(c);
+  }
+}
+
 void Line(const Canvas& c, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  c.calls->move_to(c.dc, x0, y0, nullptr);
-  c.calls->line_to(c.dc, x1, y1);
+  MoveTo(c, x0, y0);
+  LineTo(c, x1, y1);
 }
 
 void Diamond(const Canvas& c, int32_t x, int32_t y, int32_t s) {
-  c.calls->move_to(c.dc, x, y - s, nullptr);
-  c.calls->line_to(c.dc, x + s, y);
-  c.calls->line_to(c.dc, x, y + s);
-  c.calls->line_to(c.dc, x - s, y);
-  c.calls->line_to(c.dc, x, y - s);
+  MoveTo(c, x, y - s);
+  LineTo(c, x + s, y);
+  LineTo(c, x, y + s);
+  LineTo(c, x - s, y);
+  LineTo(c, x, y - s);
+}
+
+void Ellipse(const Canvas& c, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  c.calls->ellipse(c.dc, left, top, right, bottom);
+  SystemDraws(c);
 }
 
 void Label(const Canvas& c, const char* text, int32_t length, platform::RECT rect) {
+  if (c.labels != nullptr && DrawLabel(*c.labels, c.dc, text, length, rect)) return;
   c.calls->draw_text(c.dc, text, length, &rect, kLabelFormat);
+  SystemDraws(c);
+}
+
+void SelectFont(const Canvas& c, platform::HFONT font) {
+  c.calls->select_object(c.dc, font);
+  if (c.labels != nullptr) NoteLabelFont(*c.labels, font);
+}
+
+void TextColour(const Canvas& c, platform::COLORREF colour) {
+  c.calls->text_colour(c.dc, colour);
+  if (c.labels != nullptr) NoteLabelColour(*c.labels, colour);
 }
 
 int32_t Length(const char* text, std::size_t capacity) { return static_cast<int32_t>(strnlen(text, capacity)); }
@@ -140,27 +216,40 @@ MapFrame MakeMapFrame(int32_t width, int32_t height, NdMapStyle style, int32_t r
   return f;
 }
 
-Projector::Projector(const MapFrame& f, Position from, Orientation orientation)
-    : frame_(&f), from_longitude_deg_(from.longitude_deg) {
-  const double p1 = from.latitude_deg * kRadPerDeg;
-  sin_from_ = std::sin(p1);
-  cos_from_ = std::cos(p1);
+PointTrig TrigOf(Position p) {
+  const double lat = p.latitude_deg * kRadPerDeg, lon = p.longitude_deg * kRadPerDeg;
+  return {.latitude_deg = p.latitude_deg,
+          .longitude_deg = p.longitude_deg,
+          .sin_lat = std::sin(lat),
+          .cos_lat = std::cos(lat),
+          .sin_lon = std::sin(lon),
+          .cos_lon = std::cos(lon)};
+}
+
+Projector::Projector(const MapFrame& f, Position from, Orientation orientation) : frame_(&f) {
+  const PointTrig t = TrigOf(from);
+  sin_from_ = t.sin_lat;
+  cos_from_ = t.cos_lat;
+  sin_from_lon_ = t.sin_lon;
+  cos_from_lon_ = t.cos_lon;
   const double turn = orientation == Orientation::HeadingUp ? f.heading_rad : 0.0;
   sin_turn_ = std::sin(turn);
   cos_turn_ = std::cos(turn);
 }
 
-// The great circle's terms as GreatCircle takes them; the course's sine and cosine straight from
-// its two arms rather than through its angle.
-MapPoint Projector::operator()(Position to) const {
+// The great circle's terms as GreatCircle takes them, the longitude difference's sine and cosine
+// from those of the two longitudes; the course's sine and cosine straight from its two arms rather
+// than through its angle.
+MapPoint Projector::Of(const PointTrig& to) const {
   const MapFrame& f = *frame_;
-  const double p2 = to.latitude_deg * kRadPerDeg;
-  const double dl = (to.longitude_deg - from_longitude_deg_) * kRadPerDeg;
-  const double sin_to = std::sin(p2), cos_to = std::cos(p2), sin_dl = std::sin(dl), cos_dl = std::cos(dl);
+  const double sin_to = to.sin_lat, cos_to = to.cos_lat;
+  const double sin_dl = to.sin_lon * cos_from_lon_ - to.cos_lon * sin_from_lon_;
+  const double cos_dl = to.cos_lon * cos_from_lon_ + to.sin_lon * sin_from_lon_;
   const double cosine = std::clamp(sin_from_ * sin_to + cos_from_ * cos_to * cos_dl, -1.0, 1.0);
   const double d = std::acos(cosine) * kNmPerRad;
   const double east = sin_dl * cos_to, north = cos_from_ * sin_to - sin_from_ * cos_to * cos_dl;
-  const double arm = std::hypot(east, north);
+  // Both arms are at most 1: their squares neither overflow nor vanish, and need no hypot.
+  const double arm = std::sqrt(east * east + north * north);
   // Equal points have no course: north, as atan2 gives it.
   const double sin_c = arm > 0.0 ? east / arm : 0.0, cos_c = arm > 0.0 ? north / arm : 1.0;
   const double sin_a = sin_c * cos_turn_ - cos_c * sin_turn_, cos_a = cos_c * cos_turn_ + sin_c * sin_turn_;
@@ -273,13 +362,28 @@ bool DrawTraffic(const Canvas& c, const MapInputs& in, std::span<const TrafficRe
     Box box = {p.x - s, p.y - s, p.x + s + 1, p.y + s + 1};
     box.Add(rect.left, rect.top, rect.right, rect.bottom);
     if (!Visible(c, f, box)) continue;
-    c.calls->select_object(c.dc, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey);
-    c.calls->text_colour(c.dc, near ? colour::Amber : colour::Grey);
+    SelectPen(c, near ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->grey,
+              near ? colour::White : colour::Grey, true);
+    TextColour(c, near ? colour::Amber : colour::Grey);
     Diamond(c, p.x, p.y, s);
     Label(c, text, length, rect);
   }
   return alert;
 }
+
+namespace {
+// The navaids' sines and cosines, by their place in the table, kept while they stay: the table
+// changes every 25 s at most, the map is drawn every frame.
+PointTrig NavaidTrig[kNearbyNavaidCapacity];
+
+const PointTrig& TrigOfNavaid(std::size_t i, const NavDataRecord& n) {
+  PointTrig& t = NavaidTrig[i];
+  // A NaN never equals itself: such a place is worked out every time, as it should be.
+  if (t.latitude_deg != n.latitude_deg || t.longitude_deg != n.longitude_deg)
+    t = TrigOf({n.latitude_deg, n.longitude_deg});
+  return t;
+}
+} // namespace
 
 void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRecord> navaids, int32_t navaid_count) {
   if (in.style == NdMapStyle::Plan) return;
@@ -288,9 +392,9 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
   const int32_t k = Trunc(kAirportDiagonal * s);
   char tuned[kNavFrequencySize];
   FormatNavFrequency(tuned, sizeof tuned, in.nav1_frequency_bcd);
-  c.calls->select_object(c.dc, c.objects->magenta);
-  c.calls->select_object(c.dc, c.objects->navaid_font);
-  c.calls->text_colour(c.dc, colour::Magenta);
+  SelectPen(c, c.objects->magenta, colour::Magenta, true);
+  SelectFont(c, c.objects->navaid_font);
+  TextColour(c, colour::Magenta);
   bool ils_drawn = false;
   const Projector project(f, in.aircraft, Orientation::HeadingUp);
   const int32_t count = std::clamp(navaid_count, 0, static_cast<int32_t>(navaids.size()));
@@ -306,7 +410,9 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
       case NavDataKind::Intersection: wanted = in.show_waypoints; break;
     }
     if (!wanted) continue;
-    const MapPoint p = project({n.latitude_deg, n.longitude_deg});
+    const MapPoint p = static_cast<std::size_t>(i) < std::size(NavaidTrig)
+                           ? project.Of(TrigOfNavaid(static_cast<std::size_t>(i), n))
+                           : project({n.latitude_deg, n.longitude_deg});
     const int32_t x = p.x, y = p.y;
 
     if (kind == NavDataKind::Ils) {
@@ -315,10 +421,10 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
                        WholeDegreesWithinTurn(FiniteReading(in.heading_deg) + FiniteReading(in.magnetic_variation_deg));
       const double b = (90.0 - r) * kRadPerDeg;
       const int32_t dx = Trunc(std::cos(b) * f.width), dy = Trunc(std::sin(b) * f.height);
-      c.calls->select_object(c.dc, c.objects->white_dotted);
+      SelectPen(c, c.objects->white_dotted, colour::White, false);
       Line(c, x, y, x + dx, y - dy);
       Line(c, x, y, x - dx, y + dy);
-      c.calls->select_object(c.dc, c.objects->magenta);
+      SelectPen(c, c.objects->magenta, colour::Magenta, true);
       ils_drawn = true;
       continue;
     }
@@ -343,13 +449,13 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
 
     switch (kind) {
       case NavDataKind::Vor:
-        c.calls->ellipse(c.dc, x - s, y - s, x + s + 1, y + s + 1);
+        Ellipse(c, x - s, y - s, x + s + 1, y + s + 1);
         Line(c, x + s, y, x + 2 * s + 1, y);
         Line(c, x - s, y, x - 2 * s - 1, y);
         Line(c, x, y - s, x, y - 2 * s - 1);
         Line(c, x, y + s, x, y + 2 * s + 1);
         break;
-      case NavDataKind::Ndb: c.calls->ellipse(c.dc, x - s, y - s, x + s, y + s); break;
+      case NavDataKind::Ndb: Ellipse(c, x - s, y - s, x + s, y + s); break;
       case NavDataKind::Airport:
         Line(c, x, y - 2 * s, x, y + 2 * s + 1);
         Line(c, x - 2 * s, y, x + 2 * s + 1, y);
@@ -357,10 +463,10 @@ void DrawNavaids(const Canvas& c, const MapInputs& in, std::span<const NavDataRe
         Line(c, x + k, y - k, x - k - 1, y + k + 1);
         break;
       case NavDataKind::Intersection:
-        c.calls->move_to(c.dc, x, y - s, nullptr);
-        c.calls->line_to(c.dc, x + s, y);
-        c.calls->line_to(c.dc, x - s, y);
-        c.calls->line_to(c.dc, x, y - s);
+        MoveTo(c, x, y - s);
+        LineTo(c, x + s, y);
+        LineTo(c, x - s, y);
+        LineTo(c, x, y - s);
         break;
       case NavDataKind::Ils: break;
     }
@@ -375,8 +481,9 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
   const MapFrame& f = in.frame;
   const int32_t s = f.s;
   const int32_t count = std::clamp(count_in, 0, static_cast<int32_t>(entries.size()));
-  c.calls->select_object(c.dc, c.objects->label_font);
-  c.calls->select_object(c.dc, in.gps_guides ? c.objects->green : c.objects->yellow);
+  SelectFont(c, c.objects->label_font);
+  SelectPen(c, in.gps_guides ? c.objects->green : c.objects->yellow, in.gps_guides ? colour::Green : colour::Yellow,
+            true);
   for (int32_t i = 1; i < count; ++i) {
     const FlightPlanEntry& a = entries[static_cast<std::size_t>(i) - 1];
     const FlightPlanEntry& b = entries[static_cast<std::size_t>(i)];
@@ -397,30 +504,55 @@ void DrawFlightPlan(const Canvas& c, const MapInputs& in, std::span<const Flight
     box.Add(x - s, y - s, x + s + 1, y + s + 1);
     box.Add(rect.left, rect.top, rect.right, rect.bottom);
     if (!Visible(c, f, box)) continue;
-    if (i == 0 || i == count - 1) c.calls->select_object(c.dc, c.objects->magenta);
-    if (i == 0) c.calls->rectangle(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
-    if (i == count - 1) c.calls->ellipse(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
+    if (i == 0 || i == count - 1) SelectPen(c, c.objects->magenta, colour::Magenta, true);
+    if (i == 0) {
+      c.calls->rectangle(c.dc, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
+      SystemDraws(c);
+    }
+    if (i == count - 1) Ellipse(c, x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s);
     const bool active = strncmp(e.identifier, in.active_waypoint, sizeof e.identifier) == 0;
-    c.calls->select_object(c.dc, active ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->green);
-    c.calls->text_colour(c.dc, active ? colour::White : colour::Green);
+    SelectPen(c, active ? c.calls->stock_object(platform::WHITE_PEN) : c.objects->green,
+              active ? colour::White : colour::Green, true);
+    TextColour(c, active ? colour::White : colour::Green);
     Diamond(c, x, y, s);
     Label(c, e.identifier, length, rect);
   }
 }
 
+void StartDirectLines(const Canvas& c) {
+  if (c.lines == nullptr) return;
+  DirectLines& d = *c.lines;
+  d = {.solid = d.solid, .ink = d.ink};
+  int32_t w = 0, h = 0, stride = 0;
+  uint32_t* pixels = platform::SurfacePixels(c.dc, &w, &h, &stride);
+  d.on = pixels != nullptr && w > 0 && h > 0 && stride >= w;
+  d.pixels = {.pixels = pixels, .width = w, .height = h, .stride = stride};
+}
+
+void EndDirectLines(const Canvas& c) {
+  if (c.lines == nullptr) return;
+  HandOverPosition(c);
+  c.lines->on = false;
+}
+
 bool DrawMapPass(const Canvas& c, const MapInputs& in, const MapData& data) {
   const DrawingCalls& k = *c.calls;
+  if (c.labels != nullptr) LabelTarget(*c.labels, c.dc);
   k.select_object(c.dc, k.stock_object(platform::BLACK_BRUSH));
-  k.select_object(c.dc, k.stock_object(platform::BLACK_PEN));
+  SelectPen(c, k.stock_object(platform::BLACK_PEN), colour::Black, true);
   k.rectangle(c.dc, 0, 0, in.frame.width, in.frame.height);
+  // The clear was the system's: the pixels are taken after it.
+  StartDirectLines(c);
   k.select_object(c.dc, k.stock_object(platform::HOLLOW_BRUSH));
   k.background_mode(c.dc, platform::TRANSPARENT);
-  k.select_object(c.dc, c.objects->label_font);
+  SelectFont(c, c.objects->label_font);
 
   RefreshFlightPlan(data.gps_block, in, data.plan);
   const bool alert = DrawTraffic(c, in, data.traffic, data.traffic_count);
   DrawNavaids(c, in, data.navaids, data.navaid_count);
   DrawFlightPlan(c, in, data.plan.entries, *data.plan.count);
+  if (c.labels != nullptr) LabelTarget(*c.labels, nullptr);
+  EndDirectLines(c);
   return alert;
 }
 

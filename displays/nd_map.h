@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <span>
 
+#include "displays/nd_labels.h"
 #include "module/nd_selections.h"
 #include "module/shared_types.h"
 #include "platform/gdi.h"
+#include "platform/lines.h"
 
 namespace mirl::displays::nd {
 
@@ -41,19 +43,29 @@ struct MapPoint {
 
 enum class Orientation { HeadingUp, NorthUp };
 
+// A point's latitude and longitude with their sines and cosines: what the projection needs of it,
+// worked out once for a point that stays where it is from one pass to the next.
+struct PointTrig {
+  double latitude_deg = 0.0, longitude_deg = 0.0;
+  double sin_lat = 0.0, cos_lat = 1.0, sin_lon = 0.0, cos_lon = 1.0;
+};
+PointTrig TrigOf(Position p);
+
 // Points as seen from one reference point on the map: the great circle from the reference, turned
 // with the map heading when heading up. What belongs to the reference and the heading is worked
-// out once, for the thousands of points a pass places.
+// out once, for the thousands of points a pass places; what belongs to a point, once for as long
+// as it stays (TrigOf), so that placing it takes no sine or cosine.
 class Projector {
  public:
   Projector(const MapFrame& frame, Position from, Orientation orientation);
-  MapPoint operator()(Position to) const;
+  MapPoint operator()(Position to) const { return Of(TrigOf(to)); }
+  MapPoint Of(const PointTrig& to) const;
 
  private:
   const MapFrame* frame_;
-  double from_longitude_deg_;
-  double sin_from_, cos_from_;       // of the reference's latitude
-  double sin_turn_, cos_turn_;       // of the angle the map is turned by
+  double sin_from_, cos_from_;         // of the reference's latitude
+  double sin_from_lon_, cos_from_lon_; // of its longitude
+  double sin_turn_, cos_turn_;         // of the angle the map is turned by
 };
 
 // The point at `to` as seen from `from` on the map.
@@ -84,12 +96,32 @@ DrawingObjects CreateDrawingObjects();
 // Deletes those that exist and leaves every handle null.
 void DeleteDrawingObjects(DrawingObjects& objects);
 
+// Solid lines put straight into the surface's pixels, as the platform's LineTo draws them (the same
+// rasteriser here, the system's GDI rules there), instead of a call per line: a drawing pass sets it
+// up when its surface's pixels can be had. Lines of other pens, and lines reaching off the surface,
+// still go through the calls, the position handed over first.
+struct DirectLines {
+  platform::PixelBuffer pixels{};
+  bool on = false;
+  bool solid = false; // the pen selected last is solid, in `ink`
+  uint32_t ink = 0;
+  int32_t x = 0, y = 0;       // the current position
+  bool position_owed = false; // not yet given to the device context
+  bool system_drew = false;   // a call drew since the pixels were last written here
+  int32_t drawn = 0;          // lines drawn into the pixels since the start
+};
+
 struct Canvas {
   const DrawingCalls* calls;
   platform::HDC dc;
   const DrawingObjects* objects;
   // Leave out items whose symbol and labels lie wholly off the surface (the picture is the same).
   bool cull = true;
+  // Labels from kept coverage of the host's text (the picture is the same); null: every label by
+  // DrawTextA. A drawing pass names its surface as the cache's target itself.
+  LabelCache* labels = nullptr;
+  // Solid lines into the pixels (the picture is the same); null: every line by LineTo.
+  DirectLines* lines = nullptr;
 };
 
 // What the map is drawn from besides its tables.
@@ -130,6 +162,11 @@ void DrawNavaids(const Canvas& canvas, const MapInputs& in, std::span<const NavD
                  int32_t navaid_count);
 void DrawFlightPlan(const Canvas& canvas, const MapInputs& in, std::span<const FlightPlanEntry> entries,
                     int32_t count);
+
+// Starts the direct lines on the canvas's surface, when its pixels can be had; ends them, handing
+// the device context the position they left. A drawing pass does both itself.
+void StartDirectLines(const Canvas& canvas);
+void EndDirectLines(const Canvas& canvas);
 
 // Everything one drawing pass draws from besides its inputs.
 struct MapData {

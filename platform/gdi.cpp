@@ -1,12 +1,15 @@
 #include "platform/gdi.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "platform/lines.h"
 
 namespace platform {
 
@@ -59,14 +62,30 @@ struct Registry {
   std::mutex lock;
   std::unordered_set<GdiObject*> objects;
   std::unordered_set<DeviceContext*> contexts;
-  TextRasteriser rasteriser = nullptr;
-  void* rasteriser_context = nullptr;
+  std::atomic<TextRasteriser> rasteriser{nullptr};
+  std::atomic<void*> rasteriser_context{nullptr};
 };
 
 Registry& Objects() {
   static Registry registry;
   return registry;
 }
+
+// Counts the handles that stopped being valid (deleted device contexts and objects); changed under
+// the registry's lock, read without it. Constant-initialised: reading it needs no guard.
+constinit std::atomic<uint64_t> Retired{0};
+
+// The device context this thread last found live, and how many handles had been retired then. A
+// surface is drawn on by one thread, call after call: while no handle anywhere has been retired
+// since, it is still live, and its calls need neither the lock nor the registry.
+struct LastLive {
+  DeviceContext* dc = nullptr;
+  uint64_t retired = 0;
+};
+// Initial-exec: the library is loaded with the program that draws, and the check costs no call.
+thread_local LastLive last_live __attribute__((tls_model("initial-exec")));
+
+void Retire(Registry&) { Retired.fetch_add(1, std::memory_order_release); }
 
 bool IsStock(const GdiObject* o) {
   return o == &StockWhiteBrush || o == &StockBlackBrush || o == &StockNullBrush || o == &StockWhitePen ||
@@ -82,6 +101,17 @@ bool Usable(Registry& r, GdiObject* o) {
 
 bool Live(Registry& r, DeviceContext* dc) { return dc != nullptr && r.contexts.contains(dc); }
 
+// Whether a drawing call may use the device context: at once when it is the one this thread last
+// found live and nothing was retired since, else by the registry under its lock.
+bool Drawable(DeviceContext* dc) {
+  if (dc != nullptr && dc == last_live.dc && last_live.retired == Retired.load(std::memory_order_acquire)) return true;
+  Registry& r = Objects();
+  std::lock_guard guard(r.lock);
+  if (!Live(r, dc)) return false;
+  last_live = {.dc = dc, .retired = Retired.load(std::memory_order_relaxed)};
+  return true;
+}
+
 GdiObject* Register(Registry& r, GdiObject object) {
   auto* o = new GdiObject(object);
   r.objects.insert(o);
@@ -94,6 +124,7 @@ void Deselect(Registry& r, GdiObject* o) {
   if (o->deleted && o->selections <= 0) {
     r.objects.erase(o);
     delete o;
+    Retire(r);
   }
 }
 
@@ -131,6 +162,10 @@ Pattern PatternOf(int32_t style) {
   }
 }
 
+// Where a solid pen leaves the pattern of a styled one drawn on from the same point: the period of
+// one pixel, times the 64 the styled pens keep.
+constexpr int64_t kSolidPhases = 64;
+
 // Wide enough for the products of two coordinate spans, which can pass 2^64 between far-off ends.
 __extension__ typedef __int128 Wide;
 
@@ -166,14 +201,6 @@ int64_t CeilQuotient(Wide a, Wide b) {
   return q < kWord ? static_cast<int64_t>(q) : static_cast<int64_t>(kWord);
 }
 
-// The octants whose halfway pixels GDI takes away from the start: 3, 5, 6 and 8 (with y down, 1 is
-// right and a little down, 2 down and a little right, and so on anticlockwise on the screen).
-bool TiesAwayFromStart(int64_t dx, int64_t dy) {
-  if (dy > 0) return dx <= 0 && -dx <= dy; // 3; not 1, 2 or 4
-  if (dx < 0) return true;                 // 5 and 6
-  return dx > -dy;                         // 8; not 7
-}
-
 void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   const GdiObject* pen = dc.pen;
   const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
@@ -184,36 +211,48 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     return;
   }
   const bool x_major = adx >= ady;
+  const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
+  const bool inside =
+      x0 >= 0 && y0 >= 0 && x1 >= 0 && y1 >= 0 && x0 < dc.width && x1 < dc.width && y0 < dc.height && y1 < dc.height;
+  if (inside && pen->style == PS_SOLID) {
+    // The common case, a solid line with both ends on the surface: nothing to cut.
+    SolidLineInside({.pixels = dc.pixels.data(), .width = dc.width, .height = dc.height, .stride = dc.width},
+                    PixelOf(pen->colour), x0, y0, x1, y1);
+    dc.pattern_phase = static_cast<int32_t>((dc.pattern_phase + n) % kSolidPhases);
+    return;
+  }
   const int64_t major0 = x_major ? x0 : y0, minor0 = x_major ? y0 : x0;
   const int64_t major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
   const int64_t minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
   const int64_t major_limit = x_major ? dc.width : dc.height, minor_limit = x_major ? dc.height : dc.width;
   const int64_t minor_len = x_major ? ady : adx;
-  const int64_t tie = TiesAwayFromStart(dx, dy) ? n : n - 1;
 
-  // Steps whose major coordinate lies on the surface.
+  // A line with both ends on the surface has every pixel on it, from its first step on.
   int64_t lo = 0, hi = n - 1;
-  if (major_step > 0) {
-    lo = std::max(lo, -major0);
-    hi = std::min(hi, major_limit - 1 - major0);
-  } else {
-    lo = std::max(lo, major0 - (major_limit - 1));
-    hi = std::min(hi, major0);
-  }
-  if (lo > hi) return;
-  // The minor coordinate only ever moves one way, so its bounds cut the step range at two points,
-  // each found from the rounding rule by one division: with q(i) the minor offset of step i, the
-  // minor coordinate stays on the surface while A <= q(i) <= B.
-  const int64_t a = minor_step > 0 ? -minor0 : minor0 - (minor_limit - 1);
-  const int64_t b = minor_step > 0 ? minor_limit - 1 - minor0 : minor0;
-  if (b < 0) return;
-  if (minor_len == 0) {
-    if (a > 0) return;
-  } else {
-    // q(i) >= A from i = ceil((2nA - t) / 2m) on; q(i) <= B up to i = ceil((2n(B + 1) - t) / 2m) - 1.
-    const Wide rise = Wide{2} * minor_len;
-    if (a > 0) lo = std::max(lo, CeilQuotient(Wide{2} * n * a - tie, rise));
-    hi = std::min(hi, CeilQuotient(Wide{2} * n * (Wide{b} + 1) - tie, rise) - 1);
+  if (!inside) {
+    // Steps whose major coordinate lies on the surface.
+    if (major_step > 0) {
+      lo = std::max(lo, -major0);
+      hi = std::min(hi, major_limit - 1 - major0);
+    } else {
+      lo = std::max(lo, major0 - (major_limit - 1));
+      hi = std::min(hi, major0);
+    }
+    if (lo > hi) return;
+    // The minor coordinate only ever moves one way, so its bounds cut the step range at two points,
+    // each found from the rounding rule by one division: with q(i) the minor offset of step i, the
+    // minor coordinate stays on the surface while A <= q(i) <= B.
+    const int64_t a = minor_step > 0 ? -minor0 : minor0 - (minor_limit - 1);
+    const int64_t b = minor_step > 0 ? minor_limit - 1 - minor0 : minor0;
+    if (b < 0) return;
+    if (minor_len == 0) {
+      if (a > 0) return;
+    } else {
+      // q(i) >= A from i = ceil((2nA - t) / 2m) on; q(i) <= B up to i = ceil((2n(B + 1) - t) / 2m) - 1.
+      const Wide rise = Wide{2} * minor_len;
+      if (a > 0) lo = std::max(lo, CeilQuotient(Wide{2} * n * a - tie, rise));
+      hi = std::min(hi, CeilQuotient(Wide{2} * n * (Wide{b} + 1) - tie, rise) - 1);
+    }
   }
   if (lo > hi) return;
 
@@ -224,7 +263,7 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   // minor axis whenever the remainder of the rounding passes the denominator, which it can do at
   // most once a step, the minor length being at most the major one. Every pixel from lo to hi lies
   // on the surface (the bounds above), so the index never leaves the buffer while it is written.
-  const Minor start = MinorAt(lo, n, minor_len, tie);
+  const Minor start = inside ? Minor{0, tie} : MinorAt(lo, n, minor_len, tie);
   const int64_t x_first = x_major ? major0 + major_step * lo : minor0 + minor_step * start.offset;
   const int64_t y_first = x_major ? minor0 + minor_step * start.offset : major0 + major_step * lo;
   const int64_t width = dc.width;
@@ -234,7 +273,10 @@ void DrawLine(DeviceContext& dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   int64_t remainder = start.remainder;
   int64_t at = y_first * width + x_first;
   uint32_t* pixels = dc.pixels.data();
-  if (pattern.off == 0) {
+  if (pattern.off == 0 && minor_len == 0 && x_major) {
+    // Across a row: a run of pixels.
+    std::fill_n(pixels + (major_step > 0 ? at : at - (hi - lo)), hi - lo + 1, ink);
+  } else if (pattern.off == 0) {
     for (int64_t i = lo; i <= hi; ++i) {
       pixels[at] = ink;
       at += major_stride;
@@ -407,6 +449,10 @@ HGDIOBJ GetStockObject(int32_t which) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  // What is already selected (and so still allocated) changes nothing.
+  if (object != nullptr && Drawable(dc) && (object == dc->pen || object == dc->brush || object == dc->font) &&
+      !object->deleted)
+    return object;
   Registry& r = Objects();
   std::lock_guard guard(r.lock);
   if (!Live(r, dc) || !Usable(r, object)) return nullptr;
@@ -428,6 +474,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (IsStock(object)) return 1;
   if (!r.objects.contains(object) || object->deleted) return 0;
   object->deleted = true;
+  Retire(r);
   if (object->selections <= 0) {
     r.objects.erase(object);
     delete object;
@@ -436,9 +483,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 }
 
 BOOL MoveToEx(HDC dc, int32_t x, int32_t y, POINT* previous) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   if (previous != nullptr) *previous = dc->position;
   dc->position = {x, y};
   dc->pattern_phase = 0;
@@ -446,18 +491,14 @@ BOOL MoveToEx(HDC dc, int32_t x, int32_t y, POINT* previous) {
 }
 
 BOOL LineTo(HDC dc, int32_t x, int32_t y) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   DrawLine(*dc, dc->position.x, dc->position.y, x, y);
   dc->position = {x, y};
   return 1;
 }
 
 BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   Normalise(left, top, right, bottom);
   if (right == left || bottom == top) return 1;
   const bool pen = HasPen(*dc);
@@ -470,7 +511,8 @@ BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom)
     const int64_t x_first = std::max<int64_t>(static_cast<int64_t>(left) + inset, 0);
     const int64_t x_last = std::min<int64_t>(static_cast<int64_t>(right) - 2, dc->width - 1);
     if (y_first <= y_last && x_first <= x_last) {
-      // One row filled, the others copied from it: a clear of the whole surface is a block copy.
+      // One row filled, the others copied from it, in pieces the size of a row: a clear of the
+      // whole surface costs about its bytes over the width of the widest moves.
       Span(*dc, y_first, x_first, x_last, fill);
       const uint32_t* first = Row(*dc, y_first) + x_first;
       const std::size_t bytes = static_cast<std::size_t>(x_last - x_first + 1) * sizeof(uint32_t);
@@ -495,9 +537,7 @@ BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom)
 }
 
 BOOL Ellipse(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   Normalise(left, top, right, bottom);
   if (right == left || bottom == top) return 1;
   const int64_t w = static_cast<int64_t>(right) - left, h = static_cast<int64_t>(bottom) - top;
@@ -522,13 +562,12 @@ int32_t DrawTextA(HDC dc, const char* text, int32_t count, RECT* rect, UINT form
   TextRasteriser rasteriser = nullptr;
   void* context = nullptr;
   {
-    Registry& r = Objects();
-    std::lock_guard guard(r.lock);
-    if (!Live(r, dc) || text == nullptr || rect == nullptr || count < -1) return 0;
+    if (!Drawable(dc) || text == nullptr || rect == nullptr || count < -1) return 0;
     const int32_t length = count == -1 ? static_cast<int32_t>(strnlen(text, kMaxTextLength))
                                        : std::min(count, kMaxTextLength);
-    rasteriser = r.rasteriser;
-    context = r.rasteriser_context;
+    Registry& r = Objects();
+    rasteriser = r.rasteriser.load(std::memory_order_acquire);
+    context = r.rasteriser_context.load(std::memory_order_acquire);
     const GdiObject* font = dc->font != nullptr ? dc->font : &StockSystemFont;
     request.pixels = dc->pixels.data();
     request.width = dc->width;
@@ -556,33 +595,27 @@ int32_t DrawTextA(HDC dc, const char* text, int32_t count, RECT* rect, UINT form
 }
 
 int32_t SetBkMode(HDC dc, int32_t mode) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  if (!Drawable(dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   return std::exchange(dc->background_mode, mode);
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF colour) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   return std::exchange(dc->text, colour & 0xFFFFFFu);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return 0;
+  if (!Drawable(dc)) return 0;
   return std::exchange(dc->background, colour & 0xFFFFFFu);
 }
 
 COLORREF GetPixel(HDC dc, int32_t x, int32_t y) {
   constexpr COLORREF kInvalid = 0xFFFFFFFFu;
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc) || x < 0 || y < 0 || x >= dc->width || y >= dc->height) return kInvalid;
+  if (!Drawable(dc) || x < 0 || y < 0 || x >= dc->width || y >= dc->height) return kInvalid;
   return ColourOf(dc->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(dc->width) + static_cast<std::size_t>(x)]);
 }
+
+BOOL GdiFlush() { return 1; }
 
 HDC CreateSurfaceDC(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
@@ -608,13 +641,12 @@ BOOL DeleteDC(HDC dc) {
   Deselect(r, dc->font);
   r.contexts.erase(dc);
   delete dc;
+  Retire(r);
   return 1;
 }
 
 uint32_t* SurfacePixels(HDC dc, int32_t* width, int32_t* height, int32_t* stride) {
-  Registry& r = Objects();
-  std::lock_guard guard(r.lock);
-  if (!Live(r, dc)) return nullptr;
+  if (!Drawable(dc)) return nullptr;
   if (width != nullptr) *width = dc->width;
   if (height != nullptr) *height = dc->height;
   if (stride != nullptr) *stride = dc->width;
@@ -624,8 +656,8 @@ uint32_t* SurfacePixels(HDC dc, int32_t* width, int32_t* height, int32_t* stride
 void SetTextRasteriser(TextRasteriser rasteriser, void* context) {
   Registry& r = Objects();
   std::lock_guard guard(r.lock);
-  r.rasteriser = rasteriser;
-  r.rasteriser_context = context;
+  r.rasteriser_context.store(context, std::memory_order_release);
+  r.rasteriser.store(rasteriser, std::memory_order_release);
 }
 
 } // namespace platform

@@ -105,6 +105,9 @@ MIRL_PLATFORM_API int32_t SetBkMode(HDC dc, int32_t mode);
 MIRL_PLATFORM_API COLORREF SetTextColor(HDC dc, COLORREF colour);
 MIRL_PLATFORM_API COLORREF SetBkColor(HDC dc, COLORREF colour);
 MIRL_PLATFORM_API COLORREF GetPixel(HDC dc, int32_t x, int32_t y); // 0xFFFFFFFF outside the surface
+// Finishes every drawing call made so far, before the caller touches a surface's pixels itself (the
+// system's calls may be batched; here each has finished when it returns).
+MIRL_PLATFORM_API BOOL GdiFlush();
 
 // For hosts: a device context over its own pixel buffer of width x height pixels, cleared to black,
 // with the Windows defaults selected (black pen, white brush, system font, opaque white background,

@@ -80,6 +80,8 @@ COLORREF SetBkColor(HDC dc, COLORREF colour) {
 
 COLORREF GetPixel(HDC dc, int32_t x, int32_t y) { return ::GetPixel(Real(dc), x, y); }
 
+BOOL GdiFlush() { return ::GdiFlush(); }
+
 HDC CreateSurfaceDC(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   const ::HDC dc = CreateCompatibleDC(nullptr);
@@ -116,7 +118,7 @@ BOOL DeleteDC(HDC dc) {
 uint32_t* SurfacePixels(HDC dc, int32_t* width, int32_t* height, int32_t* stride) {
   DIBSECTION section{};
   if (!SurfaceOf(dc, section)) return nullptr;
-  GdiFlush(); // the system may still be drawing into the bits
+  ::GdiFlush(); // the system may still be drawing into the bits
   if (width != nullptr) *width = section.dsBm.bmWidth;
   if (height != nullptr) *height = section.dsBm.bmHeight < 0 ? -section.dsBm.bmHeight : section.dsBm.bmHeight;
   if (stride != nullptr) *stride = section.dsBm.bmWidthBytes / 4;

@@ -304,16 +304,28 @@ TEST(NdMapFlightPlan, ShownInPlanAndInNavOrArcWithConstraints) {
   EXPECT_EQ(Only(one, "ellipse").size(), 1u);
 }
 
-// A dense scene on a real surface, drawn with and without leaving out what lies off it.
-std::vector<uint32_t> Pixels(bool cull) {
+// A dense scene on a real surface, drawn with and without leaving out what lies off it, with or
+// without the labels' cache, in as many passes over the same pixels as asked (the map turning a
+// little between them).
+struct Scene {
+  bool cull = true;
+  LabelCache* labels = nullptr;
+  DirectLines* lines = nullptr;
+  int passes = 1;
+};
+std::vector<uint32_t> Pixels(Scene scene) {
   simhost::render::InstallTextRasteriser();
   platform::HDC dc = platform::CreateSurfaceDC(200, 209);
   DrawingObjects objects = CreateDrawingObjects();
-  const Canvas canvas{.calls = &kPlatformCalls, .dc = dc, .objects = &objects, .cull = cull};
+  const Canvas canvas{.calls = &kPlatformCalls,
+                      .dc = dc,
+                      .objects = &objects,
+                      .cull = scene.cull,
+                      .labels = scene.labels,
+                      .lines = scene.lines};
   platform::SelectObject(dc, platform::GetStockObject(platform::HOLLOW_BRUSH));
   platform::SetBkMode(dc, platform::TRANSPARENT);
   MapInputs in = Inputs(NdMode::Nav);
-  in.frame = MakeMapFrame(200, 209, NdMapStyle::Rose, 20, 30.0);
   in.nav1_frequency_bcd = 0x0995;
   // A grid of every kind across and well beyond the surface, names and frequencies on; items just
   // off every edge whose labels reach in.
@@ -322,7 +334,10 @@ std::vector<uint32_t> Pixels(bool cull) {
   for (double lat = -0.6; lat <= 0.6; lat += 0.037) {
     for (double lon = -0.6; lon <= 0.6; lon += 0.041, ++n) {
       const auto kind = static_cast<NavDataKind>(n % 5);
-      navaids.push_back(Navaid(kind, n % 3 ? "ABCDE" : "NIZ", kind == NavDataKind::Ils ? "109.95" : "112.40", lat, lon, 45));
+      static const char* const kNames[] = {"ABCDE", "NIZ", "WW", "MJ", "AB1C2", "RIVRA", "KLOWW", "X"};
+      static const char* const kFrequencies[] = {"112.40", "386", "1017.5", "117.15", "113.80"};
+      navaids.push_back(
+          Navaid(kind, kNames[n % 8], kind == NavDataKind::Ils ? "109.95" : kFrequencies[n % 5], lat, lon, 45));
     }
   }
   std::vector<TrafficRecord> traffic;
@@ -333,9 +348,18 @@ std::vector<uint32_t> Pixels(bool cull) {
   std::vector<FlightPlanEntry> plan;
   for (int i = 0; i < 100; ++i) plan.push_back(Entry("WPT", -150 + i * 5, 300 - i * 7 + (i % 2) * 40));
   in.altitude_ft = 10000.0;
-  DrawTraffic(canvas, in, traffic, 96);
-  DrawNavaids(canvas, in, navaids, static_cast<int32_t>(navaids.size()));
-  DrawFlightPlan(canvas, in, plan, 100);
+  for (int pass = 0; pass < scene.passes; ++pass) {
+    in.frame = MakeMapFrame(200, 209, NdMapStyle::Rose, 20, 30.0 + 7.0 * pass);
+    if (scene.labels != nullptr) LabelTarget(*scene.labels, dc);
+    platform::SelectObject(dc, objects.label_font);
+    if (scene.labels != nullptr) NoteLabelFont(*scene.labels, objects.label_font);
+    StartDirectLines(canvas);
+    DrawTraffic(canvas, in, traffic, 96);
+    DrawNavaids(canvas, in, navaids, static_cast<int32_t>(navaids.size()));
+    DrawFlightPlan(canvas, in, plan, 100);
+    EndDirectLines(canvas);
+  }
+  if (scene.labels != nullptr) LabelTarget(*scene.labels, nullptr);
 
   int32_t w = 0, h = 0, stride = 0;
   const uint32_t* p = platform::SurfacePixels(dc, &w, &h, &stride);
@@ -347,7 +371,7 @@ std::vector<uint32_t> Pixels(bool cull) {
 }
 
 TEST(NdMapCulling, LeavingOutWhatLiesOffTheSurfaceChangesNoPixel) {
-  const std::vector<uint32_t> all = Pixels(false), culled = Pixels(true);
+  const std::vector<uint32_t> all = Pixels({.cull = false}), culled = Pixels({.cull = true});
   ASSERT_EQ(all.size(), culled.size());
   int lit = 0, differ = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -356,6 +380,38 @@ TEST(NdMapCulling, LeavingOutWhatLiesOffTheSurfaceChangesNoPixel) {
   }
   EXPECT_GT(lit, 2000) << "the scene draws plenty on the surface";
   EXPECT_EQ(differ, 0);
+}
+
+// Every label put on the map from the cache, over black and over what earlier passes drew, in
+// every map colour and both fonts, next to and across the surface's edges, has the pixels the
+// host's own text drawing gives it (the colours; the byte above them the host leaves as it likes).
+TEST(NdMapLabels, FromTheCacheArePixelForPixelTheHostsText) {
+  LabelCache& cache = MapLabels();
+  ForgetLabels(cache);
+  const std::vector<uint32_t> drawn = Pixels({.passes = 3}), cached = Pixels({.labels = &cache, .passes = 3});
+  const LabelStats stats = Stats(cache);
+  ForgetLabels(cache);
+  ASSERT_EQ(drawn.size(), cached.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) differ += ((drawn[i] ^ cached[i]) & 0xFFFFFFu) != 0;
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(stats.kept, 20) << "names, frequencies, traffic and waypoint labels";
+  EXPECT_EQ(stats.refused, 0);
+  EXPECT_EQ(stats.made, stats.kept) << "each label made once, whatever its place and pass";
+}
+
+// Solid lines put straight into the pixels, and those reaching off the surface or dotted still
+// drawn by LineTo from the position handed over, give the picture LineTo gives for all of them.
+TEST(NdMapDirectLines, GiveThePicturesOfLineTo) {
+  DirectLines lines;
+  const std::vector<uint32_t> drawn = Pixels({.passes = 2}), direct = Pixels({.lines = &lines, .passes = 2});
+  ASSERT_EQ(drawn.size(), direct.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != direct[i];
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(lines.drawn, 500) << "most lines went into the pixels";
+  EXPECT_FALSE(lines.on);
+  EXPECT_FALSE(lines.position_owed) << "the device context was given the last position";
 }
 
 } // namespace
