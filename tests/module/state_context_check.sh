@@ -26,7 +26,9 @@ allowed=(
   "fsuipc.cpp.o ::(link|shortLinkBuffer)$"               # the interface module's window and buffer
   "warning_logic.cpp.o ::linkBuffer$"                    # the E/WD's exchange buffer
   "settings.cpp.o ::(SettingsPath|settingsAvailable|previous)$" # the settings file and what it was last given
-  "nd.cpp.o ::(Objects|ObjectsMade|GpsDataBlock)$"       # drawing objects and the host's GPS block
+  "nd.cpp.o ::(Objects|ObjectsMade|GpsDataBlock|Lines)$" # drawing objects and the host's GPS block
+  "nd_labels.cpp.o ::(TheCache|Composite)$"              # drawn labels; the compositing routine chosen at load
+  "nd_map.cpp.o ::NavaidTrig$"                           # the navaids' sines and cosines, kept while they stay
   "navdb.cpp.o ::(Reader|Counted)$"                      # one search's working memory
   "keyboard.cpp.o ::(Input|Keyboard|KeyboardReady|MainWindow|Keys)$" # the keyboard device and its last read
   "startup.cpp.o ::soundVolume$"                         # a setting on its way to the sound bank
