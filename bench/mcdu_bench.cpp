@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/position.h"
+#include "host/units.h"
 #include "simhost/gps_data.h"
 #include "simhost/host.h"
 
@@ -40,8 +40,8 @@ void McduFrame(benchmark::State& state) {
   for (const char* id : {"LFMN", "STP", "MRM", "LFML"}) plan.push_back(simhost::ParseWaypoint(h.NavDataFolder(), {id}));
   h.Gps().SetPlan(plan);
   h.Set(host::Var::OnGround_bool, 0);
-  h.Set(host::Var::Latitude_raw, 43.60 * host::kLatitudeRawPerDegree);
-  h.Set(host::Var::Longitude_raw, 7.15 * host::kLongitudeRawPerDegree);
+  h.Set(host::Var::Latitude_raw, 43.60 * host::units::kLatitudeRawPerDegree);
+  h.Set(host::Var::Longitude_raw, 7.15 * host::units::kLongitudeRawPerDegree);
   h.Set(host::Var::GroundSpeed_fps, 489.0);
   simhost::UpdateGpsVariables(h);
   h.Advance(0.5);

@@ -15,6 +15,7 @@
 #include "displays/nd_map.h"
 #include "fms/navdb.h"
 #include "host/gps_data.h"
+#include "host/units.h"
 #include "module/shared_types.h"
 
 namespace nd_bench {
@@ -24,7 +25,7 @@ namespace gps = host::gps;
 
 inline constexpr double kCentreLatitude = 50.03, kCentreLongitude = 8.57; // Frankfurt
 inline constexpr int32_t kRangeNm = 320;
-inline constexpr double kMetresPerNm = 1852.0;
+inline constexpr double kMetresPerNm = host::units::kMetresPerNauticalMile;
 inline constexpr int32_t kSurfaceWidth = 300, kSurfaceHeight = 314; // the default panel's ND at 318 x 314
 
 // The navaids within range of Frankfurt in the simulator folder given (null: none), else a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace {
@@ -46,7 +47,7 @@ void OverheadFlightFrame(benchmark::State& state) {
   h.Set(Var::OnGround_bool, 0);
   h.Set(Var::IndicatedAirspeed_kt, 250);
   h.Set(Var::BankAngleWrapped_deg, 40);
-  h.Set(Var::FlapSurface_pos16k, 16384);
+  h.Set(Var::FlapSurface_pos16k, host::units::kFullTravel);
   h.Set(Var::Engine1ThrottleLever_ratio, 0.62);
   h.Set(Var::Engine2ThrottleLever_ratio, -0.1);
   h.Click("Engine Starters", "mode selector right", simhost::Button::Left);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace {
@@ -52,6 +53,8 @@ int32_t Bcd(int32_t n) {
 void PedestalMoving(benchmark::State& state) {
   simhost::Host h;
   Placed(h);
+  // Every position a lever or a leg can take, and the full travel of the flap handle beside them.
+  constexpr auto kPositions = static_cast<int32_t>(host::units::kFullTravel);
   int32_t t = 0;
   for (auto _ : state) {
     ++t;
@@ -59,11 +62,11 @@ void PedestalMoving(benchmark::State& state) {
     h.Set(Var::Com1StandbyFrequency_bcd, Bcd(2000 + t % 1000));
     h.Set(Var::TransponderCode_bcd, Bcd(t % 7777));
     h.Set(Var::RudderTrim_rad, std::sin(t * 0.01) * 0.3);
-    h.Set(Var::NoseGearPosition_pos16k, t * 37 % 16384);
-    h.Set(Var::LeftGearPosition_pos16k, t * 41 % 16384);
-    h.Set(Var::RightGearPosition_pos16k, t * 43 % 16384);
-    h.Set(Var::SpoilerHandle_pos16k, t * 13 % 16384);
-    h.Set(Var::FlapHandle_pos16k, t * 11 % 16385);
+    h.Set(Var::NoseGearPosition_pos16k, t * 37 % kPositions);
+    h.Set(Var::LeftGearPosition_pos16k, t * 41 % kPositions);
+    h.Set(Var::RightGearPosition_pos16k, t * 43 % kPositions);
+    h.Set(Var::SpoilerHandle_pos16k, t * 13 % kPositions);
+    h.Set(Var::FlapHandle_pos16k, t * 11 % (kPositions + 1));
     h.Set(Var::LeftBrake_raw, t * 7 % 32768);
     h.Set(Var::GroundSpeedMetric_mps, 5.0 + t % 30);
     h.Set(Var::GroundSpeed_fps, 20.0 + t % 90);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace {
@@ -49,7 +50,8 @@ void SdMoving(benchmark::State& state) {
     const double wave = std::fmod(t, 100.0) / 100.0; // 0 ... 1, again and again
     h.Set(Var::IndicatedAltitude_ft, 10000.0 + t);
     h.Set(Var::VerticalSpeed_raw, 2000.0 * wave - 1000.0);
-    for (Var v : {Var::Engine1OilQuantity_raw, Var::Engine2OilQuantity_raw}) h.Set(v, 16384.0 * wave);
+    for (Var v : {Var::Engine1OilQuantity_raw, Var::Engine2OilQuantity_raw})
+      h.Set(v, host::units::kFullOilQuantity * wave);
     for (Var v : {Var::Engine1OilPressure_raw, Var::Engine2OilPressure_raw}) h.Set(v, 40000.0 * wave);
     for (Var v : {Var::Engine1N2_pct, Var::Engine2N2_pct}) h.Set(v, 100.0 * wave);
     for (Var v : {Var::Engine1Vibration_raw, Var::Engine2Vibration_raw}) h.Set(v, wave);
@@ -65,8 +67,8 @@ void SdMoving(benchmark::State& state) {
                   Var::LeftOuterTankLevel_raw, Var::RightOuterTankLevel_raw})
       h.Set(v, 2000000.0 + 6000000.0 * wave);
     h.Set(Var::GroundSpeed_fps, 700.0 + t);
-    for (Var v : {Var::LeftBrake_raw, Var::RightBrake_raw}) h.Set(v, 32767.0 * wave);
-    for (Var v : {Var::LeftSpoiler_pos16k, Var::RightSpoiler_pos16k}) h.Set(v, 16384.0 * wave);
+    for (Var v : {Var::LeftBrake_raw, Var::RightBrake_raw}) h.Set(v, host::units::kFullBrake * wave);
+    for (Var v : {Var::LeftSpoiler_pos16k, Var::RightSpoiler_pos16k}) h.Set(v, host::units::kFullTravel * wave);
     h.Set(Var::ElevatorTrim_rad, 0.04 * wave - 0.02);
     for (Var v : {Var::RudderDeflection_raw, Var::AileronDeflection_raw, Var::ElevatorDeflection_raw})
       h.Set(v, wave - 0.5);

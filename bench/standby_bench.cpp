@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace {
@@ -51,7 +52,7 @@ void StandbyMoving(benchmark::State& state) {
     h.Set(Var::Nav1DmeDistance_nm, std::fmod(t * 0.1, 200.0));
     h.Set(Var::Nav2DmeDistance_nm, std::fmod(t * 0.2, 200.0));
     h.Set(Var::Nav1RelativeBearing_deg, std::fmod(t, 360.0));
-    h.Set(Var::FlapSurface_pos16k, std::fmod(t * 7.0, 16384.0));
+    h.Set(Var::FlapSurface_pos16k, std::fmod(t * 7.0, host::units::kFullTravel));
     h.Set(Var::Longitude_raw, 5641931345685.0 + t * 1e6);
     MeasuredFrame(h);
   }

@@ -7,6 +7,7 @@
 // State written: DebugBeep. State read: FlapThreshold.
 #include "cockpit/debugger_geometry.h"
 #include "cockpit/gauges.h"
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -24,9 +25,8 @@ using namespace debugger;
 constexpr int32_t kRoot = 0;
 // Beyond this configuration's threshold the flaps read as deployed.
 constexpr int kDeployedFrom = 4;
-// Longitude_raw is degrees x 2^48 / 360.
-constexpr double kRawPerTurn = 281474976710656.0;
-constexpr double kDegreesPerTurn = 360.0;
+using host::units::kDegreesPerTurn;
+constexpr double kRawPerTurn = host::units::kLongitudeRawPerTurn;
 
 constexpr mirl::StringGeometry LineText(const Line& line) {
   return {.width = line.w,
@@ -70,9 +70,7 @@ int32_t BeepSwitch(mirl::MouseAreaRow*, uint32_t) {
 
 // clang-format off
 mirl::MouseAreaRow DebuggerAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0,
-     .w = bitmap::SizeOf(bitmap::DebuggerBackground).width, .h = bitmap::SizeOf(bitmap::DebuggerBackground).height,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::DebuggerBackground),
     {.name = "beep switch", .kind = mirl::MouseAreaKind::Child, .x = kBeepSwitchArea.x, .y = kBeepSwitchArea.y,
      .w = kBeepSwitchArea.w, .h = kBeepSwitchArea.h, .cursor = host::CursorHand, .mouse_flags = host::MouseLeftClick,
      .handler = BeepSwitch},

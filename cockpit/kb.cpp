@@ -15,7 +15,7 @@ namespace mirl::module {
 namespace {
 
 mirl::ElementRow KbElements[] = {
-    Background(bitmap::ServiceGaugeImage),
+    Background(bitmap::BlackPatch),
 };
 
 void KbCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t extra) {

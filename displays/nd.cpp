@@ -22,11 +22,10 @@
 #include "displays/nd_geometry.h"
 #include "displays/nd_map.h"
 #include "host/gps_data.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
-#include "module/units.h"
 
 namespace mirl::displays {
 namespace {
@@ -69,9 +68,9 @@ MapInputs ReadInputs(const mirl::DrawingSurface& surface) {
   const auto style = State.NDmapStyle;
   MapInputs in;
   in.frame = MakeMapFrame(surface.width, surface.height, style, State.NDrangeNm, Real(Var::TrueHeading_deg));
-  in.aircraft = {.latitude_deg = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree,
-                 .longitude_deg = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree};
-  in.altitude_ft = Real(Var::Altitude_m) * units::kFeetPerMetre;
+  in.aircraft = {.latitude_deg = Real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree,
+                 .longitude_deg = Real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree};
+  in.altitude_ft = Real(Var::Altitude_m) * host::units::kFeetPerMetre;
   in.mode = State.NDmode;
   in.style = style;
   in.on_ground = OnGround();

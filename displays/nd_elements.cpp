@@ -27,15 +27,6 @@ using mirl::ElementKind;
 using mirl::NdMapStyle;
 using mirl::NdMode;
 
-double ShowWhile(mirl::ElementRow* e, bool shown, double value) {
-  if (shown) {
-    e->flags &= ~host::ImageHidden;
-    return value;
-  }
-  e->flags |= host::ImageHidden;
-  return 0.0;
-}
-
 namespace {
 
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 
 namespace mirl::displays::nd {
@@ -60,9 +61,6 @@ double NdForVcChronometer(mirl::ElementRow* e);
 
 // Removes blanks from the end of `text` in place; an empty text stays empty.
 void TrimTrailingBlanks(char* text);
-
-// Shows the element while `shown` holds, returning `value`; hides it and returns 0 otherwise.
-double ShowWhile(mirl::ElementRow* e, bool shown, double value = 0.0);
 
 // The chronometer's shown seconds as a navigation display keeps them, one per gauge.
 int32_t NextChronoElapsed(int32_t elapsed);

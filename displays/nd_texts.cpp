@@ -17,12 +17,12 @@
 
 #include "displays/nd_elements.h"
 #include "displays/nd_map.h"
-#include "module/nd_selections.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
+#include "module/nd_selections.h"
 #include "module/numeric.h"
 #include "module/readout.h"
-#include "module/units.h"
 
 namespace mirl::displays::nd {
 
@@ -61,7 +61,7 @@ constexpr int32_t kMinutesPerDay = 24 * 60;
 
 NdMode Mode() { return State.NDmode; }
 bool GpsBlockShown() { return Mode() == NdMode::Nav || Mode() == NdMode::Arc; }
-double GroundSpeedKnots() { return Real(Var::GroundSpeed_fps) * units::kKnotsPerFootPerSecond; }
+double GroundSpeedKnots() { return Real(Var::GroundSpeed_fps) * host::units::kKnotsPerFootPerSecond; }
 
 // A host text cut to what a field can show, trailing blanks removed.
 struct Trimmed {
@@ -188,13 +188,14 @@ double WaypointDistance(mirl::ElementRow* e) {
 }
 
 double ArrivalTime(mirl::ElementRow* e) {
-  State.ClockMinutes = TruncateToInt(static_cast<double>(Integer(Var::ClockHours_count)) * units::kMinutesPerHour +
-                                     Integer(Var::ClockMinutes_count));
-  const double metres_per_second = Real(Var::GroundSpeed_fps) / units::kFeetPerMetre;
+  State.ClockMinutes =
+      TruncateToInt(static_cast<double>(Integer(Var::ClockHours_count)) * host::units::kMinutesPerHour +
+                    Integer(Var::ClockMinutes_count));
+  const double metres_per_second = Real(Var::GroundSpeed_fps) / host::units::kFeetPerMetre;
   const double to_go_s =
       metres_per_second > kMetresPerSecondMoving ? Real(Var::GpsWaypointDistance_m) / metres_per_second : 0.0;
   State.ActiveWaypointEta =
-      TruncateToInt(static_cast<double>(State.ClockMinutes) + std::trunc(to_go_s / units::kSecondsPerMinute));
+      TruncateToInt(static_cast<double>(State.ClockMinutes) + std::trunc(to_go_s / host::units::kSecondsPerMinute));
   ShowArrival(e, State.ActiveWaypointEta);
   return 0.0;
 }

@@ -36,16 +36,6 @@
 namespace mirl::displays {
 namespace pfd {
 
-double Hide(mirl::ElementRow* e) {
-  e->flags |= host::ImageHidden;
-  return 0.0;
-}
-
-double Show(mirl::ElementRow* e, double value) {
-  e->flags &= ~host::ImageHidden;
-  return value;
-}
-
 void SetColour(mirl::ElementRow* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
 double ShowTextWhile(mirl::ElementRow* e, bool shown, const char* text) {

@@ -6,6 +6,7 @@
 
 #include "displays/pfd_geometry.h"
 #include "displays/pfd_updates.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
@@ -25,7 +26,7 @@ constexpr double kLowestTapeSpeed_kt = 30.0;
 constexpr double kHighestTapeSpeed_kt = geometry::kSpeedTape.first;
 constexpr double kSpeedSymbolCentre = geometry::kSpeedSymbols.Middle();
 constexpr double kSpeedSymbolTravel = geometry::kSpeedSymbols.second;
-constexpr double kMaxOperatingSpeedScale = 128.0; // the host gives knots x 128
+constexpr double kMaxOperatingSpeedScale = host::units::kMaxSpeedRawPerKnot;
 constexpr double kLowestSelectableSpeedFactor = 1.3;
 
 // Placard and stall speeds by the highest flap configuration reached; below configuration 1 the
@@ -58,7 +59,7 @@ constexpr double kTrendTravel_kt = geometry::kSpeedTrendUp.second;
 constexpr double kHighestTapeAltitude_ft = geometry::kAltitudeTape.first;
 constexpr double kAltitudeSymbolCentre = geometry::kAltitudeSymbols.Middle();
 constexpr double kAltitudeSymbolTravel = geometry::kAltitudeSymbols.second;
-constexpr double kGroundElevationScale = 256.0; // the host gives metres x 256
+constexpr double kGroundElevationScale = host::units::kElevationRawPerMetre;
 constexpr int32_t kDrumModulus_ft = 100;
 constexpr double kHundreds_ft = 100.0;
 

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <iterator>
 
+#include "host/units.h"
 #include "module/cockpit_state.h"
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 #include "module/host_access.h"
 #include "module/palette.h"
 #include "module/readout.h"
-#include "module/units.h"
 
 namespace mirl::displays::pfd {
 
@@ -21,12 +22,11 @@ namespace colour = ::mirl::colour;
 // Thrust lever detents as the E/WD reports them in `ThrustDetent`.
 using LeverDetent = ThrustLeverDetent;
 
+using host::units::kFeetPerMetre;
 using mirl::AltimeterUnit;
-using units::kFeetPerMetre;
 
-// Element helpers: the hidden bit and the text colour. Texts are written with SHOW (module/readout.h).
-double Hide(mirl::ElementRow* e);                     // hides and returns 0
-double Show(mirl::ElementRow* e, double value = 0.0); // shows and returns the value
+// Element helpers: the text colour (Hide and Show are the core's, module/gauge_support.h). Texts are
+// written with SHOW (module/readout.h).
 void SetColour(mirl::ElementRow* e, uint32_t bbggrr);
 // Shows a fixed text while `shown` holds; hides and empties the element otherwise.
 double ShowTextWhile(mirl::ElementRow* e, bool shown, const char* text);
@@ -89,10 +89,10 @@ constexpr char ThousandsDigitFor(double vs, int digit, VsDirection direction) {
   return in_band ? band.digit : ' ';
 }
 
-inline constexpr double kVerticalSpeedScale = 256.0; // the host gives metres per second x 256
-// Vertical speed in feet per minute from what the host gives, metres per second x 256.
+inline constexpr double kVerticalSpeedScale = host::units::kVerticalSpeedRawPerMps;
+// Vertical speed in feet per minute from what the host gives.
 constexpr double VerticalSpeedFromRaw_fpm(double raw) {
-  return raw / kVerticalSpeedScale * kFeetPerMetre * units::kSecondsPerMinute;
+  return raw / kVerticalSpeedScale * kFeetPerMetre * host::units::kSecondsPerMinute;
 }
 
 // The digits read the vertical speed from their elements' source (FilledSource), and each digit

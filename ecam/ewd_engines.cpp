@@ -4,24 +4,14 @@
 #include "ecam/ewd_geometry.h"
 #include "ecam/ewd_updates.h"
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/readout.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 
 namespace mirl::ecam::ewd {
-
-double Hide(mirl::ElementRow* e) {
-  e->flags |= host::ImageHidden;
-  return 0.0;
-}
-
-double Unhide(mirl::ElementRow* e, double value) {
-  e->flags &= ~host::ImageHidden;
-  return value;
-}
 
 void Colour(mirl::ElementRow* e, uint32_t bbggrr) { e->detail.string.text_colour = bbggrr; }
 
@@ -33,7 +23,7 @@ using host::Var;
 constexpr double kPercent = 100.0;
 constexpr double kReverserDeployed = 0.1;
 constexpr double kRankineToFahrenheit = 459.67, kFahrenheitZero = 32.0, kCelsiusPerFahrenheit = 5.0 / 9.0;
-constexpr double kKilogramsPerPound = 0.4536;
+using host::units::kKilogramsPerPound;
 constexpr int32_t kRedFuelKg = 1000, kAmberFuelKg = 3000;
 // Dial frame pictures: 0 engine stopped, then N1 and EGT of engine 1, N1 and EGT of engine 2.
 constexpr double kDialStopped = 0.0;
@@ -73,7 +63,7 @@ void IntegrateFuelUsed(int engine, double kg_per_hour) {
   const double now = SimulationTime();
   double& previous = State.PreviousFuelTime[engine];
   if (previous != 0.0 && Running(engine)) {
-    const double used = kg_per_hour * (now - previous) / units::kSecondsPerHour;
+    const double used = kg_per_hour * (now - previous) / host::units::kSecondsPerHour;
     // Only ever more: a clock set back, or a flow that cannot be, adds nothing.
     if (std::isfinite(used) && used > 0.0) (engine == 0 ? State.FuelUsed1 : State.FuelUsed2) += used;
   }
@@ -140,7 +130,7 @@ double DialFrameEgt(mirl::ElementRow*) {
 template <int E>
 double N1Needle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, Real(kVars[E].n1));
+  return Show(e, Real(kVars[E].n1));
 }
 
 // Engine 1's mark also keeps the title screen's time.
@@ -148,13 +138,13 @@ template <int E>
 double ThrustLeverMark(mirl::ElementRow* e) {
   if (E == 0) TitleTimer();
   if (!Running(E) || !AutothrustEngaged()) return Hide(e);
-  return Unhide(e, Real(kVars[E].lever) * kPercent);
+  return Show(e, Real(kVars[E].lever) * kPercent);
 }
 
 template <int E>
 double ThrottleAxisMark(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, State.ThrustLeverPercent);
+  return Show(e, State.ThrustLeverPercent);
 }
 
 template <int E>
@@ -166,7 +156,7 @@ double N1Value(mirl::ElementRow* e) {
 template <int E>
 double EgtNeedle(mirl::ElementRow* e) {
   if (!Running(E)) return Hide(e);
-  return Unhide(e, Real(kVars[E].egt));
+  return Show(e, Real(kVars[E].egt));
 }
 
 template <int E>
@@ -210,8 +200,9 @@ double Reverser(mirl::ElementRow*) {
 }
 
 double FuelOnBoard(mirl::ElementRow* e) {
-  const double fob = (Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) +
-                      Real(Var::CentreTankQuantity_gal)) * units::kKilogramsPerGallon;
+  const double fob =
+      (Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) + Real(Var::CentreTankQuantity_gal)) *
+      host::units::kKilogramsPerGallon;
   State.FuelOnBoardKg = TruncateToInt(fob);
   SHOW(e, "%6d", State.FuelOnBoardKg);
   Colour(e, fob < kRedFuelKg ? colour::Red : fob < kAmberFuelKg ? colour::Amber : colour::Green);
@@ -270,7 +261,7 @@ double N1LimitText(mirl::ElementRow* e) {
 }
 
 double FlapSymbol(mirl::ElementRow* e) {
-  if (Real(Var::FlapSurface_pos16k) > 0.0) return Unhide(e, 0.0);
+  if (Real(Var::FlapSurface_pos16k) > 0.0) return Show(e, 0.0);
   return Hide(e);
 }
 

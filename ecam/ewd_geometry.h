@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/units.h"
 #include "module/palette.h"
 
 namespace mirl::ecam::ewd {
@@ -86,7 +87,12 @@ inline constexpr Point kFlapIndicator = {144, 97};
 inline constexpr Point kFlapSymbol = {146, 88};
 inline constexpr int kFlapPictures = 6;
 // The handle picture for each exact handle position (host units); any other shows picture 0.
-inline constexpr double kFlapHandleNotch[kFlapPictures] = {0.0, 3276.8, 6553.6, 9830.4, 13107.2, 16384.0};
+inline constexpr double kFlapHandleNotch[kFlapPictures] = {0.0,
+                                                           host::units::kFullTravel / 5,
+                                                           host::units::kFullTravel * 2 / 5,
+                                                           host::units::kFullTravel * 3 / 5,
+                                                           host::units::kFullTravel * 4 / 5,
+                                                           host::units::kFullTravel};
 
 // The credits of the title screen: line 1 in yellow, the rest in green (line 4 empty).
 inline constexpr const char* kTitleLines[kLines] = {"- CORVEL GAUGE -", "ENGINE & WARNING", "DISPLAY  MIRL.GAU", "",

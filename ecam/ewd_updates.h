@@ -6,13 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 
 namespace mirl::ecam::ewd {
 
-// Element helpers: the hidden bit, and the text colour.
-double Hide(mirl::ElementRow* e);
-double Unhide(mirl::ElementRow* e, double value);
+// Element helpers: the text colour (Hide and Show are the core's, module/gauge_support.h).
 void Colour(mirl::ElementRow* e, uint32_t bbggrr);
 
 // Engine columns (ewd_engines.cpp); Engine is 0 or 1.

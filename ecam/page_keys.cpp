@@ -25,7 +25,6 @@ using namespace panel;
 using host::Var;
 
 constexpr auto kIcon = mirl::ElementKind::Icon;
-constexpr auto kChild = mirl::MouseAreaKind::Child;
 
 double IntegLightKnob(mirl::ElementRow*) { return Lamp(State.IntegLight); }
 
@@ -140,28 +139,22 @@ int32_t Clr(mirl::MouseAreaRow*, uint32_t) {
   return 1;
 }
 
-constexpr mirl::MouseAreaRow Key(const char* name, const Box& b, mirl::MouseHandler handler) {
-  return {.name = name, .kind = kChild, .x = b.x, .y = b.y, .w = b.w, .h = b.h, .cursor = host::CursorHand,
-          .mouse_flags = host::MouseLeftClick, .handler = handler};
-}
-
 // clang-format off
 mirl::MouseAreaRow PageKeysAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 222, .h = 102,
-     .cursor = host::CursorNone},
-    Key("INTEG LT", kIntegLightArea, IntegLt),
-    Key("TO CONFIG", kToConfigKey, ToConfig),
-    Key("EMER CANC", kEmerCancKey, EmerCanc),
-    Key("ENG", kEngKey, Eng),
-    Key("PRESS", kPressKey, PageKey<SystemPage::CabinPressure>),
-    Key("ELEC", kElecKey, PageKey<SystemPage::Electrical>),
-    Key("HYD", kHydKey, PageKey<SystemPage::Hydraulics>),
-    Key("FUEL", kFuelKey, PageKey<SystemPage::Fuel>),
-    Key("DOOR", kDoorKey, PageKey<SystemPage::Doors>),
-    Key("WHEEL", kWheelKey, PageKey<SystemPage::Wheels>),
-    Key("F/CTL", kFctlKey, Fctl),
-    Key("ALL", kAllKey, All),
-    Key("CLR", kClrKey, Clr),
+    WholeGauge(bitmap::PageKeysBackground),
+    ChildArea("INTEG LT", kIntegLightArea, IntegLt),
+    ChildArea("TO CONFIG", kToConfigKey, ToConfig),
+    ChildArea("EMER CANC", kEmerCancKey, EmerCanc),
+    ChildArea("ENG", kEngKey, Eng),
+    ChildArea("PRESS", kPressKey, PageKey<SystemPage::CabinPressure>),
+    ChildArea("ELEC", kElecKey, PageKey<SystemPage::Electrical>),
+    ChildArea("HYD", kHydKey, PageKey<SystemPage::Hydraulics>),
+    ChildArea("FUEL", kFuelKey, PageKey<SystemPage::Fuel>),
+    ChildArea("DOOR", kDoorKey, PageKey<SystemPage::Doors>),
+    ChildArea("WHEEL", kWheelKey, PageKey<SystemPage::Wheels>),
+    ChildArea("F/CTL", kFctlKey, Fctl),
+    ChildArea("ALL", kAllKey, All),
+    ChildArea("CLR", kClrKey, Clr),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/needle_aim.h"
@@ -100,7 +101,7 @@ inline constexpr TextBox kFuelOnBoardText = {77, 17, 6};
 inline constexpr int32_t kFuelOnBoardNormalKg = 3000; // green from here, amber below
 inline constexpr int32_t kFuelOnBoardLowKg = 1000;    // red below, and the fuel page is called
 inline constexpr int32_t kTankLowKg = 500;            // a tank below this is red and calls the fuel page
-inline constexpr double kFullTankLevel = 8388607.0;   // host tank level of a full tank
+inline constexpr double kFullTankLevel = host::units::kFullTankLevel;
 enum class Tank { Centre, LeftMain, RightMain, LeftOuter, RightOuter };
 inline constexpr int kTankCount = 5;
 inline constexpr TextBox kTankText[kTankCount] = {{81, 62, 5}, {44, 62, 5}, {118, 62, 5}, {6, 61, 5}, {156, 61, 5}};
@@ -122,7 +123,7 @@ inline constexpr Point kGearIcon[3] = {{80, 11}, {24, 39}, {133, 39}};
 inline constexpr Point kGearDoorsIcon[3] = {{83, 21}, {30, 49}, {136, 49}};
 inline constexpr double kGearStep = 2730.0; // host gear units per step of the gear pictures
 inline constexpr Point kBrakeIcon[2] = {{40, 100}, {149, 100}};
-inline constexpr double kFullBrake = 32767.0;
+inline constexpr double kFullBrake = host::units::kFullBrake;
 inline constexpr double kBrakeAppliedFromPct = 1.0;
 // Two brake temperatures per side: index 0, 1 on the left brake, 2, 3 on the right.
 inline constexpr TextBox kBrakeTemperatureText[4] = {{19, 88, 3}, {50, 88, 3}, {130, 88, 3}, {159, 88, 3}};
@@ -132,7 +133,7 @@ inline constexpr int32_t kBrakeTemperatureColdC = 15;
 // Page 8, flight controls.
 inline constexpr Point kLeftSpoiler = {33, 7};
 inline constexpr Point kRightSpoiler = {66, 7};
-inline constexpr double kFullSpoiler = 16384.0;
+inline constexpr double kFullSpoiler = host::units::kFullTravel;
 inline constexpr TextBox kPitchTrimText = {81, 41, 5};
 inline constexpr double kPitchTrimDegPerRadian = 50.0; // the host's trim shown as trim degrees
 inline constexpr Dial kRudderDial = {
@@ -167,8 +168,8 @@ inline constexpr TextBox kHours = {72, 11, 22, 15, 2};
 inline constexpr TextBox kMinutes = {109, 15, 14, 10, 2};
 inline constexpr TextBox kZeroFuelWeight = {156, 4, 42, 10, 6};
 inline constexpr TextBox kGrossWeight = {156, 17, 42, 10, 6};
-inline constexpr double kTotalAirTemperatureScale = 256.0; // the host's value to degrees Celsius
-inline constexpr double kWeightScale = 256.0;              // ZeroFuelWeight is pounds x 256
-inline constexpr double kKilogramsPerPound = 0.4536;
+inline constexpr double kTotalAirTemperatureScale = host::units::kCelsiusPerTemperatureRaw;
+inline constexpr double kWeightScale = host::units::kWeightRawPerPound;
+using host::units::kKilogramsPerPound;
 
 } // namespace mirl::ecam::sd_bottom

@@ -4,6 +4,8 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "host/units.h"
+#include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
 #include "module/palette.h"
@@ -14,7 +16,7 @@ namespace {
 
 using host::Var;
 
-constexpr double kOilQuantityRaw = 16384.0; // host oil quantity of a full tank
+constexpr double kOilQuantityRaw = host::units::kFullOilQuantity;
 constexpr double kOilPressureRaw = 40000.0; // host oil pressure at full scale
 
 constexpr Var kOilQuantity[2] = {Var::Engine1OilQuantity_raw, Var::Engine2OilQuantity_raw};
@@ -74,10 +76,7 @@ double N2Needle(mirl::ElementRow*) {
 template <int Engine>
 double VibrationText(mirl::ElementRow* e) {
   const SystemPage page = CurrentPage();
-  if (page == SystemPage::Engine || page == SystemPage::Cruise)
-    e->flags &= ~host::ImageHidden;
-  else
-    e->flags |= host::ImageHidden;
+  ShowWhile(e, page == SystemPage::Engine || page == SystemPage::Cruise);
   SHOW(e, "%4.2f", Real(kVibration[Engine]));
   return 0.0;
 }

@@ -7,13 +7,13 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/numeric.h"
 #include "module/palette.h"
 #include "module/readout.h"
-#include "module/units.h"
 
 namespace mirl::ecam::sd {
 namespace {
@@ -76,7 +76,7 @@ double GroundSpeedText(mirl::ElementRow* e) {
     SHOW(e, "---");
     return 0.0;
   }
-  const double kt = Real(Var::GroundSpeed_fps) * units::kKnotsPerFootPerSecond;
+  const double kt = Real(Var::GroundSpeed_fps) * host::units::kKnotsPerFootPerSecond;
   c = kt > kGroundSpeedAmberAboveKt ? colour::Amber : colour::Green;
   SHOW(e, "%03d", TruncateToInt(kt));
   return 0.0;

@@ -5,12 +5,12 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "host/units.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/numeric.h"
 #include "module/palette.h"
 #include "module/readout.h"
-#include "module/units.h"
 
 namespace mirl::ecam::sd {
 namespace {
@@ -90,7 +90,7 @@ double ReservoirMarker(mirl::ElementRow*) {
 double FuelOnBoardText(mirl::ElementRow* e) {
   const double gallons =
       Real(Var::RightTankQuantity_gal) + Real(Var::LeftTankQuantity_gal) + Real(Var::CentreTankQuantity_gal);
-  const int32_t kg = TruncateToInt(gallons * units::kKilogramsPerGallon);
+  const int32_t kg = TruncateToInt(gallons * host::units::kKilogramsPerGallon);
   uint32_t& c = e->detail.string.text_colour;
   if (kg >= kFuelOnBoardNormalKg) {
     c = colour::Green;
@@ -115,7 +115,7 @@ double TankText(mirl::ElementRow* e) {
     SHOW(e, "XXXXX");
     return 0.0;
   }
-  const int32_t kg = TruncateToInt(capacity * (Real(t.level) / kFullTankLevel) * units::kKilogramsPerGallon);
+  const int32_t kg = TruncateToInt(capacity * (Real(t.level) / kFullTankLevel) * host::units::kKilogramsPerGallon);
   if (kg >= kTankLowKg) {
     c = colour::Yellow;
   } else {

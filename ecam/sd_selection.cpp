@@ -5,8 +5,9 @@
 
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
+#include "host/units.h"
+#include "module/gauge_support.h"
 #include "module/host_access.h"
-#include "module/units.h"
 
 namespace mirl::ecam::sd {
 namespace {
@@ -17,7 +18,7 @@ constexpr double kTakeoffRollFromKt = 60.0;
 constexpr double kFlapsOutAbove = 1.0; // host flap surface units
 constexpr double kCycleStepS = 1.0;    // the ALL key shows each page this long
 constexpr double kFctlShownS = 5.0;    // the flight-control page stays this long after the last movement
-constexpr double kGearUp = 0.0, kGearDown = 16383.0;
+constexpr double kGearUp = 0.0, kGearDown = host::units::kLastPosition;
 
 // The automatic codes in the order they are tried, each with the page it shows.
 struct AutoPageRow {
@@ -85,7 +86,7 @@ AutoPageInputs ReadInputs() {
                      GearBetweenEnds(Var::RightGearPosition_pos16k),
       .on_ground = OnGround(),
       .engine_running = State.Engine1Running != 0 || State.Engine2Running != 0,
-      .ground_speed_kt = Real(Var::GroundSpeed_fps) * units::kKnotsPerFootPerSecond,
+      .ground_speed_kt = Real(Var::GroundSpeed_fps) * host::units::kKnotsPerFootPerSecond,
       .flap_surface = Real(Var::FlapSurface_pos16k),
   };
 }
@@ -144,10 +145,7 @@ void SelectSystemPage() {
 }
 
 double ShownOn(mirl::ElementRow* e, SystemPage page, double value) {
-  if (CurrentPage() == page)
-    e->flags &= ~host::ImageHidden;
-  else
-    e->flags |= host::ImageHidden;
+  ShowWhile(e, CurrentPage() == page);
   return value;
 }
 

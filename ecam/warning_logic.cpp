@@ -28,15 +28,15 @@
 #include <cstring>
 #include <iterator>
 
-#include "module/flap_table.h"
-#include "module/message_list.h"
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
+#include "module/flap_table.h"
 #include "module/fsuipc.h"
 #include "module/host_access.h"
+#include "module/message_list.h"
 #include "module/numeric.h"
-#include "module/units.h"
 
 namespace mirl::ecam {
 namespace {
@@ -56,13 +56,13 @@ constexpr double kApproachRadioAltitudeM = 1000.0;
 constexpr double kTakeoffTrimLimitRad = 0.03;
 constexpr double kHighAirspeedKt = 250.0;
 constexpr double kHighAirspeedBelowFt = 10000.0;
-constexpr int32_t kParkingBrakeSet = 32767;
+constexpr int32_t kParkingBrakeSet = static_cast<int32_t>(host::units::kFullBrake);
 constexpr int32_t kSpeedBrakeMinimum = 10;
 constexpr int32_t kInsufficientFuelKg = 3000;
 constexpr int32_t kLowFuelKg = 1000;
 constexpr double kEngineOffN1 = 10.0;
 constexpr double kEngineRunningN1 = 1.0;
-constexpr int32_t kGearDownLockedPosition = 16383;
+constexpr int32_t kGearDownLockedPosition = static_cast<int32_t>(host::units::kLastPosition);
 constexpr double kGearWarningAirspeedKt = 250.0;
 constexpr double kConfigCautionDelayS = 1.0;
 constexpr double kBatteryDelayS = 20.0;
@@ -125,8 +125,9 @@ Aircraft ReadAircraft() {
   a.electrical_failure = Integer(Var::ElectricalFailure_bool) != 0;
   a.vacuum_failure = Integer(Var::VacuumFailure_bool) != 0;
   a.oil_pressure_failure = Integer(Var::OilPressureFailure_bool) != 0;
-  a.fuel_kg = TruncateToInt((Real(Var::LeftTankQuantity_gal) + Real(Var::RightTankQuantity_gal) +
-                             Real(Var::CentreTankQuantity_gal)) * units::kKilogramsPerGallon);
+  a.fuel_kg = TruncateToInt(
+      (Real(Var::LeftTankQuantity_gal) + Real(Var::RightTankQuantity_gal) + Real(Var::CentreTankQuantity_gal)) *
+      host::units::kKilogramsPerGallon);
   a.parking_brake = Integer(Var::ParkingBrake_raw);
   a.spoilers_armed = Integer(Var::GroundSpoilersArmed_bool) != 0;
   a.left_spoiler = Integer(Var::LeftSpoiler_pos16k);
@@ -188,13 +189,41 @@ mirl::PageCall* PageCallFlag(CalledPage call) {
 // Where a row's text goes: the message column, or one of the memo slots.
 enum class Column { Messages, MemoSlot };
 
-// Rows name each other by these: a warning that replaces a lesser message, a caution that
-// yields to the warning that replaces it.
+// The messages and memos, one per row of kSteps; rows name each other by these: a warning that
+// replaces a lesser message, a caution that yields to the warning that replaces it.
 enum class Msg {
-  None, Autoland, Traffic, Config, HighAirspeed, FlapSequence, ParkingBrake, ReleaseBrakes, SpeedBrake,
-  SpoilersArmed, InsufficientFuel, LowFuel, Engine1Off, Engine1Fire, Engine1Running, Engine2Off, Engine2Fire,
-  Engine2Running, HighGroundSpeed, Door, MaxTiresSpeed, StallWarning, Stall, Overspeed, GearDownLocked, GearDown,
-  SeatBelt, NoSmoking, Battery, ElecFailure, ElecPage, Vacuum, OilPressure, Hydraulics, ElacDisc, Count,
+  None,
+  Autoland,
+  Traffic,
+  Config,
+  HighAirspeed,
+  ParkingBrake,
+  ReleaseBrakes,
+  SpeedBrake,
+  SpoilersArmed,
+  InsufficientFuel,
+  LowFuel,
+  Engine1Off,
+  Engine1Fire,
+  Engine2Off,
+  Engine2Fire,
+  HighGroundSpeed,
+  Door,
+  MaxTiresSpeed,
+  StallWarning,
+  Stall,
+  Overspeed,
+  GearDownLocked,
+  GearDown,
+  SeatBelt,
+  NoSmoking,
+  Battery,
+  ElecFailure,
+  Vacuum,
+  OilPressure,
+  Hydraulics,
+  ElacDisc,
+  Count,
 };
 constexpr int kMsgCount = static_cast<int>(Msg::Count);
 
@@ -371,7 +400,7 @@ bool Near(double a, double b) { return std::fabs(a - b) < kNearFlap; }
 // notch then skips the slats-and-flaps position, and back from it below 210 kt the flaps go up.
 void FlapSequence(const Aircraft& a) {
   if (State.FlapPositionCount != 6) return;
-  const double step = units::kFullTravel / State.FlapSteps;
+  const double step = host::units::kFullTravel / State.FlapSteps;
   const double h = a.flap_handle;
   double& p = State.PreviousFlapHandle;
   double& t = State.TargetFlap;
@@ -438,7 +467,7 @@ void ElecPage(const Aircraft&) {
 constexpr auto Warning = MessageLevel::Warning, Caution = MessageLevel::Caution, Advisory = MessageLevel::Advisory,
                Memo = MessageLevel::Memo;
 
-// The evaluation after the checklist steps, in order. Order matters: among messages of one level the
+// The messages after the checklist steps, in order. Order matters: among messages of one level the
 // older is listed first, and a row may read what an earlier one decided.
 // clang-format off
 constexpr Step kSteps[] = {
@@ -446,7 +475,6 @@ constexpr Step kSteps[] = {
     {.id = Msg::Traffic, .text = "TRAFFIC", .level = Warning, .master = Master::Warning, .condition = TrafficClose},
     {.id = Msg::Config, .text = "CONFIG", .level = Caution, .work = Config},
     {.id = Msg::HighAirspeed, .text = "HIGH AIRSPEED", .level = Advisory, .condition = FastAndLow},
-    {.id = Msg::FlapSequence, .work = FlapSequence},
     {.id = Msg::ParkingBrake, .text = "PRK BRK", .column = Column::MemoSlot, .memo_slot = 4, .condition = ParkingBrakeSet},
     {.id = Msg::ReleaseBrakes, .text = "RELEASE BRAKES", .level = Warning, .master = Master::Warning,
      .condition = BrakedDuringPushback},
@@ -460,12 +488,10 @@ constexpr Step kSteps[] = {
      .page_call = CalledPage::Eng, .condition = EngineOff<0>},
     {.id = Msg::Engine1Fire, .text = "ENGINE 1 FIRE", .level = Warning, .master = Master::Warning,
      .condition = EngineFire<0>},
-    {.id = Msg::Engine1Running, .work = EngineRunning<0>},
     {.id = Msg::Engine2Off, .text = "ENGINE 2 OFF", .level = Warning, .master = Master::Warning,
      .page_call = CalledPage::Eng, .condition = EngineOff<1>},
     {.id = Msg::Engine2Fire, .text = "ENGINE 2 FIRE", .level = Warning, .master = Master::Warning,
      .condition = EngineFire<1>},
-    {.id = Msg::Engine2Running, .work = EngineRunning<1>},
     {.id = Msg::HighGroundSpeed, .text = "HIGH GROUND SPEED", .level = Advisory, .condition = TaxiingFast},
     {.id = Msg::Door, .text = "DOOR", .level = Warning, .master = Master::Warning, .condition = DoorOpenEnginesRunning},
     {.id = Msg::MaxTiresSpeed, .text = "MAX TIRES SPEED", .level = Warning, .master = Master::Warning,
@@ -483,7 +509,6 @@ constexpr Step kSteps[] = {
     {.id = Msg::Battery, .text = "BATTERY", .level = Caution, .work = Battery},
     {.id = Msg::ElecFailure, .text = "ELEC FAILURE", .level = Warning, .master = Master::Warning,
      .condition = ElectricalFailure},
-    {.id = Msg::ElecPage, .work = ElecPage},
     {.id = Msg::Vacuum, .text = "VACUUM", .level = Warning, .master = Master::Warning, .page_call = CalledPage::Vacuum,
      .page_call_clears = true, .condition = VacuumFailure},
     {.id = Msg::OilPressure, .text = "OIL PRESSURE", .level = Warning, .master = Master::Warning,
@@ -494,6 +519,12 @@ constexpr Step kSteps[] = {
 };
 // clang-format on
 
+// The evaluation's steps that list nothing: before the messages, the state other gauges and the
+// BATTERY row read and the flap lever's sequence; after them, the ELEC page call, which follows what
+// they listed.
+using Upkeep = void (*)(const Aircraft&);
+constexpr Upkeep kBeforeMessages[] = {GearLocked, EngineRunning<0>, EngineRunning<1>, FlapSequence};
+constexpr Upkeep kAfterMessages[] = {ElecPage};
 
 const char* TextOf(Msg id) {
   for (const Step& s : kSteps)
@@ -586,8 +617,9 @@ void EvaluateWarnings() {
   State.WarningActive = 0;
   State.TakeoffRoll = 0;
   Checklists(a);
-  GearLocked(a);
+  for (const Upkeep u : kBeforeMessages) u(a);
   for (const Step& s : kSteps) RunRow(s, a);
+  for (const Upkeep u : kAfterMessages) u(a);
 }
 
 } // namespace mirl::ecam

@@ -22,7 +22,7 @@
 #include "fms/mcdu_pages.h"
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
@@ -34,7 +34,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/speed_for_mach.h"
-#include "module/units.h"
 
 namespace mirl::fms {
 namespace {
@@ -263,43 +262,30 @@ void DownArrow() {
 }
 void Menu() { Show(McduPage::Menu); }
 
-constexpr mirl::MouseAreaRow Area(const char* name, KeyBox box, mirl::MouseHandler handler) {
-  return {.name = name,
-          .kind = mirl::MouseAreaKind::Child,
-          .x = box.x,
-          .y = box.y,
-          .w = box.w,
-          .h = box.h,
-          .cursor = host::CursorHand,
-          .mouse_flags = host::MouseLeftClick,
-          .handler = handler};
-}
-
 // clang-format off
 mirl::MouseAreaRow McduAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = kFaceWidth, .h = kFaceHeight,
-     .cursor = host::CursorNone},
-    Area("L1", LineKey(0), LineKeyPress<0>),
-    Area("L2", LineKey(1), LineKeyPress<1>),
-    Area("L3", LineKey(2), LineKeyPress<2>),
-    Area("L4", LineKey(3), LineKeyPress<3>),
-    Area("L5", LineKey(4), LineKeyPress<4>),
-    Area("L6", LineKey(5), LineKeyPress<5>),
-    Area("R1", LineKey(6), LineKeyPress<6>),
-    Area("R2", LineKey(7), LineKeyPress<7>),
-    Area("R3", LineKey(8), LineKeyPress<8>),
-    Area("R4", LineKey(9), LineKeyPress<9>),
-    Area("R5", LineKey(10), LineKeyPress<10>),
-    Area("R6", LineKey(11), LineKeyPress<11>),
-    Area("PROG", kProgKey, FunctionKey<Prog>),
-    Area("INIT", kInitKey, FunctionKey<Init>),
-    Area("PREV PAGE", kPrevPageKey, FunctionKey<PrevPage>),
-    Area("up arrow", kUpArrowKey, FunctionKey<UpArrow>),
-    Area("F-PLAN", kFlightPlanKey, FunctionKey<FlightPlanKey>),
-    Area("DATA", kDataKey, FunctionKey<DataKey>),
-    Area("NEXT PAGE", kNextPageKey, FunctionKey<NextPage>),
-    Area("down arrow", kDownArrowKey, FunctionKey<DownArrow>),
-    Area("MCDU MENU", kMenuKey, FunctionKey<Menu>),
+    WholeGauge(bitmap::McduFace),
+    ChildArea("L1", LineKey(0), LineKeyPress<0>),
+    ChildArea("L2", LineKey(1), LineKeyPress<1>),
+    ChildArea("L3", LineKey(2), LineKeyPress<2>),
+    ChildArea("L4", LineKey(3), LineKeyPress<3>),
+    ChildArea("L5", LineKey(4), LineKeyPress<4>),
+    ChildArea("L6", LineKey(5), LineKeyPress<5>),
+    ChildArea("R1", LineKey(6), LineKeyPress<6>),
+    ChildArea("R2", LineKey(7), LineKeyPress<7>),
+    ChildArea("R3", LineKey(8), LineKeyPress<8>),
+    ChildArea("R4", LineKey(9), LineKeyPress<9>),
+    ChildArea("R5", LineKey(10), LineKeyPress<10>),
+    ChildArea("R6", LineKey(11), LineKeyPress<11>),
+    ChildArea("PROG", kProgKey, FunctionKey<Prog>),
+    ChildArea("INIT", kInitKey, FunctionKey<Init>),
+    ChildArea("PREV PAGE", kPrevPageKey, FunctionKey<PrevPage>),
+    ChildArea("up arrow", kUpArrowKey, FunctionKey<UpArrow>),
+    ChildArea("F-PLAN", kFlightPlanKey, FunctionKey<FlightPlanKey>),
+    ChildArea("DATA", kDataKey, FunctionKey<DataKey>),
+    ChildArea("NEXT PAGE", kNextPageKey, FunctionKey<NextPage>),
+    ChildArea("down arrow", kDownArrowKey, FunctionKey<DownArrow>),
+    ChildArea("MCDU MENU", kMenuKey, FunctionKey<Menu>),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };
@@ -312,8 +298,8 @@ McduHostValues ReadHostValues(char (&flight_number)[kFlightNumberChars + 1]) {
   v.active_waypoint = Text(Var::GpsWaypointIdent_text);
   v.active_waypoint_distance_m = Real(Var::GpsWaypointDistance_m);
   v.ground_speed_fps = Real(Var::GroundSpeed_fps);
-  v.latitude_deg = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
-  v.longitude_deg = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  v.latitude_deg = Real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
+  v.longitude_deg = Real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   v.wind_direction_deg = Real(Var::WindDirection_deg);
   v.wind_speed_kt = Real(Var::WindSpeed_kt);
   v.heading_deg = Real(Var::MagneticHeading_deg);

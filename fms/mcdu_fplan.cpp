@@ -9,10 +9,10 @@
 #include <numbers>
 
 #include "fms/mcdu_pages.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/great_circle.h"
 #include "module/numeric.h"
-#include "module/units.h"
 
 namespace mirl::fms {
 namespace {
@@ -22,7 +22,7 @@ using mcdu::kLines;
 constexpr int kWaypointsPerSubPage = 5; // the sixth line repeats as the first of the next sub-page
 constexpr double kMachMatch_kt = 1.0;
 constexpr int32_t kFeetPerFlightLevel = 100;
-constexpr double kMetresPerNauticalMile = 1852.0;
+using host::units::kMetresPerNauticalMile;
 constexpr double kGpsNauticalMilesPerMetre = 0.00054; // as the GPS distance is read everywhere
 // At or below this ground speed no time is flown: arrival times show the present clock.
 constexpr double kStillGroundSpeed_mps = 1.0;
@@ -39,7 +39,7 @@ void ShowNoFlightPlan(McduPageRecord& page) {
 // Time of arrival over `distance_nm` from now at the present ground speed, in minutes of the day.
 int64_t ArrivalOver(double distance_nm, double ground_speed_mps) {
   const double minutes = ground_speed_mps > kStillGroundSpeed_mps
-                             ? distance_nm * kMetresPerNauticalMile / ground_speed_mps / units::kSecondsPerMinute
+                             ? distance_nm * kMetresPerNauticalMile / ground_speed_mps / host::units::kSecondsPerMinute
                              : 0.0;
   return int64_t{State.ClockMinutes} + TruncateToInt(minutes);
 }
@@ -118,7 +118,7 @@ void FormatProgress(McduPageRecord& page, McduUnit& unit, const McduHostValues& 
   if (to <= 0) return;
 
   std::fill(std::begin(unit.McduLineWaypoint), std::end(unit.McduLineWaypoint), kNoWaypoint);
-  const double v = host.ground_speed_fps / units::kFeetPerMetre;
+  const double v = host.ground_speed_fps / host::units::kFeetPerMetre;
 
   if (Set(State.DirectMode)) {
     for (int k = 0; k < 4; ++k) {

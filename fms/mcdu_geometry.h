@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "module/bitmaps.h"
 #include "module/palette.h"
 
 namespace mirl::fms::mcdu {
 
 inline constexpr int32_t kWidthMm = 249;
-inline constexpr int32_t kFaceWidth = 249, kFaceHeight = 237; // the face bitmap, McduFace
+inline constexpr int32_t kFaceWidth = bitmap::SizeOf(bitmap::McduFace).width;
+inline constexpr int32_t kFaceHeight = bitmap::SizeOf(bitmap::McduFace).height;
 
 inline constexpr int kLines = 6;     // large data lines, each with its small label line above it
 inline constexpr int kLineKeys = 12; // L1-L6 are key indexes 0-5, R1-R6 are 6-11

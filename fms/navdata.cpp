@@ -10,7 +10,7 @@
 #include "fms/gauges.h"
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/fsuipc.h"
@@ -26,7 +26,7 @@ using host::Var;
 constexpr double kSearchPeriod_s = 25.0;
 
 mirl::ElementRow NavDataElements[] = {
-    Background(bitmap::NavDataImage),
+    Background(bitmap::BlackPatch),
 };
 
 void OpenDatabase() {
@@ -36,8 +36,8 @@ void OpenDatabase() {
 }
 
 void NearbyNavaidSearch() {
-  const double latitude = Real(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
-  const double longitude = Real(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  const double latitude = Real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
+  const double longitude = Real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   const double t = SimulationTime();
   if (Database.LastSearchTime == 0.0) Database.LastSearchTime = t;
   if (!(t >= Database.LastSearchTime + kSearchPeriod_s || State.NavaidRefreshRequest)) return;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "host/units.h"
 #include "module/fsuipc.h"
 #include "module/shared_types.h"
 
@@ -25,7 +26,7 @@ inline constexpr int kDesignatorSize = 8; // up to 7 characters, "09", "27L"
 
 // How far around the first runway end the ILS match looks.
 inline constexpr double kIlsSearchHalfSide_m = 7408.0; // 4 NM each way
-inline constexpr double kMetresPerNauticalMile = 1852.0;
+using host::units::kMetresPerNauticalMile;
 
 enum class NavFile : int32_t { Index = 0, Airports, Stations, Ndbs, Intersections };
 inline constexpr int kNavFileCount = 5;

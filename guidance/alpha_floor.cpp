@@ -105,7 +105,7 @@ void EnvelopeProtections() {
 }
 
 mirl::ElementRow AlphaFloorElements[] = {
-    Background(bitmap::ServiceGaugeImage),
+    Background(bitmap::BlackPatch),
 };
 
 void AlphaFloorCallback(mirl::GaugeRow*, host::ServiceNumber service, uintptr_t) {

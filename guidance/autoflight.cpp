@@ -20,13 +20,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/message_list.h"
+#include "host/units.h"
 #include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/message_list.h"
 #include "module/numeric.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 #include "module/speed_for_mach.h"
 
 namespace mirl::guidance {
@@ -35,8 +35,8 @@ namespace {
 using host::Event;
 using host::Var;
 
-using units::kFeetPerMetre;
-constexpr double kKnotsPerFps = 0.5926355;
+using host::units::kFeetPerMetre;
+using host::units::kKnotsPerFootPerSecond;
 
 // Autoland: the flare begins below this radio height; the roll-out brakes softly above the fast speed
 // and stops the aircraft once it is slower than the stop speed.
@@ -122,7 +122,7 @@ void Rollout(bool on_ground) {
   if (!State.AutolandActive) return;
   if (!On(Var::AutopilotEngaged_bool) || !State.Autopilot2Engaged) State.AutolandActive = 0;
   const double ground_speed_fps = Real(Var::GroundSpeed_fps);
-  if (ground_speed_fps * kKnotsPerFps > kRolloutFastKt) {
+  if (ground_speed_fps * kKnotsPerFootPerSecond > kRolloutFastKt) {
     Send(Event::RolloutFastStep);
     return;
   }

@@ -52,10 +52,7 @@ double SettingWindow(mirl::ElementRow* e) {
     if (CountUp(State.BaroWindowBlink) >= kBlinkPeriod) State.BaroWindowBlink = 0;
     hidden = State.BaroWindowBlink >= kBlinkHiddenFrom;
   }
-  if (hidden)
-    e->flags |= host::ImageHidden;
-  else
-    e->flags &= ~host::ImageHidden;
+  ShowWhile(e, !hidden);
 
   if (State.MainAltiStd) {
     SHOW(e, " Std ");
@@ -149,8 +146,7 @@ int32_t SettingUp(mirl::MouseAreaRow*, uint32_t) {
 
 // clang-format off
 mirl::MouseAreaRow BaroAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 68,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::BaroBackground),
     {.name = "inHg mark", .kind = kChild, .x = 0, .y = 26, .w = 24, .h = 12, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = InHgMark},
     {.name = "hPa mark", .kind = kChild, .x = 36, .y = 26, .w = 22, .h = 12, .cursor = host::CursorHand,

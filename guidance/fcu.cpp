@@ -440,8 +440,7 @@ int32_t VsKnobDown(mirl::MouseAreaRow*, uint32_t) {
 
 // clang-format off
 mirl::MouseAreaRow FcuAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 379, .h = 99,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::FcuBackground),
     {.name = "SPD MACH", .kind = kChild, .x = geo::kSpdMachButton.x, .y = geo::kSpdMachButton.y, .w = geo::kSpdMachButton.w, .h = geo::kSpdMachButton.h, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = SpdMach},
     {.name = "speed knob down", .kind = kChild, .x = 15, .y = 40, .w = 12, .h = 33, .cursor = host::CursorDown,

@@ -49,8 +49,7 @@ int32_t LsButton(mirl::MouseAreaRow*, uint32_t) { return ToggleButton(State.LS, 
 
 // clang-format off
 mirl::MouseAreaRow FdAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 58, .h = 16,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::FdBackground),
     {.name = "FD", .kind = kChild, .x = 0, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,
      .mouse_flags = host::MouseLeftClick, .handler = FdButton},
     {.name = "LS", .kind = kChild, .x = 32, .y = 0, .w = 26, .h = 16, .cursor = host::CursorHand,

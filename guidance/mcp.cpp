@@ -211,8 +211,7 @@ int32_t RightSelectorRight(mirl::MouseAreaRow*, uint32_t) { return TurnSelector(
 
 // clang-format off
 mirl::MouseAreaRow McpAreas[] = {
-    {.name = "whole gauge", .kind = mirl::MouseAreaKind::Parent, .x = 0, .y = 0, .w = 142, .h = 100,
-     .cursor = host::CursorNone},
+    WholeGauge(bitmap::McpBackground),
     {.name = "mode knob left", .kind = kChild, .x = 7, .y = 28, .w = 33, .h = 54, .cursor = host::CursorDown,
      .mouse_flags = host::MouseLeftClick, .handler = ModeKnobLeft},
     {.name = "mode knob right", .kind = kChild, .x = 40, .y = 28, .w = 33, .h = 54, .cursor = host::CursorUp,

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/units.h"
+
 namespace host {
 
 enum class VarKind : int32_t { Real, Integer, Text };

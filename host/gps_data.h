@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/gauge_interface.h"
+#include "host/units.h"
 
 namespace host::gps {
 
@@ -35,7 +36,7 @@ static_assert(kEntrySize == 64 && kEntryCountOffset == 168 && kEntriesOffset == 
 inline constexpr double kFixedPointOne = 4294967296.0;
 inline constexpr uint32_t kDroppedFractionBits = 0xFFFFu;
 // Units of the fixed-point values per degree.
-inline constexpr double kLatitudeUnitsPerDegree = 40007000.0 / 360.0;
-inline constexpr double kLongitudeUnitsPerDegree = 4294967296.0 / 360.0;
+inline constexpr double kLatitudeUnitsPerDegree = units::kLatitudeRawPerDegree;
+inline constexpr double kLongitudeUnitsPerDegree = 4294967296.0 / units::kDegreesPerTurn; // 2^32 a turn
 
 } // namespace host::gps

@@ -1,5 +1,5 @@
-// Bitmap ids of the art carried inside the module: one name per id of module/bitmaps.def, and one
-// alias for an image several gauges share.
+// Bitmap ids of the art carried inside the module: one name per id of module/bitmaps.def, each
+// named by its picture.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,5 @@ constexpr Size SizeOf(int32_t id) {
 #undef BITMAP
   return {};
 }
-
-// The three 10 mm service gauges (KB, NavData, Alpha-Floor) each show this single black image.
-inline constexpr int32_t ServiceGaugeImage = NavDataImage;
 
 } // namespace bitmap

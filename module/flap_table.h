@@ -3,16 +3,18 @@
 
 #include <cstdint>
 
+#include "host/units.h"
+
 namespace mirl {
 
 // Host flap units of the last flap position.
-inline constexpr double kFullFlap = 16384.0;
+inline constexpr double kFullFlap = host::units::kFullTravel;
 // Each configuration counts as reached this many host units below its position.
 inline constexpr double kFlapTolerance = 5.0;
 inline constexpr int kMaxFlapPositions = 64;
 
 // The thresholds of the six default positions, computed as the table computes them: in single
-// precision, each position 16384 / 5 host units above the last, less the tolerance.
+// precision, each position a fifth of the full travel above the last, less the tolerance.
 constexpr double DefaultFlapThreshold(int configuration) {
   const float scale = static_cast<float>(kFullFlap) / 5.0f;
   const float position = static_cast<float>(configuration) * scale;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/bitmaps.h"
 #include "module/gauge_table.h"
 #include "module/host_access.h"
 
@@ -50,6 +51,55 @@ constexpr mirl::GaugeRow MakeGauge(const char* name, int32_t width_mm, mirl::Ele
 void LightingCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
 // The callback of gauges that do nothing on any service.
 void NoWorkCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t extra);
+
+// The parent area over a gauge's whole face, as large as its background bitmap, that the child
+// areas sit in; it carries the gauge's help id (0: none).
+constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id = 0) {
+  const bitmap::Size face = bitmap::SizeOf(background);
+  return {.name = "whole gauge",
+          .kind = mirl::MouseAreaKind::Parent,
+          .x = 0,
+          .y = 0,
+          .w = face.width,
+          .h = face.height,
+          .cursor = host::CursorNone,
+          .help_id = help_id};
+}
+
+// A child mouse area over `box` (any box of design pixels: x, y, w, h). By default it takes the left
+// click under the hand cursor, its handler does the work, and it has no event of its own and no help
+// id; an area the host serves itself names its event with no handler.
+template <typename Box>
+constexpr mirl::MouseAreaRow ChildArea(const char* name, const Box& box, mirl::MouseHandler handler,
+                                       int32_t cursor = host::CursorHand, uint32_t flags = host::MouseLeftClick,
+                                       int32_t event = 0, int32_t help_id = 0) {
+  return {.name = name,
+          .kind = mirl::MouseAreaKind::Child,
+          .x = box.x,
+          .y = box.y,
+          .w = box.w,
+          .h = box.h,
+          .cursor = cursor,
+          .help_id = help_id,
+          .mouse_flags = flags,
+          .event = event,
+          .handler = handler};
+}
+
+// An element hidden, or shown again: the hidden one's value is 0, the shown one's the value given.
+inline double Hide(mirl::ElementRow* e) {
+  e->flags |= host::ImageHidden;
+  return 0.0;
+}
+
+inline double Show(mirl::ElementRow* e, double value = 0.0) {
+  e->flags &= ~host::ImageHidden;
+  return value;
+}
+
+inline double ShowWhile(mirl::ElementRow* e, bool shown, double value = 0.0) {
+  return shown ? Show(e, value) : Hide(e);
+}
 
 // A gauge's background: the root of its element tree.
 constexpr mirl::ElementRow Background(int32_t bitmap) {

@@ -1,10 +1,11 @@
 // The indicated airspeed that corresponds to a Mach number under the present conditions.
 #pragma once
 
+#include "host/units.h"
+
 namespace mirl {
 
-// The host's Mach variable is Mach x 65536 / 3.2.
-inline constexpr double kMachRawScale = 3.2 / 65536.0;
+inline constexpr double kMachRawScale = host::units::kMachPerMachRaw;
 // Stands in for the ratio of airspeed to Mach while the host reads Mach 0 (parked):
 // the speed of sound at sea level in the standard atmosphere, where indicated and true airspeed agree.
 inline constexpr double kSeaLevelSpeedOfSound_kt = 661.47;

@@ -52,10 +52,10 @@ mirl::ElementRow AcElecElements[] = {
 
 mirl::MouseAreaRow AcElecAreas[] = {
     WholeGauge(bitmap::AcElecBackground),
-    LeftClick("BAT 1", kBattery1.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
-    LeftClick("BAT 2", kBattery2.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
-    LeftClick("GEN 1", kGenerator1.area, SendEvent<Event::Generator1Toggle, Sound::Button_Press>),
-    LeftClick("GEN 2", kGenerator2.area, SendEvent<Event::Generator2Toggle, Sound::Button_Press>),
+    ChildArea("BAT 1", kBattery1.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
+    ChildArea("BAT 2", kBattery2.area, SendEvent<Event::BatteryToggle, Sound::Button_Press>),
+    ChildArea("GEN 1", kGenerator1.area, SendEvent<Event::Generator1Toggle, Sound::Button_Press>),
+    ChildArea("GEN 2", kGenerator2.area, SendEvent<Event::Generator2Toggle, Sound::Button_Press>),
     kEndParent,
     kEndList,
 };

@@ -7,6 +7,7 @@
 // State written: Elac1On.
 #include <cmath>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -24,8 +25,8 @@ using host::Var;
 using namespace overhead;
 using namespace overhead::adirs;
 
-constexpr double kLatitudeDegreesPerRaw = 360.0 / 40007000.0;
-constexpr double kLongitudeDegreesPerRaw = 360.0 / 281474976710656.0; // 360 / 2^48
+using host::units::kLatitudeDegreesPerRaw;
+using host::units::kLongitudeDegreesPerRaw;
 
 // North and east are above 0; exactly 0 counts as south and west.
 double Latitude(mirl::ElementRow* e) {
@@ -57,7 +58,7 @@ int32_t Elac1Button(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow AdirsAreas[] = {
     WholeGauge(bitmap::AdirsBackground),
-    LeftClick("ELAC1", kElac1.area, Elac1Button),
+    ChildArea("ELAC1", kElac1.area, Elac1Button),
     kEndParent,
     kEndList,
 };

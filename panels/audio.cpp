@@ -133,14 +133,14 @@ constexpr auto kLeft = host::MouseLeftClick;
 
 mirl::MouseAreaRow AudioAreas[] = {
     WholeGauge(bitmap::AudioBackground),
-    Click("COM1 knob", KnobArea(kCom1Knob), kHand, kLeft, Com1),
-    Click("COM2 knob", KnobArea(kCom2Knob), kHand, kLeft, Com2),
-    Click("NAV1 knob", KnobArea(kNav1Knob), kHand, kLeft, Toggle<Event::Nav1AudioToggle>),
-    Click("NAV2 knob", KnobArea(kNav2Knob), kHand, kLeft, Toggle<Event::Nav2AudioToggle>),
-    Click("ADF knob", KnobArea(kAdfKnob), kHand, kLeft, Toggle<Event::AdfAudioToggle>),
-    Click("MKRS knob", KnobArea(kMarkerKnob), kHand, kLeft, Toggle<Event::MarkerAudioToggle>),
-    Click("VOICE", KeyArea(kVoiceKey), kHand, kLeft, Voice),
-    Click("RESET", KeyArea(kResetKey), kHand, kLeft, Reset),
+    ChildArea("COM1 knob", KnobArea(kCom1Knob), Com1, kHand, kLeft),
+    ChildArea("COM2 knob", KnobArea(kCom2Knob), Com2, kHand, kLeft),
+    ChildArea("NAV1 knob", KnobArea(kNav1Knob), Toggle<Event::Nav1AudioToggle>, kHand, kLeft),
+    ChildArea("NAV2 knob", KnobArea(kNav2Knob), Toggle<Event::Nav2AudioToggle>, kHand, kLeft),
+    ChildArea("ADF knob", KnobArea(kAdfKnob), Toggle<Event::AdfAudioToggle>, kHand, kLeft),
+    ChildArea("MKRS knob", KnobArea(kMarkerKnob), Toggle<Event::MarkerAudioToggle>, kHand, kLeft),
+    ChildArea("VOICE", KeyArea(kVoiceKey), Voice, kHand, kLeft),
+    ChildArea("RESET", KeyArea(kResetKey), Reset, kHand, kLeft),
     kEndParent,
     kEndList,
 };

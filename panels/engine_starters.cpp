@@ -87,10 +87,10 @@ int32_t ModeSelectorRight(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow EngineStartersAreas[] = {
     WholeGauge(bitmap::EngineStartersBackground, kHelpId),
-    LeftClick("ENG 1 master lever", kEngine1Master.area, Engine1Master),
-    LeftClick("ENG 2 master lever", kEngine2Master.area, Engine2Master),
-    LeftClick("mode selector left", kModeSelectorLeft, ModeSelectorLeft, host::CursorDown),
-    LeftClick("mode selector right", kModeSelectorRight, ModeSelectorRight, host::CursorUp),
+    ChildArea("ENG 1 master lever", kEngine1Master.area, Engine1Master),
+    ChildArea("ENG 2 master lever", kEngine2Master.area, Engine2Master),
+    ChildArea("mode selector left", kModeSelectorLeft, ModeSelectorLeft, host::CursorDown),
+    ChildArea("mode selector right", kModeSelectorRight, ModeSelectorRight, host::CursorUp),
     kEndParent,
     kEndList,
 };

@@ -67,8 +67,8 @@ int32_t Down(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow FlapsAreas[] = {
     WholeGauge(bitmap::FlapsBackground, kHelpId),
-    Click("lever up", kLeverUpArea, host::CursorDown, host::MouseLeftClick, Up),
-    Click("lever down", kLeverDownArea, host::CursorUp, host::MouseLeftClick, Down),
+    ChildArea("lever up", kLeverUpArea, Up, host::CursorDown),
+    ChildArea("lever down", kLeverDownArea, Down, host::CursorUp),
     kEndParent,
     kEndList,
 };

@@ -140,13 +140,13 @@ int32_t CrossFeedButton(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow FuelHydAreas[] = {
     WholeGauge(bitmap::FuelHydBackground),
-    LeftClick("L TK PUMP 1", kLeftPump1.area, LeftPumps),
-    LeftClick("L TK PUMP 2", kLeftPump2.area, LeftPumps),
-    LeftClick("CTR TK PUMP 1", kCentrePump1.area, CentrePumps),
-    LeftClick("CTR TK PUMP 2", kCentrePump2.area, CentrePumps),
-    LeftClick("R TK PUMP 1", kRightPump1.area, RightPumps),
-    LeftClick("R TK PUMP 2", kRightPump2.area, RightPumps),
-    LeftClick("X FEED", kCrossFeed.area, CrossFeedButton),
+    ChildArea("L TK PUMP 1", kLeftPump1.area, LeftPumps),
+    ChildArea("L TK PUMP 2", kLeftPump2.area, LeftPumps),
+    ChildArea("CTR TK PUMP 1", kCentrePump1.area, CentrePumps),
+    ChildArea("CTR TK PUMP 2", kCentrePump2.area, CentrePumps),
+    ChildArea("R TK PUMP 1", kRightPump1.area, RightPumps),
+    ChildArea("R TK PUMP 2", kRightPump2.area, RightPumps),
+    ChildArea("X FEED", kCrossFeed.area, CrossFeedButton),
     kEndParent,
     kEndList,
 };

@@ -33,8 +33,8 @@ mirl::ElementRow GearLeverElements[] = {
 
 mirl::MouseAreaRow GearLeverAreas[] = {
     WholeGauge(bitmap::GearLeverBackground),
-    Click("gear lever", kArea, host::CursorHand, host::MouseLeftClick, nullptr, host::Number(host::Event::GearToggle),
-          kHelpId),
+    ChildArea("gear lever", kArea, nullptr, host::CursorHand, host::MouseLeftClick,
+              host::Number(host::Event::GearToggle), kHelpId),
     kEndParent,
     kEndList,
 };

@@ -42,10 +42,10 @@ mirl::ElementRow HeatElements[] = {
 
 mirl::MouseAreaRow HeatAreas[] = {
     WholeGauge(bitmap::HeatBackground),
-    LeftClick("WING anti-ice", kWingAntiIce.area, SendEvent<Event::WingAntiIceToggle, Sound::Button_Press>),
-    LeftClick("ENG 1 anti-ice", kEngine1AntiIce.area, SendEvent<Event::Engine1AntiIceToggle, Sound::Button_Press>),
-    LeftClick("ENG 2 anti-ice", kEngine2AntiIce.area, SendEvent<Event::Engine2AntiIceToggle, Sound::Button_Press>),
-    LeftClick("PROBE heat", kProbeHeat.area, SendEvent<Event::ProbeHeatToggle, Sound::Button_Press>),
+    ChildArea("WING anti-ice", kWingAntiIce.area, SendEvent<Event::WingAntiIceToggle, Sound::Button_Press>),
+    ChildArea("ENG 1 anti-ice", kEngine1AntiIce.area, SendEvent<Event::Engine1AntiIceToggle, Sound::Button_Press>),
+    ChildArea("ENG 2 anti-ice", kEngine2AntiIce.area, SendEvent<Event::Engine2AntiIceToggle, Sound::Button_Press>),
+    ChildArea("PROBE heat", kProbeHeat.area, SendEvent<Event::ProbeHeatToggle, Sound::Button_Press>),
     kEndParent,
     kEndList,
 };

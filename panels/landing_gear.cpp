@@ -188,9 +188,9 @@ constexpr auto kLeft = host::MouseLeftClick;
 
 mirl::MouseAreaRow LandingGearAreas[] = {
     WholeGauge(bitmap::LandingGearBackground, kHelpId),
-    Click("LO", kButton[kLo], kHand, kLeft, Press<Button::Lo>),
-    Click("MED", kButton[kMed], kHand, kLeft, Press<Button::Med>),
-    Click("MAX", kButton[kMax], kHand, kLeft, Press<Button::Max>),
+    ChildArea("LO", kButton[kLo], Press<Button::Lo>, kHand, kLeft),
+    ChildArea("MED", kButton[kMed], Press<Button::Med>, kHand, kLeft),
+    ChildArea("MAX", kButton[kMax], Press<Button::Max>, kHand, kLeft),
     kEndParent,
     kEndList,
 };

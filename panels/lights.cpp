@@ -5,8 +5,8 @@
 //
 // Host variables read: StrobeLights_bool, BeaconLights_bool, WingLights_bool, NavLogoLights_bool,
 // RunwayTurnoffLights_bool, LandingLights_bool, NoseLights_bool, PanelLights_bool.
-// Events sent: StrobeLightsToggle, BeaconLightsToggle, WingLightsToggle, LogoLightsToggle and then
-// NavLightsToggle, RunwayTurnoffLightsToggle, LandingLightsToggle, NoseLightsToggle, PanelLightsToggle.
+// Events sent: StrobeLightsToggle, BeaconLightsToggle, WingLightsToggle, NavLightsToggle and then
+// LogoLightsToggle, RunwayTurnoffLightsToggle, LandingLightsToggle, NoseLightsToggle, PanelLightsToggle.
 // Sounds: CLICK (light switches), Button_Press and SIGN (signs).
 // State written: SeatBelt, NoSmoking (each with its settings key); the "LDG LIGHTS ON" memo in
 // MessageList.
@@ -76,8 +76,8 @@ mirl::ElementRow LightsElements[] = {
 // Mouse handlers.
 
 int32_t NavLogoSwitch(mirl::MouseAreaRow*, uint32_t) {
-  Send(Event::LogoLightsToggle);
   Send(Event::NavLightsToggle);
+  Send(Event::LogoLightsToggle);
   PlaySound(Sound::CLICK);
   return kHandled;
 }
@@ -94,16 +94,16 @@ int32_t NoSmokingSwitch(mirl::MouseAreaRow*, uint32_t) { return Sign(State.NoSmo
 
 mirl::MouseAreaRow LightsAreas[] = {
     WholeGauge(bitmap::LightsBackground),
-    LeftClick("STROBE", kStrobe.area, SendEvent<Event::StrobeLightsToggle, Sound::CLICK>),
-    LeftClick("BEACON", kBeacon.area, SendEvent<Event::BeaconLightsToggle, Sound::CLICK>),
-    LeftClick("WING", kWing.area, SendEvent<Event::WingLightsToggle, Sound::CLICK>),
-    LeftClick("NAV-LOGO", kNavLogo.area, NavLogoSwitch),
-    LeftClick("RWY TURN", kRunwayTurnoff.area, SendEvent<Event::RunwayTurnoffLightsToggle, Sound::CLICK>),
-    LeftClick("LAND", kLand, SendEvent<Event::LandingLightsToggle, Sound::CLICK>),
-    LeftClick("NOSE", kNose.area, SendEvent<Event::NoseLightsToggle, Sound::CLICK>),
-    LeftClick("PANEL", kPanel.area, SendEvent<Event::PanelLightsToggle, Sound::CLICK>),
-    LeftClick("SEAT BELTS", kSeatBelts.area, SeatBeltsSign),
-    LeftClick("NO SMOKING", kNoSmoking.area, NoSmokingSwitch),
+    ChildArea("STROBE", kStrobe.area, SendEvent<Event::StrobeLightsToggle, Sound::CLICK>),
+    ChildArea("BEACON", kBeacon.area, SendEvent<Event::BeaconLightsToggle, Sound::CLICK>),
+    ChildArea("WING", kWing.area, SendEvent<Event::WingLightsToggle, Sound::CLICK>),
+    ChildArea("NAV-LOGO", kNavLogo.area, NavLogoSwitch),
+    ChildArea("RWY TURN", kRunwayTurnoff.area, SendEvent<Event::RunwayTurnoffLightsToggle, Sound::CLICK>),
+    ChildArea("LAND", kLand, SendEvent<Event::LandingLightsToggle, Sound::CLICK>),
+    ChildArea("NOSE", kNose.area, SendEvent<Event::NoseLightsToggle, Sound::CLICK>),
+    ChildArea("PANEL", kPanel.area, SendEvent<Event::PanelLightsToggle, Sound::CLICK>),
+    ChildArea("SEAT BELTS", kSeatBelts.area, SeatBeltsSign),
+    ChildArea("NO SMOKING", kNoSmoking.area, NoSmokingSwitch),
     kEndParent,
     kEndList,
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 #include "panels/panel_geometry.h"
 
@@ -25,52 +26,6 @@ constexpr mirl::ElementRow Picture(const char* name, int32_t bitmap, Spot at, mi
           .sources = {{.update = update}}};
 }
 
-// A control's area: its handler, or else an event the host sends itself.
-constexpr mirl::MouseAreaRow Click(const char* name, Area a, int32_t cursor, uint32_t flags, mirl::MouseHandler handler,
-                                   int32_t event = 0, int32_t help_id = 0) {
-  return {.name = name,
-          .kind = mirl::MouseAreaKind::Child,
-          .x = a.x,
-          .y = a.y,
-          .w = a.w,
-          .h = a.h,
-          .cursor = cursor,
-          .help_id = help_id,
-          .mouse_flags = flags,
-          .event = event,
-          .handler = handler};
-}
-
-// A control that takes the left single click.
-constexpr mirl::MouseAreaRow LeftClick(const char* name, Area a, mirl::MouseHandler handler,
-                                       int32_t cursor = host::CursorHand) {
-  return Click(name, a, cursor, host::MouseLeftClick, handler);
-}
-
-struct Size {
-  int32_t w, h;
-};
-
-// A bitmap's size, as the bitmap table gives it.
-constexpr Size SizeOf(int32_t id) {
-#define BITMAP(number, symbol, width, height, what) \
-  if (id == (number)) return {width, height};
-#include "module/bitmaps.def"
-#undef BITMAP
-  return {0, 0};
-}
-
-// The area over the whole face (the background bitmap) that the controls' areas sit in.
-constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id = 0) {
-  return {.name = "whole gauge",
-          .kind = mirl::MouseAreaKind::Parent,
-          .x = 0,
-          .y = 0,
-          .w = SizeOf(background).w,
-          .h = SizeOf(background).h,
-          .cursor = host::CursorNone,
-          .help_id = help_id};
-}
 inline constexpr mirl::MouseAreaRow kEndParent{.kind = mirl::MouseAreaKind::EndParent};
 inline constexpr mirl::MouseAreaRow kEndList{.kind = mirl::MouseAreaKind::EndList};
 

@@ -34,8 +34,8 @@ mirl::ElementRow ParkingBrakeElements[] = {
 
 mirl::MouseAreaRow ParkingBrakeAreas[] = {
     WholeGauge(bitmap::ParkingBrakeBackground),
-    Click("parking brake handle", kArea, host::CursorHand, host::MouseLeftClick, nullptr,
-          host::Number(host::Event::ParkingBrakeToggle), kHelpId),
+    ChildArea("parking brake handle", kArea, nullptr, host::CursorHand, host::MouseLeftClick,
+              host::Number(host::Event::ParkingBrakeToggle), kHelpId),
     kEndParent,
     kEndList,
 };

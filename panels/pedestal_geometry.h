@@ -5,20 +5,22 @@
 
 #include <cstdint>
 
+#include "host/units.h"
 #include "panels/radio_geometry.h"
 
 namespace mirl::pedestal {
 
-// Host positions of the levers and the gear, 0 ... 16383 (16384 for the last flap notch).
-inline constexpr double kHandleFull = 16383.0;
-inline constexpr double kFlapTravel = 16384.0;
+// Host positions of the levers and the gear, 0 up or stowed to the last position before the full
+// travel (the full travel itself for the last flap notch).
+inline constexpr double kHandleFull = host::units::kLastPosition;
+inline constexpr double kFlapTravel = host::units::kFullTravel;
 
 namespace landing_gear {
 inline constexpr int32_t kWidthMm = 71;
 inline constexpr int32_t kHelpId = 43900;
 
-// A leg's host position: 0 up, 16383 down and locked, anything between in transit.
-inline constexpr double kLegUp = 0.0, kLegDownLocked = 16383.0;
+// A leg's host position: 0 up, the last position down and locked, anything between in transit.
+inline constexpr double kLegUp = 0.0, kLegDownLocked = host::units::kLastPosition;
 
 // Left main, nose, right main, as the lights stand left to right.
 inline constexpr int kLegs = 3;
@@ -46,8 +48,8 @@ inline constexpr int32_t kHelpId = 43857;
 // The handle turns about this point of the face, which is (kHandlePivot) in its own picture.
 inline constexpr Spot kPivot{18, 29};
 inline constexpr Spot kHandlePivot{18, 9};
-// Released (0) the handle points right, at (34, 29); set (32767) straight down, at (18, 45).
-inline constexpr double kReleased = 0.0, kSet = 32767.0;
+// Released (0) the handle points right, at (34, 29); set (the full brake) straight down, at (18, 45).
+inline constexpr double kReleased = 0.0, kSet = host::units::kFullBrake;
 inline constexpr double kReleasedAngleDeg = 0.0, kSetAngleDeg = 90.0;
 inline constexpr Spot kOffMark{34, 29};
 inline constexpr Spot kOnMark{18, 45};
@@ -68,7 +70,7 @@ inline constexpr double kArmedValue = -3900.15600624025;
 // The lever's positions: RET, the first extension, two more steps, FULL.
 inline constexpr double kFirstStep = 8283.0;
 inline constexpr double kStep = 2700.0;
-inline constexpr double kPositions[] = {0.0, 8283.0, 10983.0, 13683.0, 16383.0};
+inline constexpr double kPositions[] = {0.0, kFirstStep, kFirstStep + kStep, kFirstStep + 2 * kStep, kHandleFull};
 // The lever's marks on the face, by the handle value they stand for.
 struct Mark {
   const char* legend;
@@ -85,7 +87,8 @@ inline constexpr double kPxPerUnit = 0.003479; // 57 px from 0 to FULL
 // The five detents drawn on the face, by the handle value the picture is drawn at.
 inline constexpr int kDetents = 5;
 inline constexpr const char* kDetentLegend[kDetents] = {"0", "1", "2", "3", "FULL"};
-inline constexpr double kDetentValue[kDetents] = {0.0, 4096.0, 8192.0, 12288.0, 16384.0};
+inline constexpr double kDetentValue[kDetents] = {0.0, kFlapTravel / 4, kFlapTravel / 2, kFlapTravel * 3 / 4,
+                                                  kFlapTravel};
 } // namespace flaps
 
 namespace rudder_trim {

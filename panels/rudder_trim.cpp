@@ -80,9 +80,10 @@ constexpr auto kKnob = host::MouseKnobHalf;
 
 mirl::MouseAreaRow RudderTrimAreas[] = {
     WholeGauge(bitmap::RudderTrimBackground, kHelpId),
-    Click("trim knob left", kKnobLeft, host::CursorDown, kKnob, TurnKnob<KnobPicture::Left, Event::RudderTrimLeft>),
-    Click("trim knob right", kKnobRight, host::CursorUp, kKnob, TurnKnob<KnobPicture::Right, Event::RudderTrimRight>),
-    Click("RESET", kReset, host::CursorHand, host::MouseLeftClick, Reset),
+    ChildArea("trim knob left", kKnobLeft, TurnKnob<KnobPicture::Left, Event::RudderTrimLeft>, host::CursorDown, kKnob),
+    ChildArea("trim knob right", kKnobRight, TurnKnob<KnobPicture::Right, Event::RudderTrimRight>, host::CursorUp,
+              kKnob),
+    ChildArea("RESET", kReset, Reset),
     kEndParent,
     kEndList,
 };

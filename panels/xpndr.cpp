@@ -47,11 +47,8 @@ XpndrSetting Mode() {
 }
 
 double CodeDisplay(mirl::ElementRow* e) {
-  if (Mode() == XpndrSetting::Off) {
-    e->flags |= host::ImageHidden;
-    return 0.0;
-  }
-  e->flags &= ~host::ImageHidden;
+  if (Mode() == XpndrSetting::Off) return Hide(e);
+  Show(e);
   if (State.XpndrEntry) {
     char typed[kCodeDigits + 1] = "    ";
     std::copy_n(State.XpndrDigits, std::clamp(State.XpndrDigitCount, 0, kCodeDigits), typed);
@@ -136,16 +133,16 @@ constexpr auto kLeft = host::MouseLeftClick;
 
 template <int I>
 constexpr mirl::MouseAreaRow Key() {
-  return Click(kKeys[I].name, KeyArea(kKeys[I].at), kHand, kLeft, Keypad<I>);
+  return ChildArea(kKeys[I].name, KeyArea(kKeys[I].at), Keypad<I>, kHand, kLeft);
 }
 
 static_assert(std::size(kKeys) == 9, "the table below has one row per key");
 
 mirl::MouseAreaRow XpndrAreas[] = {
     WholeGauge(bitmap::XpndrBackground),
-    Click("mode knob left", kModeKnobLeft, host::CursorDown, kLeft, ModeKnobLeft),
-    Click("mode knob right", kModeKnobRight, host::CursorUp, kLeft, ModeKnobRight),
-    Click("IDENT", kIdentKey, kHand, kLeft, Ident),
+    ChildArea("mode knob left", kModeKnobLeft, ModeKnobLeft, host::CursorDown, kLeft),
+    ChildArea("mode knob right", kModeKnobRight, ModeKnobRight, host::CursorUp, kLeft),
+    ChildArea("IDENT", kIdentKey, Ident, kHand, kLeft),
     Key<0>(),
     Key<1>(),
     Key<2>(),

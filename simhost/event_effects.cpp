@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 
 namespace simhost {
@@ -39,9 +40,9 @@ struct EventEffect {
 
 constexpr double kHectopascalsPerInch = 33.8639;
 constexpr double kSixteenthsPerHectopascal = 16.0;
-constexpr double kBrakeSet = 32767.0;
-constexpr double kBrakeHalf = 16384.0;
-constexpr double kHandleFull = 16383.0;
+constexpr double kBrakeSet = host::units::kFullBrake;
+constexpr double kBrakeHalf = (host::units::kFullBrake + 1) / 2;
+constexpr double kHandleFull = host::units::kLastPosition;
 constexpr double kRudderTrimStepRad = 6.28 / 3600.0; // a tenth of a degree
 constexpr double kRudderTrimLimitRad = 20.0 * 6.28 / 360.0;
 constexpr double kAutobrakeRto = 0.0, kAutobrakeMax = 5.0;
@@ -145,7 +146,7 @@ constexpr EventEffect kEffects[] = {
 
     // Overhead panels. The NAV-LOGO switch sends the logo event and then the navigation lights event:
     // both lights are one circuit on the one variable, which the first event toggles.
-    {.event = Event::LogoLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
+    {.event = Event::NavLightsToggle, .var = Var::NavLogoLights_bool, .effect = Effect::Toggle},
     {.event = Event::CrossFeedClose, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 0.0},
     {.event = Event::CrossFeedOpenFromLeft, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},
     {.event = Event::CrossFeedOpenFromRight, .var = Var::CrossFeedOpen_bool, .effect = Effect::SetFixed, .amount = 1.0},

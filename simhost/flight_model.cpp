@@ -6,33 +6,36 @@
 #include <optional>
 
 #include "host/catalogue.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/aircraft_data.h"
 #include "simhost/control_laws.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 
 namespace simhost {
 namespace {
 
 using host::Var;
-using mirl::units::kFeetPerMetre;
+using host::units::kElevationRawPerMetre;
+using host::units::kFeetPerMetre;
+using host::units::kFullBrake;
+using host::units::kFullTankLevel;
+using host::units::kFullTravel;
+using host::units::kKilogramsPerGallon;
+using host::units::kKnotsPerFootPerSecond;
+using host::units::kLatitudeRawPerDegree;
+using host::units::kLongitudeRawPerDegree;
+using host::units::kMachRawPerMach;
+using host::units::kMaxSpeedRawPerKnot;
+using host::units::kMetresPerSecondPerKnot;
+using host::units::kNauticalMilesPerDegree;
+using host::units::kSecondsPerHour;
+using host::units::kSecondsPerMinute;
+using host::units::kVerticalSpeedRawPerMps;
 
-// Units and the air.
+// The air.
 constexpr double kGravity = 9.80665;
 constexpr double kSeaLevelDensity = 1.225; // kg/m^3
-constexpr double kMpsPerKnot = 0.514444;
-constexpr double kKnotsPerFps = 0.5926355;
-constexpr double kKilogramsPerGallon = 3.04;
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
-constexpr double kVerticalRawPerMps = 256.0;
-constexpr double kGroundElevationRawPerMetre = 256.0;
-constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
-constexpr double kLongitudeRawPerDegree = 281474976710656.0 / 360.0; // 2^48 / 360
-constexpr double kSpeedRawPerKnot = 128.0;
-constexpr double kFullTankLevel = 8388607.0;
-constexpr double kNmPerDegreeLatitude = 60.0;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kSecondsPerMinute = 60.0;
 constexpr double kSeaLevelSoundMps = 340.29;
 constexpr double kSeaLevelKelvin = 288.15;
 constexpr double kTropopauseKelvin = 216.65;
@@ -43,10 +46,8 @@ constexpr double kStratosphereScaleFt = 20806.0;
 constexpr double kKelvinAtZeroCelsius = 273.15;
 
 // Controls and configuration in host units.
-constexpr double kParkingBrakeSet = 32767.0;
-constexpr double kFullBrake = 32767.0;
-constexpr double kFullTravel = 16384.0; // flap and spoiler surfaces
-constexpr double kGearDown = 16383.0;
+constexpr double kParkingBrakeSet = host::units::kFullBrake;
+constexpr double kGearDown = host::units::kLastPosition;
 constexpr double kReverserDeployed = 0.5;
 
 // Speeds of the envelope, as multiples of the stall speed or margins, knots.
@@ -81,12 +82,6 @@ constexpr double kLowestAlphaDeg = -5.0, kHighestAlphaDeg = 20.0;
 constexpr double kSlowestFlyingMps = 20.0; // below this speed the equations keep this one
 constexpr double kPathLimitRad = 1.2;
 
-// A variable as a finite number: whatever a scenario or a module wrote, the model never runs on NaN.
-double Read(const Host& h, Var var) {
-  const double v = h.Get(var);
-  return std::isfinite(v) ? v : 0.0;
-}
-
 double Toward(double value, double target, double max_step) {
   if (value < target) return std::min(target, value + max_step);
   return std::max(target, value - max_step);
@@ -111,22 +106,22 @@ double SoundMps(double altitude_ft) { return kSeaLevelSoundMps * std::sqrt(AirKe
 // Fuel on board, every tank: the three whose quantity the host keeps and the two outer ones it
 // keeps as a fill level.
 double FuelKg(const Host& h) {
-  double gallons = std::max(0.0, Read(h, Var::LeftTankQuantity_gal)) +
-                   std::max(0.0, Read(h, Var::RightTankQuantity_gal)) +
-                   std::max(0.0, Read(h, Var::CentreTankQuantity_gal));
+  double gallons = std::max(0.0, ReadFinite(h, Var::LeftTankQuantity_gal)) +
+                   std::max(0.0, ReadFinite(h, Var::RightTankQuantity_gal)) +
+                   std::max(0.0, ReadFinite(h, Var::CentreTankQuantity_gal));
   const Var outer[][2] = {{Var::LeftOuterTankLevel_raw, Var::LeftOuterTankCapacity_gal},
                           {Var::RightOuterTankLevel_raw, Var::RightOuterTankCapacity_gal}};
   for (const auto& [level, capacity] : outer)
-    gallons += std::clamp(Read(h, level) / kFullTankLevel, 0.0, 1.0) * std::max(0.0, Read(h, capacity));
+    gallons += std::clamp(ReadFinite(h, level) / kFullTankLevel, 0.0, 1.0) * std::max(0.0, ReadFinite(h, capacity));
   return gallons * kKilogramsPerGallon;
 }
 
 // The speed below which the wing, at its greatest lift coefficient, no longer carries the weight.
 double OneGStallKt(const AircraftData& a, double weight_n, double max_lift) {
-  return std::sqrt(2.0 * weight_n / (kSeaLevelDensity * a.wing_area_m2 * max_lift)) / kMpsPerKnot;
+  return std::sqrt(2.0 * weight_n / (kSeaLevelDensity * a.wing_area_m2 * max_lift)) / kMetresPerSecondPerKnot;
 }
 
-double FlapShare(const Host& h) { return std::clamp(Read(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0); }
+double FlapShare(const Host& h) { return std::clamp(ReadFinite(h, Var::FlapSurface_pos16k) / kFullTravel, 0.0, 1.0); }
 
 double MassKg(const Host& h, const AircraftData& a) { return a.operating_empty_mass_kg + a.payload_kg + FuelKg(h); }
 
@@ -157,8 +152,8 @@ double EngineThrust(const Host& h, const AircraftData& a, double density_ratio, 
                                  {Var::Engine2N1_pct, Var::Engine2Reverser_ratio}};
   double thrust = 0.0;
   for (const auto& [n1, reverser] : kEngines) {
-    const double forward = a.ThrustN(Read(h, n1), density_ratio, mach);
-    thrust += Read(h, reverser) > kReverserDeployed ? -a.reverse_thrust_share * forward : forward;
+    const double forward = a.ThrustN(ReadFinite(h, n1), density_ratio, mach);
+    thrust += ReadFinite(h, reverser) > kReverserDeployed ? -a.reverse_thrust_share * forward : forward;
   }
   return thrust;
 }
@@ -175,21 +170,22 @@ struct Motion {
 
 Motion ReadMotion(const Host& h) {
   Motion m;
-  m.on_ground = Read(h, Var::OnGround_bool) != 0.0;
-  m.ias_kt = std::max(0.0, Read(h, Var::IndicatedAirspeed_kt));
-  m.altitude_ft = Read(h, Var::IndicatedAltitude_ft);
-  m.vs_fpm = Read(h, Var::VerticalSpeed_raw) / kVerticalRawPerMps * kFpmPerMps;
-  m.heading_deg = Wrap360(Read(h, Var::MagneticHeading_deg));
-  m.bank_deg = std::clamp(Read(h, Var::Bank_deg), -90.0, 90.0);
-  m.pitch_deg = Read(h, Var::Pitch_deg);
-  m.ground_ft = Read(h, Var::GroundElevation_raw) / kGroundElevationRawPerMetre * kFeetPerMetre;
+  m.on_ground = ReadFinite(h, Var::OnGround_bool) != 0.0;
+  m.ias_kt = std::max(0.0, ReadFinite(h, Var::IndicatedAirspeed_kt));
+  m.altitude_ft = ReadFinite(h, Var::IndicatedAltitude_ft);
+  m.vs_fpm = ReadFinite(h, Var::VerticalSpeed_raw) / kVerticalSpeedRawPerMps * kFpmPerMps;
+  m.heading_deg = Wrap360(ReadFinite(h, Var::MagneticHeading_deg));
+  m.bank_deg = std::clamp(ReadFinite(h, Var::Bank_deg), -90.0, 90.0);
+  m.pitch_deg = ReadFinite(h, Var::Pitch_deg);
+  m.ground_ft = ReadFinite(h, Var::GroundElevation_raw) / kElevationRawPerMetre * kFeetPerMetre;
   m.radio_ft = std::max(0.0, m.altitude_ft - m.ground_ft);
   return m;
 }
 
 double SpoilerShare(const Host& h) {
-  return std::clamp((Read(h, Var::LeftSpoiler_pos16k) + Read(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0,
-                    1.0);
+  return std::clamp(
+      (ReadFinite(h, Var::LeftSpoiler_pos16k) + ReadFinite(h, Var::RightSpoiler_pos16k)) / (2.0 * kFullTravel), 0.0,
+      1.0);
 }
 
 // The air, the configuration and the engines, as the forces of this step see them.
@@ -197,16 +193,19 @@ Air AirFor(const Host& h, const AircraftData& a, const Motion& m) {
   const double ias = m.ias_kt;
   Air air{};
   air.density_ratio = DensityRatio(m.altitude_ft);
-  air.tas_mps = m.on_ground ? ias * kMpsPerKnot : ias * kMpsPerKnot / std::sqrt(air.density_ratio);
+  air.tas_mps =
+      m.on_ground ? ias * kMetresPerSecondPerKnot : ias * kMetresPerSecondPerKnot / std::sqrt(air.density_ratio);
   air.mach = air.tas_mps / SoundMps(m.altitude_ft);
-  air.dynamic_area = 0.5 * kSeaLevelDensity * (ias * kMpsPerKnot) * (ias * kMpsPerKnot) * a.wing_area_m2;
+  air.dynamic_area =
+      0.5 * kSeaLevelDensity * (ias * kMetresPerSecondPerKnot) * (ias * kMetresPerSecondPerKnot) * a.wing_area_m2;
   air.mass_kg = MassKg(h, a);
   air.weight_n = air.mass_kg * kGravity;
   const double flaps = FlapShare(h);
-  const double gear = std::clamp((Read(h, Var::NoseGearPosition_pos16k) + Read(h, Var::LeftGearPosition_pos16k) +
-                                  Read(h, Var::RightGearPosition_pos16k)) /
-                                     (3.0 * kGearDown),
-                                 0.0, 1.0);
+  const double gear =
+      std::clamp((ReadFinite(h, Var::NoseGearPosition_pos16k) + ReadFinite(h, Var::LeftGearPosition_pos16k) +
+                  ReadFinite(h, Var::RightGearPosition_pos16k)) /
+                     (3.0 * kGearDown),
+                 0.0, 1.0);
   air.max_lift = a.max_lift.At(flaps);
   air.zero_alpha_lift = a.zero_alpha_lift.At(flaps);
   air.zero_lift_drag = a.zero_lift_drag.At(flaps) + a.gear_drag * gear + a.spoiler_drag * SpoilerShare(h);
@@ -220,10 +219,11 @@ Air AirFor(const Host& h, const AircraftData& a, const Motion& m) {
 // wing lifts the weight; a localiser roll-out steers down the runway's centre line.
 void Roll(Host& h, const AircraftData& a, const Air& air, bool autopilot, double dt, Motion& m) {
   FlightMemory& memory = h.Flight();
-  const bool parking = Read(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
+  const bool parking = ReadFinite(h, Var::ParkingBrake_raw) >= kParkingBrakeSet;
   const double brakes =
       parking ? 1.0
-              : std::clamp(std::max(Read(h, Var::LeftBrake_raw), Read(h, Var::RightBrake_raw)) / kFullBrake, 0.0, 1.0);
+              : std::clamp(std::max(ReadFinite(h, Var::LeftBrake_raw), ReadFinite(h, Var::RightBrake_raw)) / kFullBrake,
+                           0.0, 1.0);
   const double rotate_kt = a.rotation_speed_factor * air.stall_kt;
   const bool rotating = m.ias_kt >= rotate_kt && air.thrust_n > 0.0 && brakes == 0.0;
   m.pitch_deg = Toward(m.pitch_deg, rotating ? a.rotation_pitch_deg : 0.0, kPitchRateDegPerS * dt);
@@ -233,22 +233,22 @@ void Roll(Host& h, const AircraftData& a, const Air& air, bool autopilot, double
   m.drag_n = Drag(a, air, lift_coefficient);
   const double pressed = std::max(0.0, air.weight_n - lift);
   const double friction = (a.rolling_friction + a.brake_friction * brakes) * pressed;
-  double speed = m.ias_kt * kMpsPerKnot;
+  double speed = m.ias_kt * kMetresPerSecondPerKnot;
   if (speed > 0.0 || std::fabs(air.thrust_n) > friction) {
     const double push = air.thrust_n - m.drag_n;
     speed = std::max(0.0, speed + (push - (speed > 0.0 ? friction : std::copysign(friction, push))) / air.mass_kg * dt);
   }
-  m.ias_kt = speed / kMpsPerKnot;
+  m.ias_kt = speed / kMetresPerSecondPerKnot;
   m.vs_fpm = 0.0;
   m.altitude_ft = m.ground_ft;
   if (m.pitch_deg > 0.0 && lift >= air.weight_n) {
     m.on_ground = false;
     memory.takeoff_guidance = !autopilot;
   }
-  if (autopilot && Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0 &&
-      m.ias_kt > 1.0) {
-    const double course = Read(h, Var::Nav1Course_deg) +
-                          std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
+  if (autopilot && ReadFinite(h, Var::AutopilotLocaliserHold_bool) != 0.0 &&
+      ReadFinite(h, Var::LocaliserValid_bool) != 0.0 && m.ias_kt > 1.0) {
+    const double course = ReadFinite(h, Var::Nav1Course_deg) +
+                          std::clamp(ReadFinite(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
     m.heading_deg = Wrap360(m.heading_deg + std::clamp(Wrap180(course - m.heading_deg), -kGroundSteeringDegPerS * dt,
                                                        kGroundSteeringDegPerS * dt));
   }
@@ -264,12 +264,12 @@ double PathForFpm(double fpm, double tas_mps) { return std::asin(std::clamp(fpm 
 // The speed the autothrottle's holds ask for: the airspeed hold's target, the Mach hold's Mach
 // number at this altitude, else the speed the aircraft has.
 double HeldSpeedKt(const Host& h, double ias_kt) {
-  if (Read(h, Var::AutopilotMachHold_bool) != 0.0) {
-    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
-    return mach > 0.0 ? ias_kt * Read(h, Var::AutopilotMachTarget_mach) / mach : ias_kt;
+  if (ReadFinite(h, Var::AutopilotMachHold_bool) != 0.0) {
+    const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
+    return mach > 0.0 ? ias_kt * ReadFinite(h, Var::AutopilotMachTarget_mach) / mach : ias_kt;
   }
-  const double target = Read(h, Var::AutopilotAirspeedTarget_kt);
-  return Read(h, Var::AutopilotAirspeedHold_bool) != 0.0 && target > 0.0 ? target : ias_kt;
+  const double target = ReadFinite(h, Var::AutopilotAirspeedTarget_kt);
+  return ReadFinite(h, Var::AutopilotAirspeedHold_bool) != 0.0 && target > 0.0 ? target : ias_kt;
 }
 
 // A level change flies the held speed, but never past the maximum operating speed.
@@ -280,7 +280,7 @@ double LevelChangeSpeedKt(const Host& h, double ias_kt) { return std::min(HeldSp
 // eases onto the target and holds it with the thrust on the speed.
 double LevelChangePath(Host& h, const AircraftData& a, const Air& air, double tas, const Motion& m) {
   FlightMemory& memory = h.Flight();
-  const double to_go_ft = Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft;
+  const double to_go_ft = ReadFinite(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft;
   const double easing_fpm = to_go_ft * kCaptureFpmPerFt;
   if (std::fabs(easing_fpm) <= std::max(std::fabs(m.vs_fpm), kAltitudeSnapFpm)) memory.altitude_captured = true;
   if (memory.altitude_captured) return PathForFpm(std::clamp(easing_fpm, -kDefaultClimbFpm, kDefaultClimbFpm), tas);
@@ -300,28 +300,28 @@ VerticalMode VerticalModePath(Host& h, const AircraftData& a, const Air& air, bo
                               const Motion& m) {
   FlightMemory& memory = h.Flight();
   VerticalMode mode{.path_rad = m.path_rad};
-  const double tas_kt = air.tas_mps / kMpsPerKnot;
+  const double tas_kt = air.tas_mps / kMetresPerSecondPerKnot;
   // The glide slope is captured from below, once the aircraft reaches it; then followed down.
-  const bool glide_received =
-      autopilot && Read(h, Var::AutopilotGlideslopeHold_bool) != 0.0 && Read(h, Var::GlideslopeValid_bool) != 0.0;
+  const bool glide_received = autopilot && ReadFinite(h, Var::AutopilotGlideslopeHold_bool) != 0.0 &&
+                              ReadFinite(h, Var::GlideslopeValid_bool) != 0.0;
   // Over the runway the flare goes on by the radio altitude, whatever the receiver hears.
   if (!glide_received && !(memory.glide_captured && m.radio_ft < kFlareHeightFt))
     memory.glide_captured = false;
-  else if (Read(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
+  else if (ReadFinite(h, Var::GlideslopeDeviation_raw) >= -kGlideCaptureFullScale)
     memory.glide_captured = true;
   mode.glide = memory.glide_captured;
   // A level change lasts while the autopilot flies without the altitude hold, off the glide slope.
-  if (!autopilot || mode.glide || Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) memory.level_change = false;
+  if (!autopilot || mode.glide || ReadFinite(h, Var::AutopilotAltitudeHold_bool) != 0.0) memory.level_change = false;
   if (mode.glide) {
-    double fpm = -tas_kt * kMpsPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
-                 kGlideFpmPerFullScale * std::clamp(Read(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
+    double fpm = -tas_kt * kMetresPerSecondPerKnot * kFpmPerMps * std::tan(Radians(kGlidePathDeg)) -
+                 kGlideFpmPerFullScale * std::clamp(ReadFinite(h, Var::GlideslopeDeviation_raw), -1.0, 1.0);
     if (m.radio_ft < kFlareHeightFt) fpm = std::max(fpm, -(kFlareTouchdownFpm + kFlareFpmPerFt * m.radio_ft));
     mode.path_rad = PathForFpm(fpm, tas);
-  } else if (autopilot && Read(h, Var::AutopilotAltitudeHold_bool) != 0.0) {
-    const double set = std::fabs(Read(h, Var::AutopilotVerticalSpeedTarget_fpm));
+  } else if (autopilot && ReadFinite(h, Var::AutopilotAltitudeHold_bool) != 0.0) {
+    const double set = std::fabs(ReadFinite(h, Var::AutopilotVerticalSpeedTarget_fpm));
     const double limit = set > 0.0 ? set : kDefaultClimbFpm;
     const double fpm =
-        std::clamp((Read(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft) * kCaptureFpmPerFt, -limit, limit);
+        std::clamp((ReadFinite(h, Var::AutopilotAltitudeTarget_ft) - m.altitude_ft) * kCaptureFpmPerFt, -limit, limit);
     mode.path_rad = PathForFpm(fpm, tas);
   } else if (autopilot && memory.level_change) {
     mode.path_rad = LevelChangePath(h, a, air, tas, m);
@@ -334,8 +334,8 @@ VerticalMode VerticalModePath(Host& h, const AircraftData& a, const Air& air, bo
 // The envelope: no climb the speed cannot pay for, no dive past the speed wanted.
 double EnvelopePath(const Host& h, const AircraftData& a, const Air& air, const VerticalMode& mode, const Motion& m) {
   double wanted = mode.path_rad;
-  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
-  const double speed_target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  const bool airspeed_hold = ReadFinite(h, Var::AutopilotAirspeedHold_bool) != 0.0;
+  const double speed_target = ReadFinite(h, Var::AutopilotAirspeedTarget_kt);
   const double vmo_kt = MaxOperatingKt(h);
   const double ceiling_kt =
       airspeed_hold && speed_target > 0.0 ? std::min(vmo_kt, speed_target + kAboveTargetKt) : vmo_kt;
@@ -368,7 +368,7 @@ double Climb(Host& h, const AircraftData& a, const Air& air, double wanted, doub
   m.path_rad = std::clamp(m.path_rad, -kPathLimitRad, kPathLimitRad);
   const double along = (air.thrust_n - m.drag_n) / air.mass_kg - kGravity * std::sin(m.path_rad);
   const double new_tas = std::max(0.0, air.tas_mps + along * dt);
-  m.ias_kt = new_tas * std::sqrt(air.density_ratio) / kMpsPerKnot;
+  m.ias_kt = new_tas * std::sqrt(air.density_ratio) / kMetresPerSecondPerKnot;
   m.vs_fpm = new_tas * std::sin(m.path_rad) * kFpmPerMps;
   m.altitude_ft += m.vs_fpm * dt / kSecondsPerMinute;
   h.Set(Var::ElevatorDeflection_raw, pitch_law.elevator);
@@ -385,9 +385,9 @@ void Pitch(const AircraftData& a, const Air& air, double lift_coefficient, doubl
 // Captured: the altitude hold, or a level change come to its target, holds the target exactly,
 // unless the envelope overrode it.
 void CaptureAltitude(const Host& h, bool autopilot, const VerticalMode& mode, bool mode_flown, Motion& m) {
-  const double target_ft = Read(h, Var::AutopilotAltitudeTarget_ft);
-  const bool holding =
-      Read(h, Var::AutopilotAltitudeHold_bool) != 0.0 || (h.Flight().level_change && h.Flight().altitude_captured);
+  const double target_ft = ReadFinite(h, Var::AutopilotAltitudeTarget_ft);
+  const bool holding = ReadFinite(h, Var::AutopilotAltitudeHold_bool) != 0.0 ||
+                       (h.Flight().level_change && h.Flight().altitude_captured);
   if (autopilot && !mode.glide && mode_flown && holding && std::fabs(target_ft - m.altitude_ft) < kAltitudeSnapFt &&
       std::fabs(m.vs_fpm) < kAltitudeSnapFpm) {
     m.altitude_ft = target_ft;
@@ -409,12 +409,13 @@ void TouchDown(Host& h, Motion& m) {
 // and deviation, or the GPS's desired track.
 std::optional<double> LateralModeHeading(const Host& h, bool autopilot) {
   if (!autopilot) return std::nullopt;
-  if (Read(h, Var::AutopilotLocaliserHold_bool) != 0.0 && Read(h, Var::LocaliserValid_bool) != 0.0)
-    return Read(h, Var::Nav1Course_deg) +
-           std::clamp(Read(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
-  if (Read(h, Var::AutopilotNavHold_bool) != 0.0 && Read(h, Var::GpsDrivesNav_bool) != 0.0 && !h.Gps().Plan().empty())
-    return Degrees(Read(h, Var::GpsDesiredTrack_rad)) - Read(h, Var::MagneticVariation_deg);
-  if (Read(h, Var::AutopilotHeadingHold_bool) != 0.0) return Read(h, Var::AutopilotHeadingTarget_deg);
+  if (ReadFinite(h, Var::AutopilotLocaliserHold_bool) != 0.0 && ReadFinite(h, Var::LocaliserValid_bool) != 0.0)
+    return ReadFinite(h, Var::Nav1Course_deg) +
+           std::clamp(ReadFinite(h, Var::LocaliserDeviation_raw), -1.0, 1.0) * kLocaliserInterceptDeg;
+  if (ReadFinite(h, Var::AutopilotNavHold_bool) != 0.0 && ReadFinite(h, Var::GpsDrivesNav_bool) != 0.0 &&
+      !h.Gps().Plan().empty())
+    return Degrees(ReadFinite(h, Var::GpsDesiredTrack_rad)) - ReadFinite(h, Var::MagneticVariation_deg);
+  if (ReadFinite(h, Var::AutopilotHeadingHold_bool) != 0.0) return ReadFinite(h, Var::AutopilotHeadingTarget_deg);
   return std::nullopt;
 }
 
@@ -433,7 +434,7 @@ void Turn(Host& h, bool autopilot, double tas, double dt, Motion& m) {
   } else if (autopilot) {
     wanted_bank = 0.0;
   } else {
-    m.heading_deg = Wrap360(m.heading_deg + Degrees(Read(h, Var::RudderTrim_rad)) * kTrimYawDegPerSPerDeg * dt);
+    m.heading_deg = Wrap360(m.heading_deg + Degrees(ReadFinite(h, Var::RudderTrim_rad)) * kTrimYawDegPerSPerDeg * dt);
   }
   const RollCommand roll_law = RollLaw(wanted_bank, m.bank_deg);
   m.bank_deg += roll_law.rate_deg_per_s * dt;
@@ -458,39 +459,39 @@ void Fly(Host& h, const AircraftData& a, const Air& air, bool autopilot, double 
 // Over the ground, with the wind; and every variable that follows from the motion.
 void WriteMotion(Host& h, const Motion& m, double dt) {
   const double tas_kt = m.on_ground ? m.ias_kt : m.ias_kt / std::sqrt(DensityRatio(m.altitude_ft));
-  const double variation = Read(h, Var::MagneticVariation_deg);
+  const double variation = ReadFinite(h, Var::MagneticVariation_deg);
   const double true_heading = Wrap360(m.heading_deg + variation);
-  const double wind = Read(h, Var::WindSpeed_kt), wind_from = Read(h, Var::WindDirection_deg);
+  const double wind = ReadFinite(h, Var::WindSpeed_kt), wind_from = ReadFinite(h, Var::WindDirection_deg);
   const double relative_wind = Radians(wind_from - true_heading);
   const double headwind = m.on_ground ? 0.0 : wind * std::cos(relative_wind);
   const double crosswind = m.on_ground ? 0.0 : wind * std::sin(relative_wind); // from the right: positive
   const double ground_speed = std::max(0.0, tas_kt * std::cos(m.path_rad) - headwind);
 
-  double latitude = Read(h, Var::Latitude_raw) / kLatitudeRawPerDegree;
-  double longitude = Read(h, Var::Longitude_raw) / kLongitudeRawPerDegree;
+  double latitude = ReadFinite(h, Var::Latitude_raw) / kLatitudeRawPerDegree;
+  double longitude = ReadFinite(h, Var::Longitude_raw) / kLongitudeRawPerDegree;
   const double travelled = ground_speed * dt / kSecondsPerHour;
-  latitude += travelled * std::cos(Radians(true_heading)) / kNmPerDegreeLatitude;
+  latitude += travelled * std::cos(Radians(true_heading)) / kNauticalMilesPerDegree;
   const double cos_lat = std::max(std::cos(Radians(latitude)), 1e-6);
-  longitude += travelled * std::sin(Radians(true_heading)) / (kNmPerDegreeLatitude * cos_lat);
+  longitude += travelled * std::sin(Radians(true_heading)) / (kNauticalMilesPerDegree * cos_lat);
   latitude = std::clamp(latitude, -89.9, 89.9);
   longitude = Wrap180(longitude);
 
   const double altitude = m.altitude_ft;
   h.Set(Var::OnGround_bool, m.on_ground ? 1.0 : 0.0);
   h.Set(Var::IndicatedAirspeed_kt, m.ias_kt);
-  h.Set(Var::MachNumber_raw, tas_kt * kMpsPerKnot / SoundMps(altitude) * kMachRawPerMach);
+  h.Set(Var::MachNumber_raw, tas_kt * kMetresPerSecondPerKnot / SoundMps(altitude) * kMachRawPerMach);
   h.Set(Var::IndicatedAltitude_ft, altitude);
   h.Set(Var::Altitude_m, altitude / kFeetPerMetre);
   h.Set(Var::RadioAltitude_m, std::max(0.0, (altitude - m.ground_ft) / kFeetPerMetre));
-  h.Set(Var::VerticalSpeed_raw, m.vs_fpm / kFpmPerMps * kVerticalRawPerMps);
+  h.Set(Var::VerticalSpeed_raw, m.vs_fpm / kFpmPerMps * kVerticalSpeedRawPerMps);
   h.Set(Var::MagneticHeading_deg, m.heading_deg);
   h.Set(Var::TrueHeading_deg, true_heading);
   h.Set(Var::Bank_deg, m.bank_deg);
   h.Set(Var::BankAngleWrapped_deg, Wrap360(m.bank_deg));
   h.Set(Var::Pitch_deg, m.pitch_deg);
-  h.Set(Var::GroundSpeed_fps, ground_speed / kKnotsPerFps);
-  h.Set(Var::GroundSpeedMetric_mps, ground_speed * kMpsPerKnot);
-  h.Set(Var::LateralSpeed_fps, -crosswind / kKnotsPerFps);
+  h.Set(Var::GroundSpeed_fps, ground_speed / kKnotsPerFootPerSecond);
+  h.Set(Var::GroundSpeedMetric_mps, ground_speed * kMetresPerSecondPerKnot);
+  h.Set(Var::LateralSpeed_fps, -crosswind / kKnotsPerFootPerSecond);
   h.Set(Var::Latitude_raw, latitude * kLatitudeRawPerDegree);
   h.Set(Var::Longitude_raw, longitude * kLongitudeRawPerDegree);
   h.Set(Var::StaticAirTemperature_degc, AirKelvin(altitude) - kKelvinAtZeroCelsius);
@@ -504,8 +505,8 @@ double StallSpeedKt(const Host& h) {
 }
 
 double MaxOperatingKt(const Host& h) {
-  const double vmo_raw = Read(h, Var::MaxOperatingSpeed_raw);
-  return vmo_raw > 0.0 ? vmo_raw / kSpeedRawPerKnot : kDefaultMaxOperatingKt;
+  const double vmo_raw = ReadFinite(h, Var::MaxOperatingSpeed_raw);
+  return vmo_raw > 0.0 ? vmo_raw / kMaxSpeedRawPerKnot : kDefaultMaxOperatingKt;
 }
 
 double DensityRatio(double altitude_ft) {
@@ -518,7 +519,7 @@ void StepFlightModel(Host& h, double dt) {
   if (!std::isfinite(dt) || dt <= 0.0) return;
   const AircraftData& a = h.FlownAircraft();
   FlightMemory& memory = h.Flight();
-  const bool autopilot = Read(h, Var::AutopilotEngaged_bool) != 0.0;
+  const bool autopilot = ReadFinite(h, Var::AutopilotEngaged_bool) != 0.0;
   if (autopilot) memory.takeoff_guidance = false;
 
   memory.thrust = ThrustMode::Speed;
@@ -530,7 +531,7 @@ void StepFlightModel(Host& h, double dt) {
     Roll(h, a, air, autopilot, dt, m);
   else
     Fly(h, a, air, autopilot, dt, m);
-  h.Set(Var::RudderDeflection_raw, YawLaw(Read(h, Var::RudderTrim_rad)));
+  h.Set(Var::RudderDeflection_raw, YawLaw(ReadFinite(h, Var::RudderTrim_rad)));
 
   memory.acceleration_kt_per_s = (m.ias_kt - ias_before) / dt;
   memory.thrust_n = air.thrust_n;

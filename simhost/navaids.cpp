@@ -7,13 +7,15 @@
 #include <sstream>
 #include <string_view>
 
+#include "host/units.h"
+
 namespace simhost {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kFeetPerNm = 6076.12;
-constexpr double kNmPerDegree = 60.0;
+constexpr double kFeetPerNm = host::units::kFeetPerNauticalMile;
+constexpr double kNmPerDegree = host::units::kNauticalMilesPerDegree;
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kGlideSlopeDeg = 3.0;
 constexpr double kGlidePathOriginFt = 1000.0; // past the threshold, so the path crosses it at about 50 ft

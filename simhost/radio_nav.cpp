@@ -8,8 +8,8 @@
 #include <string>
 
 #include "host/catalogue.h"
-#include "host/position.h"
-#include "module/units.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -19,8 +19,8 @@ namespace {
 using host::Var;
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kNmPerDegree = 60.0;
-constexpr double kFeetPerNm = 6076.12;
+constexpr double kNmPerDegree = host::units::kNauticalMilesPerDegree;
+constexpr double kFeetPerNm = host::units::kFeetPerNauticalMile;
 // Line of sight of a VHF station, nautical miles per square root of a foot of height, and the
 // height of its antenna over the ground.
 constexpr double kHorizonNmPerRootFt = 1.23;
@@ -167,13 +167,10 @@ void RadioNavigation::Tune(Receiver& r, int32_t frequency, bool adf, const Aircr
 }
 
 void RadioNavigation::Step(Host& h) {
-  const auto real = [&](Var v) {
-    const double x = h.Get(v);
-    return std::isfinite(x) ? x : 0.0;
-  };
-  const AircraftFix a{.latitude_deg = real(Var::Latitude_raw) / host::kLatitudeRawPerDegree,
-                      .longitude_deg = real(Var::Longitude_raw) / host::kLongitudeRawPerDegree,
-                      .altitude_ft = real(Var::Altitude_m) * mirl::units::kFeetPerMetre,
+  const auto real = [&](Var v) { return ReadFinite(h, v); };
+  const AircraftFix a{.latitude_deg = real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree,
+                      .longitude_deg = real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree,
+                      .altitude_ft = real(Var::Altitude_m) * host::units::kFeetPerMetre,
                       .true_heading_deg = real(Var::TrueHeading_deg),
                       .magnetic_variation_deg = real(Var::MagneticVariation_deg)};
   const double now = real(Var::SimulationTime_s);

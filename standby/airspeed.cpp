@@ -3,6 +3,7 @@
 //
 // Host variables read: IndicatedAirspeed_kt, MaxOperatingSpeed_raw.
 // Events sent, sounds played, state written: none.
+#include "host/units.h"
 #include "standby/gauges.h"
 
 #include "module/bitmaps.h"
@@ -17,7 +18,7 @@ namespace {
 using host::Var;
 
 constexpr int32_t kHelpId = 43778;
-constexpr double kMaxSpeedScale = 128.0; // MaxOperatingSpeed_raw is knots x 128
+constexpr double kMaxSpeedScale = host::units::kMaxSpeedRawPerKnot;
 
 double Dial(double knots) { return Limit(knots, kAirspeedLowest_kt, kAirspeedHighest_kt); }
 

@@ -43,7 +43,7 @@ int32_t ChronoButton(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow ChronoAreas[] = {
     WholeGauge(bitmap::ChronoBackground, kNoHelp),
-    ClickArea("CHRONO", kChronoButtonArea, host::CursorHand, ChronoButton),
+    ChildArea("CHRONO", kChronoButtonArea, ChronoButton),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };

@@ -103,10 +103,10 @@ int32_t KnobRight(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow ClockAreas[] = {
     WholeGauge(bitmap::ClockBackground, kHelpId),
-    ClickArea("stopwatch button", kStopwatchArea, host::CursorHand, StopwatchButton),
-    ClickArea("mode switch", kSwitchArea, host::CursorHand, ModeButton),
-    ClickArea("setting knob left", kClockKnobLeftArea, host::CursorDown, KnobLeft),
-    ClickArea("setting knob right", kClockKnobRightArea, host::CursorUp, KnobRight),
+    ChildArea("stopwatch button", kStopwatchArea, StopwatchButton),
+    ChildArea("mode switch", kSwitchArea, ModeButton),
+    ChildArea("setting knob left", kClockKnobLeftArea, KnobLeft, host::CursorDown),
+    ChildArea("setting knob right", kClockKnobRightArea, KnobRight, host::CursorUp),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };

@@ -113,8 +113,8 @@ int32_t ToggleRight(mirl::MouseAreaRow*, uint32_t) {
 
 mirl::MouseAreaRow DdrmiAreas[] = {
     WholeGauge(bitmap::DdrmiBackground, kHelpId),
-    ClickArea("left selector", kLeftSelectorArea, host::CursorHand, ToggleLeft),
-    ClickArea("right selector", kRightSelectorArea, host::CursorHand, ToggleRight),
+    ChildArea("left selector", kLeftSelectorArea, ToggleLeft),
+    ChildArea("right selector", kRightSelectorArea, ToggleRight),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "module/bitmaps.h"
+#include "module/gauge_support.h"
 #include "module/gauge_table.h"
 #include "standby/standby_geometry.h"
 
@@ -25,33 +26,6 @@ inline double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 // Elements stand on their pivot; the dial's is on whole pixels.
 constexpr int32_t DialX() { return static_cast<int32_t>(kDialCentre.x); }
 constexpr int32_t DialY() { return static_cast<int32_t>(kDialCentre.y); }
-
-// The parent area over the whole face, carrying the face's help id.
-constexpr mirl::MouseAreaRow WholeGauge(int32_t background, int32_t help_id) {
-  const bitmap::Size face = bitmap::SizeOf(background);
-  return {.name = "whole gauge",
-          .kind = mirl::MouseAreaKind::Parent,
-          .x = 0,
-          .y = 0,
-          .w = face.width,
-          .h = face.height,
-          .cursor = host::CursorNone,
-          .help_id = help_id};
-}
-
-// A left-click child area over `box`.
-constexpr mirl::MouseAreaRow ClickArea(const char* name, const Rect& box, int32_t cursor, mirl::MouseHandler handler,
-                                       uint32_t flags = host::MouseLeftClick) {
-  return {.name = name,
-          .kind = mirl::MouseAreaKind::Child,
-          .x = box.x,
-          .y = box.y,
-          .w = box.w,
-          .h = box.h,
-          .cursor = cursor,
-          .mouse_flags = flags,
-          .handler = handler};
-}
 
 // A window of seven-segment digits.
 constexpr mirl::StringGeometry Digits(const Rect& box, int32_t characters, uint32_t colour = kDigitColour,

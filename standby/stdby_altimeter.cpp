@@ -10,6 +10,7 @@
 // all four read once, when the power-up display ends.
 #include <cmath>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
@@ -18,7 +19,6 @@
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
-#include "module/units.h"
 #include "standby/gauges.h"
 #include "standby/standby_geometry.h"
 #include "standby/standby_support.h"
@@ -47,12 +47,12 @@ struct SettingStep {
 constexpr SettingStep kHectopascalStep{.step = 1.0, .offset_ft = 29.5, .lowest = 948.0, .highest = 1084.0};
 constexpr SettingStep kInchStep{.step = 0.01, .offset_ft = 9.22, .lowest = 28.0, .highest = 32.0};
 
-double StandbyAltitudeFt() { return Real(Var::Altitude_m) * units::kFeetPerMetre + State.StdbyAltiSettingDelta; }
+double StandbyAltitudeFt() { return Real(Var::Altitude_m) * host::units::kFeetPerMetre + State.StdbyAltiSettingDelta; }
 
 void AlignWithMainAltimeter() {
   State.StdbyAltiSettingHpa = Real(Var::AltimeterSetting_hpa);
   State.StdbyAltiSettingHg = Real(Var::AltimeterSetting_inhg);
-  State.StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * units::kFeetPerMetre;
+  State.StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * host::units::kFeetPerMetre;
 }
 
 void StoreSetting() {
@@ -182,10 +182,10 @@ constexpr uint32_t kHeldKnob = host::MouseKnobHalf;
 
 mirl::MouseAreaRow StdbyAltimeterAreas[] = {
     WholeGauge(bitmap::StdbyAltimeterBackground, kHelpId),
-    ClickArea("setting down", kSettingDownArea, host::CursorDown, SettingDown, kHeldKnob),
-    ClickArea("setting up", kSettingUpArea, host::CursorUp, SettingUp, kHeldKnob),
-    ClickArea("unit switch", kSwitchArea, host::CursorHand, ChangeUnit),
-    ClickArea("align", kAlignArea, host::CursorHand, Align),
+    ChildArea("setting down", kSettingDownArea, SettingDown, host::CursorDown, kHeldKnob),
+    ChildArea("setting up", kSettingUpArea, SettingUp, host::CursorUp, kHeldKnob),
+    ChildArea("unit switch", kSwitchArea, ChangeUnit),
+    ChildArea("align", kAlignArea, Align),
     {.kind = mirl::MouseAreaKind::EndParent},
     {.kind = mirl::MouseAreaKind::EndList},
 };

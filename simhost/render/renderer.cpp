@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "simhost/finite.h"
 #include "simhost/render/fonts.h"
 #include "simhost/render/layout.h"
 
@@ -24,7 +25,6 @@ constexpr int kBoldWeight = 600;
 constexpr double kPlaceholderSide = 12.0;
 constexpr double kDuskLevel = 0.6, kNightLevel = 0.25;
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 double Limited(double v) { return std::clamp(Finite(v), -kMaxOffsetPx, kMaxOffsetPx); }
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 

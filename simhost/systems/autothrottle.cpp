@@ -7,6 +7,8 @@
 
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -24,22 +26,17 @@ constexpr double kClimbDetent = 0.85;
 constexpr double kLeverPerKnotPerS = 0.02;  // lever rate per knot below the target
 constexpr double kLeverPerKnotPerS2 = 0.15; // lever rate against each knot per second of acceleration
 constexpr double kLeverRate = 0.15;         // per second, at most
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
-
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
+using host::units::kMachRawPerMach;
 
 void FlySpeed(Host& h, double dt) {
-  const bool airspeed_hold = Read(h, Var::AutopilotAirspeedHold_bool) != 0.0;
-  const bool mach_hold = Read(h, Var::AutopilotMachHold_bool) != 0.0;
-  if ((!airspeed_hold && !mach_hold) || Read(h, Var::OnGround_bool) != 0.0) return;
-  const double ias = Read(h, Var::IndicatedAirspeed_kt);
-  double target = Read(h, Var::AutopilotAirspeedTarget_kt);
+  const bool airspeed_hold = ReadFinite(h, Var::AutopilotAirspeedHold_bool) != 0.0;
+  const bool mach_hold = ReadFinite(h, Var::AutopilotMachHold_bool) != 0.0;
+  if ((!airspeed_hold && !mach_hold) || ReadFinite(h, Var::OnGround_bool) != 0.0) return;
+  const double ias = ReadFinite(h, Var::IndicatedAirspeed_kt);
+  double target = ReadFinite(h, Var::AutopilotAirspeedTarget_kt);
   if (mach_hold) {
-    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
-    target = mach > 0.0 ? ias * Read(h, Var::AutopilotMachTarget_mach) / mach : ias;
+    const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
+    target = mach > 0.0 ? ias * ReadFinite(h, Var::AutopilotMachTarget_mach) / mach : ias;
   }
   // Never past the maximum operating speed, whatever the target.
   target = std::min(target, MaxOperatingKt(h));
@@ -47,7 +44,7 @@ void FlySpeed(Host& h, double dt) {
       std::clamp(kLeverPerKnotPerS * (target - ias) - kLeverPerKnotPerS2 * h.Flight().acceleration_kt_per_s,
                  -kLeverRate, kLeverRate);
   for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
-    h.Set(v, std::clamp(Read(h, v) + rate * dt, 0.0, kClimbDetent));
+    h.Set(v, std::clamp(ReadFinite(h, v) + rate * dt, 0.0, kClimbDetent));
 }
 
 } // namespace
@@ -56,12 +53,12 @@ void FlySpeed(Host& h, double dt) {
 // flies the speed.
 void HoldThrust(Host& h, double lever, double dt) {
   for (Var v : {Var::Engine1ThrottleLever_ratio, Var::Engine2ThrottleLever_ratio})
-    h.Set(v, std::clamp(Read(h, v) + std::clamp(lever - Read(h, v), -kLeverRate * dt, kLeverRate * dt), 0.0,
+    h.Set(v, std::clamp(ReadFinite(h, v) + std::clamp(lever - ReadFinite(h, v), -kLeverRate * dt, kLeverRate * dt), 0.0,
                         kClimbDetent));
 }
 
 void StepAutothrottle(Host& h, double dt_s) {
-  if (Read(h, Var::AutothrustArmed_bool) != 0.0) {
+  if (ReadFinite(h, Var::AutothrustArmed_bool) != 0.0) {
     switch (h.Flight().thrust) {
       case ThrustMode::Climb: HoldThrust(h, kClimbDetent, dt_s); break;
       case ThrustMode::Idle: HoldThrust(h, 0.0, dt_s); break;
@@ -69,7 +66,7 @@ void StepAutothrottle(Host& h, double dt_s) {
     }
     return;
   }
-  const double lever = std::clamp(Read(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);
+  const double lever = std::clamp(ReadFinite(h, Var::Engine1ThrottleLever_ratio), 0.0, 1.0);
   const int32_t axis = WholeNumber(std::round(lever * kAxisSpan)) + kAxisIdle;
   h.Fsuipc().SetUnsigned(host::Number(host::Offset::ThrottleAxisInput), static_cast<uint16_t>(static_cast<int16_t>(axis)),
                          kAxisBytes);

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -14,16 +16,11 @@ namespace {
 
 using host::Var;
 
-// Brake application, 0 ... 32767, by selector position 0 RTO, 1 OFF, 2 LO, 3 MED, 4, 5 MAX. The
+// Brake application, 0 to the full brake, by selector position 0 RTO, 1 OFF, 2 LO, 3 MED, 4, 5 MAX. The
 // levels are the autobrake's own, so it can tell its braking from the pilot's.
 constexpr double kLevels[] = {31128.0, 0.0, 11468.0, 19660.0, 19660.0, 31128.0};
 constexpr double kSpoilersOut = 8192.0; // surface position, half out
 constexpr double kRollingMps = 0.5;
-
-double Read(const Host& h, Var var) {
-  const double v = h.Get(var);
-  return std::isfinite(v) ? v : 0.0;
-}
 
 bool AutobrakeLevel(double brake) {
   return brake != 0.0 && std::find(std::begin(kLevels), std::end(kLevels), brake) != std::end(kLevels);
@@ -32,16 +29,16 @@ bool AutobrakeLevel(double brake) {
 } // namespace
 
 void StepBrakes(Host& h, double) {
-  const double setting = Read(h, Var::AutobrakeSetting_enum);
+  const double setting = ReadFinite(h, Var::AutobrakeSetting_enum);
   const int position = WholeNumber(std::clamp(setting, 0.0, static_cast<double>(std::size(kLevels) - 1)));
   const double level = kLevels[position];
-  const bool braking = level > 0.0 && Read(h, Var::OnGround_bool) != 0.0 &&
-                       Read(h, Var::LeftSpoiler_pos16k) >= kSpoilersOut &&
-                       Read(h, Var::GroundSpeedMetric_mps) > kRollingMps;
+  const bool braking = level > 0.0 && ReadFinite(h, Var::OnGround_bool) != 0.0 &&
+                       ReadFinite(h, Var::LeftSpoiler_pos16k) >= kSpoilersOut &&
+                       ReadFinite(h, Var::GroundSpeedMetric_mps) > kRollingMps;
   if (braking) {
     h.Set(Var::LeftBrake_raw, level);
     h.Set(Var::RightBrake_raw, level);
-  } else if (AutobrakeLevel(Read(h, Var::LeftBrake_raw)) && AutobrakeLevel(Read(h, Var::RightBrake_raw))) {
+  } else if (AutobrakeLevel(ReadFinite(h, Var::LeftBrake_raw)) && AutobrakeLevel(ReadFinite(h, Var::RightBrake_raw))) {
     h.Set(Var::LeftBrake_raw, 0.0);
     h.Set(Var::RightBrake_raw, 0.0);
   }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -21,9 +21,9 @@ using host::Var;
 void Write(Host& h, double seconds, Var hours, Var minutes) {
   double of_day = std::fmod(seconds, kSecondsPerDay);
   if (!(of_day >= 0.0)) of_day = of_day < 0.0 ? of_day + kSecondsPerDay : 0.0; // negative, or NaN
-  const double whole_minutes = std::floor(of_day / mirl::units::kSecondsPerMinute);
-  h.Set(hours, std::floor(whole_minutes / mirl::units::kMinutesPerHour));
-  h.Set(minutes, std::fmod(whole_minutes, mirl::units::kMinutesPerHour));
+  const double whole_minutes = std::floor(of_day / host::units::kSecondsPerMinute);
+  h.Set(hours, std::floor(whole_minutes / host::units::kMinutesPerHour));
+  h.Set(minutes, std::fmod(whole_minutes, host::units::kMinutesPerHour));
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void Write(Host& h, double seconds, Var hours, Var minutes) {
 void StepClock(Host& h, double) {
   AircraftConditions& a = h.Aircraft();
   const double utc = a.start_utc_s + h.Get(Var::SimulationTime_s);
-  const double minute = std::floor(utc / mirl::units::kSecondsPerMinute);
+  const double minute = std::floor(utc / host::units::kSecondsPerMinute);
   if (minute == a.clock_minute && a.local_offset_s == a.clock_offset_s) return;
   a.clock_minute = minute;
   a.clock_offset_s = a.local_offset_s;

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 #include "simhost/systems/fuel.h"
@@ -46,16 +48,11 @@ constexpr double kStartPeakEgtC = 640.0, kIdleEgtC = 420.0, kTakeoffEgtC = 880.0
 constexpr double kEgtRiseRate = 60.0, kEgtFallRate = 15.0;
 // Fuel, kilograms per hour.
 constexpr double kStartFlowKgh = 150.0;
-constexpr double kMachRawPerMach = 65536.0 / 3.2;
-constexpr double kKilogramsPerPound = 0.4536;
+using host::units::kKilogramsPerPound;
+using host::units::kMachRawPerMach;
 constexpr double kOilPressureFull = 40000.0, kOilPressureShare = 0.9;
 constexpr double kReverseLever = -0.05, kReverserRate = 0.5;
 constexpr double kRankineAtZeroCelsius = 491.67, kFahrenheitPerCelsius = 1.8;
-
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
 
 double Toward(double value, double target, double step) {
   return value < target ? std::min(target, value + step) : std::max(target, value - step);
@@ -72,13 +69,13 @@ double FanSpeed(double n2) {
 }
 
 void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
-  double n2 = Read(h, e.n2);
-  const bool starter = Read(h, e.starter) != 0.0;
+  double n2 = ReadFinite(h, e.n2);
+  const bool starter = ReadFinite(h, e.starter) != 0.0;
   const bool flamed_out = h.Aircraft().Failed(engine == 0 ? Fault::Engine1 : Fault::Engine2);
-  const bool fuel = Read(h, e.master) > 0.0 && FeedingTank(h, engine).has_value() && !flamed_out;
+  const bool fuel = ReadFinite(h, e.master) > 0.0 && FeedingTank(h, engine).has_value() && !flamed_out;
   const bool lit = fuel && n2 >= kLightOffN2;
-  const double lever = Read(h, e.lever);
-  const bool reverse = lever < kReverseLever && Read(h, Var::OnGround_bool) != 0.0;
+  const double lever = ReadFinite(h, e.lever);
+  const bool reverse = lever < kReverseLever && ReadFinite(h, Var::OnGround_bool) != 0.0;
 
   // Core.
   if (lit) {
@@ -95,8 +92,8 @@ void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   const double n1 = FanSpeed(n2);
 
   // Exhaust gas: hottest at light-off, then with thrust; cooling to the air outside once out.
-  const double ambient_c = Read(h, Var::StaticAirTemperature_degc);
-  double egt_c = (Read(h, e.egt) - kRankineAtZeroCelsius) / kFahrenheitPerCelsius;
+  const double ambient_c = ReadFinite(h, Var::StaticAirTemperature_degc);
+  double egt_c = (ReadFinite(h, e.egt) - kRankineAtZeroCelsius) / kFahrenheitPerCelsius;
   double egt_target = ambient_c;
   if (lit) egt_target = n2 < kIdleN2 ? kStartPeakEgtC : kIdleEgtC + ThrustShare(n1) * (kTakeoffEgtC - kIdleEgtC);
   egt_c = Toward(egt_c, egt_target, (egt_target > egt_c ? kEgtRiseRate : kEgtFallRate) * dt);
@@ -105,12 +102,13 @@ void StepEngine(Host& h, const EngineVars& e, int engine, double dt) {
   double flow_kgh = 0.0;
   if (lit) {
     const AircraftData& a = h.FlownAircraft();
-    const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
-    const double running = a.FuelFlowKgh(a.ThrustN(n1, DensityRatio(Read(h, Var::IndicatedAltitude_ft)), mach), mach);
+    const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
+    const double running =
+        a.FuelFlowKgh(a.ThrustN(n1, DensityRatio(ReadFinite(h, Var::IndicatedAltitude_ft)), mach), mach);
     flow_kgh = n2 < kIdleN2 ? kStartFlowKgh + (running - kStartFlowKgh) * n2 / kIdleN2 : running;
   }
 
-  double reverser = Read(h, e.reverser);
+  double reverser = ReadFinite(h, e.reverser);
   reverser = Toward(reverser, reverse ? 1.0 : 0.0, kReverserRate * dt);
 
   h.Set(e.n2, n2);
@@ -129,7 +127,7 @@ void StepEngines(Host& h, double dt_s) {
 
 bool EnginesEvent(Host& h, int32_t event, int32_t) {
   const auto engage = [&](const EngineVars& e) {
-    if (Read(h, e.n2) < kStarterCutOutN2) h.Set(e.starter, 1.0);
+    if (ReadFinite(h, e.n2) < kStarterCutOutN2) h.Set(e.starter, 1.0);
     return true;
   };
   if (event == host::Number(Event::Engine1StartStep)) return engage(kEngines[0]);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -13,14 +15,9 @@ namespace {
 using host::Event;
 using host::Var;
 
-constexpr double kFullFlap = 16384.0;
+constexpr double kFullFlap = host::units::kFullTravel;
 constexpr int kNotches = 5; // positions 0 to 5
 constexpr double kSecondsPerNotch = 5.0;
-
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
 
 // A notch's handle value, as exactly as the cockpit compares it.
 double Notch(int n) { return n * kFullFlap / kNotches; }
@@ -31,14 +28,14 @@ int NearestNotch(double handle) {
 } // namespace
 
 void StepFlaps(Host& h, double dt_s) {
-  const double handle = Read(h, Var::FlapHandle_pos16k), surface = Read(h, Var::FlapSurface_pos16k);
+  const double handle = ReadFinite(h, Var::FlapHandle_pos16k), surface = ReadFinite(h, Var::FlapSurface_pos16k);
   const double step = kFullFlap / kNotches / kSecondsPerNotch * dt_s;
   h.Set(Var::FlapSurface_pos16k, surface < handle ? std::min(handle, surface + step) : std::max(handle, surface - step));
 }
 
 bool FlapsEvent(Host& h, int32_t event, int32_t) {
   int notch = -1;
-  const int now = NearestNotch(Read(h, Var::FlapHandle_pos16k));
+  const int now = NearestNotch(ReadFinite(h, Var::FlapHandle_pos16k));
   if (event == host::Number(Event::FlapsIncrease)) notch = std::min(now + 1, kNotches);
   else if (event == host::Number(Event::FlapsDecrease)) notch = std::max(now - 1, 0);
   else if (event == host::Number(Event::SetFlapsPosition0)) notch = 0;

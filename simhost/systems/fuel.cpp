@@ -3,11 +3,13 @@
 // the transfer valves open in the aircraft; and each inner and centre tank's fill level follows
 // its quantity.
 #include "simhost/systems/fuel.h"
+#include "simhost/finite.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -20,10 +22,10 @@ using host::Var;
 enum Selector : int { All = 1, Left = 2, Right = 3, Centre = 6, CrossFeedFromLeft = 14, CrossFeedFromRight = 15,
                       LeftAndRight = 16 };
 
-constexpr double kKilogramsPerPound = 0.4536;
-constexpr double kKilogramsPerGallon = 3.04;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kFullLevel = 8388607.0;
+using host::units::kKilogramsPerGallon;
+using host::units::kKilogramsPerPound;
+using host::units::kSecondsPerHour;
+constexpr double kFullLevel = host::units::kFullTankLevel;
 constexpr double kTransferBelowKg = 750.0;   // inner tank quantity that opens the transfer valves
 constexpr double kTransferGallonsPerS = 1.0; // through them
 
@@ -44,13 +46,8 @@ constexpr Tank kTanks[] = {
     {Var::CentreTankQuantity_gal, Var::CentreTankLevel_raw, Var::CentreTankCapacity_gal},
 };
 
-double Quantity(const Host& h, Var tank) {
-  const double q = h.Get(tank);
-  return std::isfinite(q) ? q : 0.0;
-}
-
 std::optional<Var> IfNotEmpty(const Host& h, Var tank) {
-  if (Quantity(h, tank) > 0.0) return tank;
+  if (ReadFinite(h, tank) > 0.0) return tank;
   return std::nullopt;
 }
 
@@ -62,7 +59,7 @@ std::optional<Var> FeedingTank(const Host& h, int engine) {
   switch (WholeNumber(selector)) {
     case All:
       // The centre tank first, then each wing its own engine.
-      if (Quantity(h, Var::CentreTankQuantity_gal) > 0.0) return Var::CentreTankQuantity_gal;
+      if (ReadFinite(h, Var::CentreTankQuantity_gal) > 0.0) return Var::CentreTankQuantity_gal;
       return IfNotEmpty(h, own);
     case Left:
     case CrossFeedFromLeft: return IfNotEmpty(h, Var::LeftTankQuantity_gal);
@@ -81,22 +78,22 @@ void StepFuel(Host& h, double dt_s) {
     const double flow = h.Get(flows[engine]);
     if (!tank || !std::isfinite(flow) || flow <= 0.0) continue;
     const double gallons = flow * kKilogramsPerPound / kKilogramsPerGallon * dt_s / kSecondsPerHour;
-    h.Set(*tank, std::max(0.0, Quantity(h, *tank) - gallons));
+    h.Set(*tank, std::max(0.0, ReadFinite(h, *tank) - gallons));
   }
   for (const OuterTank& t : kOuterTanks) {
     const double capacity = h.Get(t.capacity);
-    if (!std::isfinite(capacity) || capacity <= 0.0 || Quantity(h, t.inner) * kKilogramsPerGallon >= kTransferBelowKg)
+    if (!std::isfinite(capacity) || capacity <= 0.0 || ReadFinite(h, t.inner) * kKilogramsPerGallon >= kTransferBelowKg)
       continue;
-    const double outer = std::clamp(Quantity(h, t.level) / kFullLevel, 0.0, 1.0) * capacity;
+    const double outer = std::clamp(ReadFinite(h, t.level) / kFullLevel, 0.0, 1.0) * capacity;
     const double moved = std::min(outer, kTransferGallonsPerS * dt_s);
     if (moved <= 0.0) continue;
-    h.Set(t.inner, Quantity(h, t.inner) + moved);
+    h.Set(t.inner, ReadFinite(h, t.inner) + moved);
     h.Set(t.level, std::round((outer - moved) / capacity * kFullLevel));
   }
   for (const Tank& t : kTanks) {
     const double capacity = h.Get(t.capacity);
     if (std::isfinite(capacity) && capacity > 0.0)
-      h.Set(t.level, std::round(std::clamp(Quantity(h, t.quantity) / capacity, 0.0, 1.0) * kFullLevel));
+      h.Set(t.level, std::round(std::clamp(ReadFinite(h, t.quantity) / capacity, 0.0, 1.0) * kFullLevel));
   }
 }
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "host/catalogue.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -18,7 +18,7 @@ using host::Var;
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kNmPerRad = 10800.0 / std::numbers::pi;
-constexpr double kMetresPerNm = 1852.0;
+using host::units::kMetresPerNauticalMile;
 constexpr double kSequenceNm = 1.5;
 
 struct Leg {
@@ -43,8 +43,8 @@ void UpdateGpsVariables(Host& h) {
     h.Set(Var::GpsWaypointDistance_m, 0.0);
     return;
   }
-  const double lat = h.Get(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
-  const double lon = h.Get(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  const double lat = h.Get(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
+  const double lon = h.Get(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   int active = std::clamp(gps.Active(), 0, static_cast<int>(plan.size()) - 1);
   Leg leg = Toward(lat, lon, plan[active].latitude_deg, plan[active].longitude_deg);
   while (leg.distance_nm < kSequenceNm && active + 1 < static_cast<int>(plan.size())) {
@@ -53,7 +53,7 @@ void UpdateGpsVariables(Host& h) {
   }
   gps.SetActive(active);
   h.SetText(Var::GpsWaypointIdent_text, plan[active].identifier);
-  h.Set(Var::GpsWaypointDistance_m, leg.distance_nm * kMetresPerNm);
+  h.Set(Var::GpsWaypointDistance_m, leg.distance_nm * kMetresPerNauticalMile);
   h.Set(Var::GpsDesiredTrack_rad, leg.course_rad);
 }
 

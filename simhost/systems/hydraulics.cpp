@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -32,18 +33,13 @@ constexpr double kBuildPsiPerS = 1500.0, kBleedPsiPerS = 150.0;
 // Reservoir level with the system depressurised, and what pressurising the lines takes from it.
 constexpr double kReservoirAtRest = 0.75, kReservoirToLines = 0.1;
 
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
-
 } // namespace
 
 void StepHydraulics(Host& h, double dt_s) {
   for (const HydraulicSystem& s : kSystems) {
-    const bool pumping = Read(h, s.engine_n2) >= kPumpFromN2 && !h.Aircraft().Failed(s.pump);
+    const bool pumping = ReadFinite(h, s.engine_n2) >= kPumpFromN2 && !h.Aircraft().Failed(s.pump);
     const double target = pumping ? kSystemPsi : 0.0;
-    const double now = std::clamp(Read(h, s.pressure), 0.0, kSystemPsi);
+    const double now = std::clamp(ReadFinite(h, s.pressure), 0.0, kSystemPsi);
     const double next =
         now < target ? std::min(target, now + kBuildPsiPerS * dt_s) : std::max(target, now - kBleedPsiPerS * dt_s);
     h.Set(s.pressure, next);

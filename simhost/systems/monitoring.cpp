@@ -17,6 +17,8 @@
 #include <iterator>
 
 #include "host/catalogue.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/flight_model.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
@@ -43,18 +45,14 @@ constexpr double kStartedN2 = 50.0;
 constexpr double kLowOilPressureRaw = 5200.0, kLowHydraulicPsi = 1450.0;
 constexpr double kHydraulicNormal = 1.0;
 
-// The stall monitor reads full (32767) from 12 % above the stall speed and falls to 0 at it; the
+// The stall monitor reads full from 12 % above the stall speed and falls to 0 at it; the
 // warning gauge's threshold (25000 by default) is crossed 9 % above. The stall warning sounds from
 // 2 % above.
-constexpr double kMonitorFull = 32767.0, kMonitorMargin = 0.12, kStallMargin = 1.02;
+constexpr double kMonitorFull = host::units::kFullStallMonitor, kMonitorMargin = 0.12, kStallMargin = 1.02;
 // Overspeed: 4 kt above the maximum operating speed, or Mach 0.006 above the maximum Mach.
 constexpr double kMaxOperatingMach = 0.82, kOverspeedKt = 4.0, kOverspeedMach = 0.006;
-constexpr double kMaxSpeedRawPerKnot = 128.0, kMachRawPerMach = 65536.0 / 3.2;
-
-double Read(const Host& h, Var v) {
-  const double x = h.Get(v);
-  return std::isfinite(x) ? x : 0.0;
-}
+using host::units::kMachRawPerMach;
+using host::units::kMaxSpeedRawPerKnot;
 
 } // namespace
 
@@ -65,17 +63,17 @@ void StepMonitoring(Host& h, double) {
   for (std::size_t i = 0; i < std::size(kEngines); ++i) {
     const EngineSensors& e = kEngines[i];
     bool& started = a.engine_started[i];
-    if (Read(h, e.master) <= 0.0)
+    if (ReadFinite(h, e.master) <= 0.0)
       started = false;
-    else if (Read(h, e.n2) >= kStartedN2)
+    else if (ReadFinite(h, e.n2) >= kStartedN2)
       started = true;
     h.Set(e.fire, a.Failed(e.fire_fault) ? 1.0 : 0.0);
     if (a.Failed(e.oil_fault)) h.Set(e.oil_pressure, 0.0);
-    if (Read(h, e.generator) > 0.0) generating = true;
+    if (ReadFinite(h, e.generator) > 0.0) generating = true;
     if (!started) continue;
     expects_generator = true;
-    if (Read(h, e.oil_pressure) < kLowOilPressureRaw) low_oil = true;
-    if (Read(h, e.hydraulic_pressure) < kLowHydraulicPsi) ++hydraulics_lost;
+    if (ReadFinite(h, e.oil_pressure) < kLowOilPressureRaw) low_oil = true;
+    if (ReadFinite(h, e.hydraulic_pressure) < kLowHydraulicPsi) ++hydraulics_lost;
   }
   h.Set(Var::OilPressureFailure_bool, low_oil ? 1.0 : 0.0);
   // The share of the hydraulic systems still pressurised: below 1 when one is lost.
@@ -84,16 +82,16 @@ void StepMonitoring(Host& h, double) {
   h.Set(Var::ElectricalFailure_bool, expects_generator && !generating ? 1.0 : 0.0);
   h.Set(Var::VacuumFailure_bool, a.Failed(Fault::Vacuum) ? 1.0 : 0.0);
 
-  const bool airborne = Read(h, Var::OnGround_bool) == 0.0;
-  const double ias = Read(h, Var::IndicatedAirspeed_kt);
+  const bool airborne = ReadFinite(h, Var::OnGround_bool) == 0.0;
+  const double ias = ReadFinite(h, Var::IndicatedAirspeed_kt);
   // The stall speed the flight model's wing has (simhost/flight_model.h).
   const double stall_kt = StallSpeedKt(h);
   const double ratio = stall_kt > 0.0 ? ias / stall_kt : kMonitorMargin + 1.0;
   h.Set(Var::StallMonitor_raw,
         airborne ? kMonitorFull * std::clamp((ratio - 1.0) / kMonitorMargin, 0.0, 1.0) : kMonitorFull);
   h.Set(Var::StallWarning_bool, airborne && ratio < kStallMargin ? 1.0 : 0.0);
-  const double vmo = Read(h, Var::MaxOperatingSpeed_raw) / kMaxSpeedRawPerKnot;
-  const double mach = Read(h, Var::MachNumber_raw) / kMachRawPerMach;
+  const double vmo = ReadFinite(h, Var::MaxOperatingSpeed_raw) / kMaxSpeedRawPerKnot;
+  const double mach = ReadFinite(h, Var::MachNumber_raw) / kMachRawPerMach;
   h.Set(Var::OverspeedWarning_bool, ias > vmo + kOverspeedKt || mach > kMaxOperatingMach + kOverspeedMach ? 1.0 : 0.0);
 }
 

@@ -6,7 +6,7 @@
 
 #include "host/catalogue.h"
 #include "host/fsuipc_offsets.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -19,11 +19,11 @@ enum PushbackState : uint64_t { Straight = 0, TailLeft = 1, TailRight = 2, None 
 
 constexpr double kSpeedMps = 1.5;
 constexpr double kTurnDegPerS = 2.0;
-constexpr double kMetresPerNm = 1852.0;
-constexpr double kNmPerDegree = 60.0;
-using mirl::units::kFeetPerMetre;
-constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
-constexpr double kLongitudeRawPerDegree = 281474976710656.0 / 360.0;
+using host::units::kFeetPerMetre;
+using host::units::kLatitudeRawPerDegree;
+using host::units::kLongitudeRawPerDegree;
+using host::units::kMetresPerNauticalMile;
+using host::units::kNauticalMilesPerDegree;
 
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
@@ -37,12 +37,14 @@ void StepPushback(Host& h, double dt_s) {
   if (state == TailRight) heading -= kTurnDegPerS * dt_s;
   heading = std::fmod(std::fmod(heading, 360.0) + 360.0, 360.0);
   const double true_heading = heading + h.Get(Var::MagneticVariation_deg);
-  const double back_nm = -kSpeedMps * dt_s / kMetresPerNm;
+  const double back_nm = -kSpeedMps * dt_s / kMetresPerNauticalMile;
   const double latitude = h.Get(Var::Latitude_raw) / kLatitudeRawPerDegree;
   const double cos_lat = std::max(std::cos(Radians(latitude)), 1e-6);
-  h.Set(Var::Latitude_raw, (latitude + back_nm * std::cos(Radians(true_heading)) / kNmPerDegree) * kLatitudeRawPerDegree);
-  h.Set(Var::Longitude_raw, h.Get(Var::Longitude_raw) +
-                                back_nm * std::sin(Radians(true_heading)) / (kNmPerDegree * cos_lat) * kLongitudeRawPerDegree);
+  h.Set(Var::Latitude_raw,
+        (latitude + back_nm * std::cos(Radians(true_heading)) / kNauticalMilesPerDegree) * kLatitudeRawPerDegree);
+  h.Set(Var::Longitude_raw, h.Get(Var::Longitude_raw) + back_nm * std::sin(Radians(true_heading)) /
+                                                            (kNauticalMilesPerDegree * cos_lat) *
+                                                            kLongitudeRawPerDegree);
   h.Set(Var::MagneticHeading_deg, heading);
   h.Set(Var::TrueHeading_deg, std::fmod(true_heading + 360.0, 360.0));
   // Backwards: the forward ground speed is negative, the metric one its size.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "host/catalogue.h"
+#include "host/units.h"
+#include "simhost/finite.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -12,8 +14,7 @@ namespace simhost {
 namespace {
 
 using host::Var;
-
-constexpr double kFullTravel = 16384.0;
+using host::units::kFullTravel;
 
 struct Surface {
   Var position, handle;
@@ -24,16 +25,13 @@ constexpr Surface kSurfaces[] = {
     {Var::RightSpoiler_pos16k, Var::SpoilerHandle_pos16k, 1.5},
 };
 
-double Read(const Host& h, Var var) {
-  const double v = h.Get(var);
-  return std::isfinite(v) ? std::clamp(v, 0.0, kFullTravel) : 0.0;
-}
+double Travel(const Host& h, Var var) { return std::clamp(ReadFinite(h, var), 0.0, kFullTravel); }
 
 } // namespace
 
 void StepSpoilers(Host& h, double dt_s) {
   for (const Surface& s : kSurfaces) {
-    const double now = Read(h, s.position), target = Read(h, s.handle);
+    const double now = Travel(h, s.position), target = Travel(h, s.handle);
     const double step = kFullTravel / s.full_travel_s * dt_s;
     h.Set(s.position, now < target ? std::min(target, now + step) : std::max(target, now - step));
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "displays/nd_elements.h"
+#include "host/units.h"
 #include "tests/harness/cockpit.h"
 
 namespace {
@@ -163,16 +164,16 @@ TEST(NdTexts, ArrivalTime) {
   c.Set(Var::ClockHours_count, 23);
   c.Set(Var::ClockMinutes_count, 50);
   c.Set(Var::GpsWaypointDistance_m, 36030); // a few seconds over 6 and 60 minutes
-  c.Set(Var::GroundSpeed_fps, 3.2808 * 100); // 100 m/s: 360 s to go
+  c.Set(Var::GroundSpeed_fps, host::units::kFeetPerMetre * 100); // 100 m/s: 360 s to go
   SetMode(c, Arc);
   c.Frame();
   EXPECT_EQ(c.State("ClockMinutes"), "1430");
   EXPECT_EQ(c.State("ActiveWaypointEta"), "1436");
   EXPECT_EQ(c.TextOf("ND", "arrival time"), "23:56");
-  c.Set(Var::GroundSpeed_fps, 3.2808 * 10); // 10 m/s: an hour to go, past midnight
+  c.Set(Var::GroundSpeed_fps, host::units::kFeetPerMetre * 10); // 10 m/s: an hour to go, past midnight
   c.Frame();
   EXPECT_EQ(c.TextOf("ND", "arrival time"), "00:50");
-  c.Set(Var::GroundSpeed_fps, 3.2808); // 1 m/s: standing, the arrival is now
+  c.Set(Var::GroundSpeed_fps, host::units::kFeetPerMetre); // 1 m/s: standing, the arrival is now
   c.Frame();
   EXPECT_EQ(c.TextOf("ND", "arrival time"), "23:50");
   // Computed in every mode, shown only in NAV and ARC.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/units.h"
 #include "tests/displays/pfd_test_support.h"
 
 namespace {
@@ -147,10 +148,10 @@ TEST(PfdRadioHeight, ReadoutBelow2500FeetAndDecisionHeightBelow2000) {
       {1999, true, "1999", true}, {0, true, "0000", true},    {15.9, true, "0015", true},
   };
   Cockpit c{Panel{"PFD"}};
-  c.Set(Var::DecisionHeight_m, 200 / 3.2808);
+  c.Set(Var::DecisionHeight_m, 200 / host::units::kFeetPerMetre);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.feet);
-    c.Set(Var::RadioAltitude_m, k.feet / 3.2808);
+    c.Set(Var::RadioAltitude_m, k.feet / host::units::kFeetPerMetre);
     c.Frame();
     EXPECT_EQ(c.Visible(kPfd, "radio height readout"), k.readout);
     if (k.readout) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "displays/pfd_updates.h"
+#include "host/units.h"
 #include "module/speed_for_mach.h"
 #include "tests/displays/pfd_test_support.h"
 
@@ -17,8 +18,8 @@ using mirl::displays::pfd::ThousandsDigitFor;
 using mirl::displays::pfd::VsDirection;
 
 constexpr double kMachRaw = 1.0 / mirl::kMachRawScale; // host Mach units per Mach
-// The host's vertical speed for a rate of climb: metres per second x 256.
-double VsRaw(double fpm) { return fpm / 60.0 / 3.2808 * 256.0; }
+// The host's vertical speed for a rate of climb.
+double VsRaw(double fpm) { return fpm / 60.0 / host::units::kFeetPerMetre * host::units::kVerticalSpeedRawPerMps; }
 
 TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
   struct Case {
@@ -42,7 +43,7 @@ TEST(PfdParameter, TheTextIsTheRadioAltimeterOffsetInFeet) {
     SCOPED_TRACE(k.text);
     Cockpit c{Panel{"E/WD", "PFD"}.With("PFD", k.text)};
     c.Set(Var::RadioAltitude_m, 100.0);
-    c.Set(Var::GroundElevation_raw, 100.0 * 256);
+    c.Set(Var::GroundElevation_raw, 100.0 * host::units::kElevationRawPerMetre);
     c.Set(Var::IndicatedAltitude_ft, 1000.0);
     c.Frame();
     EXPECT_DOUBLE_EQ(c.StateNumber("RadioAltOffset"), k.offset);
@@ -96,13 +97,13 @@ TEST(PfdSpeedTape, FlapsSetTheMaximumAndStallSpeedsWhateverTheHostsOperatingSpee
   };
   // Default flap table: configuration j from j x 3276.8 - 5 host units (in single precision).
   const Case cases[] = {
-      {0, 350, 169},        {3271.7, 350, 169}, {3272, 230, 139},   {6553.6, 215, 130},
-      {9830.4, 200, 122},   {13107.2, 185, 121}, {16379, 177, 119},  {16384, 177, 119},
+      {0, 350, 169},      {3271.7, 350, 169},  {3272, 230, 139},  {6553.6, 215, 130},
+      {9830.4, 200, 122}, {13107.2, 185, 121}, {16379, 177, 119}, {host::units::kFullTravel, 177, 119},
   };
   Cockpit c{Panel{"E/WD", "PFD"}};
   c.Set(Var::OnGround_bool, 0);
   c.Set(Var::IndicatedAirspeed_kt, 150.0);
-  c.Set(Var::MaxOperatingSpeed_raw, 350 * 128);
+  c.Set(Var::MaxOperatingSpeed_raw, 350 * host::units::kMaxSpeedRawPerKnot);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.flaps);
     c.Set(Var::FlapSurface_pos16k, k.flaps);
@@ -113,7 +114,7 @@ TEST(PfdSpeedTape, FlapsSetTheMaximumAndStallSpeedsWhateverTheHostsOperatingSpee
     EXPECT_NEAR(c.ValueOf(kPfd, "stall strip", kAlongY), symbol(k.stall_speed), 1e-9);
     EXPECT_NEAR(c.ValueOf(kPfd, "lowest selectable speed line", kAlongY), symbol(1.3 * k.stall_speed), 1e-9);
   }
-  c.Set(Var::MaxOperatingSpeed_raw, 100 * 128);
+  c.Set(Var::MaxOperatingSpeed_raw, 100 * host::units::kMaxSpeedRawPerKnot);
   c.Frame();
   EXPECT_DOUBLE_EQ(c.StateNumber("MaxSpeed"), 177.0) << "full flap wins over a lower operating speed";
 }
@@ -351,7 +352,7 @@ TEST(PfdVerticalSpeed, ThousandsBandsAtTheirEdges) {
 
 TEST(PfdVerticalSpeed, OneDigitStringShowsAndThePointerStopsAtSixThousand) {
   struct Case {
-    double host_raw;   // metres per second x 256, as the host gives it
+    double host_raw;   // vertical speed as the host gives it
     const char* shown; // the one string with a digit, or null
   };
   const Case cases[] = {
@@ -378,7 +379,7 @@ TEST(PfdVerticalSpeed, OneDigitStringShowsAndThePointerStopsAtSixThousand) {
       const std::string name(d);
       EXPECT_EQ(c.TextOf(kPfd, d), this_one ? name.substr(name.size() - 1) : " ") << d;
     }
-    const double fpm = k.host_raw / 256.0 * 3.2808 * 60;
+    const double fpm = k.host_raw / host::units::kVerticalSpeedRawPerMps * host::units::kFeetPerMetre * 60;
     EXPECT_NEAR(c.ValueOf(kPfd, "vertical speed pointer"), std::clamp(fpm, -6000.0, 6000.0), 1e-9);
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "tests/ecam/ewd_fixture.h"
 
@@ -283,7 +284,7 @@ TEST_F(Display, AReverserOutShowsRevAndSetsTheDetentToReverse) {
 // Fuel used grows by each running engine's flow over simulation time, and only grows.
 TEST_F(Display, FuelUsedIsTheFlowOfEachRunningEngineOverTime) {
   Running(1, 50);
-  c.Set(Var::Engine1FuelFlow_pph, 3600 / 0.4536); // 3600 kg/h: 1 kg a second
+  c.Set(Var::Engine1FuelFlow_pph, 3600 / host::units::kKilogramsPerPound); // 3600 kg/h: 1 kg a second
   c.Set(Var::Engine2FuelFlow_pph, 5000);          // engine 2 is not running
   c.Frame();
   const double before = c.StateNumber("FuelUsed1");
@@ -319,7 +320,7 @@ TEST_F(Display, FuelOnBoardTurnsAmberBelow3000AndRedBelow1000) {
 // On the copy, whose callback sequences no flaps, so the handle stays where it is put.
 TEST(EwdFlaps, TheFlapIndicatorShowsTheConfigurationReachedAndTheHandlesNotch) {
   Cockpit c{Panel{"E/WD for VC"}};
-  const double step = 16384.0 / 5.0;
+  const double step = host::units::kFullTravel / 5.0;
   const struct {
     double surface, handle;
     int configuration, handle_picture;
@@ -328,7 +329,7 @@ TEST(EwdFlaps, TheFlapIndicatorShowsTheConfigurationReachedAndTheHandlesNotch) {
                 {step - 6, step, 0, 1, true},
                 {step - 4.9, step, 1, 1, true},
                 {2 * step, 2 * step, 2, 2, true},
-                {16384, 16384, 5, 5, true},
+                {host::units::kFullTravel, host::units::kFullTravel, 5, 5, true},
                 {16379, 13107.2, 5, 4, true},
                 {9000, 9830.0, 2, 0, true}};
   c.Set(Var::OnGround_bool, 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "simhost/render/renderer.h"
 #include "tests/ecam/ecam_fixture.h"
@@ -165,7 +166,7 @@ TEST_F(SdContent, EachNeedlePointsAtItsScaleMarks) {
   const Case cases[] = {
       {"oil quantity needle 1", Var::Engine1OilQuantity_raw, 0, 23, 36},
       {"oil quantity needle 1", Var::Engine1OilQuantity_raw, 8192, 23, 8},
-      {"oil quantity needle 2", Var::Engine2OilQuantity_raw, 16384, 113, 8},
+      {"oil quantity needle 2", Var::Engine2OilQuantity_raw, host::units::kFullOilQuantity, 113, 8},
       {"oil pressure needle 1", Var::Engine1OilPressure_raw, 20000, 23, 46},
       {"oil pressure needle 2", Var::Engine2OilPressure_raw, 0, 85, 75},
       {"oil pressure needle 2", Var::Engine2OilPressure_raw, 40000, 113, 46},
@@ -213,19 +214,25 @@ void SetGear(Cockpit& c, double position) {
 }
 
 // A tank level that holds `kg` and a half in a tank of `gallons`.
-double LevelFor(double kg, double gallons) { return std::round((kg + 0.5) / 3.04 / gallons * 8388607.0); }
+double LevelFor(double kg, double gallons) {
+  return std::round((kg + 0.5) / host::units::kKilogramsPerGallon / gallons * host::units::kFullTankLevel);
+}
 
 const TextCase kTexts[] = {
-    {"oil quantity, three quarters", [](Cockpit& c) { c.Set(Var::Engine1OilQuantity_raw, 12288); }, "oil quantity 1", "15.0"},
-    {"oil pressure, half scale", [](Cockpit& c) { c.Set(Var::Engine2OilPressure_raw, 20000); }, "oil pressure 2", "050"},
+    {"oil quantity, three quarters", [](Cockpit& c) { c.Set(Var::Engine1OilQuantity_raw, 12288); }, "oil quantity 1",
+     "15.0"},
+    {"oil pressure, half scale", [](Cockpit& c) { c.Set(Var::Engine2OilPressure_raw, 20000); }, "oil pressure 2",
+     "050"},
     {"vibration", [](Cockpit& c) { c.Set(Var::Engine1Vibration_raw, 0.8); }, "vibration 1", "0.80"},
     {"battery", [](Cockpit& c) { c.Set(Var::Battery1Voltage_volt, 25.5); }, "battery 1", "25.5"},
     {"failed battery", [](Cockpit& c) { c.Set(Var::Battery2Voltage_volt, 0); }, "battery 2", " XX ", kAmber},
     {"main bus current", [](Cockpit& c) { c.Set(Var::MainBusCurrent_amp, 12); }, "main bus amps", "12.0"},
     {"generator off line", [](Cockpit& c) { c.Set(Var::Generator1Voltage_volt, 0); }, "generator 1", " XX ", kAmber},
     {"generator on line", [](Cockpit& c) { c.Set(Var::Generator2Voltage_volt, 28.04); }, "generator 2", "28.0"},
-    {"hydraulic pressure", [](Cockpit& c) { c.Set(Var::HydraulicPressure1_raw, 2999.9); }, "hydraulic pressure 1", "2999"},
-    {"no hydraulic pressure", [](Cockpit& c) { c.Set(Var::HydraulicPressure2_raw, 0); }, "hydraulic pressure 2", "0000"},
+    {"hydraulic pressure", [](Cockpit& c) { c.Set(Var::HydraulicPressure1_raw, 2999.9); }, "hydraulic pressure 1",
+     "2999"},
+    {"no hydraulic pressure", [](Cockpit& c) { c.Set(Var::HydraulicPressure2_raw, 0); }, "hydraulic pressure 2",
+     "0000"},
     {"fuel on board", [](Cockpit&) {}, "fuel on board", "007600"},
     {"fuel on board, getting low",
      [](Cockpit& c) {
@@ -245,19 +252,20 @@ const TextCase kTexts[] = {
      "00500", kYellow},
     {"tank at 499 kg", [](Cockpit& c) { c.Set(Var::LeftOuterTankLevel_raw, LevelFor(499, 230)); }, "left outer tank",
      "00499", kRed},
-    {"no such tank", [](Cockpit& c) { c.Set(Var::RightOuterTankCapacity_gal, 0); }, "right outer tank", "XXXXX", kAmber},
+    {"no such tank", [](Cockpit& c) { c.Set(Var::RightOuterTankCapacity_gal, 0); }, "right outer tank", "XXXXX",
+     kAmber},
     {"centre tank", [](Cockpit&) {}, "centre tank", "01519", kYellow},
-    {"ground speed, taxi", [](Cockpit& c) { c.Set(Var::GroundSpeed_fps, 29.9 / 0.5926355); }, "ground speed", "029"},
-    {"ground speed, fast", [](Cockpit& c) { c.Set(Var::GroundSpeed_fps, 30.1 / 0.5926355); }, "ground speed", "030", kAmber},
+    {"ground speed, taxi", [](Cockpit& c) { c.Set(Var::GroundSpeed_fps, 29.9 / host::units::kKnotsPerFootPerSecond); },
+     "ground speed", "029"},
+    {"ground speed, fast", [](Cockpit& c) { c.Set(Var::GroundSpeed_fps, 30.1 / host::units::kKnotsPerFootPerSecond); },
+     "ground speed", "030", kAmber},
     {"ground speed, airborne", [](Cockpit& c) { c.Set(Var::OnGround_bool, 0); }, "ground speed", "---", kWhite},
     {"brakes on park", [](Cockpit&) {}, "left brake temperature outer", "---"},
-    {"brakes cold",
-     [](Cockpit& c) { c.Set(Var::ParkingBrake_raw, 0); },
-     "right brake temperature inner", "015"},
+    {"brakes cold", [](Cockpit& c) { c.Set(Var::ParkingBrake_raw, 0); }, "right brake temperature inner", "015"},
     {"brakes on full",
      [](Cockpit& c) {
        c.Set(Var::ParkingBrake_raw, 0);
-       c.Set(Var::RightBrake_raw, 32767);
+       c.Set(Var::RightBrake_raw, host::units::kFullBrake);
      },
      "right brake temperature outer", "215"},
     {"pitch trim up", [](Cockpit& c) { c.Set(Var::ElevatorTrim_rad, 0.01); }, "pitch trim", "0.5UP"},
@@ -275,10 +283,12 @@ const TextCase kTexts[] = {
        c.Host().SetState("FuelUsed2", 567);
      },
      "fuel used 2", "567"},
-    {"fuel used, engine stopped", [](Cockpit& c) { c.Host().SetState("FuelUsed1", 10); }, "fuel used 1", " XX ", kAmber},
+    {"fuel used, engine stopped", [](Cockpit& c) { c.Host().SetState("FuelUsed1", 10); }, "fuel used 1", " XX ",
+     kAmber},
     {"cruise oil", [](Cockpit& c) { c.Set(Var::Engine2OilQuantity_raw, 12288); }, "cruise oil quantity 2", "15"},
     {"cabin climbing", [](Cockpit& c) { c.Set(Var::VerticalSpeed_raw, 2600); }, "cruise cabin vertical speed", "+0630"},
-    {"cabin descending", [](Cockpit& c) { c.Set(Var::VerticalSpeed_raw, -700); }, "cruise cabin vertical speed", "-0169"},
+    {"cabin descending", [](Cockpit& c) { c.Set(Var::VerticalSpeed_raw, -700); }, "cruise cabin vertical speed",
+     "-0169"},
     {"cabin pressurised",
      [](Cockpit& c) {
        SetGear(c, 0);
@@ -370,7 +380,9 @@ TEST_F(SdContent, PicturesFollowValvesDoorsGearAndBrakes) {
       {"selector crossfeed from the left", selector(14), valves(0, 0, 0, 0)},
       {"crossfeed", [](Cockpit& c) { c.Set(Var::CrossFeedOpen_bool, 1); }, {{"crossfeed valve", 1}}},
       {"crossfeed shut", [](Cockpit&) {}, {{"crossfeed valve", 0}}},
-      {"left door", [](Cockpit& c) { c.Set(Var::LeftDoor_raw, 0.2); }, {{"left door", 1}, {"right door", 0}, {"rear door", 0}}},
+      {"left door",
+       [](Cockpit& c) { c.Set(Var::LeftDoor_raw, 0.2); },
+       {{"left door", 1}, {"right door", 0}, {"rear door", 0}}},
       {"right door", [](Cockpit& c) { c.Set(Var::RightDoor_raw, 1); }, {{"left door", 0}, {"right door", 1}}},
       {"rear door", [](Cockpit& c) { c.Set(Var::RearDoor_raw, 1); }, {{"rear door", 1}}},
       {"gear up", gear(0), gears(0, 0)},
@@ -379,7 +391,7 @@ TEST_F(SdContent, PicturesFollowValvesDoorsGearAndBrakes) {
       {"gear half way", gear(8190), gears(2, 1)},
       {"gear two thirds out", gear(10920), gears(2, 2)},
       {"gear nearly down", gear(13650), gears(1, 2)},
-      {"gear down", gear(16383), gears(0, 2)},
+      {"gear down", gear(host::units::kLastPosition), gears(0, 2)},
       {"gear beyond up", gear(-5000), gears(0, 0)},
       {"gear beyond down", gear(1e9), gears(0, 2)},
       {"brakes off", [](Cockpit&) {}, {{"left brake", 0}, {"right brake", 0}}},
@@ -400,7 +412,7 @@ TEST_F(SdContent, SurfacesMoveTheirMarkersWithinTheirTravel) {
   c.Set(Var::AileronDeflection_raw, 0.3);
   c.Set(Var::ElevatorDeflection_raw, -0.6);
   c.Set(Var::LeftSpoiler_pos16k, 8192);
-  c.Set(Var::RightSpoiler_pos16k, 16384);
+  c.Set(Var::RightSpoiler_pos16k, host::units::kFullTravel);
   c.Set(Var::HydraulicReservoir1_ratio, 0.9);
   c.Frame();
   struct Marker {
@@ -430,7 +442,7 @@ TEST(SdBottom, TemperaturesTimeAndWeights) {
   c.Set(Var::StaticAirTemperature_degc, -56.7);
   c.Set(Var::ZuluHours_count, 9);
   c.Set(Var::ZuluMinutes_count, 5);
-  ASSERT_TRUE(c.Host().SetState("ZeroFuelWeight", 130000 * 256 + 200));
+  ASSERT_TRUE(c.Host().SetState("ZeroFuelWeight", 130000 * host::units::kWeightRawPerPound + 200));
   ASSERT_TRUE(c.Host().SetState("FuelOnBoardKg", 7600));
   c.Frame();
   struct Text {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ecam/sd_pages.h"
+#include "host/units.h"
 #include "tests/ecam/ecam_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ using mirl::ecam::sd::AutoPageFor;
 using mirl::ecam::sd::AutoPageInputs;
 using mirl::ecam::sd::PageOf;
 
-constexpr double kFeetPerSecondPerKnot = 1.0 / 0.5926355;
+constexpr double kFeetPerSecondPerKnot = 1.0 / host::units::kKnotsPerFootPerSecond;
 
 // The codes in the order they are tried: each case holds everything the codes above it need to be
 // false, and one more condition.

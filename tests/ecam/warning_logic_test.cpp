@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "tests/ecam/ewd_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ void Taxiing(Cockpit& c, double mps) {
   c.Set(Var::Engine1N1_pct, 25);
   c.Set(Var::Engine2N1_pct, 25);
   c.Set(Var::GroundSpeedMetric_mps, mps);
-  c.Set(Var::GroundSpeed_fps, mps * 3.2808);
+  c.Set(Var::GroundSpeed_fps, mps * host::units::kFeetPerMetre);
 }
 
 const MessageCase kMessages[] = {
@@ -198,7 +199,7 @@ TEST_F(Ewd, FlapsOutTooFastListConfigUntilTheSpeedSuitsThem) {
   c.Set(Var::IndicatedAirspeed_kt, 180);
   c.Frame();
   EXPECT_FALSE(Listed("CONFIG"));
-  c.Set(Var::FlapSurface_pos16k, 16384);
+  c.Set(Var::FlapSurface_pos16k, host::units::kFullTravel);
   c.Frame();
   EXPECT_TRUE(Listed("CONFIG")) << "full flaps above 177 kt";
 }
@@ -208,7 +209,7 @@ TEST_F(Ewd, FlapsOutTooFastListConfigUntilTheSpeedSuitsThem) {
 // evaluation.
 TEST_F(Ewd, FuelRunningLowCautionsThenWarnsAndRefuellingStepsBack) {
   const auto fuel_kg = [&](double kg) {
-    c.Set(Var::LeftTankQuantity_gal, kg / 3.04);
+    c.Set(Var::LeftTankQuantity_gal, kg / host::units::kKilogramsPerGallon);
     c.Set(Var::RightTankQuantity_gal, 0);
     c.Set(Var::CentreTankQuantity_gal, 0);
   };
@@ -302,7 +303,7 @@ TEST_F(Ewd, TheParkingBrakeMemoAndReleaseBrakesDuringAPushback) {
   c.Set(Var::ParkingBrake_raw, 0);
   c.Frame();
   EXPECT_FALSE(Listed("RELEASE BRAKES"));
-  c.Set(Var::ParkingBrake_raw, 32767);
+  c.Set(Var::ParkingBrake_raw, host::units::kFullBrake);
   c.Frame();
   EXPECT_EQ(Memo(4), "PRK BRK");
   EXPECT_TRUE(Listed("RELEASE BRAKES"));
@@ -464,7 +465,7 @@ TEST_F(Ewd, AGoAroundEndsTheLandingChecklist) {
 // retracts by itself to slats only; on from the first notch position 2 is skipped; back from
 // position 2 below 210 kt the flaps go up.
 TEST_F(Ewd, TheFirstFlapNotchIsSequencedBySpeed) {
-  const double step = 16384.0 / 5.0;
+  const double step = host::units::kFullTravel / 5.0;
   c.Set(Var::OnGround_bool, 0);
   c.Set(Var::IndicatedAirspeed_kt, 200);
   c.Events();
@@ -496,7 +497,7 @@ TEST(EwdFlapTable, FlapsAreNotSequencedWithoutSixPositions) {
   Cockpit c{Panel{"E/WD"}.With("E/WD", "0-10-20-40")};
   c.Set(Var::OnGround_bool, 0);
   c.Set(Var::IndicatedAirspeed_kt, 200);
-  c.Set(Var::FlapHandle_pos16k, 16384.0 / 3.0);
+  c.Set(Var::FlapHandle_pos16k, host::units::kFullTravel / 3.0);
   c.Advance(0.5);
   for (const auto& e : c.Events()) EXPECT_NE(e.event, Event::SetFlapsPosition2);
 }

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "host/position.h"
+#include "host/units.h"
 #include "simhost/gps_data.h"
 #include "tests/harness/cockpit.h"
 
 namespace mcdutest {
 
 inline void PutAircraft(harness::Cockpit& c, double latitude, double longitude) {
-  c.Set(harness::Var::Latitude_raw, latitude * host::kLatitudeRawPerDegree);
-  c.Set(harness::Var::Longitude_raw, longitude * host::kLongitudeRawPerDegree);
+  c.Set(harness::Var::Latitude_raw, latitude * host::units::kLatitudeRawPerDegree);
+  c.Set(harness::Var::Longitude_raw, longitude * host::units::kLongitudeRawPerDegree);
 }
 
 struct PlannedMcdu {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fms/mcdu_pages.h"
+#include "host/units.h"
 #include "tests/fms/mcdu_fixture.h"
 
 namespace {
@@ -150,7 +151,7 @@ struct ProgressPage : mcdutest::Pages {
     State.ActiveWaypointEta = 605;
     host.active_waypoint = "MUS";
     host.active_waypoint_distance_m = 18520.0;        // x 0.00054: 10.0 NM
-    host.ground_speed_fps = 120.0 * 3.2808;           // 120 m/s
+    host.ground_speed_fps = 120.0 * host::units::kFeetPerMetre; // 120 m/s
   }
   void Format() { mirl::fms::FormatProgress(page, *unit, host); }
 };
@@ -183,7 +184,7 @@ TEST_F(ProgressPage, OnTheGroundEveryTimeIsTheClockAndTheToTimeTheActiveWaypoint
   EXPECT_EQ(Data(page, 3), "<   TOP      10:00");
   EXPECT_EQ(Data(page, 4), "<  LFML      10:00");
   // Just above one metre per second counts as moving.
-  host.ground_speed_fps = 1.5 * 3.2808;
+  host.ground_speed_fps = 1.5 * host::units::kFeetPerMetre;
   Format();
   EXPECT_NE(Data(page, 4), "<  LFML      10:00");
 }
@@ -263,7 +264,7 @@ TEST_F(ProgressPage, WithoutAPlanSaysSoInRedUntilOneIsLoaded) {
 }
 
 TEST_F(ProgressPage, FarAndSlowGivesABoundedTime) {
-  host.ground_speed_fps = 1.01 * 3.2808;
+  host.ground_speed_fps = 1.01 * host::units::kFeetPerMetre;
   host.active_waypoint_distance_m = 1e300;
   State.ClockMinutes = 2147483647;
   Format();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
 #include "tests/fms/navdata_fixture.h"
 #include "tests/harness/cockpit.h"
 
@@ -18,8 +19,8 @@ using harness::SoundLog;
 using harness::Var;
 using navtest::Entry;
 
-constexpr double kLatitudeUnitsPerDegree = 40007000.0 / 360.0;
-constexpr double kLongitudeUnitsPerDegree = 281474976710656.0 / 360.0;
+constexpr double kLatitudeUnitsPerDegree = host::units::kLatitudeRawPerDegree;
+constexpr double kLongitudeUnitsPerDegree = host::units::kLongitudeRawPerDegree;
 
 void PutAircraft(Cockpit& c, double latitude, double longitude) {
   c.Set(Var::Latitude_raw, latitude * kLatitudeUnitsPerDegree);

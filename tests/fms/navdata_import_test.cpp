@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fms/navdb.h"
+#include "host/units.h"
 #include "tests/fms/navdata_fixture.h"
 #include "tools/navdata/import.h"
 #include "tools/navdata/queries.h"
@@ -125,7 +126,8 @@ TEST(NavdataImport, WritesWhatTheModuleReadsBackLeavingOutWhatItCannotUse) {
   Opened o((t.path() / "sim").string() + "/");
   ASSERT_EQ(o.db.NavDataUnavailable, 0);
   std::vector<mirl::NavDataRecord> rows(100);
-  const int32_t n = mirl::fms::Search(o.db, mirl::fms::BoxAround(43.66, 7.21, 40 * 1852.0), rows.data(), 100);
+  const int32_t n = mirl::fms::Search(o.db, mirl::fms::BoxAround(43.66, 7.21, 40 * host::units::kMetresPerNauticalMile),
+                                      rows.data(), 100);
   std::map<std::string, mirl::NavDataRecord> by_id;
   for (int32_t i = 0; i < n; ++i) by_id[rows[i].identifier] = rows[i];
   EXPECT_EQ(by_id.size(), 7u) << "MC NIZ CNU INC LFMN NEKIP BODRU";
@@ -150,7 +152,7 @@ TEST(NavdataImport, WritesWhatTheModuleReadsBackLeavingOutWhatItCannotUse) {
   EXPECT_EQ(ends[1].heading_deg, 225);
   EXPECT_EQ(ends[0].elevation_ft, 12);
   const double length_m = navdata::DistanceM(43.65, 7.20, 43.66414214, 7.219556);
-  EXPECT_EQ(ends[0].length_ft, static_cast<int32_t>(length_m * 3.2808));
+  EXPECT_EQ(ends[0].length_ft, static_cast<int32_t>(length_m * host::units::kFeetPerMetre));
   EXPECT_NEAR(ends[0].latitude_deg, (43.65 + 43.66414214) / 2, 0.5 / 360000.0) << "to the hundredth of a second";
   EXPECT_NEAR(ends[0].longitude_deg, (7.20 + 7.219556) / 2, 0.5 / 360000.0);
   EXPECT_STREQ(ends[0].atis_frequency, "129.60");
@@ -210,7 +212,8 @@ TEST(NavdataImport, ARegionKeepsWhatLiesInsideAndEmptyFilesStillOpen) {
   Opened o(t.Text());
   EXPECT_EQ(o.db.NavDataUnavailable, 0) << "a file without records still has one unused line";
   std::vector<mirl::NavDataRecord> rows(10);
-  const int32_t n = mirl::fms::Search(o.db, mirl::fms::BoxAround(-16.7, 179.9, 40 * 1852.0), rows.data(), 10);
+  const int32_t n = mirl::fms::Search(
+      o.db, mirl::fms::BoxAround(-16.7, 179.9, 40 * host::units::kMetresPerNauticalMile), rows.data(), 10);
   ASSERT_EQ(n, 1);
   EXPECT_STREQ(rows[0].identifier, "NZXX");
 }
@@ -361,7 +364,7 @@ TEST(CommittedNavigationData, OpensListsNiceAndAgreesWithTheScanFromTheFirstEntr
   for (double lat = 41.0; lat <= 46.5; lat += 1.1) {
     for (double lon = 3.5; lon <= 11.0; lon += 1.5) {
       for (int range : {10, 20, 40, 80, 160, 320}) {
-        const auto box = mirl::fms::BoxAround(lat, lon, range * 1852.0);
+        const auto box = mirl::fms::BoxAround(lat, lon, range * host::units::kMetresPerNauticalMile);
         const int32_t n = mirl::fms::Search(o.db, box, a.data(), 5000);
         ASSERT_EQ(n, mirl::fms::SearchFromStart(o.db, box, b.data(), 5000)) << lat << " " << lon << " " << range;
         for (int32_t i = 0; i < n; ++i) ASSERT_STREQ(a[i].identifier, b[i].identifier);

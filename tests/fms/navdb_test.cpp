@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fms/navdb.h"
+#include "host/units.h"
 #include "tests/fms/navdata_fixture.h"
 
 namespace {
@@ -485,7 +486,7 @@ TEST_F(MatchIlsTest, TheIlsListStopsAtItsCapacity) {
 }
 
 TEST(BoxAround, HalfWidthGrowsWithTheCosineOfTheLatitudeInDegrees) {
-  const double forty_nm = 40 * 1852.0;
+  const double forty_nm = 40 * host::units::kMetresPerNauticalMile;
   const double half = forty_nm / 6367311.808 * 180.0 / std::numbers::pi; // degrees of latitude
   const auto equator = mirl::fms::BoxAround(0, 10, forty_nm);
   EXPECT_NEAR(equator.north, half, 1e-12);
@@ -510,7 +511,7 @@ TEST(NavDatabaseSearch, BoxesThatAreNotNumbersOrEmptyFindNothing) {
   Opened o(t.Text());
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(SearchBoth(o.db, Box(nan, nan, nan, nan)).empty());
-  EXPECT_TRUE(SearchBoth(o.db, mirl::fms::BoxAround(nan, 1.0, 1852.0)).empty());
+  EXPECT_TRUE(SearchBoth(o.db, mirl::fms::BoxAround(nan, 1.0, host::units::kMetresPerNauticalMile)).empty());
   EXPECT_TRUE(SearchBoth(o.db, Box(2, 0, -1, 1)).empty());
   EXPECT_EQ(SearchBoth(o.db, mirl::fms::BoxAround(0, 1, std::numeric_limits<double>::infinity())).size(), 1u);
 }
@@ -614,7 +615,8 @@ TEST(NavDatabaseSearch, TheBisectedIndexGivesTheRowsOfTheScanFromTheFirstEntry) 
   std::size_t found = 0;
   for (int b = 0; b < 400; ++b) {
     const double range_nm = 10.0 * (1 << (b % 6));
-    const SearchBox box = mirl::fms::BoxAround(lat(random), lon(random), range_nm * 1852.0);
+    const SearchBox box =
+        mirl::fms::BoxAround(lat(random), lon(random), range_nm * host::units::kMetresPerNauticalMile);
     found += SearchBoth(o.db, box, 1 + b % 300).size();
   }
   for (double west : {-181.0, -180.0, 0.0, 179.9, 180.0}) found += SearchBoth(o.db, Box(west, west + 0.5, -90, 90)).size();
@@ -694,14 +696,16 @@ TEST(NavDatabaseSearch, TheGridGivesTheRowsOfTheScanFromTheFirstEntryInEveryBoxO
     for (double range_nm : {320.0, 80.0})
       for (double latitude = -88; latitude < 90; latitude += 4)
         for (double longitude = -177.5; longitude < 180; longitude += 5)
-          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), boxes % 3 == 0 ? 7 : 5000);
+          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * host::units::kMetresPerNauticalMile),
+                  boxes % 3 == 0 ? 7 : 5000);
     for (double pole : {90.0, -90.0, 89.999})
       for (double longitude : {0.0, 180.0, -180.0})
-        for (int32_t capacity : {5000, 3}) compare(mirl::fms::BoxAround(pole, longitude, 320 * 1852.0), capacity);
+        for (int32_t capacity : {5000, 3})
+          compare(mirl::fms::BoxAround(pole, longitude, 320 * host::units::kMetresPerNauticalMile), capacity);
     for (double latitude : {-17.0, 0.0, 0.5, 90.0})
       for (double longitude : {180.0, -180.0, 179.99})
         for (double range_nm : {10.0, 40.0, 320.0})
-          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * 1852.0), 5000);
+          compare(mirl::fms::BoxAround(latitude, longitude, range_nm * host::units::kMetresPerNauticalMile), 5000);
     compare(Box(-1e300, 1e300, -1e300, 1e300), 5000);
     compare(Box(-180, 180, 90, 90), 5000);
     compare(Box(-180, 180, 95, 1e300), 5000);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "tests/harness/cockpit.h"
 
 namespace {
@@ -39,7 +40,7 @@ class AlphaFloor : public testing::Test {
   }
   void Slow() {
     c.Set(Var::IndicatedAirspeed_kt, 120.0);
-    c.Set(Var::FlapSurface_pos16k, 16384.0);
+    c.Set(Var::FlapSurface_pos16k, host::units::kFullTravel);
   }
 
   Cockpit c;

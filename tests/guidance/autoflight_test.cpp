@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "tests/guidance/guidance_fixture.h"
 
 namespace {
@@ -10,9 +11,9 @@ namespace {
 using namespace guidance_test;
 
 // The host's Mach variable for a Mach number.
-constexpr double MachRaw(double mach) { return mach * 65536.0 / 3.2; }
-constexpr double kMetresPerFoot = 1.0 / 3.2808;
-constexpr double kFpsPerKnot = 1.0 / 0.5926355;
+constexpr double MachRaw(double mach) { return mach * host::units::kMachRawPerMach; }
+constexpr double kMetresPerFoot = 1.0 / host::units::kFeetPerMetre;
+constexpr double kFpsPerKnot = 1.0 / host::units::kKnotsPerFootPerSecond;
 
 class Autoflight : public Glareshield {
  protected:
@@ -108,7 +109,7 @@ TEST_F(Autoflight, FlapSpeedsWinEvenOverALowerMaximumSpeed) {
   EXPECT_NEAR(c.StateNumber("ManagedSpeedTarget"), 142.5, 1e-9) << "flaps up: the cap alone";
   for (const FlapCase& f : flaps) {
     // Each configuration counts from 5 host units below its flap position.
-    c.Set(Var::FlapSurface_pos16k, f.configuration * 16384.0 / 5 - 4.0);
+    c.Set(Var::FlapSurface_pos16k, f.configuration * host::units::kFullTravel / 5 - 4.0);
     c.Frame();
     EXPECT_EQ(c.StateNumber("ManagedSpeedTarget"), f.speed_kt) << "configuration " << f.configuration;
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "host/units.h"
 #include "module/flap_table.h"
 #include "tests/harness/cockpit.h"
 
@@ -24,7 +25,7 @@ TEST(Debugger, FlapsReadRetractedUpToTheFourthThresholdAndDeployedBeyond) {
       {0.0, "Flaps:0.00 - RETR"},
       {threshold, "Flaps:13102.20 - RETR"},
       {threshold + 0.01, "Flaps:13102.21 - DEPL"},
-      {16384.0, "Flaps:16384.00 - DEPL"},
+      {host::units::kFullTravel, "Flaps:16384.00 - DEPL"},
   };
   for (const Case& k : cases) {
     c.Set(Var::FlapSurface_pos16k, k.flaps);
@@ -35,10 +36,10 @@ TEST(Debugger, FlapsReadRetractedUpToTheFourthThresholdAndDeployedBeyond) {
 
 TEST(Debugger, LongitudeLineShowsDegrees) {
   Cockpit c{Panel{"Debugger"}};
-  c.Set(Var::Longitude_raw, 7.25 * 281474976710656.0 / 360.0);
+  c.Set(Var::Longitude_raw, 7.25 * host::units::kLongitudeRawPerDegree);
   c.Frame();
   EXPECT_EQ(c.TextOf("Debugger", "longitude line"), "lon=7.250000");
-  c.Set(Var::Longitude_raw, -90.5 * 281474976710656.0 / 360.0);
+  c.Set(Var::Longitude_raw, -90.5 * host::units::kLongitudeRawPerDegree);
   c.Frame();
   EXPECT_EQ(c.TextOf("Debugger", "longitude line"), "lon=-90.500000");
 }

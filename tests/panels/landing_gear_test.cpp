@@ -2,6 +2,7 @@
 // disarming, and the Gear Lever beside it.
 #include <string>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "tests/panels/pedestal_fixture.h"
 
@@ -66,7 +67,12 @@ TEST_F(LandingGear, EachLegLightsUnlockedInTransitAndGreenDownAndLocked) {
               {Var::RightGearPosition_pos16k, "right gear down light", "right gear UNLK light"}};
   struct Case {
     double position, down, unlocked;
-  } cases[] = {{16383, 1, 0}, {16384, 1, 1}, {16382, 0, 1}, {8000, 0, 1}, {1, 0, 1}, {0, 0, 0}};
+  } cases[] = {{host::units::kLastPosition, 1, 0},
+               {host::units::kFullTravel, 1, 1},
+               {host::units::kLastPosition - 1, 0, 1},
+               {8000, 0, 1},
+               {1, 0, 1},
+               {0, 0, 0}};
   for (const Leg& leg : legs) {
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(leg.down) + " at " + std::to_string(k.position));
@@ -75,7 +81,7 @@ TEST_F(LandingGear, EachLegLightsUnlockedInTransitAndGreenDownAndLocked) {
       EXPECT_EQ(c.ValueOf("Landing Gear", leg.unlocked), k.unlocked);
       EXPECT_EQ(Luminous(c, "Landing Gear", leg.down), k.down == 1.0) << "a lit light glows";
     }
-    c.Set(leg.position, 16383);
+    c.Set(leg.position, host::units::kLastPosition);
   }
 }
 
@@ -166,7 +172,7 @@ TEST_F(LandingGear, DecelLightsWantTheBrakesAndTheSpeed) {
   c.Click("Landing Gear", "MED");
   struct Case {
     double brake, speed_mps, lit;
-  } cases[] = {{4001, 1.1, 1}, {4000, 5, 0}, {20000, 1.0, 0}, {32767, 40, 1}, {0, 40, 0}};
+  } cases[] = {{4001, 1.1, 1}, {4000, 5, 0}, {20000, 1.0, 0}, {host::units::kFullBrake, 40, 1}, {0, 40, 0}};
   c.Set(Var::GroundSpeed_fps, 100.0);
   for (const Case& k : cases) {
     c.Set(Var::LeftBrake_raw, k.brake);
@@ -223,14 +229,14 @@ TEST(HostGear, LegsTravelTowardTheHandleInFlightOnly) {
   c.Frame();
   EXPECT_EQ(c.ValueOf("Landing Gear", "left gear UNLK light"), 0.0);
   c.Click("Gear Lever", "gear lever");
-  ASSERT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::LeftGearPosition_pos16k) == 16383.0; }, 15.0));
+  ASSERT_TRUE(c.AdvanceUntil([&] { return c.Get(Var::LeftGearPosition_pos16k) == host::units::kLastPosition; }, 15.0));
   c.Frame();
   EXPECT_EQ(c.ValueOf("Landing Gear", "left gear down light"), 1.0);
 
   Cockpit ground{Panel{"Gear Lever"}, options};
   ground.Click("Gear Lever", "gear lever");
   ground.Advance(12.0);
-  EXPECT_EQ(ground.Get(Var::NoseGearPosition_pos16k), 16383.0) << "weight on the wheels";
+  EXPECT_EQ(ground.Get(Var::NoseGearPosition_pos16k), host::units::kLastPosition) << "weight on the wheels";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The pedestal levers and knobs: Spoilers, Flaps, Parking Brake and Rudder Trim, and what the host
 // does with them.
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
+#include "panels/pedestal_geometry.h"
 #include "tests/panels/pedestal_fixture.h"
 
 namespace {
@@ -50,8 +53,8 @@ TEST_F(Levers, EveryLeverAndKnobSitsOnItsArt) {
 }
 
 TEST_F(Levers, SpoilerLeverStepsThroughItsPositionsAndStopsAtFull) {
-  const double positions[] = {8283, 10983, 13683, 16383};
-  for (const double p : positions) {
+  // From RET, each click moves the lever one position on.
+  for (const double p : std::span(mirl::pedestal::spoilers::kPositions).subspan(1)) {
     const Outcome o = ClickOn(c, "Spoilers", "lever down");
     EXPECT_EQ(o.events, (EventLog{{Event::SetSpoilerHandle, static_cast<int32_t>(p)}}));
     EXPECT_EQ(o.sounds, SoundLog{"set_flap"});
@@ -80,7 +83,8 @@ TEST_F(Levers, LeverUpAtRetArmsAndDrawsTheHandleAtArmed) {
 
 TEST_F(Levers, SpoilerStepsFromAnOddHandleStayInsideTheTravel) {
   c.Set(Var::SpoilerHandle_pos16k, 15000);
-  EXPECT_EQ(ClickOn(c, "Spoilers", "lever down").events, (EventLog{{Event::SetSpoilerHandle, 16383}}));
+  EXPECT_EQ(ClickOn(c, "Spoilers", "lever down").events,
+            (EventLog{{Event::SetSpoilerHandle, static_cast<int32_t>(host::units::kLastPosition)}}));
   c.Set(Var::SpoilerHandle_pos16k, 1000);
   EXPECT_EQ(ClickOn(c, "Spoilers", "lever up").events, (EventLog{{Event::SetSpoilerHandle, 0}}));
   c.Set(Var::SpoilerHandle_pos16k, 5000.7);
@@ -120,10 +124,11 @@ TEST_F(Levers, GroundSpoilersDeployOnAFastRollThatIsNotATakeoff) {
 }
 
 TEST_F(Levers, FlapLeverStepsWithinItsEndsAndSixPositionsShareFiveDetents) {
+  const auto& kDetent = mirl::pedestal::flaps::kDetentValue;
   EXPECT_EQ(ClickOn(c, "Flaps", "lever up").sounds, SoundLog{}) << "already up";
   struct Notch {
     double drawn_at;
-  } notches[] = {{4096}, {4096}, {8192}, {12288}, {16384}};
+  } notches[] = {{kDetent[1]}, {kDetent[1]}, {kDetent[2]}, {kDetent[3]}, {kDetent[4]}};
   for (const Notch& n : notches) {
     const Outcome o = ClickOn(c, "Flaps", "lever down");
     EXPECT_EQ(o.events, (EventLog{{Event::FlapsIncrease}}));
@@ -131,18 +136,18 @@ TEST_F(Levers, FlapLeverStepsWithinItsEndsAndSixPositionsShareFiveDetents) {
     EXPECT_NEAR(Value("Flaps", "flap handle", 1), n.drawn_at, 1e-6) << c.Get(Var::FlapHandle_pos16k);
   }
   EXPECT_NEAR(Value("Flaps", "flap handle", 1) * 0.003479, 57.0, 0.01) << "FULL, 57 px down";
-  EXPECT_EQ(ClickOn(c, "Flaps", "lever down").events, EventLog{}) << "at 16384";
+  EXPECT_EQ(ClickOn(c, "Flaps", "lever down").events, EventLog{}) << "at the full travel";
   EXPECT_EQ(ClickOn(c, "Flaps", "lever up").events, (EventLog{{Event::FlapsDecrease}}));
   // Between notches, and with another number of positions, the handle is drawn where it is.
   c.Set(Var::FlapHandle_pos16k, 5000);
   EXPECT_EQ(Value("Flaps", "flap handle", 1), 5000);
   c.Host().SetState("FlapPositionCount", 5);
-  c.Set(Var::FlapHandle_pos16k, 16384.0 / 5);
-  EXPECT_NEAR(Value("Flaps", "flap handle", 1), 16384.0 / 5, 1e-6);
+  c.Set(Var::FlapHandle_pos16k, host::units::kFullTravel / 5);
+  EXPECT_NEAR(Value("Flaps", "flap handle", 1), host::units::kFullTravel / 5, 1e-6);
   // A flap table without steps draws the handle as it is rather than dividing by zero.
   c.Host().SetState("FlapPositionCount", 6);
   c.Host().SetState("FlapSteps", 0);
-  EXPECT_NEAR(Value("Flaps", "flap handle", 1), 16384.0 / 5, 1e-6);
+  EXPECT_NEAR(Value("Flaps", "flap handle", 1), host::units::kFullTravel / 5, 1e-6);
 }
 
 TEST_F(Levers, ParkingBrakeHandleTurnsFromOffToOn) {
@@ -150,12 +155,12 @@ TEST_F(Levers, ParkingBrakeHandleTurnsFromOffToOn) {
   EXPECT_EQ(n.pivot_x, 18);
   EXPECT_EQ(n.pivot_y, 9);
   ASSERT_EQ(n.point_count, 2);
-  // Value 0 points from the pivot (18,29) at (34,29): right. 32767 at (18,45): straight down.
+  // Value 0 points from the pivot (18,29) at (34,29): right. The full brake at (18,45): straight down.
   EXPECT_EQ(n.points[0].value, 0.0);
   EXPECT_EQ(n.points[0].angle_deg, 0.0);
-  EXPECT_EQ(n.points[1].value, 32767.0);
+  EXPECT_EQ(n.points[1].value, host::units::kFullBrake);
   EXPECT_EQ(n.points[1].angle_deg, 90.0);
-  EXPECT_EQ(Value("Parking Brake", "parking brake handle"), 32767.0) << "set at the gate";
+  EXPECT_EQ(Value("Parking Brake", "parking brake handle"), host::units::kFullBrake) << "set at the gate";
   EXPECT_EQ(ClickOn(c, "Parking Brake", "parking brake handle").events, (EventLog{{Event::ParkingBrakeToggle}}));
   EXPECT_EQ(Value("Parking Brake", "parking brake handle"), 0.0);
 }
@@ -226,7 +231,7 @@ TEST(HostPedestal, AutobrakeAndGroundSpoilersStopTheAircraftOnTheRollOut) {
     c->Set(Var::OnGround_bool, 0);
     c->Set(Var::IndicatedAirspeed_kt, 135);
     c->Set(Var::IndicatedAltitude_ft, 380);
-    c->Set(Var::VerticalSpeed_raw, -700.0 / 60 / 3.2808 * 256);
+    c->Set(Var::VerticalSpeed_raw, -700.0 / 60 / host::units::kFeetPerMetre * host::units::kVerticalSpeedRawPerMps);
     if (button != nullptr) c->Click("Landing Gear", button);
     c->Click("Spoilers", "lever up");
     EXPECT_TRUE(c->AdvanceUntil([&] { return c->Get(Var::OnGround_bool) == 1.0; }, 60.0));
@@ -235,8 +240,8 @@ TEST(HostPedestal, AutobrakeAndGroundSpoilersStopTheAircraftOnTheRollOut) {
   };
   auto plain = landing(nullptr);
   const double plain_s = plain->Time();
-  EXPECT_EQ(plain->Get(Var::SpoilerHandle_pos16k), 16383.0) << "the ground spoilers deployed";
-  EXPECT_EQ(plain->Get(Var::LeftSpoiler_pos16k), 16383.0);
+  EXPECT_EQ(plain->Get(Var::SpoilerHandle_pos16k), host::units::kLastPosition) << "the ground spoilers deployed";
+  EXPECT_EQ(plain->Get(Var::LeftSpoiler_pos16k), host::units::kLastPosition);
 
   auto lo = landing("LO");
   const double lo_s = lo->Time();
@@ -261,9 +266,9 @@ TEST(HostPedestal, FlapsAndSpoilerSurfacesFollowTheirHandles) {
   c.Click("Spoilers", "lever down");
   c.Advance(0.5);
   EXPECT_GT(c.Get(Var::FlapSurface_pos16k), 0.0);
-  EXPECT_LT(c.Get(Var::FlapSurface_pos16k), 16384.0 / 5);
+  EXPECT_LT(c.Get(Var::FlapSurface_pos16k), host::units::kFullTravel / 5);
   c.Advance(6.0);
-  EXPECT_NEAR(c.Get(Var::FlapSurface_pos16k), 16384.0 / 5, 1e-6);
+  EXPECT_NEAR(c.Get(Var::FlapSurface_pos16k), host::units::kFullTravel / 5, 1e-6);
   EXPECT_EQ(c.Get(Var::LeftSpoiler_pos16k), 8283.0);
   EXPECT_EQ(c.Get(Var::RightSpoiler_pos16k), 8283.0);
 }

@@ -2,6 +2,7 @@
 // buttons also while dark; the ADIRS position readouts and the ELAC 1 pushbutton.
 #include <string>
 
+#include "host/units.h"
 #include "tests/panels/overhead_fixture.h"
 
 namespace {
@@ -86,8 +87,8 @@ TEST_F(OverheadPushbuttons, ThePositionDisplayShowsDegreesAndHemispheres) {
       {0.0, 0.0, " 0.00000 S", " 0.00000 W"},
   };
   for (const Case& k : cases) {
-    c.Set(Var::Latitude_raw, k.latitude_deg * 40007000.0 / 360.0);
-    c.Set(Var::Longitude_raw, k.longitude_deg * 281474976710656.0 / 360.0);
+    c.Set(Var::Latitude_raw, k.latitude_deg * host::units::kLatitudeRawPerDegree);
+    c.Set(Var::Longitude_raw, k.longitude_deg * host::units::kLongitudeRawPerDegree);
     c.Frame();
     EXPECT_EQ(c.TextOf("ADIRS", "latitude readout").substr(0, 10), k.latitude);
     EXPECT_EQ(c.TextOf("ADIRS", "longitude readout").substr(0, 10), k.longitude);

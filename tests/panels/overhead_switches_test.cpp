@@ -19,12 +19,13 @@ struct SwitchCase {
   SoundLog sounds;
 };
 
+// clang-format off
 const SwitchCase kSwitches[] = {
     {"Lights", "STROBE", "STROBE switch", Var::StrobeLights_bool, {{Event::StrobeLightsToggle}}, {"CLICK"}},
     {"Lights", "BEACON", "BEACON switch", Var::BeaconLights_bool, {{Event::BeaconLightsToggle}}, {"CLICK"}},
     {"Lights", "WING", "WING switch", Var::WingLights_bool, {{Event::WingLightsToggle}}, {"CLICK"}},
     {"Lights", "NAV-LOGO", "NAV-LOGO switch", Var::NavLogoLights_bool,
-     {{Event::LogoLightsToggle}, {Event::NavLightsToggle}}, {"CLICK"}},
+     {{Event::NavLightsToggle}, {Event::LogoLightsToggle}}, {"CLICK"}},
     {"Lights", "RWY TURN", "RWY TURN switch", Var::RunwayTurnoffLights_bool, {{Event::RunwayTurnoffLightsToggle}},
      {"CLICK"}},
     {"Lights", "LAND", "LAND L switch", Var::LandingLights_bool, {{Event::LandingLightsToggle}}, {"CLICK"}},
@@ -51,6 +52,7 @@ const SwitchCase kSwitches[] = {
     {"Engine Starters", "ENG 2 master lever", "ENG 2 master lever", Var::Engine2MasterLever_bool,
      {{Event::Engine2MasterOn}}, {"CLICK"}},
 };
+// clang-format on
 
 class OverheadSwitches : public Overhead {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/fsuipc_offsets.h"
+#include "host/units.h"
 #include "simhost/event_effects.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
@@ -78,7 +79,8 @@ TEST_F(Systems, TheLeversSetTheThrustAndTheFuelFlowAndTheAxisFollowsWhileTheAuto
   h.Advance(10);
   EXPECT_DOUBLE_EQ(h.Get(Var::Engine1N1_pct), 96);
   const simhost::AircraftData& a = h.FlownAircraft();
-  EXPECT_NEAR(h.Get(Var::Engine1FuelFlow_pph) * 0.4536, a.FuelFlowKgh(a.ThrustN(96, 1.0, 0.0), 0.0), 1)
+  EXPECT_NEAR(h.Get(Var::Engine1FuelFlow_pph) * host::units::kKilogramsPerPound,
+              a.FuelFlowKgh(a.ThrustN(96, 1.0, 0.0), 0.0), 1)
       << "what the aircraft's file says full thrust at rest burns";
   EXPECT_EQ(Axis(), 16192);
   h.Set(Var::Engine1ThrottleLever_ratio, 0.0);
@@ -119,8 +121,10 @@ TEST_F(Systems, EnginesBurnFromTheSelectedTankAndStopWhenItIsDry) {
   EXPECT_LT(h.Get(Var::CentreTankQuantity_gal), centre) << "the centre tank first";
   EXPECT_EQ(h.Get(Var::LeftTankQuantity_gal), left);
   // Two engines at idle, the aircraft's least flow each, for a minute.
-  EXPECT_NEAR((centre - h.Get(Var::CentreTankQuantity_gal)) * 3.04, 2 * h.FlownAircraft().idle_fuel_flow_kgh / 60, 0.3);
-  EXPECT_NEAR(h.Get(Var::CentreTankLevel_raw) / 8388607.0 * 2180.0, h.Get(Var::CentreTankQuantity_gal), 0.01);
+  EXPECT_NEAR((centre - h.Get(Var::CentreTankQuantity_gal)) * host::units::kKilogramsPerGallon,
+              2 * h.FlownAircraft().idle_fuel_flow_kgh / 60, 0.3);
+  EXPECT_NEAR(h.Get(Var::CentreTankLevel_raw) / host::units::kFullTankLevel * 2180.0,
+              h.Get(Var::CentreTankQuantity_gal), 0.01);
   // Left tank only, and it runs dry once its outer tank is empty too: engine 1 and engine 2, both
   // fed from it, run down.
   // Low in the left inner tank, the outer one drains into it.
@@ -128,7 +132,7 @@ TEST_F(Systems, EnginesBurnFromTheSelectedTankAndStopWhenItIsDry) {
   h.Set(Var::LeftTankQuantity_gal, 200);
   h.Advance(10);
   EXPECT_GT(h.Get(Var::LeftTankQuantity_gal), 200);
-  EXPECT_LT(h.Get(Var::LeftOuterTankLevel_raw), 8388607);
+  EXPECT_LT(h.Get(Var::LeftOuterTankLevel_raw), host::units::kFullTankLevel);
   h.Set(Var::LeftOuterTankLevel_raw, 0);
   h.Set(Var::LeftTankQuantity_gal, 0.5);
   h.Advance(40);
@@ -150,7 +154,7 @@ TEST_F(Systems, TheFlapHandleMovesANotchAtATimeAndTheSurfacesFollow) {
   Send(Event::SetFlapsPosition1);
   EXPECT_EQ(h.Get(Var::FlapHandle_pos16k), 3276.8);
   for (int i = 0; i < 8; ++i) Send(Event::FlapsIncrease);
-  EXPECT_EQ(h.Get(Var::FlapHandle_pos16k), 16384) << "stops at the last notch";
+  EXPECT_EQ(h.Get(Var::FlapHandle_pos16k), host::units::kFullTravel) << "stops at the last notch";
 }
 
 TEST_F(Systems, TheTugPushesBackOnlyWithTheBrakesOff) {

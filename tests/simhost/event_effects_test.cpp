@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "host/units.h"
 #include "simhost/event_effects.h"
 #include "simhost/host.h"
 #include "tests/harness/param_names.h"
@@ -73,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EffectCase{"idle thrust, engine 1", Event::ThrottleIdle, 0, Var::Engine1ThrottleLever_ratio, 0.8, 0},
         EffectCase{"idle thrust, engine 2", Event::ThrottleIdle, 0, Var::Engine2ThrottleLever_ratio, 0.8, 0},
-        EffectCase{"fast roll-out brakes", Event::RolloutFastStep, 0, Var::LeftBrake_raw, 0, 16384},
-        EffectCase{"slow roll-out brakes", Event::RolloutSlowStep, 0, Var::RightBrake_raw, 0, 32767},
-        EffectCase{"stopped: parking brake", Event::RolloutStopped, 0, Var::ParkingBrake_raw, 0, 32767},
-        EffectCase{"stopped: pedals off", Event::RolloutStopped, 0, Var::LeftBrake_raw, 32767, 0},
+        EffectCase{"fast roll-out brakes", Event::RolloutFastStep, 0, Var::LeftBrake_raw, 0,
+                   (host::units::kFullBrake + 1) / 2},
+        EffectCase{"slow roll-out brakes", Event::RolloutSlowStep, 0, Var::RightBrake_raw, 0, host::units::kFullBrake},
+        EffectCase{"stopped: parking brake", Event::RolloutStopped, 0, Var::ParkingBrake_raw, 0,
+                   host::units::kFullBrake},
+        EffectCase{"stopped: pedals off", Event::RolloutStopped, 0, Var::LeftBrake_raw, host::units::kFullBrake, 0},
         EffectCase{"setting up", Event::AltimeterSettingIncrease, 0, Var::AltimeterSetting_hpa, 1013, 1014},
         EffectCase{"setting down", Event::AltimeterSettingDecrease, 0, Var::AltimeterSetting_hpa, 1013, 1012},
         EffectCase{"setting to standard", Event::SetAltimeterSetting, 16211, Var::AltimeterSetting_hpa, 990,

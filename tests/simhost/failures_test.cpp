@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/catalogue.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/systems.h"
 
@@ -45,7 +46,7 @@ TEST_F(Failures, NothingFailsWithTheEnginesRunningOrShutDownByTheCrew) {
   EXPECT_EQ(Get(Var::HydraulicState_raw), 1);
   EXPECT_EQ(Get(Var::OilPressureFailure_bool), 0);
   EXPECT_EQ(Get(Var::StallWarning_bool), 0);
-  EXPECT_EQ(Get(Var::StallMonitor_raw), 32767);
+  EXPECT_EQ(Get(Var::StallMonitor_raw), host::units::kFullStallMonitor);
   EXPECT_EQ(Get(Var::OverspeedWarning_bool), 0);
   // Shut down by the master levers: the engines run down, and nothing is a failure.
   h.Set(Var::Engine1MasterLever_bool, 0);
@@ -124,9 +125,12 @@ TEST_F(Failures, StallAndOverspeedFollowTheSpeedAgainstWeightAndFlaps) {
   // The stall speed of the aircraft's data file (data/aircraft/a320.cfg) at 63.6 t (54.6 t without fuel,
   // 9.0 t in the five tanks): 144.6 kt clean (greatest lift coefficient 1.5), 104.0 kt flaps full (2.9).
   const Case cases[] = {
-      {250, 0, 0.6, false, false, false},    {150, 0, 0.3, false, true, false},      // 4 % above: the caution
-      {140, 0, 0.3, true, true, false},      {140, 16384, 0.3, false, false, false}, // flaps full
-      {110, 16384, 0.2, false, true, false}, {360, 0, 0.7, false, false, true},      // above VMO + 4
+      {250, 0, 0.6, false, false, false},
+      {150, 0, 0.3, false, true, false}, // 4 % above: the caution
+      {140, 0, 0.3, true, true, false},
+      {140, host::units::kFullTravel, 0.3, false, false, false}, // flaps full
+      {110, host::units::kFullTravel, 0.2, false, true, false},
+      {360, 0, 0.7, false, false, true}, // above VMO + 4
       {300, 0, 0.83, false, false, true},
   };
   for (const Case& c : cases) {
@@ -142,7 +146,7 @@ TEST_F(Failures, StallAndOverspeedFollowTheSpeedAgainstWeightAndFlaps) {
   h.Set(Var::IndicatedAirspeed_kt, 60);
   simhost::StepSystems(h, 0.05);
   EXPECT_EQ(Get(Var::StallWarning_bool), 0) << "no stall on the ground";
-  EXPECT_EQ(Get(Var::StallMonitor_raw), 32767);
+  EXPECT_EQ(Get(Var::StallMonitor_raw), host::units::kFullStallMonitor);
 }
 
 TEST_F(Failures, TheClockRunsFromTheFlightsStartTimeInUniversalAndLocalTime) {

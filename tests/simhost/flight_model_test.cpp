@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/position.h"
+#include "host/units.h"
 #include "simhost/aircraft_data.h"
 #include "simhost/event_effects.h"
 #include "simhost/flight_model.h"
@@ -19,10 +19,10 @@ namespace {
 
 using host::Var;
 
-constexpr double kFeetPerMetre = 3.2808;
-constexpr double kFpmPerRaw = kFeetPerMetre * 60.0 / 256.0;
-constexpr double kMetresPerNm = 1852.0;
-constexpr double kLatitudeRawPerDegree = 40007000.0 / 360.0;
+using host::units::kFeetPerMetre;
+constexpr double kFpmPerRaw = kFeetPerMetre * 60.0 / host::units::kVerticalSpeedRawPerMps;
+constexpr double kMetresPerNm = host::units::kMetresPerNauticalMile;
+using host::units::kLatitudeRawPerDegree;
 
 double Fpm(const simhost::Host& h) { return h.Get(Var::VerticalSpeed_raw) * kFpmPerRaw; }
 
@@ -187,8 +187,8 @@ TEST_F(Flight, IdleThrustAt60KnotsStallsAndSinks) {
 TEST_F(Flight, BrakesAt140KnotsStopTheAircraftOverAPlausibleDistance) {
   h.Set(Var::ParkingBrake_raw, 0);
   h.Set(Var::IndicatedAirspeed_kt, 140);
-  h.Set(Var::LeftBrake_raw, 32767);
-  h.Set(Var::RightBrake_raw, 32767);
+  h.Set(Var::LeftBrake_raw, host::units::kFullBrake);
+  h.Set(Var::RightBrake_raw, host::units::kFullBrake);
   const double start = h.Get(Var::Latitude_raw);
   h.RunFrame();
   EXPECT_GT(Ias(), 135) << "no stop in one frame";
@@ -232,10 +232,11 @@ TEST_F(Flight, MachHoldFliesTheSpeedOfItsMachNumber) {
   h.Set(Var::AutopilotAltitudeTarget_ft, 35000);
   h.Set(Var::IndicatedAirspeed_kt, 260);
   h.Advance(120);
-  EXPECT_NEAR(h.Get(Var::MachNumber_raw) * 3.2 / 65536, 0.78, 0.005);
+  EXPECT_NEAR(h.Get(Var::MachNumber_raw) * host::units::kMachPerMachRaw, 0.78, 0.005);
   EXPECT_LT(Ias(), 300) << "high up, Mach 0.78 is a low indicated speed";
-  EXPECT_GT(h.Get(Var::GroundSpeed_fps) * 0.5926355, Ias()) << "true speed above indicated";
-  const double flow_kgh = (h.Get(Var::Engine1FuelFlow_pph) + h.Get(Var::Engine2FuelFlow_pph)) * 0.4536;
+  EXPECT_GT(h.Get(Var::GroundSpeed_fps) * host::units::kKnotsPerFootPerSecond, Ias()) << "true speed above indicated";
+  const double flow_kgh =
+      (h.Get(Var::Engine1FuelFlow_pph) + h.Get(Var::Engine2FuelFlow_pph)) * host::units::kKilogramsPerPound;
   EXPECT_NEAR(flow_kgh, 2500, 2500 * 0.15) << "an airliner of this class cruising";
 }
 
@@ -259,12 +260,13 @@ TEST_F(Flight, WithoutTheAutopilotTheAircraftKeepsItsPath) {
 TEST_F(Flight, DerivedValuesAgreeWithEachOther) {
   Cruise();
   h.Set(Var::MagneticVariation_deg, -5);
-  h.Set(Var::GroundElevation_raw, 100 * 256);
+  h.Set(Var::GroundElevation_raw, 100 * host::units::kElevationRawPerMetre);
   h.Set(Var::WindSpeed_kt, 0);
   h.RunFrame();
   EXPECT_NEAR(h.Get(Var::TrueHeading_deg), 345, 1e-6);
   EXPECT_NEAR(h.Get(Var::RadioAltitude_m), 8000 / kFeetPerMetre - 100, 1);
-  EXPECT_NEAR(h.Get(Var::GroundSpeedMetric_mps) / 0.514444, h.Get(Var::GroundSpeed_fps) * 0.5926355, 0.01);
+  EXPECT_NEAR(h.Get(Var::GroundSpeedMetric_mps) / host::units::kMetresPerSecondPerKnot,
+              h.Get(Var::GroundSpeed_fps) * host::units::kKnotsPerFootPerSecond, 0.01);
   EXPECT_EQ(h.Get(Var::LateralSpeed_fps), 0.0) << "no wind, no drift";
   h.Set(Var::WindSpeed_kt, 20);
   h.Set(Var::WindDirection_deg, 75); // from the right of a 345 true heading
@@ -282,7 +284,8 @@ TEST_F(Flight, ASinkingAircraftLandsAndTheReversersSlowIt) {
   h.Set(Var::VerticalSpeed_raw, -600 / kFpmPerRaw);
   h.Advance(10);
   EXPECT_EQ(h.Get(Var::OnGround_bool), 1.0);
-  EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 937 / 256.0 * kFeetPerMetre, 0.01) << "on the ground elevation";
+  EXPECT_NEAR(h.Get(Var::IndicatedAltitude_ft), 937 / host::units::kElevationRawPerMetre * kFeetPerMetre, 0.01)
+      << "on the ground elevation";
   EXPECT_EQ(Fpm(), 0.0);
   h.Set(Var::Engine1ThrottleLever_ratio, -1);
   h.Set(Var::Engine2ThrottleLever_ratio, -1);
@@ -398,17 +401,18 @@ TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnThe
   const double course_true_deg = ml->course_true_deg, variation_deg = 2.0;
   const double back = (course_true_deg + 180.0 + 8.0) * 3.14159265358979 / 180.0; // within the localiser's beam
   const double cos_lat = std::cos(threshold_lat * 3.14159265358979 / 180.0);
-  h.Set(Var::Latitude_raw, (threshold_lat + 12.0 * std::cos(back) / 60.0) * host::kLatitudeRawPerDegree);
-  h.Set(Var::Longitude_raw, (threshold_lon + 12.0 * std::sin(back) / 60.0 / cos_lat) * host::kLongitudeRawPerDegree);
-  h.Set(Var::GroundElevation_raw, 74 / kFeetPerMetre * 256);
+  h.Set(Var::Latitude_raw, (threshold_lat + 12.0 * std::cos(back) / 60.0) * host::units::kLatitudeRawPerDegree);
+  h.Set(Var::Longitude_raw,
+        (threshold_lon + 12.0 * std::sin(back) / 60.0 / cos_lat) * host::units::kLongitudeRawPerDegree);
+  h.Set(Var::GroundElevation_raw, 74 / kFeetPerMetre * host::units::kElevationRawPerMetre);
   h.Set(Var::MagneticVariation_deg, variation_deg);
   h.Set(Var::OnGround_bool, 0);
   h.Set(Var::ParkingBrake_raw, 0);
   h.Set(Var::IndicatedAltitude_ft, 3000);
   h.Set(Var::IndicatedAirspeed_kt, 140);
   h.Set(Var::MagneticHeading_deg, 160); // closing the localiser at 30 degrees
-  h.Set(Var::FlapHandle_pos16k, 16384);
-  h.Set(Var::FlapSurface_pos16k, 16384);
+  h.Set(Var::FlapHandle_pos16k, host::units::kFullTravel);
+  h.Set(Var::FlapSurface_pos16k, host::units::kFullTravel);
   for (Var v : {Var::Engine1MasterLever_bool, Var::Engine2MasterLever_bool}) h.Set(v, 1);
   for (Var v : {Var::Engine1N2_pct, Var::Engine2N2_pct}) h.Set(v, 80);
   h.Set(Var::Nav1ActiveFrequency_bcd, 0x1030); // 110.30
@@ -440,8 +444,8 @@ TEST(IlsApproach, CapturesTheLocaliserAndGlideSlopeOfTheRealStationAndLandsOnThe
   ASSERT_EQ(h.Get(Var::OnGround_bool), 1.0) << "landed";
   EXPECT_GT(sink_fpm, -400) << "a flare, not an arrival";
   // Where: along the runway from its threshold, and off its centre line.
-  const double lat = h.Get(Var::Latitude_raw) / host::kLatitudeRawPerDegree;
-  const double lon = h.Get(Var::Longitude_raw) / host::kLongitudeRawPerDegree;
+  const double lat = h.Get(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
+  const double lon = h.Get(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   const double north_m = (lat - threshold_lat) * 60 * kMetresPerNm,
                east_m = (lon - threshold_lon) * 60 * kMetresPerNm * cos_lat;
   const double course = course_true_deg * 3.14159265358979 / 180.0;

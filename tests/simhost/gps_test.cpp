@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "host/gps_data.h"
-#include "host/position.h"
+#include "host/units.h"
 #include "simhost/gps_data.h"
 #include "simhost/scenario.h"
 #include "tests/harness/cockpit.h"
@@ -109,8 +109,8 @@ TEST(HostGps, ScenarioLinesSetThePlanAndTraffic) {
 TEST(HostGps, TheFlightModelFollowsThePlan) {
   harness::Cockpit c{harness::Panel{"ND"}, {.flight_model = true}};
   const double lat = 43.0, lon = 7.0;
-  c.Set(host::Var::Latitude_raw, lat * host::kLatitudeRawPerDegree);
-  c.Set(host::Var::Longitude_raw, lon * host::kLongitudeRawPerDegree);
+  c.Set(host::Var::Latitude_raw, lat * host::units::kLatitudeRawPerDegree);
+  c.Set(host::Var::Longitude_raw, lon * host::units::kLongitudeRawPerDegree);
   // In the air with the engines running and the gear up.
   c.Set(host::Var::OnGround_bool, 0);
   c.Set(host::Var::Engine1MasterLever_bool, 1);
@@ -134,10 +134,11 @@ TEST(HostGps, TheFlightModelFollowsThePlan) {
   c.Host().Gps().SetPlan({{"HERE", lat, lon}, {"EAST", lat, east}, {"NORTH", lat + 20.0 / 60.0, east}});
   ASSERT_TRUE(c.AdvanceUntil([&] { return c.Host().GetText(host::Var::GpsWaypointIdent_text) == "NORTH"; }, 300))
       << "the aircraft reaches the second waypoint";
-  EXPECT_GT(c.Get(host::Var::Longitude_raw) / host::kLongitudeRawPerDegree, lon + 0.25) << "it went east";
-  ASSERT_TRUE(c.AdvanceUntil([&] { return c.Get(host::Var::GpsWaypointDistance_m) < 1852.0 * 1.6; }, 300))
+  EXPECT_GT(c.Get(host::Var::Longitude_raw) / host::units::kLongitudeRawPerDegree, lon + 0.25) << "it went east";
+  ASSERT_TRUE(c.AdvanceUntil(
+      [&] { return c.Get(host::Var::GpsWaypointDistance_m) < host::units::kMetresPerNauticalMile * 1.6; }, 300))
       << "and then on to the last";
-  EXPECT_GT(c.Get(host::Var::Latitude_raw) / host::kLatitudeRawPerDegree, lat + 0.25) << "north";
+  EXPECT_GT(c.Get(host::Var::Latitude_raw) / host::units::kLatitudeRawPerDegree, lat + 0.25) << "north";
 }
 
 } // namespace

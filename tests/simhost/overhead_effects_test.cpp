@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/units.h"
 #include "simhost/event_effects.h"
 #include "tests/harness/cockpit.h"
 
@@ -157,8 +158,8 @@ TEST(OverheadEffects, AlphaFloorThrustGainsSpeedUntilTheAircraftIsOutOfIt) {
   Cockpit c{Panel{"FCU", "Alpha-Floor"}, Flying()};
   FlyingWithEngines(c, 0.0);
   c.Set(Var::IndicatedAirspeed_kt, 118);
-  c.Set(Var::FlapHandle_pos16k, 16384);
-  c.Set(Var::FlapSurface_pos16k, 16384);
+  c.Set(Var::FlapHandle_pos16k, host::units::kFullTravel);
+  c.Set(Var::FlapSurface_pos16k, host::units::kFullTravel);
   c.Advance(1.0);
   EXPECT_EQ(c.Messages(), std::vector<std::string>{"ALPHA FLOOR"});
   EXPECT_EQ(c.Get(Var::Engine1ThrottleLever_ratio), 1.0);

@@ -6,8 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "host/position.h"
-#include "module/units.h"
+#include "host/units.h"
 #include "simhost/host.h"
 #include "simhost/navaids.h"
 #include "simhost/radio_nav.h"
@@ -23,7 +22,7 @@ using simhost::NavReading;
 using simhost::ToFrom;
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kFeetPerNm = 6076.12;
+constexpr double kFeetPerNm = host::units::kFeetPerNauticalMile;
 
 // The point `nm` from a position along a true course, on the great circle.
 AircraftFix At(double latitude, double longitude, double course_deg, double nm, double altitude_ft,
@@ -109,10 +108,11 @@ TEST(RadioNav, AVorGivesBearingRadialAndSlantDistance) {
     double relative_bearing, radial, dme; // the bearing about, as the meridians converge
   };
   const Case cases[] = {
-      {0, 20, 6076.12, 180, 0, 0, std::hypot(20.0, 1.0)},   // north of it, flying south at it
-      {90, 20, 6076.12, 0, 270, 90, std::hypot(20.0, 1.0)}, // east of it, flying north: on the left
+      {0, 20, host::units::kFeetPerNauticalMile, 180, 0, 0, std::hypot(20.0, 1.0)}, // north of it, flying south at it
+      {90, 20, host::units::kFeetPerNauticalMile, 0, 270, 90,
+       std::hypot(20.0, 1.0)}, // east of it, flying north: on the left
       {225, 50, 30000, 45, 0, 225, std::hypot(50.0, 30000 / kFeetPerNm)},
-      {300, 10, 6076.12, 300, 180, 300, std::hypot(10.0, 1.0)}, // flying away
+      {300, 10, host::units::kFeetPerNauticalMile, 300, 180, 300, std::hypot(10.0, 1.0)}, // flying away
       {135, 125, 35000, 0, 315, 135, std::hypot(125.0, 35000 / kFeetPerNm)},
   };
   for (const Case& c : cases) {
@@ -261,8 +261,8 @@ class Receivers : public ::testing::Test {
     h.Set(Var::OnGround_bool, 0);
     h.Set(Var::ParkingBrake_raw, 0);
     h.Set(Var::IndicatedAirspeed_kt, 0.01); // nearly still, so a second of flight moves it by nothing
-    h.Set(Var::Latitude_raw, a.latitude_deg * host::kLatitudeRawPerDegree);
-    h.Set(Var::Longitude_raw, a.longitude_deg * host::kLongitudeRawPerDegree);
+    h.Set(Var::Latitude_raw, a.latitude_deg * host::units::kLatitudeRawPerDegree);
+    h.Set(Var::Longitude_raw, a.longitude_deg * host::units::kLongitudeRawPerDegree);
     h.Set(Var::IndicatedAltitude_ft, a.altitude_ft);
     h.Set(Var::MagneticHeading_deg, magnetic_heading);
   }

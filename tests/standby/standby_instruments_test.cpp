@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/units.h"
 #include "module/bitmaps.h"
 #include "module/gauge_table.h"
 #include "simhost/render/renderer.h"
@@ -64,9 +65,12 @@ TEST_F(Standby, AirspeedNeedlesHoldAtTheEndsOfTheDial) {
     double needle, pointer;
   };
   const Case cases[] = {
-      {45.0, 0.0, 60.0, 60.0},           {420.0, 400.0 * 128 + 1, 400.0, 400.0},
-      {250.0, 350.0 * 128, 250.0, 350.0}, {kNaN, kNaN, 60.0, 60.0},
-      {-30.0, -128.0, 60.0, 60.0},       {1e300, 1e12, 400.0, 400.0},
+      {45.0, 0.0, 60.0, 60.0},
+      {420.0, 400.0 * host::units::kMaxSpeedRawPerKnot + 1, 400.0, 400.0},
+      {250.0, 350.0 * host::units::kMaxSpeedRawPerKnot, 250.0, 350.0},
+      {kNaN, kNaN, 60.0, 60.0},
+      {-30.0, -host::units::kMaxSpeedRawPerKnot, 60.0, 60.0},
+      {1e300, 1e12, 400.0, 400.0},
   };
   for (const Case& k : cases) {
     c.Set(Var::IndicatedAirspeed_kt, k.ias_kt);
@@ -282,7 +286,7 @@ TEST_F(Standby, AltitudeNeedleTurnsOncePerThousandFeet) {
     double feet, value;
   };
   for (const Case& k : {Case{1250.0, 250.0}, Case{-250.0, 750.0}, Case{37000.0, 0.0}}) {
-    c.Set(Var::Altitude_m, k.feet / 3.2808);
+    c.Set(Var::Altitude_m, k.feet / host::units::kFeetPerMetre);
     c.Frame();
     EXPECT_NEAR(c.ValueOf("Stdby Altimeter", "altitude needle"), k.value, 1e-6) << k.feet;
   }

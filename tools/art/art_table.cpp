@@ -104,7 +104,7 @@ constexpr Recipe kRecipes[] = {
     {.first = LsLamp, .pictures = 2, .surface = O, .draw = DrawLampPushbutton, .label = "LS"},
     {.first = SdLeftSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
     {.first = SdRightSpoilerWindow, .pictures = 1, .surface = O, .draw = DrawWindow},
-    {.first = NavDataImage, .pictures = 1, .surface = O, .draw = DrawBlack},
+    {.first = BlackPatch, .pictures = 1, .surface = O, .draw = DrawBlack},
 };
 
 } // namespace

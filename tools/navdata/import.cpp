@@ -24,8 +24,8 @@
 #include <system_error>
 
 #include "fms/navdb.h"
+#include "host/units.h"
 #include "tools/navdata/check.h"
-#include "module/units.h"
 
 namespace navdata {
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ namespace {
 
 // The sphere on which a minute of arc is one nautical mile, as the module's boxes use.
 constexpr double kEarthRadius_m = 6367311.808;
-using mirl::units::kFeetPerMetre;
+using host::units::kFeetPerMetre;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr char kDegreeSign = '\xB0';
 constexpr const char* kNoAtis = "000.00";
