@@ -1,4 +1,5 @@
 // One frame of the full panel: services 6 and 10 to every gauge, then every element updated.
+// DefaultFlight*: the default panel over the default flight at its phases, as users run it.
 //
 // Under callgrind, bench/frame_callgrind.sh divides the instructions of a fixed number of frames
 // into a per-frame figure and splits it between the host and the module:
@@ -99,6 +100,30 @@ BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges);
 BENCHMARK_CAPTURE(ClimbingTurnFrame, DefaultPanel, std::vector<std::string>{})
     ->Name("ClimbingTurnFixedFrames")->Iterations(1000);
 BENCHMARK_CAPTURE(ClimbingTurnFrame, FirstGauges, kFirstGauges)->Name("ClimbingTurnFirstGaugesFixedFrames")->Iterations(1000);
+
+// The default panel over the default flight as mirl-sim flies it (its frame period, the navigation
+// data it gives its simulator folder), measured at each phase in frames as a window shows them.
+void DefaultFlightFrame(benchmark::State& state, double at_s) {
+  const std::filesystem::path data(MIRL_DATA_DIR);
+  const simhost::Scenario scenario = Until(simhost::ReadScenario(data / "scenarios" / "default.scn"), at_s);
+  simhost::HostOptions options = simhost::HostOptionsFor(scenario, {});
+  options.navigation_data = simhost::DefaultNavigationData();
+  simhost::Host h(options);
+  h.Place(simhost::ReadPanel(data / "panels" / "default" / "panel.cfg", simhost::GaugeNames(h)).Gauges());
+  simhost::RunScenario(scenario, h, [](const std::string&) {});
+  h.SetFramePeriod(kFramePeriod_s);
+  for (auto _ : state) MeasuredFrame(h);
+  state.SetItemsProcessed(state.iterations());
+}
+// The phases at the moments the scenario's PHASE comments name, and the climbing turn above.
+constexpr double kParkedColdAndDark_s = 2.0, kTaxi_s = 140.0, kCruise_s = 900.0, kFinalApproach_s = 1760.0;
+BENCHMARK_CAPTURE(DefaultFlightFrame, Parked, kParkedColdAndDark_s)->Name("DefaultFlightParked")->Iterations(1000);
+BENCHMARK_CAPTURE(DefaultFlightFrame, Taxi, kTaxi_s)->Name("DefaultFlightTaxi")->Iterations(1000);
+BENCHMARK_CAPTURE(DefaultFlightFrame, ClimbingTurn, kClimbingTurn_s)
+    ->Name("DefaultFlightClimbingTurn")
+    ->Iterations(1000);
+BENCHMARK_CAPTURE(DefaultFlightFrame, Cruise, kCruise_s)->Name("DefaultFlightCruise")->Iterations(1000);
+BENCHMARK_CAPTURE(DefaultFlightFrame, Approach, kFinalApproach_s)->Name("DefaultFlightApproach")->Iterations(1000);
 
 } // namespace
 

@@ -16,11 +16,16 @@
 // Events sent: none. Sounds: none.
 // State written: FlightPlanTable, FlightPlanCount, FlightPlanLoaded, TrafficAlert.
 // State read: NDmode, NDmapStyle, NDrangeNm, VOR, NDB, ARPT, WPT, CSTR, NavaidNames, NavaidFreqs,
-// PlanCentreWaypoint, TrafficTable, TrafficSlotCount, NearbyNavaids, NearbyNavaidCount.
+// PlanCentreWaypoint, TrafficTable, TrafficSlotCount, NearbyNavaids, NearbyNavaidCount,
+// NavaidSearchCount, MapRedrawEveryPass.
+//
+// A pass that would draw the picture the map layer already shows is left out (nd_map_change.h):
+// the surface is not touched and the host is not asked to take it again.
 #include "displays/gauges.h"
 #include "displays/nd_elements.h"
 #include "displays/nd_geometry.h"
 #include "displays/nd_map.h"
+#include "displays/nd_map_change.h"
 #include "host/gps_data.h"
 #include "host/units.h"
 #include "module/cockpit_state.h"
@@ -39,6 +44,8 @@ const void* GpsDataBlock = nullptr;
 DrawingObjects Objects{};
 bool ObjectsMade = false;
 DirectLines Lines{};
+// The picture on the map layer and what it was drawn from.
+ShownMap Shown{};
 
 void MakeDrawingObjects() {
   if (ObjectsMade) return;
@@ -47,6 +54,8 @@ void MakeDrawingObjects() {
 }
 
 void ReleaseDrawingObjects() {
+  // The host may make the surface anew as well.
+  Shown.known = false;
   if (!ObjectsMade) return;
   ForgetLabels(MapLabels());
   DeleteDrawingObjects(Objects);
@@ -96,20 +105,51 @@ void DrawMap(mirl::GaugeRow* gauge) {
   const mirl::DrawingSurface surface = layer.detail.surface;
   MakeDrawingObjects();
   FindGpsDataBlock();
-  if (surface.dc == nullptr || surface.width <= 0 || surface.height <= 0) return;
+  if (surface.dc == nullptr || surface.width <= 0 || surface.height <= 0) {
+    Shown.known = false;
+    return;
+  }
   const auto dc = static_cast<platform::HDC>(surface.dc);
   const MapInputs in = ReadInputs(surface);
+  const MapData data = {
+      .gps_block = GpsDataBlock,
+      .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount, .loaded = &State.FlightPlanLoaded},
+      .traffic = State.TrafficTable,
+      .traffic_count = State.TrafficSlotCount,
+      .navaids = State.NearbyNavaids,
+      .navaid_count = State.NearbyNavaidCount};
 
-  const Canvas canvas = {
-      .calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
-  State.TrafficAlert = DrawMapPass(canvas, in,
-                                   {.gps_block = GpsDataBlock,
-                                    .plan = {.entries = State.FlightPlanTable, .count = &State.FlightPlanCount,
-                                             .loaded = &State.FlightPlanLoaded},
-                                    .traffic = State.TrafficTable,
-                                    .traffic_count = State.TrafficSlotCount,
-                                    .navaids = State.NearbyNavaids,
-                                    .navaid_count = State.NearbyNavaidCount});
+  if (State.MapRedrawEveryPass != 0) {
+    Shown.known = false;
+    const Canvas canvas = {
+        .calls = &kPlatformCalls, .dc = dc, .objects = &Objects, .labels = &MapLabels(), .lines = &Lines};
+    State.TrafficAlert = DrawMapPass(canvas, in, data);
+    layer.flags &= ~host::ImageOnScreen;
+    return;
+  }
+
+  const int next = 1 - Shown.shown;
+  PassKey& key = Shown.keys[static_cast<std::size_t>(next)];
+  ReadPassKey(key, in, data,
+              {.objects = &Objects,
+               .navaid_searches = State.NavaidSearchCount,
+               .traffic_alert = State.TrafficAlert,
+               .flight_plan_loaded = State.FlightPlanLoaded});
+  if (Shown.known && key == Shown.keys[static_cast<std::size_t>(Shown.shown)]) return;
+
+  // Every call recorded: the kept labels and the lines into the pixels come in when they are played.
+  RecordedCalls& calls = Shown.recorded[static_cast<std::size_t>(next)];
+  calls.size = 0;
+  Recorder recorder{.calls = &calls, .target = dc};
+  const Canvas canvas = {.calls = &kRecordingCalls, .dc = RecorderDc(recorder), .objects = &Objects};
+  State.TrafficAlert = DrawMapPass(canvas, in, data);
+  const bool same = Shown.known && Shown.calls_known && !recorder.drawn &&
+                    calls == Shown.recorded[static_cast<std::size_t>(Shown.shown)];
+  Shown.shown = next;
+  Shown.known = true;
+  Shown.calls_known = !recorder.drawn;
+  if (same) return;
+  if (!recorder.drawn) Play(calls, dc, &MapLabels(), Objects);
   layer.flags &= ~host::ImageOnScreen;
 }
 

@@ -5,8 +5,10 @@
 // Host variables read: Latitude_raw, Longitude_raw, SimulationTime_s.
 // Events sent: none.
 // Sounds played: beep after each search while DebugBeep is set.
-// State written: NearbyNavaids, NearbyNavaidCount, NavaidRefreshRequest (cleared when it is served),
+// State written: NearbyNavaids, NearbyNavaidCount, NavaidSearchCount, NavaidRefreshRequest (cleared when it is served),
 // and the database's files, flags and search time (fms/navdb.h).
+#include <cstdint>
+
 #include "fms/gauges.h"
 #include "fms/navdb.h"
 #include "host/fsuipc_offsets.h"
@@ -49,6 +51,7 @@ void NearbyNavaidSearch() {
 
   const SearchBox box = BoxAround(latitude, longitude, State.NDrangeNm * kMetresPerNauticalMile);
   State.NearbyNavaidCount = Search(Database, box, State.NearbyNavaids, kNearbyNavaidCapacity);
+  State.NavaidSearchCount = State.NavaidSearchCount == INT32_MAX ? 0 : State.NavaidSearchCount + 1;
 }
 
 void MarkDatabaseForReload() {

@@ -62,6 +62,20 @@ constexpr uint32_t PublishedFlags(const ElementRow& row) {
 
 // ---- Storage ---------------------------------------------------------------------------------
 
+// What was last given to a record, so that a give writes only what the gauge code changed since.
+// `head` holds the row's fields from `bitmap` to `flags`, compared in one piece.
+struct Head {
+  int32_t bitmap, x, y, parent;
+  uint32_t flags;
+};
+constexpr std::size_t kHeadAt = offsetof(ElementRow, bitmap);
+static_assert(offsetof(ElementRow, flags) + sizeof(uint32_t) - kHeadAt == sizeof(Head), "a row's head is contiguous");
+struct Given {
+  Head head;
+  char* buffer;          // the host's text buffer the text went into
+  StringGeometry string; // strings: the row's text, colours and highlight as given
+};
+
 // An element as the host sees it (first, so that the record's address is the wrapper's) and the row
 // it comes from.
 struct Element {
@@ -77,6 +91,13 @@ struct Element {
   } record;
   ElementRow* row;
   struct Gauge* gauge;
+  // The record's variables the host fills, with the row's source of each: `var_count` of them.
+  std::array<host::ModuleVar*, kMaxSources> vars;
+  std::array<ElementSource*, kMaxSources> sources;
+  int32_t var_count;
+  bool string;  // published as a string
+  bool surface; // a static image that draws on a surface the host makes
+  Given given;
 };
 
 struct Gauge {
@@ -87,6 +108,14 @@ struct Gauge {
   Element* first; // row->element_count wrappers from here
   int32_t element_count;
   int32_t first_rect; // index of the gauge's first mouse rectangle
+  // What the host may change between two updates that no update takes: the variables of elements
+  // without an update, and the surfaces. `take_count` elements from `takes`.
+  Element** takes;
+  int32_t take_count;
+  Element* last_update; // the last element in row order with an update: the update pass ends there
+  bool pass_open;       // an update ran since the gauge was last given whole
+  bool pass_ran;        // an update ran since the last service 6
+  bool deferred;        // what a callback did is not given yet: the host draws later
 };
 
 constexpr int kMaxElements = 1024;
@@ -97,6 +126,7 @@ constexpr int kMaxNeedlePointsAll = 1024;
 std::array<Gauge, host::kGaugeCount> gauges{};
 std::array<Element, kMaxElements> elements{};
 std::array<host::ElementHeader*, kMaxElements> element_index{};
+std::array<Element*, kMaxElements> take_slots{};
 std::array<host::ElementHeader*, kMaxChildSlots> child_slots{};
 std::array<host::MouseRect, kMaxMouseRects> mouse_rects{};
 std::array<MouseAreaRow*, kMaxMouseRects> mouse_rows{};
@@ -108,6 +138,32 @@ Element* WrapperOf(void* record) { return reinterpret_cast<Element*>(record); }
 Gauge* GaugeOf(host::GaugeHeader* header) { return reinterpret_cast<Gauge*>(header); }
 
 // ---- Between rows and records ----------------------------------------------------------------
+//
+// The rows are what gauge code writes, anywhere and at any time it runs; the records are what the
+// host reads. Each call from the host first takes into the rows what the host may have changed, and
+// before it returns gives back to the records what the gauge code changed, comparing each row with
+// what was last given to its record, so that a call costs what it changed and little more:
+//
+// * What the host reads of a record and when: the interface has an update pass (element_list_update,
+//   named by services 6 and 7) apart from a drawing pass (element_list_plot, services 10 and 11).
+//   While it walks the update pass the host reads of an element the variables it fills and the
+//   callbacks, and the drawn fields - flags, place, picture, text, colours - when it draws; our
+//   hosts read them after service 10 (the surfaces) and after the frame.
+// * An element's update may change any element of its gauge, but nearly always changes only its
+//   own: its own element is taken before it and given as soon as it returns. The whole gauge is
+//   given when the pass ends, after the last element with an update in row order (the order in
+//   which the host walks the element tree), or, should the host leave some updates out, when the
+//   next service reaches the gauge. So a sibling an update hides or recolours is right before the
+//   host draws it, in the same frame, without a look at every sibling after every update.
+// * A gauge callback or a mouse function may change any element: the gauge is given whole after
+//   it. After service 6, which comes before the update pass, the give waits for the pass's end or
+//   for the drawing service, whichever comes first.
+// * The host fills an element's variables just before the element's update runs; variables of
+//   elements without an update and the surfaces it makes are taken before each gauge callback and
+//   mouse function.
+// * ImageOnScreen belongs to the host, which sets it; the gauge code only clears it, to ask for its
+//   picture to be taken. A row whose bit was cleared has the record's bit cleared, and is set again
+//   once the request is in the record, so that the next clear is seen.
 
 // The variable records of a record, in the order of the row's sources.
 std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
@@ -124,19 +180,16 @@ std::array<host::ModuleVar*, kMaxSources> VariablesOf(Element& e) {
   return {nullptr, nullptr, nullptr};
 }
 
-// What the host may have changed: the on-screen mark, the values of the variable records, the
-// drawing surface it made.
+// What the host may have changed: the values of the variable records, the drawing surface it made.
 void TakeFromHost(Element& e) {
-  ElementRow& row = *e.row;
-  const uint32_t on_screen = e.record.header.image_flags & host::ImageOnScreen;
-  row.flags = (row.flags & ~host::ImageOnScreen) | on_screen;
-  const auto vars = VariablesOf(e);
-  for (int k = 0; k < kMaxSources; ++k) {
-    if (vars[static_cast<std::size_t>(k)] == nullptr || row.sources[k].variable == host::kNoVariable) continue;
-    row.sources[k].type = vars[static_cast<std::size_t>(k)]->var_type;
-    row.sources[k].value = vars[static_cast<std::size_t>(k)]->var_value;
+  for (int32_t i = 0; i < e.var_count; ++i) {
+    const host::ModuleVar& v = *e.vars[static_cast<std::size_t>(i)];
+    ElementSource& source = *e.sources[static_cast<std::size_t>(i)];
+    source.type = v.var_type;
+    source.value = v.var_value;
   }
-  if (e.record.header.element_type == host::ElementType::StaticImage && (row.flags & host::ImageCreateDibSection)) {
+  if (e.surface) {
+    ElementRow& row = *e.row;
     const host::StaticImageElement& image = e.record.image;
     const host::Image* final = image.image_data.final;
     if (image.hdc != nullptr && final != nullptr)
@@ -155,35 +208,88 @@ void GiveText(host::StringElement& s, const StringGeometry& g) {
   s.string[length] = '\0';
 }
 
-// What the module may have changed: flags, place, picture, and a
-// string's text, colours and highlight.
-void GiveToHost(Element& e) {
-  const ElementRow& row = *e.row;
-  host::ElementHeader& h = e.record.header;
-  h.image_flags = PublishedFlags(row);
-  h.position = {row.x, row.y};
-  if (h.element_type == host::ElementType::String) {
-    host::StringElement& s = e.record.string;
-    const StringGeometry& g = row.detail.string;
-    GiveText(s, g);
-    s.fg_color = g.text_colour;
-    s.bg_color = g.opaque ? g.background_colour : 0;
-    s.hilite_color = g.highlight_colour;
-    s.sel_str = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first, 0, 32767)) : int16_t{-1};
-    s.sel_end = g.highlight_count > 0
-                    ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
-                    : int16_t{-1};
-  } else {
-    h.resource_id = row.bitmap;
+// Whether two texts of a row's size are the same up to the end of the first: a word at a time.
+bool SameText(const char (&a)[kMaxTextChars + 1], const char (&b)[kMaxTextChars + 1]) {
+  constexpr std::size_t kWord = sizeof(uint64_t);
+  constexpr uint64_t kLow = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + kWord <= sizeof a; at += kWord) {
+    uint64_t x, y;
+    std::memcpy(&x, a + at, kWord);
+    std::memcpy(&y, b + at, kWord);
+    if (x != y) return std::strncmp(a + at, b + at, kWord) == 0 && std::memchr(a + at, '\0', kWord) != nullptr;
+    if (((x - kLow) & ~x & kHigh) != 0) return true; // the text ends in this word
   }
+  for (; at < sizeof a; ++at) {
+    if (a[at] != b[at]) return false;
+    if (a[at] == '\0') return true;
+  }
+  return true;
+}
+
+// The fields of a string that its record shows, the text aside.
+bool SameLook(const StringGeometry& a, const StringGeometry& b) {
+  return a.text_colour == b.text_colour && a.background_colour == b.background_colour &&
+         a.highlight_colour == b.highlight_colour && a.highlight_first == b.highlight_first &&
+         a.highlight_count == b.highlight_count && a.opaque == b.opaque;
+}
+
+// A string's text, colours and highlight.
+[[gnu::noinline]] void GiveStringChange(Element& e, bool text) {
+  host::StringElement& s = e.record.string;
+  const StringGeometry& g = e.row->detail.string;
+  Given& given = e.given;
+  if (text) GiveText(s, g);
+  s.fg_color = g.text_colour;
+  s.bg_color = g.opaque ? g.background_colour : 0;
+  s.hilite_color = g.highlight_colour;
+  s.sel_str = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first, 0, 32767)) : int16_t{-1};
+  s.sel_end = g.highlight_count > 0 ? static_cast<int16_t>(std::clamp(g.highlight_first + g.highlight_count, 0, 32767))
+                                    : int16_t{-1};
+  given.buffer = s.string;
+  std::memcpy(&given.string, &g, sizeof g);
+}
+
+// ... when any of them changed since they were last given; the text only when it changed.
+void GiveString(Element& e) {
+  const StringGeometry& g = e.row->detail.string;
+  const Given& given = e.given;
+  const bool text = e.record.string.string != given.buffer || !SameText(g.text, given.string.text);
+  if (text || !SameLook(g, given.string)) GiveStringChange(e, text);
+}
+
+const char* HeadOf(const ElementRow& row) { return reinterpret_cast<const char*>(&row) + kHeadAt; }
+
+// Flags, place and picture, once one of them changed.
+[[gnu::noinline]] void GiveHead(Element& e) {
+  ElementRow& row = *e.row;
+  Head& given = e.given.head;
+  host::ElementHeader& h = e.record.header;
+  if (row.flags != given.flags) {
+    // The host's ImageOnScreen stays, unless the row asks for a new take.
+    const uint32_t on_screen = h.image_flags & row.flags & host::ImageOnScreen;
+    h.image_flags = (PublishedFlags(row) & ~host::ImageOnScreen) | on_screen;
+    row.flags |= host::ImageOnScreen;
+  }
+  h.position = {row.x, row.y};
+  if (!e.string) h.resource_id = row.bitmap;
+  std::memcpy(&given, HeadOf(row), sizeof given);
+}
+
+// What the module changed since the last give: flags, place, picture, and a string's text, colours
+// and highlight.
+inline void GiveToHost(Element& e) {
+  if (std::memcmp(HeadOf(*e.row), &e.given.head, sizeof(Head)) != 0) GiveHead(e);
+  if (e.string) GiveString(e);
 }
 
 void TakeGauge(Gauge& g) {
-  for (int32_t i = 0; i < g.element_count; ++i) TakeFromHost(g.first[i]);
+  for (int32_t i = 0; i < g.take_count; ++i) TakeFromHost(*g.takes[i]);
   g.row->parameters = g.header.parameters;
 }
 void GiveGauge(Gauge& g) {
   for (int32_t i = 0; i < g.element_count; ++i) GiveToHost(g.first[i]);
+  g.pass_open = g.deferred = false;
 }
 
 // ---- The host's calls ----------------------------------------------------------------------
@@ -193,8 +299,10 @@ double RunUpdate(Element& e, int k) {
   TakeFromHost(e);
   ElementRow& row = *e.row;
   const double value = row.sources[k].update != nullptr ? row.sources[k].update(&row) : 0.0;
-  // An update may change any element of its gauge (hide a sibling, recolour a line).
-  GiveGauge(*e.gauge);
+  GiveToHost(e);
+  Gauge& g = *e.gauge;
+  g.pass_open = g.pass_ran = true;
+  if (&e == g.last_update) GiveGauge(g);
   return value;
 }
 
@@ -205,13 +313,31 @@ double SIMCALL UpdateThunk(Record* record) {
 
 void SIMCALL GaugeCallbackThunk(host::GaugeHeader* header, int32_t service, host::ExtraWord extra) {
   if (header == nullptr) return;
+  Gauge& g = *GaugeOf(header);
+  using S = host::ServiceNumber;
+  const auto number = static_cast<S>(service);
+  const bool before_drawing = number == S::PostUpdate || number == S::PreGenerate || number == S::PostGenerate;
+  // An update pass the host left before its last element; or work that waited for the drawing.
+  if (g.pass_open || (g.deferred && !before_drawing && number != S::PreDraw)) GiveGauge(g);
   const Heard heard = HeardFor(service);
   if (heard.count == 0) return;
-  Gauge& g = *GaugeOf(header);
   TakeGauge(g);
   for (int i = 0; i < heard.count; ++i)
     if (g.row->callback != nullptr) g.row->callback(g.row, heard.services[i], extra);
-  GiveGauge(g);
+  if (number == S::PreUpdate) {
+    // Nothing is drawn before the update pass: the work reaches the records when the pass ends, or
+    // with the drawing service, whichever comes first.
+    g.deferred = true;
+    g.pass_ran = false;
+  } else if (number == S::PreDraw && !g.pass_ran && g.last_update != nullptr) {
+    // A host that runs the update pass after this service (as ours do) reads the surfaces now and
+    // the rest once the pass is over, when it is given whole.
+    for (int32_t i = 0; i < g.take_count; ++i)
+      if (g.takes[i]->surface) GiveToHost(*g.takes[i]);
+    g.deferred = true;
+  } else {
+    GiveGauge(g);
+  }
 }
 
 // One mouse function per rectangle, so that each leads to its own row.
@@ -457,12 +583,40 @@ void DeriveGauge(Gauge& g, GaugeRow* row) {
     g.element_count = count;
     g.tables.elements = &element_index[static_cast<std::size_t>(elements_used)];
     elements_used += count;
+    g.takes = &take_slots[static_cast<std::size_t>(elements_used - count)];
+    g.take_count = 0;
+    g.last_update = nullptr;
     for (int32_t i = 0; i < count; ++i) {
       Element& e = g.first[i];
+      const ElementRow& r = row->elements[i];
       e.row = &row->elements[i];
       e.gauge = &g;
-      DeriveRecord(e, row->elements[i], g);
+      DeriveRecord(e, r, g);
       element_index[static_cast<std::size_t>(&e - elements.data())] = &e.record.header;
+      const std::array<host::ModuleVar*, kMaxSources> vars = VariablesOf(e);
+      e.var_count = 0;
+      e.vars = {};
+      e.sources = {};
+      bool updates = false;
+      for (std::size_t k = 0; k < kMaxSources; ++k) {
+        if (vars[k] != nullptr && r.sources[k].variable != host::kNoVariable) {
+          e.vars[static_cast<std::size_t>(e.var_count)] = vars[k];
+          e.sources[static_cast<std::size_t>(e.var_count)] = &row->elements[i].sources[k];
+          ++e.var_count;
+        }
+        updates = updates || r.sources[k].update != nullptr;
+      }
+      const bool variables = e.var_count > 0;
+      e.string = e.record.header.element_type == host::ElementType::String;
+      e.surface =
+          e.record.header.element_type == host::ElementType::StaticImage && (r.flags & host::ImageCreateDibSection);
+      if ((variables && !updates) || e.surface) g.takes[g.take_count++] = &e;
+      if (updates) g.last_update = &e;
+      // Nothing given yet: every field differs from what the first give brings.
+      e.given = {.head = {.bitmap = ~r.bitmap, .x = ~r.x, .y = ~r.y, .parent = r.parent, .flags = ~r.flags},
+                 .buffer = nullptr,
+                 .string = {}};
+      if (e.string) e.given.string.text_colour = ~r.detail.string.text_colour;
     }
     // Child lists from the rows' parent indexes: each parent's children in row order, then a null.
     for (int32_t p = 0; p < count; ++p) {

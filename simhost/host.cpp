@@ -246,67 +246,98 @@ std::array<host::ModuleVar*, mirl::kMaxSources> VariablesOf(host::ElementHeader*
   return {nullptr, nullptr, nullptr};
 }
 
-// Runs the element's update callback for source k, if it has one, and gives its result.
-bool RunUpdate(host::ElementHeader* h, int k, double& value) {
+} // namespace
+
+// Runs one update callback, if the record still has it, and gives its result.
+[[gnu::always_inline]] inline bool Host::RunStep(const Step& step, double& value) {
+  host::ElementHeader* h = step.record;
   const auto run = [&](auto* record, auto callback) {
     if (callback == nullptr) return false;
     value = callback(record);
     return true;
   };
-  switch (h->element_type) {
-    case host::ElementType::Needle: {
+  switch (step.slot) {
+    case UpdateSlot::Needle: {
       auto* r = reinterpret_cast<host::NeedleElement*>(h);
-      return k == 0 && run(r, r->update_cb);
+      return run(r, r->update_cb);
     }
-    case host::ElementType::String: {
+    case UpdateSlot::String: {
       auto* r = reinterpret_cast<host::StringElement*>(h);
-      return k == 0 && run(r, r->update_cb);
+      return run(r, r->update_cb);
     }
-    case host::ElementType::Icon: {
+    case UpdateSlot::Icon: {
       auto* r = reinterpret_cast<host::IconElement*>(h);
-      return k == 0 && run(r, r->update_cb);
+      return run(r, r->update_cb);
     }
+    case UpdateSlot::SliderX: {
+      auto* r = reinterpret_cast<host::SliderElement*>(h);
+      return run(r, r->update_x_cb);
+    }
+    case UpdateSlot::SliderY: {
+      auto* r = reinterpret_cast<host::SliderElement*>(h);
+      return run(r, r->update_y_cb);
+    }
+    case UpdateSlot::MovingX: {
+      auto* r = reinterpret_cast<host::MovingImageElement*>(h);
+      return run(r, r->update_x_cb);
+    }
+    case UpdateSlot::MovingY: {
+      auto* r = reinterpret_cast<host::MovingImageElement*>(h);
+      return run(r, r->update_y_cb);
+    }
+    case UpdateSlot::SpriteX: {
+      auto* r = reinterpret_cast<host::SpriteElement*>(h);
+      return run(r, r->update_x_cb);
+    }
+    case UpdateSlot::SpriteY: {
+      auto* r = reinterpret_cast<host::SpriteElement*>(h);
+      return run(r, r->update_y_cb);
+    }
+    case UpdateSlot::Sprite0: {
+      auto* r = reinterpret_cast<host::SpriteElement*>(h);
+      return run(r, r->update_0_cb);
+    }
+  }
+  return false;
+}
+
+// The update callbacks a published record carries, in the order of the sources they belong to.
+void Host::AddSteps(host::ElementHeader* h, std::vector<Step>& steps) {
+  const auto add = [&](bool present, int source, UpdateSlot slot) {
+    if (present) steps.push_back({.record = h, .slot = slot, .source = source});
+  };
+  switch (h->element_type) {
+    case host::ElementType::Needle:
+      add(reinterpret_cast<host::NeedleElement*>(h)->update_cb != nullptr, 0, UpdateSlot::Needle);
+      break;
+    case host::ElementType::String:
+      add(reinterpret_cast<host::StringElement*>(h)->update_cb != nullptr, 0, UpdateSlot::String);
+      break;
+    case host::ElementType::Icon:
+      add(reinterpret_cast<host::IconElement*>(h)->update_cb != nullptr, 0, UpdateSlot::Icon);
+      break;
     case host::ElementType::Slider: {
       auto* r = reinterpret_cast<host::SliderElement*>(h);
-      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+      add(r->update_x_cb != nullptr, 0, UpdateSlot::SliderX);
+      add(r->update_y_cb != nullptr, 1, UpdateSlot::SliderY);
+      break;
     }
     case host::ElementType::MovingImage: {
       auto* r = reinterpret_cast<host::MovingImageElement*>(h);
-      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb));
+      add(r->update_x_cb != nullptr, 0, UpdateSlot::MovingX);
+      add(r->update_y_cb != nullptr, 1, UpdateSlot::MovingY);
+      break;
     }
     case host::ElementType::Sprite: {
       auto* r = reinterpret_cast<host::SpriteElement*>(h);
-      return (k == 0 && run(r, r->update_x_cb)) || (k == 1 && run(r, r->update_y_cb)) ||
-             (k == 2 && run(r, r->update_0_cb));
+      add(r->update_x_cb != nullptr, 0, UpdateSlot::SpriteX);
+      add(r->update_y_cb != nullptr, 1, UpdateSlot::SpriteY);
+      add(r->update_0_cb != nullptr, 2, UpdateSlot::Sprite0);
+      break;
     }
     case host::ElementType::StaticImage: break;
   }
-  return false;
 }
-
-bool HasUpdate(host::ElementHeader* h, int k) {
-  switch (h->element_type) {
-    case host::ElementType::Needle: return k == 0 && reinterpret_cast<host::NeedleElement*>(h)->update_cb;
-    case host::ElementType::String: return k == 0 && reinterpret_cast<host::StringElement*>(h)->update_cb;
-    case host::ElementType::Icon: return k == 0 && reinterpret_cast<host::IconElement*>(h)->update_cb;
-    case host::ElementType::Slider: {
-      auto* s = reinterpret_cast<host::SliderElement*>(h);
-      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb);
-    }
-    case host::ElementType::MovingImage: {
-      auto* m = reinterpret_cast<host::MovingImageElement*>(h);
-      return (k == 0 && m->update_x_cb) || (k == 1 && m->update_y_cb);
-    }
-    case host::ElementType::Sprite: {
-      auto* s = reinterpret_cast<host::SpriteElement*>(h);
-      return (k == 0 && s->update_x_cb) || (k == 1 && s->update_y_cb) || (k == 2 && s->update_0_cb);
-    }
-    case host::ElementType::StaticImage: break;
-  }
-  return false;
-}
-
-} // namespace
 
 // What the simulator does when it installs a gauge's elements: each child learns its parent, each
 // string gets its text buffer.
@@ -321,15 +352,21 @@ void Host::InstallElements(PlacedGauge& g) {
       g.texts.push_back(std::make_unique<char[]>(static_cast<std::size_t>(s->max_string_length) + 1));
       s->string = g.texts.back().get();
     }
-    Input in{.element = i, .record = h, .vars = VariablesOf(h), .rows = {-1, -1, -1}};
-    bool any = false;
+    Input in{.element = i,
+             .first_fill = static_cast<uint16_t>(g.fills.size()),
+             .fill_count = 0,
+             .first_step = static_cast<uint16_t>(g.steps.size()),
+             .step_count = 0};
+    const std::array<host::ModuleVar*, mirl::kMaxSources> vars = VariablesOf(h);
     for (int k = 0; k < mirl::kMaxSources; ++k) {
-      host::ModuleVar* v = in.vars[static_cast<std::size_t>(k)];
-      if (v != nullptr && v->id == host::kNoVariable) in.vars[static_cast<std::size_t>(k)] = v = nullptr;
-      if (v != nullptr) in.rows[static_cast<std::size_t>(k)] = host::VariableIndex(v->id);
-      any = any || v != nullptr || HasUpdate(h, k);
+      host::ModuleVar* v = vars[static_cast<std::size_t>(k)];
+      if (v == nullptr || v->id == host::kNoVariable) continue;
+      g.fills.push_back({.var = v, .row = host::VariableIndex(v->id), .source = k});
     }
-    if (any) g.inputs.push_back(in);
+    AddSteps(h, g.steps);
+    in.fill_count = static_cast<uint16_t>(g.fills.size() - in.first_fill);
+    in.step_count = static_cast<uint16_t>(g.steps.size() - in.first_step);
+    if (in.fill_count > 0 || in.step_count > 0) g.inputs.push_back(in);
   }
 }
 
@@ -362,6 +399,7 @@ void Host::Place(const std::vector<GaugePlacement>& gauges) {
     Call(g, host::ServiceNumber::PostQuery);
     Call(g, host::ServiceNumber::SetUp, reinterpret_cast<uintptr_t>(module_));
     InstallElements(g);
+    BuildWalk(g);
     Call(g, host::ServiceNumber::Release, reinterpret_cast<uintptr_t>(module_));
     Call(g, host::ServiceNumber::PreInitialize);
     Call(g, host::ServiceNumber::PostInitialize);
@@ -379,10 +417,6 @@ void Host::Unload() {
   for (PlacedGauge& g : placed_) {
     g.header->parameters = nullptr;
     g.surfaces.Release();
-    for (const Input& in : g.inputs) {
-      if (in.record->element_type == host::ElementType::String)
-        reinterpret_cast<host::StringElement*>(in.record)->string = nullptr;
-    }
     for (int32_t i = 0; i < g.definition->element_count; ++i) {
       host::ElementHeader* h = g.tables->elements[i];
       if (h != nullptr && h->element_type == host::ElementType::String)
@@ -404,9 +438,13 @@ std::vector<std::string> Host::PlacedGauges() const {
 }
 
 void Host::Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
-  if (gauge.header->gauge_callback == nullptr) return;
   Active active(this);
-  gauge.header->gauge_callback(gauge.header, static_cast<int32_t>(service), extra);
+  Serve(gauge, service, extra);
+}
+
+void Host::Serve(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra) {
+  if (gauge.header->gauge_callback != nullptr)
+    gauge.header->gauge_callback(gauge.header, static_cast<int32_t>(service), extra);
 }
 
 void Host::RunFrame() {
@@ -435,21 +473,24 @@ void Host::RunFrame() {
   }
   // Services 6 to 11 to every gauge; the elements' updates come after the gauge's draw service,
   // whose drawing surfaces are taken as soon as it returns.
-  for (PlacedGauge& g : placed_) {
-    Call(g, host::ServiceNumber::PreUpdate);
-    Call(g, host::ServiceNumber::PostUpdate);
-    Call(g, host::ServiceNumber::PreGenerate);
-    Call(g, host::ServiceNumber::PostGenerate);
-  }
-  const render::BitmapSizeFn size_of = [this](int32_t id) { return BitmapSize(id); };
-  for (PlacedGauge& g : placed_) {
-    g.surfaces.Prepare(*g.definition, g.tables->elements, size_of, g.placement.w, g.placement.h);
-    Call(g, host::ServiceNumber::PreDraw);
-    g.surfaces.Take();
-  }
-  for (PlacedGauge& g : placed_) {
-    UpdateElements(g);
-    Call(g, host::ServiceNumber::PostDraw);
+  {
+    Active active(this);
+    for (PlacedGauge& g : placed_) {
+      Serve(g, host::ServiceNumber::PreUpdate);
+      Serve(g, host::ServiceNumber::PostUpdate);
+      Serve(g, host::ServiceNumber::PreGenerate);
+      Serve(g, host::ServiceNumber::PostGenerate);
+    }
+    for (PlacedGauge& g : placed_) {
+      g.surfaces.Prepare(*g.definition, g.tables->elements, size_of_, g.placement.w, g.placement.h);
+      Serve(g, host::ServiceNumber::PreDraw);
+      g.surfaces.Take();
+    }
+    ++walk_;
+    for (PlacedGauge& g : placed_) {
+      UpdateElements(g);
+      Serve(g, host::ServiceNumber::PostDraw);
+    }
   }
   if (options_.after_frame) options_.after_frame(*this);
 }
@@ -479,28 +520,46 @@ void Host::SetTime(double seconds) {
   Set(host::Var::SimulationTime_s, time_s_);
 }
 
-void Host::UpdateElements(PlacedGauge& gauge) {
-  Active active(this);
-  for (const Input& in : gauge.inputs) {
+void Host::BuildWalk(PlacedGauge& g) {
+  g.walk.clear();
+  for (const Input& in : g.inputs) {
     // Every variable of the element first, as the simulator refreshes them, then its updates.
-    std::array<double, mirl::kMaxSources>& values = gauge.values[static_cast<std::size_t>(in.element)];
-    for (std::size_t k = 0; k < mirl::kMaxSources; ++k) {
-      host::ModuleVar* v = in.vars[k];
-      if (v == nullptr) continue;
-      // A catalogue variable is one copy from its row, as in the module's own look-ups.
-      const Filled f = in.rows[k] >= 0 ? filled_[static_cast<std::size_t>(in.rows[k])] : ValueFor(in.rows[k], v->id);
-      v->var_type = f.type;
-      v->var_old = v->var_value;
-      v->var_value = f.value;
-      switch (f.type) {
-        case host::VarType::Float64: values[k] = f.value.n; break;
-        case host::VarType::SInt32: values[k] = f.value.e; break;
-        default: values[k] = 0.0; break;
-      }
+    double* values = g.values[static_cast<std::size_t>(in.element)].data();
+    for (int i = in.first_fill; i < in.first_fill + in.fill_count; ++i) {
+      const Fill& f = g.fills[static_cast<std::size_t>(i)];
+      g.walk.push_back({.var = f.var,
+                        .from = f.row >= 0 ? &filled_[static_cast<std::size_t>(f.row)] : nullptr,
+                        .row = f.row,
+                        .step = nullptr,
+                        .value = values + f.source});
     }
-    for (int k = 0; k < mirl::kMaxSources; ++k) {
+    for (int i = in.first_step; i < in.first_step + in.step_count; ++i) {
+      const Step& s = g.steps[static_cast<std::size_t>(i)];
+      g.walk.push_back({.var = nullptr, .from = nullptr, .row = -1, .step = &s, .value = values + s.source});
+    }
+  }
+  // Records just initialised hold their first value as the previous one too.
+  g.fill_all_until = walk_ + 3;
+}
+
+void Host::UpdateElements(PlacedGauge& gauge) {
+  const uint64_t walk = walk_;
+  const bool fill_all = walk < gauge.fill_all_until;
+  for (const Op& op : gauge.walk) {
+    if (host::ModuleVar* v = op.var) {
+      // A catalogue variable is one copy from its row, as in the module's own look-ups; none when
+      // the record holds it already as its value and its previous one.
+      const Filled* from = op.from;
+      if (from != nullptr && !fill_all && changed_walk_[static_cast<std::size_t>(op.row)] + 3 <= walk) continue;
+      Filled other;
+      if (from == nullptr) from = &(other = ValueFor(op.row, v->id));
+      v->var_type = from->type;
+      v->var_old = v->var_value;
+      v->var_value = from->value;
+      *op.value = from->number;
+    } else {
       double value = 0.0;
-      if (RunUpdate(in.record, k, value)) values[static_cast<std::size_t>(k)] = value;
+      if (RunStep(*op.step, value)) *op.value = value;
     }
   }
 }
@@ -550,6 +609,7 @@ void Host::StartRamp(int32_t number, double to, double duration_s) {
 void Host::Refill(std::size_t row) {
   const Stored& s = variables_[row];
   Filled& f = filled_[row];
+  changed_walk_[row] = walk_;
   f.value = {};
   // Each kind in the form the simulator gives such variables: reals as doubles, whole numbers as
   // signed 32-bit words, texts as a pointer to the text.
@@ -557,23 +617,27 @@ void Host::Refill(std::size_t row) {
     case host::VarKind::Real:
       f.type = host::VarType::Float64;
       f.value.n = s.real;
+      f.number = f.value.n;
       break;
     case host::VarKind::Integer:
       f.type = host::VarType::SInt32;
       f.value.e = std::isfinite(s.real) ? static_cast<int32_t>(std::clamp(s.real, -2147483648.0, 2147483647.0)) : 0;
+      f.number = f.value.e;
       break;
     case host::VarKind::Text:
       f.type = host::VarType::Pointer;
       f.value.p = const_cast<char*>(s.text.c_str());
+      f.number = 0.0;
       break;
   }
 }
 
 Host::Filled Host::ValueFor(int row, int32_t number) const {
   if (row >= 0) return filled_[static_cast<std::size_t>(row)];
-  Filled f{host::VarType::Float64, {}};
+  Filled f{host::VarType::Float64, {}, 0.0};
   const auto it = other_variables_.find(number);
   f.value.n = it == other_variables_.end() ? 0.0 : it->second.real;
+  f.number = f.value.n;
   return f;
 }
 

@@ -159,6 +159,8 @@ class Host {
   // Frames until `seconds` of simulation time have passed, calling `after_each_frame` after each.
   void Advance(double seconds, const std::function<void()>& after_each_frame = nullptr);
   double Time() const { return time_s_; }
+  // The period of the frames from now on, as a window that starts showing a flight flown so far.
+  void SetFramePeriod(double seconds) { options_.frame_period_s = seconds; }
   // What the flight model flies, and what it keeps between its steps beyond the host's variables.
   const AircraftData& FlownAircraft() const { return *aircraft_data_; }
   FlightMemory& Flight() { return flight_; }
@@ -265,13 +267,36 @@ class Host {
     double real = 0.0;
     std::string text;
   };
-  // A published element with variables to fill or updates to call: its index in row order, and per
-  // source the variable record (null: none) with its catalogue row (-1: outside the catalogue).
+  // The walk of a gauge's update pass, found once at placement (element tables are static, and most
+  // sources of most elements are empty): per element with something to do, its variables to fill
+  // and then its update callbacks to call, each with the slot of the element's values it sets.
+  struct Fill {
+    host::ModuleVar* var;
+    int32_t row; // its catalogue row; -1 outside the catalogue
+    int32_t source;
+  };
+  enum class UpdateSlot : uint8_t {
+    Needle,
+    String,
+    Icon,
+    SliderX,
+    SliderY,
+    MovingX,
+    MovingY,
+    SpriteX,
+    SpriteY,
+    Sprite0
+  };
+  struct Step {
+    host::ElementHeader* record;
+    UpdateSlot slot;
+    int32_t source;
+  };
+  struct Op; // one fill or call of the walk, as it runs
   struct Input {
     int32_t element;
-    host::ElementHeader* record;
-    std::array<host::ModuleVar*, mirl::kMaxSources> vars;
-    std::array<int32_t, mirl::kMaxSources> rows;
+    uint16_t first_fill, fill_count; // into the gauge's fills
+    uint16_t first_step, step_count; // into its steps
   };
   struct PlacedGauge {
     host::GaugeHeader* header;
@@ -284,19 +309,38 @@ class Host {
     // The sources that do something, found once: element tables are static, and most sources of
     // most elements are empty.
     std::vector<Input> inputs;
+    std::vector<Fill> fills;
+    std::vector<Step> steps;
+    std::vector<Op> walk;
+    uint64_t fill_all_until = 0;                // the passes that fill every variable, however still
     std::vector<std::unique_ptr<char[]>> texts; // the string elements' buffers
   };
   struct Active; // routes the module's calls into the service table to this host
 
   void Call(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
+  // The same from inside a frame, whose Active already routes the module's calls here.
+  static void Serve(PlacedGauge& gauge, host::ServiceNumber service, uintptr_t extra = 0);
   void UpdateElements(PlacedGauge& gauge);
+  static bool RunStep(const Step& step, double& value);
+  static void AddSteps(host::ElementHeader* record, std::vector<Step>& steps);
   // A variable's value as a look-up hands it out: its form and value from the store; `row` is its
   // catalogue row, -1 for a number outside the catalogue (a real).
   struct Filled {
     host::VarType type;
     host::VarValue value;
+    double number; // what the renderer reads of it: reals and whole numbers as they are, else 0
   };
   Filled ValueFor(int row, int32_t number) const;
+  // The walk as the update pass reads it, built once every gauge is in place and nothing moves any
+  // more: what a fill copies (null outside the catalogue) and the element's value it or a call sets.
+  struct Op {
+    host::ModuleVar* var; // a fill, or null for a call
+    const Filled* from;   // the fill's catalogue row's value; null: look it up
+    int32_t row;          // the fill's catalogue row, or -1
+    const Step* step;     // a call
+    double* value;
+  };
+  void BuildWalk(PlacedGauge& gauge);
   // Brings the value a fill hands out for a catalogue row up to date with the store.
   void Refill(std::size_t row);
   void Trigger(int32_t event, int32_t value);
@@ -354,9 +398,15 @@ class Host {
   // What a fill hands the module for each catalogue row, in the variable's kind, kept up to date by
   // every write to the store, so that a fill only copies it.
   std::vector<Filled> filled_ = std::vector<Filled>(host::kVariableCount);
+  // The update pass under way or last run, counted from 1, and per catalogue row the pass during
+  // or after which its value last changed: a variable record filled in the two passes since holds
+  // the value as both its value and its previous one, and needs no fill.
+  uint64_t walk_ = 0;
+  std::vector<uint64_t> changed_walk_ = std::vector<uint64_t>(host::kVariableCount);
   std::unordered_map<int32_t, Stored> other_variables_;
   std::vector<Ramp> ramps_;
   std::vector<PlacedGauge> placed_;
+  const render::BitmapSizeFn size_of_ = [this](int32_t id) { return BitmapSize(id); };
   std::vector<EventRecord> events_;
   std::vector<SoundRecord> sounds_;
   std::unordered_map<int32_t, std::string> sound_files_; // by handle

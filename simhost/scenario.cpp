@@ -408,6 +408,25 @@ HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults) {
   return defaults;
 }
 
+Scenario FlownUntil(Scenario scenario, double until_s) {
+  std::vector<ScenarioCommand> kept;
+  double t = 0.0;
+  double step = 0.0;
+  for (ScenarioCommand& c : scenario.commands) {
+    if (!c.words.empty() && c.words[0] == "expect") continue;
+    const bool advance = c.words.size() == 2 && c.words[0] == "advance" && ToNumber(c.words[1], step);
+    if (advance && t + step >= until_s) {
+      c.words[1] = Number(until_s - t);
+      kept.push_back(c);
+      break;
+    }
+    if (advance) t += step;
+    kept.push_back(c);
+  }
+  scenario.commands = kept;
+  return scenario;
+}
+
 ScenarioSpan SpanOf(const Scenario& scenario, double frame_period_s) {
   const double period = scenario.frame_period_s.value_or(frame_period_s);
   double clock = 0.0;

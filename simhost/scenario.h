@@ -83,6 +83,10 @@ Scenario ReadScenario(const std::filesystem::path& file);
 // `defaults` with what the scenario sets of the host: its frame period, jitter, seed and flight model.
 HostOptions HostOptionsFor(const Scenario& scenario, HostOptions defaults);
 
+// The scenario flown only so far: its commands until its advances reach `until_s` seconds (the one
+// that passes it cut there), without its expectations, which may be about later moments.
+Scenario FlownUntil(Scenario scenario, double until_s);
+
 // One line of the trace, already formatted as JSON. An empty sink writes no trace, and then no line
 // is formatted at all.
 using TraceSink = std::function<void(const std::string&)>;

@@ -23,7 +23,6 @@ DrawingSurfaces& DrawingSurfaces::operator=(DrawingSurfaces&& other) noexcept {
 void DrawingSurfaces::DeleteAll() {
   for (Surface& s : surfaces_) {
     if (s.dc != nullptr) platform::DeleteDC(s.dc);
-    if (s.picture != nullptr) platform::DeleteDC(s.picture);
   }
   surfaces_.clear();
 }
@@ -62,14 +61,18 @@ void DrawingSurfaces::Prepare(const mirl::GaugeRow& gauge, host::ElementHeader* 
 void DrawingSurfaces::Take() {
   for (Surface& s : surfaces_) {
     if (s.record == nullptr || (s.record->header.image_flags & host::ImageOnScreen)) continue;
-    // The surface drawn on becomes the picture; the element draws on the other one from now on.
-    platform::HDC next = s.picture != nullptr ? s.picture : platform::CreateSurfaceDC(s.width, s.height);
-    if (next == nullptr) continue; // no second surface: the picture stays the one before
-    s.picture = s.dc;
-    s.dc = next;
-    s.copied = false;
-    s.record->hdc = s.dc;
-    s.record->hbmp = s.dc;
+    int32_t w = 0, h = 0, stride = 0;
+    const uint32_t* pixels = platform::SurfacePixels(s.dc, &w, &h, &stride);
+    if (pixels == nullptr) continue; // nothing to take: the picture stays the one before
+    s.shown.width = w;
+    s.shown.height = h;
+    s.shown.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int32_t y = 0; y < h; ++y) {
+      std::memcpy(s.shown.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                  static_cast<std::size_t>(w) * sizeof(uint32_t));
+    }
+    ++s.shown.taken;
     s.record->header.image_flags |= host::ImageOnScreen;
   }
 }
@@ -87,21 +90,7 @@ void DrawingSurfaces::Release() {
 
 const SurfacePicture* DrawingSurfaces::Picture(int element) const {
   const auto it = std::find_if(surfaces_.begin(), surfaces_.end(), [&](const Surface& s) { return s.element == element; });
-  if (it == surfaces_.end() || it->picture == nullptr) return nullptr;
-  if (!it->copied) {
-    int32_t w = 0, h = 0, stride = 0;
-    const uint32_t* pixels = platform::SurfacePixels(it->picture, &w, &h, &stride);
-    if (pixels == nullptr) return nullptr;
-    it->shown.width = w;
-    it->shown.height = h;
-    it->shown.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int32_t y = 0; y < h; ++y) {
-      std::memcpy(it->shown.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                  pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
-                  static_cast<std::size_t>(w) * sizeof(uint32_t));
-    }
-    it->copied = true;
-  }
+  if (it == surfaces_.end() || it->shown.taken == 0) return nullptr;
   return &it->shown;
 }
 

@@ -3,9 +3,9 @@
 // taken from it after that service whenever the module has cleared ImageOnScreen. The renderer draws
 // the taken picture in place of the element's bitmap. Standard library and platform only.
 //
-// A picture is taken without copying it: the device context it was drawn on is kept as the picture
-// and the element is handed a second one for its next drawing, so a map redrawn every frame costs
-// the host nothing until someone looks at it.
+// As in the simulator, the surface stays the element's and keeps what the module drew on it; the
+// picture is a copy made when the module marks it new. A module that leaves its picture unchanged
+// does not mark it, and the host copies nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@ namespace simhost {
 struct SurfacePicture {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
+  uint64_t taken = 0; // pictures taken from the surface so far, this one included
 };
 
 class DrawingSurfaces {
@@ -52,10 +53,8 @@ class DrawingSurfaces {
     host::StaticImageElement* record = nullptr;
     std::unique_ptr<host::Image> image; // where the record's final image points
     int width = 0, height = 0;
-    platform::HDC dc = nullptr;      // the one the element draws on
-    platform::HDC picture = nullptr; // the one the last picture was taken from
-    mutable SurfacePicture shown;    // its pixels, copied when first asked for
-    mutable bool copied = false;
+    platform::HDC dc = nullptr; // the one the element draws on
+    SurfacePicture shown;       // the last picture taken; none while `taken` is 0
   };
   void DeleteAll();
   std::vector<Surface> surfaces_;

@@ -351,4 +351,39 @@ TEST(NdMapLayer, DrawnAgainAfterTheGaugeIsReleased) {
   EXPECT_GT(magenta_pixels(), 20);
 }
 
+// A map whose inputs stand still is drawn once: the host is not asked to take it again, and what the
+// pass writes stays what it would write. An input that moves a pixel draws it anew; one that moves
+// none asks for nothing.
+TEST(NdMapLayer, IsTakenAgainOnlyWhenItsPictureChanges) {
+  Cockpit c{Panel{"ND"}};
+  c.Host().Gps().SetPlan({{"A", 43.6584, 7.2159}, {"B", 43.75, 7.30}});
+  c.Set(Var::TrueHeading_deg, 10.0);
+  const auto taken = [&] {
+    const simhost::SurfacePicture* p = c.Host().SurfaceOf("ND", 1);
+    return p == nullptr ? uint64_t{0} : p->taken;
+  };
+  c.Frame();
+  c.Frame(); // the plan copied at the first pass is drawn from at the second
+  const uint64_t first = taken();
+  ASSERT_GT(first, 0u);
+  const std::vector<uint32_t> parked = c.Host().SurfaceOf("ND", 1)->pixels;
+  c.Advance(2.0);
+  EXPECT_EQ(taken(), first) << "nothing changed: nothing taken";
+
+  c.Set(Var::Altitude_m, 3000.0); // no traffic to label: the same picture
+  c.Frame();
+  EXPECT_EQ(taken(), first);
+
+  ASSERT_TRUE(c.Host().SetState("TrafficAlert", 1));
+  c.Frame();
+  EXPECT_EQ(c.State("TrafficAlert"), "0") << "the pass still writes what it computes";
+
+  c.Set(Var::TrueHeading_deg, 40.0);
+  c.Frame();
+  EXPECT_EQ(taken(), first + 1);
+  EXPECT_NE(c.Host().SurfaceOf("ND", 1)->pixels, parked) << "the plan turned with the map";
+  c.Advance(1.0);
+  EXPECT_EQ(taken(), first + 1);
+}
+
 } // namespace

@@ -93,7 +93,9 @@ TEST(GaugeTable, EveryPublishedRecordIsDerivedFromItsRow) {
       EXPECT_EQ(p.position.x, e.x);
       EXPECT_EQ(p.position.y, e.y);
       const bool picture = e.kind != mirl::ElementKind::String && !(e.flags & host::ImageCreateDibSection);
-      EXPECT_EQ(p.image_flags, e.flags | (picture ? host::ImageUseTransparency : 0u))
+      // ImageOnScreen is the host's; a row only clears it to ask for its picture to be taken.
+      EXPECT_EQ(p.image_flags & ~host::ImageOnScreen,
+                (e.flags | (picture ? host::ImageUseTransparency : 0u)) & ~host::ImageOnScreen)
           << "pictures see-through where black";
       EXPECT_EQ(p.gauge_header, *g);
       // Each child is in its parent's list exactly once.

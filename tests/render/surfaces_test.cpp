@@ -99,21 +99,20 @@ TEST_F(Surfaces, ThePictureIsTakenOnlyAfterTheModuleClearsTheRedrawFlag) {
   EXPECT_EQ(p->pixels[20 * 200 + 15], 0x40FF40u) << "0x00RRGGBB";
   EXPECT_EQ(p->pixels[20 * 200 + 30], 0u) << "the line's end point is left out";
   EXPECT_TRUE(MapFlags() & host::ImageOnScreen) << "the host sets the flag again once it has the picture";
-  // The next drawing goes to the surface the element holds now, and is not seen until the next mark.
-  auto next = static_cast<platform::HDC>(Map().dc);
-  EXPECT_NE(next, dc) << "the picture keeps the surface it was drawn on";
-  EXPECT_EQ(Map().width, 200);
-  platform::SelectObject(next, green);
-  platform::MoveToEx(next, 30, 20, nullptr);
-  platform::LineTo(next, 30, 40);
+  EXPECT_EQ(p->taken, 1u);
+  // The element keeps its surface and what was drawn on it; more drawing is not seen until the next mark.
+  EXPECT_EQ(Map().dc, dc);
+  platform::MoveToEx(dc, 30, 20, nullptr);
+  platform::LineTo(dc, 30, 40);
   surfaces.Take();
   EXPECT_EQ(surfaces.Picture(1)->pixels[30 * 200 + 30], 0u);
-  EXPECT_EQ(surfaces.Picture(1)->pixels[20 * 200 + 15], 0x40FF40u);
+  EXPECT_EQ(surfaces.Picture(1)->taken, 1u) << "not marked: nothing copied";
   MapFlags() &= ~host::ImageOnScreen;
   surfaces.Take();
   EXPECT_EQ(surfaces.Picture(1)->pixels[30 * 200 + 30], 0x40FF40u) << "marked: the new picture";
-  EXPECT_EQ(Map().dc, dc) << "and the element draws on the first surface again";
-  platform::SelectObject(next, platform::GetStockObject(platform::BLACK_PEN));
+  EXPECT_EQ(surfaces.Picture(1)->pixels[20 * 200 + 15], 0x40FF40u) << "with what was drawn before on the same surface";
+  EXPECT_EQ(surfaces.Picture(1)->taken, 2u);
+  EXPECT_EQ(Map().dc, dc);
   platform::SelectObject(dc, platform::GetStockObject(platform::BLACK_PEN));
   platform::DeleteObject(green);
 }
