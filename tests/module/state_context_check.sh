@@ -26,7 +26,7 @@ allowed=(
   "fsuipc.cpp.o ::(link|shortLinkBuffer)$"               # the interface module's window and buffer
   "warning_logic.cpp.o ::linkBuffer$"                    # the E/WD's exchange buffer
   "settings.cpp.o ::(SettingsPath|settingsAvailable|previous)$" # the settings file and what it was last given
-  "nd.cpp.o ::(Objects|ObjectsMade|GpsDataBlock|Lines)$" # drawing objects and the host's GPS block
+  "nd.cpp.o ::(Objects|ObjectsMade|GpsDataBlock|Lines|Shown)$" # drawing objects, the map picture's key, the GPS block
   "nd_labels.cpp.o ::(TheCache|Composite)$"              # drawn labels; the compositing routine chosen at load
   "nd_map.cpp.o ::NavaidTrig$"                           # the navaids' sines and cosines, kept while they stay
   "navdb.cpp.o ::(Reader|Counted)$"                      # one search's working memory
