@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cockpit/gauges.h"
+#include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
@@ -65,7 +66,6 @@ IDirectInput8* Input = nullptr;
 IDirectInputDevice8* Keyboard = nullptr;
 int32_t KeyboardReady = 0;
 WindowHandle MainWindow = 0;
-int32_t KeyHeld = 0;
 uint8_t Keys[kKeyboardStateSize];
 
 bool Down(uint8_t code) { return (Keys[code] & kKeyDown) != 0; }
@@ -141,11 +141,11 @@ void KeyboardPoll() {
     const Shortcut& s = kShortcuts[allowed.rows[i]];
     if (!Down(s.code)) continue;
     // A combination held down acts once; the next acts only after every listed one is up.
-    if (!KeyHeld) PressControl(s.gauge, s.area);
-    KeyHeld = 1;
+    if (!State.ShortcutHeld) PressControl(s.gauge, s.area);
+    State.ShortcutHeld = 1;
     return;
   }
-  KeyHeld = 0;
+  State.ShortcutHeld = 0;
 }
 
 void KeyboardRelease() {

@@ -133,10 +133,10 @@ double Distance(mirl::ElementRow* e, NeedleSource selection, Var dme) {
 // Each gauge with a chronometer readout keeps its own shown seconds.
 template <NdVariant Gauge>
 double Chronometer(mirl::ElementRow* e) {
-  static int32_t chrono_elapsed = 0;
-  chrono_elapsed = NextChronoElapsed(chrono_elapsed);
+  int32_t& elapsed = Gauge == NdVariant::Nd ? State.NdChronoElapsed : State.NdForVcChronoElapsed;
+  elapsed = NextChronoElapsed(elapsed);
   ShowWhile(e, true);
-  FormatChronometer(e, chrono_elapsed);
+  FormatChronometer(e, elapsed);
   return 0.0;
 }
 

@@ -295,13 +295,11 @@ void ReadPfdParameter(const char* text) {
 
 // The levers click into every detent; the manual range between idle and climb has none. The
 // detent found at the first frame is where the levers already were: no click.
-LeverDetent last_notch_detent = LeverDetent::Reverse;
-bool notch_detent_seen = false;
 void ThrustDetentNotch() {
-  const bool moved = notch_detent_seen && State.ThrustDetent != last_notch_detent;
+  const bool moved = State.NotchDetentSeen && State.ThrustDetent != State.NotchDetent;
   if (moved && State.ThrustDetent != LeverDetent::ManualRange) PlaySound(Sound::notch);
-  last_notch_detent = State.ThrustDetent;
-  notch_detent_seen = true;
+  State.NotchDetent = State.ThrustDetent;
+  State.NotchDetentSeen = 1;
 }
 
 void PfdCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {

@@ -22,8 +22,6 @@ using host::Var;
 constexpr double kStartupStep_deg = 7.0;
 constexpr double kFullTurn_deg = 360.0;
 constexpr double kStartupRest_s = 3.0;
-double startup_angle_deg = 0.0;
-double startup_end_time_s = 0.0; // when the image completed its turn; 0 = not yet
 
 // The radio height readout shows up to 2500 ft, the decision height only below 2000 ft.
 constexpr double kRadioHeightShownBelow_ft = 2500.0;
@@ -53,11 +51,11 @@ int BcdDigit(int32_t bcd, int position) { return (bcd >> (4 * (3 - position))) &
 
 double StartupImage(mirl::ElementRow* e) {
   if (State.PfdStarted) return Hide(e);
-  startup_angle_deg += kStartupStep_deg;
-  if (startup_angle_deg < kFullTurn_deg) return Show(e, startup_angle_deg);
+  State.AttitudeStartupAngle += kStartupStep_deg;
+  if (State.AttitudeStartupAngle < kFullTurn_deg) return Show(e, State.AttitudeStartupAngle);
   const double now = SimulationTime();
-  if (startup_end_time_s == 0.0) startup_end_time_s = now;
-  if (now >= startup_end_time_s + kStartupRest_s) State.PfdStarted = 1;
+  if (State.AttitudeStartupEndTime == 0.0) State.AttitudeStartupEndTime = now;
+  if (now >= State.AttitudeStartupEndTime + kStartupRest_s) State.PfdStarted = 1;
   return Show(e);
 }
 

@@ -14,7 +14,6 @@ using host::Var;
 
 // A change of thrust mode is boxed for 5 s.
 constexpr double kBoxDuration_s = 5.0;
-LeverDetent last_box_detent = LeverDetent::Reverse;
 
 bool EnginesStopped() { return !State.Engine1Running && !State.Engine2Running; }
 bool SpeedHold() { return Integer(Var::AutopilotAirspeedHold_bool) != 0; }
@@ -72,10 +71,10 @@ double ThrustModeSecondLine(mirl::ElementRow* e) {
 
 double ThrustModeBox(mirl::ElementRow* e) {
   const double now = SimulationTime(e);
-  if (State.ThrustDetent != last_box_detent && !EnginesStopped()) State.FmaBoxStart = now;
+  if (State.ThrustDetent != State.FmaBoxDetent && !EnginesStopped()) State.FmaBoxStart = now;
   // Taking the levers out of a detent on the ground is no mode change worth a box.
   if (OnGround() && Detent(LeverDetent::ManualRange)) State.FmaBoxStart = 0.0;
-  last_box_detent = State.ThrustDetent;
+  State.FmaBoxDetent = State.ThrustDetent;
   if (State.FmaBoxStart == 0.0) return Hide(e);
   // Shown on this draw; gone from the next one once its time is up.
   if (now >= State.FmaBoxStart + kBoxDuration_s) State.FmaBoxStart = 0.0;

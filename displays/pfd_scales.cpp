@@ -100,16 +100,19 @@ double SpeedTarget(mirl::ElementRow* e, bool shown, double target) {
   return Show(e, v);
 }
 
+// One trend arrow's rows of the cockpit state.
 struct TrendState {
-  double speed_kt = 0.0; // at the last computation
-  double time_s = 0.0;   // of the last computation
-  double trend_kt = 0.0; // last value, limited to the arrow's travel
-  bool shown = false;
+  double& speed_kt; // at the last computation
+  double& time_s;   // of the last computation
+  double& trend_kt; // last value, limited to the arrow's travel
+  int32_t& shown;
 };
-TrendState up_trend, down_trend;
+const TrendState up_trend{State.SpeedTrendUpSpeed, State.SpeedTrendUpTime, State.SpeedTrendUp, State.SpeedTrendUpShown};
+const TrendState down_trend{State.SpeedTrendDownSpeed, State.SpeedTrendDownTime, State.SpeedTrendDown,
+                            State.SpeedTrendDownShown};
 
 // The raw trend when half a second has passed since the last computation; false otherwise.
-bool TrendDue(const mirl::ElementRow* e, TrendState& s, double speed, double& trend) {
+bool TrendDue(const mirl::ElementRow* e, const TrendState& s, double speed, double& trend) {
   const double now = SimulationTime(e);
   const double elapsed = now - s.time_s;
   if (!(elapsed >= kTrendInterval_s)) return false;
@@ -171,7 +174,7 @@ double PresetSpeedTarget(mirl::ElementRow* e) {
 }
 
 double SpeedTrendUp(mirl::ElementRow* e) {
-  TrendState& s = up_trend;
+  const TrendState& s = up_trend;
   double trend = 0.0;
   if (TrendDue(e, s, TapeIas(), trend)) {
     s.shown = trend > kTrendThreshold_kt;
@@ -181,7 +184,7 @@ double SpeedTrendUp(mirl::ElementRow* e) {
 }
 
 double SpeedTrendDown(mirl::ElementRow* e) {
-  TrendState& s = down_trend;
+  const TrendState& s = down_trend;
   const double ias = Ias();
   // Below the tape's lowest speed the aircraft counts as stopped, so a deceleration to a stop
   // ends at the bottom of the tape.

@@ -59,11 +59,9 @@ void SpeedReadout(mirl::ElementRow* e) {
 }
 
 // Fuel used, integrated on every update of the fuel-flow readout; the first one only takes the time.
-double previousFuelTime[2] = {0.0, 0.0};
-
 void IntegrateFuelUsed(int engine, double kg_per_hour) {
   const double now = SimulationTime();
-  double& previous = previousFuelTime[engine];
+  double& previous = State.PreviousFuelTime[engine];
   if (previous != 0.0 && Running(engine)) {
     const double used = kg_per_hour * (now - previous) / host::units::kSecondsPerHour;
     // Only ever more: a clock set back, or a flow that cannot be, adds nothing.
@@ -87,33 +85,27 @@ constexpr DetentRow kDetents[] = {
     {.from_pct = 5, .text = "CL", .detent = ThrustLeverDetent::ManualRange, .n1_limit = 92},
 };
 constexpr int32_t kIdleBelowPct = 5;
-constexpr int32_t kIdleN1Limit = 92;
 constexpr double kBlinkPeriodS = 0.5, kBlinkLitS = 0.25;
 constexpr int32_t kBlinks = 5;
 
-int32_t n1Limit = kIdleN1Limit;
-double blinkStart = 0.0;
-int32_t blinkCount = 0;
-bool idleLatch = false;
-
 void ResetBlink() {
-  blinkStart = 0.0;
-  blinkCount = 0;
+  State.IdleBlinkStart = 0.0;
+  State.IdleBlinkCount = 0;
 }
 
 void SetDetent(ThrustLeverDetent d) { State.ThrustDetent = d; }
 
 // "IDLE" blinks 0.25 s on, 0.25 s off, and stays lit from its fifth showing on.
 const char* IdleText(double now) {
-  if (blinkCount >= kBlinks) {
-    blinkStart = now;
+  if (State.IdleBlinkCount >= kBlinks) {
+    State.IdleBlinkStart = now;
     return "IDLE";
   }
-  if (now >= blinkStart + kBlinkPeriodS) {
-    blinkStart = now;
-    ++blinkCount;
+  if (now >= State.IdleBlinkStart + kBlinkPeriodS) {
+    State.IdleBlinkStart = now;
+    CountUp(State.IdleBlinkCount);
   }
-  return now < blinkStart + kBlinkLitS ? "IDLE" : "";
+  return now < State.IdleBlinkStart + kBlinkLitS ? "IDLE" : "";
 }
 
 // The flap configuration a surface position has reached.
@@ -228,10 +220,10 @@ double ThrustDetentText(mirl::ElementRow* e) {
     return 0.0;
   }
   if (AutothrustEngaged()) {
-    if (p < kIdleBelowPct && !State.AutolandActive && !idleLatch) {
+    if (p < kIdleBelowPct && !State.AutolandActive && !State.IdleLatch) {
       Send(Event::AutothrustArmToggle);
       PlaySound(Sound::Clicker);
-      idleLatch = true;
+      State.IdleLatch = 1;
       Send(Event::ThrottleIdle);
     } else {
       SHOW(e, "CL ");
@@ -245,14 +237,14 @@ double ThrustDetentText(mirl::ElementRow* e) {
     if (p >= r.from_pct) {
       SHOW(e, "%s", r.text);
       SetDetent(r.detent);
-      n1Limit = r.n1_limit;
+      State.N1Limit = r.n1_limit;
       ResetBlink();
-      idleLatch = false;
+      State.IdleLatch = 0;
       return 0.0;
     }
   }
   SetDetent(ThrustLeverDetent::Idle);
-  n1Limit = kIdleN1Limit;
+  State.N1Limit = kIdleN1Limit;
   SHOW(e, "%s", IdleText(SimulationTime()));
   return 0.0;
 }
@@ -263,7 +255,7 @@ double N1LimitText(mirl::ElementRow* e) {
     Colour(e, colour::Amber);
     return 0.0;
   }
-  SHOW(e, "%03d%%", n1Limit);
+  SHOW(e, "%03d%%", State.N1Limit);
   Colour(e, colour::Blue);
   return 0.0;
 }

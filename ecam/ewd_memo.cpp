@@ -16,9 +16,6 @@ namespace {
 
 using host::Var;
 
-bool titleDone = false;
-double titleStart = 0.0; // seconds; taken once per module life
-
 constexpr double kTimedMemoSeconds = 10.0;
 constexpr int32_t kAutobrakeRto = 0;
 
@@ -66,17 +63,17 @@ uint32_t ChecklistColour(const ChecklistLine& l, bool title) {
 } // namespace
 
 void TitleTimer() {
-  if (titleDone) return;
+  if (State.EwdTitleDone) return;
   const double now = SimulationTime();
-  if (titleStart == 0.0) titleStart = now;
-  if (now >= titleStart + kTitleSeconds) titleDone = true;
+  if (State.EwdTitleStart == 0.0) State.EwdTitleStart = now;
+  if (now >= State.EwdTitleStart + kTitleSeconds) State.EwdTitleDone = 1;
 }
 
-void RestartTitle() { titleDone = false; }
+void RestartTitle() { State.EwdTitleDone = 0; }
 
 template <int Line>
 double MessageLine(mirl::ElementRow* e) {
-  if (!titleDone) {
+  if (!State.EwdTitleDone) {
     SHOW(e, "%s", kTitleLines[Line]);
     Colour(e, Line == 0 ? colour::Yellow : colour::Green);
     return 0.0;

@@ -8,6 +8,7 @@
 #include "ecam/sd_geometry.h"
 #include "ecam/sd_pages.h"
 #include "host/units.h"
+#include "module/cockpit_state.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/numeric.h"
@@ -38,10 +39,8 @@ int32_t GearStep(int gear) {
 
 double BrakePercent(int brake) { return Real(kBrake[brake]) / kFullBrake * 100.0; }
 
-// What the flight-control page call compares: the pitch trim as shown, and one spoiler value that
-// both spoilers share, so unequal spoilers keep the call alive.
-double PreviousPitchTrim = 0.0;
-double PreviousSpoiler = 0.0;
+// What the flight-control page call compares (PreviousPitchTrim, PreviousSpoiler): the pitch trim as
+// shown, and one spoiler value that both spoilers share, so unequal spoilers keep the call alive.
 
 void CallFlightControlPage() {
   State.SdFctlCallTime = SimulationTime();
@@ -53,8 +52,8 @@ void CallFlightControlPage() {
 
 double Spoiler(Var var) {
   const double value = Real(var) / kFullSpoiler;
-  if (value != PreviousSpoiler) CallFlightControlPage();
-  PreviousSpoiler = value;
+  if (value != State.PreviousSpoiler) CallFlightControlPage();
+  State.PreviousSpoiler = value;
   return value;
 }
 
@@ -116,8 +115,8 @@ double RightSpoiler(mirl::ElementRow*) { return Spoiler(Var::RightSpoiler_pos16k
 // The trim moving under the autopilot's altitude hold is the autopilot's, not the pilot's.
 double PitchTrimText(mirl::ElementRow* e) {
   const double a = Real(Var::ElevatorTrim_rad) * kPitchTrimDegPerRadian;
-  if (a != PreviousPitchTrim && !On(Var::AutopilotAltitudeHold_bool)) CallFlightControlPage();
-  PreviousPitchTrim = a;
+  if (a != State.PreviousPitchTrim && !On(Var::AutopilotAltitudeHold_bool)) CallFlightControlPage();
+  State.PreviousPitchTrim = a;
   if (a >= 0.0) SHOW(e, "%3.1fUP", a);
   else SHOW(e, "%3.1fDN", -a);
   return 0.0;

@@ -242,14 +242,9 @@ struct Step {
   void (*work)(const Aircraft&) = nullptr; // a step with a timer or sequence of its own
 };
 
+static_assert(kMsgCount <= kWarningRowCapacity);
 // One flag per row: its text is listed (or its memo written) by this logic.
-bool shown[kMsgCount];
-bool& Shown(Msg id) { return shown[static_cast<int>(id)]; }
-
-double configTimer = 0.0;  // seconds; 0 = none
-double batteryTimer = 0.0; // seconds; 0 = none
-double previousFlapHandle = 0.0;
-double targetFlap = 0.0;
+int32_t& Shown(Msg id) { return State.WarningRowShown[static_cast<int>(id)]; }
 
 void Raise(Master master) {
   if (master == Master::Warning) State.WarningActive = 1;
@@ -259,13 +254,13 @@ void Raise(Master master) {
 void Add(Msg id, const char* text, MessageLevel level) {
   if (Shown(id)) return;
   addMessage(text, level);
-  Shown(id) = true;
+  Shown(id) = 1;
 }
 
 void Remove(Msg id, const char* text) {
   if (!Shown(id)) return;
   removeMessage(text);
-  Shown(id) = false;
+  Shown(id) = 0;
 }
 
 const char* TextOf(Msg id);
@@ -280,10 +275,10 @@ void RunRow(const Step& s, const Aircraft& a) {
   if (s.column == Column::MemoSlot) {
     if (v == Verdict::Alert || v == Verdict::Show) {
       if (!Shown(s.id)) setMemoSlot(s.memo_slot, s.text);
-      Shown(s.id) = true;
+      Shown(s.id) = 1;
     } else if (v == Verdict::Clear) {
       if (Shown(s.id)) setMemoSlot(s.memo_slot, "");
-      Shown(s.id) = false;
+      Shown(s.id) = 0;
     }
     return;
   }
@@ -386,16 +381,16 @@ bool ConfigurationWrong(const Aircraft& a) {
 // evaluation while the configuration is wrong.
 void Config(const Aircraft& a) {
   if (!ConfigurationWrong(a)) {
-    configTimer = 0.0;
+    State.ConfigTimer = 0.0;
     Remove(Msg::Config, TextOf(Msg::Config));
     return;
   }
   if (!Shown(Msg::Config)) {
     Add(Msg::Config, TextOf(Msg::Config), MessageLevel::Caution);
-    configTimer = a.time_s;
-  } else if (a.time_s >= configTimer + kConfigCautionDelayS) {
+    State.ConfigTimer = a.time_s;
+  } else if (a.time_s >= State.ConfigTimer + kConfigCautionDelayS) {
     State.CautionActive = 1;
-    configTimer = 0.0;
+    State.ConfigTimer = 0.0;
   }
 }
 
@@ -407,8 +402,8 @@ void FlapSequence(const Aircraft& a) {
   if (State.FlapPositionCount != 6) return;
   const double step = host::units::kFullTravel / State.FlapSteps;
   const double h = a.flap_handle;
-  double& p = previousFlapHandle;
-  double& t = targetFlap;
+  double& p = State.PreviousFlapHandle;
+  double& t = State.TargetFlap;
   if (Near(h, step) && p == 0.0) {
     if (a.ias_kt < kFlapSequenceSpeedKt) {
       t = 2 * step;
@@ -453,11 +448,11 @@ void Battery(const Aircraft& a) {
   const bool on_batteries = State.Engine1Running && State.Engine2Running && State.EngineStartSequence == EngineStart::None &&
                             !a.generator1_on && !a.generator2_on;
   if (on_batteries) {
-    if (batteryTimer == 0.0) batteryTimer = a.time_s;
-    if (a.time_s >= batteryTimer + kBatteryDelayS) Add(Msg::Battery, TextOf(Msg::Battery), MessageLevel::Caution);
+    if (State.BatteryTimer == 0.0) State.BatteryTimer = a.time_s;
+    if (a.time_s >= State.BatteryTimer + kBatteryDelayS) Add(Msg::Battery, TextOf(Msg::Battery), MessageLevel::Caution);
   } else if (Shown(Msg::Battery)) {
     Remove(Msg::Battery, TextOf(Msg::Battery));
-    batteryTimer = 0.0;
+    State.BatteryTimer = 0.0;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/lamps.h"
+#include "module/numeric.h"
 #include "module/parameters.h"
 #include "module/sound_bank.h"
 
@@ -29,10 +30,6 @@ constexpr int32_t kFlashDarkFrom = 9;
 // An acknowledged warning that lasts this many updates sounds again.
 constexpr int32_t kAcknowledgementUpdates = 1080;
 
-int32_t FlashCounter = 0;
-int32_t AcknowledgedUpdates = 0;
-int32_t CautionSounded = 0;
-
 // A lamp glows only while lit.
 double Glowing(mirl::ElementRow* e, bool lit) {
   e->flags &= ~host::ImageOnScreen;
@@ -46,30 +43,30 @@ double Glowing(mirl::ElementRow* e, bool lit) {
 double MasterWarning(mirl::ElementRow* e) {
   if (!State.WarningActive) {
     State.WarningAck = 0;
-    FlashCounter = 0;
+    State.WarningFlashCounter = 0;
     return Glowing(e, false);
   }
   if (State.WarningAck) {
-    FlashCounter = 0;
-    if (++AcknowledgedUpdates > kAcknowledgementUpdates) {
-      AcknowledgedUpdates = 0;
+    State.WarningFlashCounter = 0;
+    if (CountUp(State.WarningAckUpdates) > kAcknowledgementUpdates) {
+      State.WarningAckUpdates = 0;
       State.WarningAck = 0;
     }
     return Glowing(e, true);
   }
-  AcknowledgedUpdates = 0;
-  if (FlashCounter == 0) PlaySound(State.TrafficAlert ? Sound::traffic : Sound::Cavalry_Charge);
-  if (++FlashCounter >= kFlashPeriod) FlashCounter = 0;
-  return Glowing(e, FlashCounter < kFlashDarkFrom);
+  State.WarningAckUpdates = 0;
+  if (State.WarningFlashCounter == 0) PlaySound(State.TrafficAlert ? Sound::traffic : Sound::Cavalry_Charge);
+  if (CountUp(State.WarningFlashCounter) >= kFlashPeriod) State.WarningFlashCounter = 0;
+  return Glowing(e, State.WarningFlashCounter < kFlashDarkFrom);
 }
 
 double MasterCaution(mirl::ElementRow* e) {
   if (!State.CautionActive) {
-    CautionSounded = 0;
+    State.CautionSounded = 0;
     return Glowing(e, false);
   }
-  if (!CautionSounded) PlaySound(Sound::beep3);
-  CautionSounded = 1;
+  if (!State.CautionSounded) PlaySound(Sound::beep3);
+  State.CautionSounded = 1;
   return Glowing(e, true);
 }
 

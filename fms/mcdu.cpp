@@ -376,7 +376,7 @@ void McduCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t)
   switch (service) {
     case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
     case host::ServiceNumber::PreDraw:
-      if (!Mcdu.page_table_built) BuildPageTable(Mcdu);
+      if (!Mcdu.McduPageTableBuilt) BuildPageTable(Mcdu);
       InopTiming(t);
       break;
     default: break;

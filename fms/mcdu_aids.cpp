@@ -64,8 +64,8 @@ AtisText AtisOf(const char* frequency) {
 }
 
 const IlsListEntry* IlsOf(const McduUnit& unit, const RunwayEnd& end) {
-  if (end.ils_index < 0 || end.ils_index >= std::min(unit.ils_count, kIlsListCapacity)) return nullptr;
-  return &unit.ils[end.ils_index];
+  if (end.ils_index < 0 || end.ils_index >= std::min(unit.AirportIlsCount, kIlsListCapacity)) return nullptr;
+  return &unit.AirportIls[end.ils_index];
 }
 
 int32_t MagneticHeading(int32_t true_heading_deg, double variation_deg) {
@@ -76,10 +76,11 @@ int32_t MagneticHeading(int32_t true_heading_deg, double variation_deg) {
 void SearchAirport(McduPageRecord& page, McduUnit& unit, NavDatabase& db) {
   std::fill(std::begin(page.keys), std::end(page.keys), McduKeyAction::Inop);
   SetData(page, 0, " SEARCHING");
-  unit.runway_count = std::clamp(RunwayList(db, NameOf(unit.McduInfoWaypoint).text, unit.runways), 0,
-                                 kRunwayListCapacity);
-  unit.ils_count = std::clamp(MatchIls(db, unit.runways, unit.runway_count, unit.ils), 0, kIlsListCapacity);
-  unit.airport_last_sub_page = (unit.runway_count - 1) / kRunwaysPerSubPage;
+  unit.AirportRunwayCount =
+      std::clamp(RunwayList(db, NameOf(unit.McduInfoWaypoint).text, unit.AirportRunways), 0, kRunwayListCapacity);
+  unit.AirportIlsCount =
+      std::clamp(MatchIls(db, unit.AirportRunways, unit.AirportRunwayCount, unit.AirportIls), 0, kIlsListCapacity);
+  unit.AirportLastSubPage = (unit.AirportRunwayCount - 1) / kRunwaysPerSubPage;
   unit.AirportSearchRequest = 0;
 }
 
@@ -89,18 +90,18 @@ void ResolveSelectedRunway(McduUnit& unit) {
   const int q = unit.McduSelectedLine;
   if (q < kFirstRunwayRow || q > kLastRunwayRow) return;
   const int32_t e = kRunwaysPerSubPage * unit.McduScrollIndex + q - 1;
-  if (e < unit.runway_count) unit.SelectedRunwayEntry = e;
+  if (e < unit.AirportRunwayCount) unit.SelectedRunwayEntry = e;
 }
 
 void RunwayRow(McduPageRecord& page, McduUnit& unit, int q, const McduHostValues& host) {
   const int32_t e = kRunwaysPerSubPage * unit.McduScrollIndex + q - 1;
-  if (e >= unit.runway_count) {
+  if (e >= unit.AirportRunwayCount) {
     SetData(page, q, "%s", "");
     SetLabel(page, q + 1, "%s", "");
     page.keys[q] = McduKeyAction::Inop;
     return;
   }
-  const RunwayEnd& end = unit.runways[e];
+  const RunwayEnd& end = unit.AirportRunways[e];
   const IlsListEntry* ils = IlsOf(unit, end);
   const bool selected = e == unit.SelectedRunwayEntry;
   if (selected) {
@@ -133,17 +134,17 @@ void FormatNavaidInfo(McduPageRecord& page, const McduUnit& unit) {
 
 void FormatAirportInfo(McduPageRecord& page, McduUnit& unit, NavDatabase& db, const McduHostValues& host) {
   if (Set(unit.AirportSearchRequest)) SearchAirport(page, unit, db);
-  if (unit.McduScrollIndex > unit.airport_last_sub_page) {
+  if (unit.McduScrollIndex > unit.AirportLastSubPage) {
     --unit.McduScrollIndex;
     return;
   }
-  if (unit.McduScrollIndex != unit.airport_drawn_scroll) unit.McduSelectedLine = kNoLine;
+  if (unit.McduScrollIndex != unit.AirportDrawnScroll) unit.McduSelectedLine = kNoLine;
 
-  if (unit.runway_count > 0) {
-    const RunwayEnd& first = unit.runways[0];
+  if (unit.AirportRunwayCount > 0) {
+    const RunwayEnd& first = unit.AirportRunways[0];
     Cut<kTitleChars> title;
     FormatInto(title.text, sizeof title.text, "  %s                          ", first.airport_name_word);
-    SetLabel(page, 0, "%s %d/%d", title.text, unit.McduScrollIndex + 1, unit.airport_last_sub_page + 1);
+    SetLabel(page, 0, "%s %d/%d", title.text, unit.McduScrollIndex + 1, unit.AirportLastSubPage + 1);
     SetData(page, 0, " %s", NameOf(unit.McduInfoWaypoint).text);
     SetLabel(page, 1, "  ATIS %s - ELEV %d FT", AtisOf(first.atis_frequency).text, first.elevation_ft);
     ResolveSelectedRunway(unit);
@@ -152,7 +153,7 @@ void FormatAirportInfo(McduPageRecord& page, McduUnit& unit, NavDatabase& db, co
     SetData(page, 1, "NOT FOUND");
   }
   std::fill(std::begin(page.keys) + kFirstInopKey, std::end(page.keys), McduKeyAction::Inop);
-  unit.airport_drawn_scroll = unit.McduScrollIndex;
+  unit.AirportDrawnScroll = unit.McduScrollIndex;
 }
 
 TuneCommand AutoTuneCheck(const McduUnit& unit, const McduHostValues& host) {

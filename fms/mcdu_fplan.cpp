@@ -80,7 +80,7 @@ void FormatFlightPlan(McduPageRecord& page, McduUnit& unit) {
     --unit.McduScrollIndex;
     return;
   }
-  if (unit.McduScrollIndex != unit.flight_plan_drawn_scroll) unit.McduSelectedLine = kNoLine;
+  if (unit.McduScrollIndex != unit.FlightPlanDrawnScroll) unit.McduSelectedLine = kNoLine;
   SetLabel(page, 0, "  %d/%d                   ALT", unit.McduScrollIndex + 1, last + 1);
 
   const int32_t first = kWaypointsPerSubPage * unit.McduScrollIndex;
@@ -100,7 +100,7 @@ void FormatFlightPlan(McduPageRecord& page, McduUnit& unit) {
     SetData(page, i, "%s", "");
     if (i < kLines - 1) SetLabel(page, i + 1, "%s", "");
   }
-  unit.flight_plan_drawn_scroll = unit.McduScrollIndex;
+  unit.FlightPlanDrawnScroll = unit.McduScrollIndex;
 }
 
 void FormatProgress(McduPageRecord& page, McduUnit& unit, const McduHostValues& host) {

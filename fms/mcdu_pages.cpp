@@ -127,7 +127,7 @@ void BuildPageTable(McduUnit& unit) {
     }
     std::copy(std::begin(s.keys), std::end(s.keys), std::begin(p.keys));
   }
-  unit.page_table_built = 1;
+  unit.McduPageTableBuilt = 1;
 }
 
 void KeepMcduInRange(McduUnit& unit) {
@@ -140,8 +140,8 @@ void KeepMcduInRange(McduUnit& unit) {
     if (!ValidWaypoint(w)) w = kNoWaypoint;
   }
   if (!ValidWaypoint(unit.McduInfoWaypoint)) unit.McduInfoWaypoint = kNoWaypoint;
-  unit.runway_count = std::clamp(unit.runway_count, 0, kRunwayListCapacity);
-  unit.ils_count = std::clamp(unit.ils_count, 0, kIlsListCapacity);
+  unit.AirportRunwayCount = std::clamp(unit.AirportRunwayCount, 0, kRunwayListCapacity);
+  unit.AirportIlsCount = std::clamp(unit.AirportIlsCount, 0, kIlsListCapacity);
   for (McduPageRecord& p : unit.McduPageTable) {
     for (McduKeyAction& a : p.keys) {
       const auto n = static_cast<int32_t>(a);

@@ -74,16 +74,16 @@ struct McduUnit {
   int32_t AirportSearchRequest;
   double McduRefreshTime; // seconds; 0 = unset
   double InopSince;       // seconds; 0 = unset
-  int32_t page_table_built;
-  int32_t flight_plan_drawn_scroll; // the scroll index F-PLAN last drew
+  int32_t McduPageTableBuilt;
+  int32_t FlightPlanDrawnScroll; // the scroll index F-PLAN last drew
 
   // AIRPORT INFO: the airport's runways and their ILS, read once per opening.
-  RunwayEnd runways[kRunwayListCapacity];
-  int32_t runway_count;
-  IlsListEntry ils[kIlsListCapacity];
-  int32_t ils_count;
-  int32_t airport_drawn_scroll;
-  int32_t airport_last_sub_page;
+  RunwayEnd AirportRunways[kRunwayListCapacity];
+  int32_t AirportRunwayCount;
+  IlsListEntry AirportIls[kIlsListCapacity];
+  int32_t AirportIlsCount;
+  int32_t AirportDrawnScroll;
+  int32_t AirportLastSubPage;
   int32_t SelectedRunwayEntry; // kept when another airport is opened
   char AutoTuneFrequency[kNavFrequencySize];
   int32_t AutoTuneCourse; // degrees magnetic

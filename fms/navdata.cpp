@@ -41,12 +41,12 @@ void NearbyNavaidSearch() {
   const double latitude = Real(Var::Latitude_raw) / host::units::kLatitudeRawPerDegree;
   const double longitude = Real(Var::Longitude_raw) / host::units::kLongitudeRawPerDegree;
   const double t = SimulationTime();
-  if (Database.last_search_time == 0.0) Database.last_search_time = t;
-  if (!(t >= Database.last_search_time + kSearchPeriod_s || State.NavaidRefreshRequest)) return;
+  if (Database.LastSearchTime == 0.0) Database.LastSearchTime = t;
+  if (!(t >= Database.LastSearchTime + kSearchPeriod_s || State.NavaidRefreshRequest)) return;
   if (Database.NavDataUnavailable) return;
 
   State.NavaidRefreshRequest = 0;
-  Database.last_search_time = t;
+  Database.LastSearchTime = t;
   if (State.DebugBeep) PlaySound(Sound::beep);
 
   const SearchBox box = BoxAround(latitude, longitude, State.NDrangeNm * kMetresPerNauticalMile);
@@ -56,13 +56,13 @@ void NearbyNavaidSearch() {
 
 void MarkDatabaseForReload() {
   Close(Database);
-  Database.opened = 0;
+  Database.Opened = 0;
 }
 
 void LoadAndSearch() {
-  if (!Database.opened) {
+  if (!Database.Opened) {
     OpenDatabase();
-    Database.opened = 1;
+    Database.Opened = 1;
   }
   NearbyNavaidSearch();
 }

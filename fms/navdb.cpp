@@ -56,7 +56,7 @@ struct RecordLine {
   char text[kLineBufferSize + kNumberReadAhead];
 };
 
-std::FILE* FileOf(NavDatabase& db, NavFile file) { return db.files[static_cast<int>(file)]; }
+std::FILE* FileOf(NavDatabase& db, NavFile file) { return db.Files[static_cast<int>(file)]; }
 
 void SkipRestOfLine(std::FILE* f) {
   for (int c = std::getc(f); c != EOF && c != '\n'; c = std::getc(f)) {}
@@ -789,7 +789,7 @@ void BuildGrid(NavDatabase& db) {
   for (NavFile data : {NavFile::Airports, NavFile::Stations, NavFile::Ndbs, NavFile::Intersections})
     if (!ShorterThanRecordReach(FileOf(db, data))) return;
   std::FILE* idx = FileOf(db, NavFile::Index);
-  if (idx == nullptr || std::fseek(idx, db.data_start[static_cast<int>(NavFile::Index)], SEEK_SET) != 0) return;
+  if (idx == nullptr || std::fseek(idx, db.DataStart[static_cast<int>(NavFile::Index)], SEEK_SET) != 0) return;
   IndexGrid g;
   uint32_t room = 0;
   uint32_t band_count[IndexGrid::kBands] = {};
@@ -859,7 +859,7 @@ SearchBox BoxAround(double latitude_deg, double longitude_deg, double half_side_
 }
 
 void Open(NavDatabase& db, const char* folder) {
-  for (std::FILE* f : db.files) {
+  for (std::FILE* f : db.Files) {
     if (f != nullptr) {
       db.NavDataUnavailable = 1;
       return;
@@ -877,12 +877,12 @@ void Open(NavDatabase& db, const char* folder) {
   folder_text[n] = '\0';
 
   for (int i = 0; i < kNavFileCount; ++i) {
-    db.record_length[i] = 0;
-    db.data_start[i] = 0;
+    db.RecordLength[i] = 0;
+    db.DataStart[i] = 0;
     char path[kPathSize];
     const int written = std::snprintf(path, sizeof path, kFileFormats[i], folder_text);
     std::FILE* f = written > 0 && written < static_cast<int>(sizeof path) ? platform::OpenFile(path, "r") : nullptr;
-    db.files[i] = f;
+    db.Files[i] = f;
     if (f == nullptr) {
       db.NavDataUnavailable = 1;
       continue;
@@ -890,18 +890,18 @@ void Open(NavDatabase& db, const char* folder) {
     Line line;
     ReadLine(f, line);
     const long first = std::ftell(f);
-    db.data_start[i] = first < 0 ? 0 : first;
+    db.DataStart[i] = first < 0 ? 0 : first;
     if (i == static_cast<int>(NavFile::Index)) continue;
     const bool second = ReadLine(f, line);
     const long after_second = std::ftell(f);
-    if (second && first >= 0 && after_second > first) db.record_length[i] = after_second - first;
-    if (db.record_length[i] == 0) db.NavDataUnavailable = 1;
+    if (second && first >= 0 && after_second > first) db.RecordLength[i] = after_second - first;
+    if (db.RecordLength[i] == 0) db.NavDataUnavailable = 1;
   }
   if (!db.NavDataUnavailable) BuildGrid(db);
 }
 
 void Close(NavDatabase& db) {
-  for (std::FILE*& f : db.files) {
+  for (std::FILE*& f : db.Files) {
     if (f != nullptr) std::fclose(f);
     f = nullptr;
   }
@@ -922,10 +922,10 @@ namespace {
 // Where record `number` of the data file of `kind` begins; -1 when there is no such place.
 [[gnu::always_inline]] inline long long RecordOffset(const NavDatabase& db, NavDataKind kind, long long number) {
   const int file = static_cast<int>(FileOfKind(kind));
-  const long length = db.record_length[file], start = db.data_start[file];
+  const long length = db.RecordLength[file], start = db.DataStart[file];
   // Past LONG_MAX there is no place to seek to; found by a multiplication rather than a division.
   long long span = 0;
-  if (db.files[file] == nullptr || length <= 0 || number < 0 ||
+  if (db.Files[file] == nullptr || length <= 0 || number < 0 ||
       __builtin_mul_overflow(number, static_cast<long long>(length), &span) || span > LONG_MAX - start)
     return -1;
   return start + span;
@@ -934,7 +934,7 @@ namespace {
 // The data file of `kind`, positioned at record `number`; null when there is no such place.
 std::FILE* SeekRecord(NavDatabase& db, NavDataKind kind, long long number) {
   const long long offset = RecordOffset(db, kind, number);
-  std::FILE* f = db.files[static_cast<int>(FileOfKind(kind))];
+  std::FILE* f = db.Files[static_cast<int>(FileOfKind(kind))];
   if (offset < 0 || std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0) return nullptr;
   return f;
 }
@@ -1016,7 +1016,7 @@ bool ReadRecordLiterally(NavDatabase& db, NavDataKind kind, long long number, Na
   const long long offset = RecordOffset(db, kind, number);
   RecordLine line;
   std::size_t length = 0;
-  if (offset < 0 || !ReadRecordLine(db.files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
+  if (offset < 0 || !ReadRecordLine(db.Files[static_cast<int>(FileOfKind(kind))], offset, line, length)) return false;
   // The number of fields known to the splitting, for each kind.
   switch (kind) {
     case NavDataKind::Vor:
@@ -1141,7 +1141,7 @@ int32_t Search(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int3
 int32_t SearchBisected(NavDatabase& db, const SearchBox& box, NavDataRecord* table, int32_t capacity) {
   std::FILE* idx = FileOf(db, NavFile::Index);
   if (db.NavDataUnavailable || idx == nullptr || table == nullptr || capacity <= 0 || !BoxIsNumber(box)) return 0;
-  const long start = FirstLineNotWestOf(idx, db.data_start[static_cast<int>(NavFile::Index)], box.west);
+  const long start = FirstLineNotWestOf(idx, db.DataStart[static_cast<int>(NavFile::Index)], box.west);
   if (std::fseek(idx, start, SEEK_SET) != 0) return 0;
   return ScanIndex(db, box, table, capacity);
 }
@@ -1209,7 +1209,7 @@ int32_t HeadingPart(const char* field, int part) {
 int32_t RunwayList(NavDatabase& db, const char* identifier, RunwayEnd (&list)[kRunwayListCapacity]) {
   std::FILE* apt = FileOf(db, NavFile::Airports);
   if (apt == nullptr || identifier == nullptr || identifier[0] == '\0') return 0;
-  if (std::fseek(apt, db.data_start[static_cast<int>(NavFile::Airports)], SEEK_SET) != 0) return 0;
+  if (std::fseek(apt, db.DataStart[static_cast<int>(NavFile::Airports)], SEEK_SET) != 0) return 0;
   const std::size_t length = std::strlen(identifier);
   int32_t count = 0;
   bool inside = false;

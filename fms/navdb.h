@@ -63,13 +63,13 @@ struct IndexGrid {
 };
 
 struct NavDatabase {
-  std::FILE* files[kNavFileCount] = {};
-  long record_length[kNavFileCount] = {}; // bytes per line after the header; unused for the index
-  long data_start[kNavFileCount] = {};    // first byte after the header line
-  int32_t NavDataUnavailable = 0;         // set by a failed open, never cleared
-  int32_t opened = 0;                     // the NavData gauge has opened the files
-  double last_search_time = 0.0;          // seconds; 0 = no search yet
-  IndexGrid grid;                         // empty when the search reads the index file
+  std::FILE* Files[kNavFileCount] = {};
+  long RecordLength[kNavFileCount] = {}; // bytes per line after the header; unused for the index
+  long DataStart[kNavFileCount] = {};    // first byte after the header line
+  int32_t NavDataUnavailable = 0;        // set by a failed open, never cleared
+  int32_t Opened = 0;                    // the NavData gauge has opened the files
+  double LastSearchTime = 0.0;           // seconds; 0 = no search yet
+  IndexGrid grid;                        // empty when the search reads the index file
 };
 
 // The module's one database, opened by the NavData gauge and read by the MCDU.

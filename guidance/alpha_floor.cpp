@@ -43,10 +43,6 @@ constexpr double kLevelDeg = 0.0, kInvertedDeg = 180.0, kFullCircleDeg = 360.0;
 constexpr double kBankWarningDeg = 33.0;
 constexpr double kBankLimitDeg = 67.0;
 
-int32_t AlphaFloorActive = 0;
-int32_t BankAngleActive = 0;
-double AlphaFloorPulseTime = 0.0; // seconds; 0 = none
-
 // Strictly more than `limit` either way, and never exactly inverted.
 bool BankBeyond(double bank_deg, double limit_deg) {
   return (bank_deg > kLevelDeg + limit_deg && bank_deg < kInvertedDeg) ||
@@ -67,33 +63,33 @@ void AlphaFloor(double now) {
   const bool holds = Real(Var::IndicatedAirspeed_kt) < kAlphaFloorKt &&
                      Real(Var::FlapSurface_pos16k) == kFullFlap && !OnGround();
   if (holds) {
-    if (!AlphaFloorActive) {
+    if (!State.AlphaFloorActive) {
       PlaySound(Sound::Cavalry_Charge);
       addMessage(kAlphaFloorWarning, MessageLevel::Warning);
-      AlphaFloorActive = 1;
+      State.AlphaFloorActive = 1;
     }
     Send(Event::ApplyAlphaFloorThrust);
-    if (AlphaFloorPulseTime == 0.0) {
+    if (State.AlphaFloorPulseTime == 0.0) {
       for (int i = 0; i < kPulsesPerBurst; ++i) Send(Event::PulseAlphaFloorThrust);
-      AlphaFloorPulseTime = now;
+      State.AlphaFloorPulseTime = now;
     }
-  } else if (AlphaFloorActive) {
+  } else if (State.AlphaFloorActive) {
     removeMessage(kAlphaFloorWarning);
-    AlphaFloorActive = 0;
+    State.AlphaFloorActive = 0;
   }
 }
 
 void BankAngle(double bank_deg) {
   if (BankBeyond(bank_deg, kBankWarningDeg)) {
-    if (!BankAngleActive) {
+    if (!State.BankAngleActive) {
       PlaySound(Sound::Cavalry_Charge);
       addMessage(kBankAngleWarning, MessageLevel::Warning);
-      BankAngleActive = 1;
+      State.BankAngleActive = 1;
     }
     if (NoRollInput()) Send(bank_deg < kInvertedDeg ? Event::BankCorrectionLow : Event::BankCorrectionHigh);
-  } else if (BankAngleActive) {
+  } else if (State.BankAngleActive) {
     removeMessage(kBankAngleWarning);
-    BankAngleActive = 0;
+    State.BankAngleActive = 0;
     if (NoRollInput()) Send(Event::BankCorrectionNeutral);
   }
   if (BankBeyond(bank_deg, kBankLimitDeg)) Send(Event::BankCorrectionNeutral);
@@ -101,7 +97,8 @@ void BankAngle(double bank_deg) {
 
 void EnvelopeProtections() {
   const double now = SimulationTime();
-  if (AlphaFloorPulseTime != 0.0 && AlphaFloorPulseTime + kPulseIntervalS <= now) AlphaFloorPulseTime = 0.0;
+  if (State.AlphaFloorPulseTime != 0.0 && State.AlphaFloorPulseTime + kPulseIntervalS <= now)
+    State.AlphaFloorPulseTime = 0.0;
   AlphaFloor(now);
   BankAngle(Real(Var::BankAngleWrapped_deg));
   if (On(Var::StallWarning_bool)) Send(Event::ApplyAlphaFloorThrust);

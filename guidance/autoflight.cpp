@@ -77,15 +77,6 @@ constexpr FlapLimit kFlapLimits[] = {
 
 enum MemoSlot : int { AutopilotMemo = 0, AutothrustMemo = 1 };
 
-// Last values sent, so that only changes reach the host.
-double LastSentSpeedTarget = 0.0;
-double LastSentAltitudeTarget = 0.0;
-int32_t AutolandPermitted = 1; // set on the ground, cleared when autoland drops out in the air
-int32_t AutolandThrustCut = 0; // the autothrust has been disengaged in this flare
-int32_t AutopilotWatch = 0;    // the autopilot was engaged while airborne
-int32_t AutothrustWatch = 0;   // the autothrust was armed
-
-
 double RadioAltitudeFt() { return Real(Var::RadioAltitude_m) * kFeetPerMetre; }
 
 bool AutolandConditionHolds() {
@@ -93,7 +84,7 @@ bool AutolandConditionHolds() {
          On(Var::AutopilotGlideslopeHold_bool) && On(Var::AutopilotLocaliserHold_bool) &&
          On(Var::Nav1IsLandingSystem_bool) && On(Var::GlideslopeValid_bool) && On(Var::LocaliserValid_bool) &&
          Real(Var::RadioAltitude_m) < Real(Var::DecisionHeight_m) &&
-         (On(Var::AutothrustArmed_bool) || RadioAltitudeFt() < kFlareHeightFt) && AutolandPermitted &&
+         (On(Var::AutothrustArmed_bool) || RadioAltitudeFt() < kFlareHeightFt) && State.AutolandPermitted &&
          State.Autopilot2Engaged;
 }
 
@@ -101,23 +92,23 @@ void AutolandEngagement(bool on_ground) {
   if (AutolandConditionHolds()) {
     if (!State.AutolandActive) {
       PlaySound(Sound::CHIME);
-      AutolandThrustCut = 0;
+      State.AutolandThrustCut = 0;
     }
     State.AutolandActive = 1;
   } else if (State.AutolandActive && !on_ground) {
     // An autoland that drops out in the air may not come back before the next landing.
     State.AutolandActive = 0;
-    AutolandPermitted = 0;
+    State.AutolandPermitted = 0;
   }
 }
 
 void Flare(bool on_ground) {
   if (on_ground || !(RadioAltitudeFt() < kFlareHeightFt)) return;
   if (State.AutolandActive) {
-    if (!AutolandThrustCut) {
+    if (!State.AutolandThrustCut) {
       Send(Event::AutothrustArmToggle);
       PlaySound(Sound::Clicker);
-      AutolandThrustCut = 1;
+      State.AutolandThrustCut = 1;
     }
     Send(Event::ThrottleIdle);
   } else if (State.ThrustLeverPercent > kRetardLeverPercent && State.LandingArmed) {
@@ -127,7 +118,7 @@ void Flare(bool on_ground) {
 
 void Rollout(bool on_ground) {
   if (!on_ground) return;
-  AutolandPermitted = 1;
+  State.AutolandPermitted = 1;
   if (!State.AutolandActive) return;
   if (!On(Var::AutopilotEngaged_bool) || !State.Autopilot2Engaged) State.AutolandActive = 0;
   const double ground_speed_fps = Real(Var::GroundSpeed_fps);
@@ -203,21 +194,21 @@ double ManagedTarget() {
 
 void SendManagedSpeed() {
   if (!State.SpeedManaged) return;
-  if (State.ManagedSpeedTarget != LastSentSpeedTarget)
+  if (State.ManagedSpeedTarget != State.LastSentSpeedTarget)
     Send(Event::SetAirspeedTarget, TruncateToInt(State.ManagedSpeedTarget));
-  LastSentSpeedTarget = State.ManagedSpeedTarget;
+  State.LastSentSpeedTarget = State.ManagedSpeedTarget;
 }
 
 void SendManagedAltitude() {
   if (!State.AltitudeManaged) return;
   if (State.CruiseAltStatus) {
-    if (State.CruiseAltValue != LastSentAltitudeTarget) Send(Event::SetAltitudeTarget, State.CruiseAltValue);
+    if (State.CruiseAltValue != State.LastSentAltitudeTarget) Send(Event::SetAltitudeTarget, State.CruiseAltValue);
   } else {
     // Nothing to manage toward: tell the crew and fall back to the FCU's altitude.
     PlaySound(Sound::beep3);
     SelectAltitude();
   }
-  LastSentAltitudeTarget = State.CruiseAltValue;
+  State.LastSentAltitudeTarget = State.CruiseAltValue;
 }
 
 void ClearMemo(MemoSlot slot) {
@@ -269,23 +260,23 @@ void AutoflightUpdate() {
 
 void AutopilotDisconnectWatch() {
   if (On(Var::AutopilotEngaged_bool)) {
-    if (!OnGround()) AutopilotWatch = 1;
+    if (!OnGround()) State.AutopilotWatch = 1;
     if (!State.AutolandActive) ClearMemo(AutopilotMemo);
-  } else if (AutopilotWatch) {
+  } else if (State.AutopilotWatch) {
     if (State.AltitudeManaged) SelectAltitude();
     TimedMemo(AutopilotMemo, "A/P OFF");
-    AutopilotWatch = 0;
+    State.AutopilotWatch = 0;
   }
 }
 
 void AutothrustDisconnectWatch() {
   if (On(Var::AutothrustArmed_bool)) {
     ClearMemo(AutothrustMemo);
-    AutothrustWatch = 1;
-  } else if (AutothrustWatch) {
+    State.AutothrustWatch = 1;
+  } else if (State.AutothrustWatch) {
     if (State.SpeedManaged) SelectSpeed();
     TimedMemo(AutothrustMemo, "A/THR OFF");
-    AutothrustWatch = 0;
+    State.AutothrustWatch = 0;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
@@ -37,8 +38,6 @@ constexpr int32_t kBlinkPeriod = 18;
 // 1013.2 hPa in the host's sixteenths of a hectopascal.
 constexpr int32_t kStandardSettingSixteenths = 16211;
 
-int32_t WindowBlink = 0;
-
 bool SettingSuitsAltitude() {
   const double altitude_ft = Real(Var::IndicatedAltitude_ft);
   return !((altitude_ft > kTransitionAltitudeFt && !State.MainAltiStd) ||
@@ -48,10 +47,10 @@ bool SettingSuitsAltitude() {
 double SettingWindow(mirl::ElementRow* e) {
   bool hidden = false;
   if (SettingSuitsAltitude()) {
-    WindowBlink = 0;
+    State.BaroWindowBlink = 0;
   } else {
-    if (++WindowBlink >= kBlinkPeriod) WindowBlink = 0;
-    hidden = WindowBlink >= kBlinkHiddenFrom;
+    if (CountUp(State.BaroWindowBlink) >= kBlinkPeriod) State.BaroWindowBlink = 0;
+    hidden = State.BaroWindowBlink >= kBlinkHiddenFrom;
   }
   ShowWhile(e, !hidden);
 

@@ -69,16 +69,14 @@ enum class Turn : int32_t { Down = -1, Up = 1 };
 
 // A knob's turn picture: an animation only, cycling through its pictures both ways.
 struct KnobPicture {
-  int32_t index;
+  int32_t& index;
   int32_t count;
-  void Step(Turn turn) { index = ((index + static_cast<int32_t>(turn)) % count + count) % count; }
+  void Step(Turn turn) const { index = ((index % count + static_cast<int32_t>(turn)) % count + count) % count; }
 };
-KnobPicture SpeedKnob{.index = 0, .count = 2};
-KnobPicture HeadingKnob{.index = 0, .count = 8};
-KnobPicture AltitudeKnob{.index = 0, .count = 2};
-KnobPicture VsKnob{.index = 0, .count = 2};
-
-int32_t AltitudeDotBlink = 0;
+const KnobPicture SpeedKnob{.index = State.FcuSpeedKnobPicture, .count = 2};
+const KnobPicture HeadingKnob{.index = State.FcuHeadingKnobPicture, .count = 8};
+const KnobPicture AltitudeKnob{.index = State.FcuAltitudeKnobPicture, .count = 2};
+const KnobPicture VsKnob{.index = State.FcuVsKnobPicture, .count = 2};
 
 bool MachSelected() { return State.SpdMachMode != SpdMachSelection::Knots; }
 bool CourseSelected() { return State.HdgTrackMode != HdgTrackSelection::Heading; }
@@ -160,10 +158,10 @@ double AltitudeDot(mirl::ElementRow*) {
   const int32_t off_ft =
       TruncateToInt(std::fabs(Real(Var::AutopilotAltitudeTarget_ft) - Real(Var::IndicatedAltitude_ft)));
   if (off_ft > kAltitudeDotBandLowFt && off_ft < kAltitudeDotBandHighFt) {
-    if (++AltitudeDotBlink >= kBlinkPeriod) AltitudeDotBlink = 0;
-    return AltitudeDotBlink < kBlinkDarkFrom ? kLit : kDark;
+    if (CountUp(State.AltitudeDotBlink) >= kBlinkPeriod) State.AltitudeDotBlink = 0;
+    return State.AltitudeDotBlink < kBlinkDarkFrom ? kLit : kDark;
   }
-  AltitudeDotBlink = 0;
+  State.AltitudeDotBlink = 0;
   return kLit;
 }
 

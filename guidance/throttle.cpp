@@ -4,7 +4,8 @@
 //
 // Host variables read: AutothrustArmed_bool, Engine1ThrottleLever_ratio, Engine2ThrottleLever_ratio,
 // ElevatorTrim_rad.
-// Events sent: none. Sounds: none. State written: none (reads ThrustLeverPercent).
+// Events sent: none. Sounds: none. State written: ReverseTravelFactor (from the parameter text); reads
+// ThrustLeverPercent.
 #include "guidance/throttle_geometry.h"
 
 #include "guidance/gauges.h"
@@ -23,18 +24,14 @@ using host::Var;
 using namespace throttle;
 
 constexpr int32_t kRoot = 0;
-constexpr double kDefaultReverseTravel = 1.0;
 // A reverse range longer than this, or one running the wrong way, is no quadrant's.
 constexpr double kLongestReverseTravel = 4.0;
 constexpr double kPercent = 100.0;
 
-// Reverse thrust lever travel, as a multiple of the forward travel.
-double ReverseTravelFactor = kDefaultReverseTravel;
-
 double Lever(Var lever) {
   if (On(Var::AutothrustArmed_bool)) return State.ThrustLeverPercent / kPercent;
   const double position = Real(lever);
-  return position < 0.0 ? position * ReverseTravelFactor : position;
+  return position < 0.0 ? position * State.ReverseTravelFactor : position;
 }
 
 double Engine1Lever(mirl::ElementRow*) { return Lever(Var::Engine1ThrottleLever_ratio); }
@@ -82,7 +79,7 @@ mirl::ElementRow ThrottleElements[] = {
 void ThrottleCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   switch (service) {
     case host::ServiceNumber::SetUp:
-      ReverseTravelFactor = ParameterWithin(gauge->parameters, kDefaultReverseTravel, 0.0, kLongestReverseTravel);
+      State.ReverseTravelFactor = ParameterWithin(gauge->parameters, kDefaultReverseTravel, 0.0, kLongestReverseTravel);
       break;
     case host::ServiceNumber::PreUpdate: LightingFollowsIntegLight(gauge); break;
     default: break;

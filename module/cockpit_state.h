@@ -1,5 +1,5 @@
-// Every module-wide variable that more than one gauge uses, each with its initial value.
-// The module has one instance, `State`, living as long as the module is loaded.
+// Every piece of cockpit state that is not the MCDU's or the navigation database's, each with its
+// initial value. The module has one instance, `State`, living as long as the module is loaded.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,33 @@ enum class AltitudeStep : int32_t { Hundred = 0, Thousand = 1 };
 enum class XpndrSetting : int32_t { Off = 0, Stby = 1, Xpdr = 2 };
 // The standby chronometer (ChronoMode).
 enum class Chronometer : int32_t { Reset = 0, Running = 1, Stopped = 2 };
+
+// The thrust levers' reverse range, as a multiple of the forward range, until the Throttle gauge's
+// parameter text gives its own.
+inline constexpr double kDefaultReverseTravel = 1.0;
+
+inline constexpr int kEngineCount = 2;
+// Rows of the warning, memo and checklist logic that can be shown, at most.
+inline constexpr int kWarningRowCapacity = 40;
+// The E/WD's N1 limit while the levers are at idle or below.
+inline constexpr int32_t kIdleN1Limit = 92;
+
+// The rudder trim knob's pictures: it springs back to the centre.
+enum class RudderKnobPicture : int32_t { Left = 0, Centre = 1, Right = 2 };
+// The Engine Starters selector's positions, left to right; its picture is the position.
+enum class EngineStartMode : int32_t { Crank = 0, Norm = 1, IgnStart = 2 };
+// The radio management panel's selector keys.
+enum class RadioChoice : int32_t { Com1 = 0, Com2 = 1, Nav1 = 2, Nav2 = 3, Adf = 4 };
+// The ADF standby frequency at start, in tenths of kilohertz: 200.0 kHz.
+inline constexpr int32_t kAdfStandbyAtStart = 2000;
+inline constexpr int32_t kXpndrCodeDigits = 4;
+
+// The standby clock's window (ClockDisplayMode) and its stopwatch (ClockStopwatchState).
+enum class ClockWindow : int32_t { TimeOfDay = 0, Alternate = 1 };
+enum class ClockStopwatch : int32_t { Reset = 0, Running = 1, Stopped = 2 };
+// What each DDRMI needle points to: the selector's picture, 0 or 1.
+enum class DdrmiLeftSource : int32_t { Vor1 = 0, Adf = 1 };
+enum class DdrmiRightSource : int32_t { Vor2 = 0, Adf = 1 };
 
 using MemoSlotTexts = char[kMemoSlotCount][kMemoTextSize];
 

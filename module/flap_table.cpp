@@ -14,8 +14,6 @@ constexpr int kConfigurations = 6; // ECAM flap configurations 0-5
 constexpr float kPercent = 100.0f;
 constexpr int kRoundAt = 50;
 
-bool built = false;
-
 // The angles of the text, or false when it cannot give a usable table: a piece that is not a
 // number, a single position, or a last angle of 0, which would leave nothing to scale by.
 bool ReadAngles(const char* text, float (&angles)[kMaxFlapPositions], int& count) {
@@ -59,8 +57,8 @@ FlapTable ComputeFlapTable(const char* parameters) {
 }
 
 void BuildFlapTable(const char* parameters) {
-  if (built) return;
-  built = true;
+  if (State.FlapTableBuilt) return;
+  State.FlapTableBuilt = 1;
   const FlapTable t = ComputeFlapTable(parameters);
   State.FlapPositionCount = t.position_count;
   State.FlapSteps = t.steps;

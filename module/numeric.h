@@ -33,4 +33,15 @@ inline double FiniteReading(double v, double if_not_a_number = 0.0) {
   return v;
 }
 
+// A counter of updates one step on, or back, holding at the ends of its type: the developer
+// read-out can write any number into a counter of the cockpit state.
+inline int32_t& CountUp(int32_t& n) {
+  if (n < std::numeric_limits<int32_t>::max()) ++n;
+  return n;
+}
+inline int32_t& CountDown(int32_t& n) {
+  if (n > std::numeric_limits<int32_t>::min()) --n;
+  return n;
+}
+
 } // namespace mirl

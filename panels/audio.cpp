@@ -7,11 +7,13 @@
 // Events sent: SelectCom1Receive, SelectCom2Receive, SetComBothReceive, Nav1AudioToggle, Nav2AudioToggle,
 // AdfAudioToggle, MarkerAudioToggle, Nav1AudioOff, Nav2AudioOff, AdfAudioOff, SetMarkerAudio.
 // Sounds: Button_Press.
-// State written: none shared; the VOICE and RESET lights are the panel's own.
+// State written: the panel's own VOICE and RESET lights (AudioVoiceLight, AudioResetLight ...).
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
+#include "module/numeric.h"
 #include "module/sound_bank.h"
 #include "panels/gauges.h"
 #include "panels/pedestal_parts.h"
@@ -27,15 +29,17 @@ using namespace pedestal::audio;
 // VOICE and RESET stay lit for this many updates of their light.
 constexpr int32_t kKeyLightUpdates = 18;
 
+// A key light's rows of the cockpit state.
 struct KeyLight {
-  int32_t active = 0;
-  int32_t updates_left = 0;
-  void Press() {
+  int32_t& active;
+  int32_t& updates_left;
+  void Press() const {
     active = 1;
     updates_left = kKeyLightUpdates;
   }
 };
-KeyLight VoiceActive, ResetActive;
+const KeyLight VoiceActive{State.AudioVoiceLight, State.AudioVoiceUpdatesLeft};
+const KeyLight ResetActive{State.AudioResetLight, State.AudioResetUpdatesLeft};
 
 double Com1Knob(mirl::ElementRow* e) {
   return LampPicture(e, On(Var::Com1Receive_bool) || On(Var::ComBothReceive_bool));
@@ -48,8 +52,8 @@ double Nav2Knob(mirl::ElementRow* e) { return LampPicture(e, On(Var::Nav2Audio_b
 double AdfKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::AdfAudio_bool)); }
 double MarkerKnob(mirl::ElementRow* e) { return LampPicture(e, On(Var::MarkerAudio_bool)); }
 
-double KeyLightPicture(mirl::ElementRow* e, KeyLight& light) {
-  if (light.active && --light.updates_left <= 0) light.active = 0;
+double KeyLightPicture(mirl::ElementRow* e, const KeyLight& light) {
+  if (light.active && CountDown(light.updates_left) <= 0) light.active = 0;
   return LampPicture(e, light.active != 0);
 }
 double VoiceLight(mirl::ElementRow* e) { return KeyLightPicture(e, VoiceActive); }

@@ -27,21 +27,18 @@ using host::Var;
 using namespace overhead;
 using namespace overhead::engine_starters;
 
-// The selector's positions, left to right; its picture is the position.
-enum class StartMode : int32_t { Crank = 0, Norm = 1, IgnStart = 2 };
+using StartMode = EngineStartMode;
 
 // An engine runs, for the start sequence, from these speeds.
 constexpr double kRunningN1Pct = 60.0;
 constexpr double kRunningN2Pct = 21.0;
 constexpr int32_t kHelpId = 43877;
 
-StartMode EngineStartSelector = StartMode::Norm;
-
 bool Up(Var master) { return Integer(master) > 0; }
 
 double Engine1Lever(mirl::ElementRow*) { return Lamp(Up(Var::Engine1MasterLever_bool)); }
 double Engine2Lever(mirl::ElementRow*) { return Lamp(Up(Var::Engine2MasterLever_bool)); }
-double ModeSelector(mirl::ElementRow*) { return static_cast<int32_t>(EngineStartSelector); }
+double ModeSelector(mirl::ElementRow*) { return static_cast<int32_t>(State.EngineStartSelector); }
 
 mirl::ElementRow EngineStartersElements[] = {
     Background(bitmap::EngineStartersBackground),
@@ -69,8 +66,8 @@ int32_t Engine2Master(mirl::MouseAreaRow*, uint32_t) {
 
 // Against its stop the selector does not move and does not click.
 int32_t ModeSelectorLeft(mirl::MouseAreaRow*, uint32_t) {
-  if (EngineStartSelector > StartMode::Crank) {
-    EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) - 1);
+  if (State.EngineStartSelector > StartMode::Crank) {
+    State.EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(State.EngineStartSelector) - 1);
     PlaySound(Sound::CLICK);
   }
   return kHandled;
@@ -78,12 +75,11 @@ int32_t ModeSelectorLeft(mirl::MouseAreaRow*, uint32_t) {
 
 // IGN/START starts a sequence unless one runs, also when the selector already stood there.
 int32_t ModeSelectorRight(mirl::MouseAreaRow*, uint32_t) {
-  if (EngineStartSelector < StartMode::IgnStart) {
-    EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(EngineStartSelector) + 1);
+  if (State.EngineStartSelector < StartMode::IgnStart) {
+    State.EngineStartSelector = static_cast<StartMode>(static_cast<int32_t>(State.EngineStartSelector) + 1);
     PlaySound(Sound::CLICK);
   }
-  if (EngineStartSelector == StartMode::IgnStart &&
-      State.EngineStartSequence == EngineStart::None) {
+  if (State.EngineStartSelector == StartMode::IgnStart && State.EngineStartSequence == EngineStart::None) {
     State.EngineStartSequence = EngineStart::Engine1;
   }
   return kHandled;
@@ -113,11 +109,11 @@ void EngineStartSequenceStep() {
     case EngineStart::Engine2:
       if (Real(Var::Engine2N1_pct) >= kRunningN1Pct) {
         State.EngineStartSequence = EngineStart::None;
-        EngineStartSelector = StartMode::Norm;
+        State.EngineStartSelector = StartMode::Norm;
         PlaySound(Sound::CHIME);
       } else if (Real(Var::Engine2N2_pct) > kRunningN2Pct) {
         State.EngineStartSequence = EngineStart::None;
-        EngineStartSelector = StartMode::Norm;
+        State.EngineStartSelector = StartMode::Norm;
       } else {
         Send(Event::Engine2StartStep);
       }

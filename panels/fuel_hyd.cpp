@@ -6,8 +6,9 @@
 // Host variables read: FuelTankSelector_enum, CrossFeedOpen_bool, LeftTankQuantity_gal,
 // RightTankQuantity_gal, CentreTankQuantity_gal.
 // Events sent: SetFuelTankSelector, CrossFeedOpenFromLeft, CrossFeedOpenFromRight, CrossFeedClose.
-// Sounds: Button_Press. State written: none.
+// Sounds: Button_Press. State written: LeftTankPumps, CentreTankPumps, RightTankPumps.
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lamps.h"
@@ -34,11 +35,6 @@ enum class Feed : int32_t {
   CrossFeedFromRight = 15,
   LeftAndRight = 16,
 };
-
-// The pump flags: pushbutton pressed in. All pumps are on whenever the module loads.
-int32_t LeftTankPumps = 1;
-int32_t CentreTankPumps = 1;
-int32_t RightTankPumps = 1;
 
 // A tank below this many US gallons lights its pumps' FAULT legend.
 constexpr double kLowTankGal = 226.8;
@@ -100,10 +96,10 @@ constexpr FeedRow kFeedTable[] = {
 
 void FuelFeedUpdate() {
   for (const FeedRow& row : kFeedTable) {
-    if (row.left != LeftTankPumps || row.right != RightTankPumps) continue;
-    if (row.centre != kAnyCentre && row.centre != CentreTankPumps) continue;
+    if (row.left != State.LeftTankPumps || row.right != State.RightTankPumps) continue;
+    if (row.centre != kAnyCentre && row.centre != State.CentreTankPumps) continue;
     Send(Event::SetFuelTankSelector, static_cast<int32_t>(row.feed));
-    if (row.centre_after != kAnyCentre) CentreTankPumps = row.centre_after;
+    if (row.centre_after != kAnyCentre) State.CentreTankPumps = row.centre_after;
     break;
   }
   PlaySound(Sound::Button_Press);
@@ -114,9 +110,9 @@ int32_t TogglePumps(int32_t& pumps) {
   FuelFeedUpdate();
   return kHandled;
 }
-int32_t LeftPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(LeftTankPumps); }
-int32_t CentrePumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(CentreTankPumps); }
-int32_t RightPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(RightTankPumps); }
+int32_t LeftPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(State.LeftTankPumps); }
+int32_t CentrePumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(State.CentreTankPumps); }
+int32_t RightPumps(mirl::MouseAreaRow*, uint32_t) { return TogglePumps(State.RightTankPumps); }
 
 // Opening the cross-feed lets the one wing tank that feeds supply both sides; closing it gives each
 // side back to its own wing tank, so the selector leaves its cross-feed code.

@@ -9,7 +9,8 @@
 // SimulationTime_s.
 // Events sent: AutobrakeIncrease, AutobrakeDecrease.
 // Sounds: Button_Press.
-// State written: MemoSlots[2] and MemoSlotStart[2]; the armed flags are the gauge's own.
+// State written: MemoSlots[2] and MemoSlotStart[2]; the gauge's own AutobrakeLow, AutobrakeMed,
+// AutobrakeMax and AutobrakeArmedInFlight.
 #include <algorithm>
 
 #include "module/bitmaps.h"
@@ -44,14 +45,11 @@ constexpr double kDecelSpeedMps = 1.0;
 
 enum class Button : int { Lo = 0, Med = 1, Max = 2 };
 
-int32_t AutobrakeLow = 0, AutobrakeMed = 0, AutobrakeMax = 0;
-int32_t AutobrakeArmedInFlight = 0;
-
 int32_t& Armed(Button b) {
   switch (b) {
-    case Button::Lo: return AutobrakeLow;
-    case Button::Med: return AutobrakeMed;
-    default: return AutobrakeMax;
+    case Button::Lo: return State.AutobrakeLow;
+    case Button::Med: return State.AutobrakeMed;
+    default: return State.AutobrakeMax;
   }
 }
 
@@ -70,8 +68,10 @@ void SetAutobrakeLevel(AutobrakeSetting level) {
       --p;
     }
   }
-  if (level == AutobrakeSetting::Off) AutobrakeArmedInFlight = 0;
-  else if (Airborne()) AutobrakeArmedInFlight = 1;
+  if (level == AutobrakeSetting::Off)
+    State.AutobrakeArmedInFlight = 0;
+  else if (Airborne())
+    State.AutobrakeArmedInFlight = 1;
 }
 
 void Memo(const char* text, double start_s) {
@@ -86,26 +86,26 @@ void Disarm(Button b) {
 }
 
 void ArmOnly(Button b) {
-  AutobrakeLow = AutobrakeMed = AutobrakeMax = 0;
+  State.AutobrakeLow = State.AutobrakeMed = State.AutobrakeMax = 0;
   Armed(b) = 1;
 }
 
 void LoAction() {
-  if (AutobrakeLow) return Disarm(Button::Lo);
+  if (State.AutobrakeLow) return Disarm(Button::Lo);
   SetAutobrakeLevel(AutobrakeSetting::Lo);
   ArmOnly(Button::Lo);
   Memo("AUTOBK LOW", kUntimed);
 }
 
 void MedAction() {
-  if (AutobrakeMed) return Disarm(Button::Med);
+  if (State.AutobrakeMed) return Disarm(Button::Med);
   SetAutobrakeLevel(AutobrakeSetting::Med);
   ArmOnly(Button::Med);
   Memo("AUTOBK MED", kUntimed);
 }
 
 void MaxAction() {
-  if (AutobrakeMax) return Disarm(Button::Max);
+  if (State.AutobrakeMax) return Disarm(Button::Max);
   if (Airborne()) {
     SetAutobrakeLevel(AutobrakeSetting::Max);
     Memo("AUTOBK MAX", kUntimed);
@@ -139,20 +139,20 @@ double UnlockedLight(mirl::ElementRow* e) {
   return LampPicture(e, position != kLegUp && position != kLegDownLocked);
 }
 
-double LoArmedLight(mirl::ElementRow* e) { return LampPicture(e, AutobrakeLow != 0); }
-double MedArmedLight(mirl::ElementRow* e) { return LampPicture(e, AutobrakeMed != 0); }
+double LoArmedLight(mirl::ElementRow* e) { return LampPicture(e, State.AutobrakeLow != 0); }
+double MedArmedLight(mirl::ElementRow* e) { return LampPicture(e, State.AutobrakeMed != 0); }
 
 // An RTO selected on the ground is given up at lift-off.
 double MaxArmedLight(mirl::ElementRow* e) {
   if (Airborne() && Integer(Var::AutobrakeSetting_enum) == static_cast<int32_t>(AutobrakeSetting::Rto)) MaxAction();
-  return LampPicture(e, AutobrakeMax != 0);
+  return LampPicture(e, State.AutobrakeMax != 0);
 }
 
 // A level armed in flight disarms itself once the aircraft has stopped.
 template <Button B>
 double DecelLight(mirl::ElementRow* e) {
   if (!Armed(B)) return LampPicture(e, false);
-  if (Real(Var::GroundSpeed_fps) < kStoppedFps && AutobrakeArmedInFlight) Action(B);
+  if (Real(Var::GroundSpeed_fps) < kStoppedFps && State.AutobrakeArmedInFlight) Action(B);
   return LampPicture(e, Real(Var::LeftBrake_raw) > kDecelBrake && Real(Var::GroundSpeedMetric_mps) > kDecelSpeedMps);
 }
 

@@ -33,8 +33,6 @@ constexpr const char* kLandingLightMemo = "LDG LIGHTS ON";
 // The landing light switch reads on at exactly this value.
 constexpr double kLandingLightsOn = 1.0;
 
-bool LandingLightMemoShown = false;
-
 double Strobe(mirl::ElementRow*) { return Lamp(Var::StrobeLights_bool); }
 double Beacon(mirl::ElementRow*) { return Lamp(Var::BeaconLights_bool); }
 double Wing(mirl::ElementRow*) { return Lamp(Var::WingLights_bool); }
@@ -49,12 +47,12 @@ double NoSmokingSign(mirl::ElementRow*) { return Lamp(State.NoSmoking); }
 // Both landing light pictures keep the memo: it is added once, whichever is drawn first.
 double Land(mirl::ElementRow*) {
   const bool on = Real(Var::LandingLights_bool) == kLandingLightsOn;
-  if (on && !LandingLightMemoShown) {
+  if (on && !State.LandingLightMemoShown) {
     addMessage(kLandingLightMemo, MessageLevel::Memo);
-    LandingLightMemoShown = true;
-  } else if (!on && LandingLightMemoShown) {
+    State.LandingLightMemoShown = 1;
+  } else if (!on && State.LandingLightMemoShown) {
     removeMessage(kLandingLightMemo);
-    LandingLightMemoShown = false;
+    State.LandingLightMemoShown = 0;
   }
   return Lamp(Var::LandingLights_bool);
 }

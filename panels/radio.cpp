@@ -13,10 +13,11 @@
 // Nav2WholeDecrease, Nav2WholeIncrease, Nav2FractionDecrease, Nav2FractionIncrease, Nav2Swap,
 // SetAdfFrequency, SetAdfFrequencyHigh, SetNav1Ident, SetNav2Ident, SetAdfIdent, RadioSwitchToggle.
 // Sounds: Button_Press (keys and knobs), CLICK (radio switch).
-// State written: none shared; the selection, the ADF standby and the ident flags are the panel's own.
+// State written: the panel's own RadioSelection, AdfStandby, Nav1Ident, Nav2Ident and AdfIdent.
 #include <algorithm>
 
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/frequency.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
@@ -34,8 +35,6 @@ using host::Event;
 using host::Var;
 using namespace pedestal;
 using namespace pedestal::radio;
-
-enum class RadioChoice : int32_t { Com1 = 0, Com2 = 1, Nav1 = 2, Nav2 = 3, Adf = 4 };
 
 // What the knobs and the transfer key send for each host-tuned radio, by RadioChoice.
 struct TunedRadio {
@@ -61,16 +60,15 @@ constexpr TunedRadio kTuned[] = {
 
 // ADF standby steps, tenths of kilohertz.
 constexpr int32_t kAdfLargeStep = 100, kAdfSmallStep = 5;
-constexpr int32_t kAdfStandbyAtStart = 2000; // 200.0 kHz
 
 constexpr int32_t kSwitchPictures = 2;
 
-RadioChoice RadioSelection = RadioChoice::Com1;
-int32_t AdfStandby = kAdfStandbyAtStart;
-int32_t Nav1Ident = 0, Nav2Ident = 0, AdfIdent = 0;
-
-bool AdfSelected() { return RadioSelection == RadioChoice::Adf; }
-const TunedRadio& Tuned() { return kTuned[static_cast<int32_t>(RadioSelection)]; }
+bool AdfSelected() { return State.RadioSelection == RadioChoice::Adf; }
+// A selection that names no tuned radio (the read-out can write any) tunes COM1.
+const TunedRadio& Tuned() {
+  const auto i = static_cast<std::size_t>(State.RadioSelection);
+  return kTuned[i < std::size(kTuned) ? i : 0];
+}
 uint32_t Bcd(Var var) { return static_cast<uint32_t>(Integer(var)); }
 
 // The ident flag of the selected navaid, with the event that tells the host; none for COM.
@@ -79,10 +77,10 @@ struct Ident {
   Event event;
 };
 Ident SelectedIdent() {
-  switch (RadioSelection) {
-    case RadioChoice::Nav1: return {&Nav1Ident, Event::SetNav1Ident};
-    case RadioChoice::Nav2: return {&Nav2Ident, Event::SetNav2Ident};
-    case RadioChoice::Adf: return {&AdfIdent, Event::SetAdfIdent};
+  switch (State.RadioSelection) {
+    case RadioChoice::Nav1: return {&State.Nav1Ident, Event::SetNav1Ident};
+    case RadioChoice::Nav2: return {&State.Nav2Ident, Event::SetNav2Ident};
+    case RadioChoice::Adf: return {&State.AdfIdent, Event::SetAdfIdent};
     default: return {nullptr, Event::SetNav1Ident};
   }
 }
@@ -100,7 +98,7 @@ double ActiveDisplay(mirl::ElementRow* e) {
 
 double StandbyDisplay(mirl::ElementRow* e) {
   if (AdfSelected()) {
-    SHOW(e, "%s", AdfStandbyText(AdfStandby).text);
+    SHOW(e, "%s", AdfStandbyText(State.AdfStandby).text);
   } else {
     SHOW(e, "%s", VhfChannelText(Bcd(Tuned().standby)).text);
   }
@@ -109,7 +107,7 @@ double StandbyDisplay(mirl::ElementRow* e) {
 
 template <RadioChoice R>
 double SelectorLight(mirl::ElementRow*) {
-  return Lamp(RadioSelection == R);
+  return Lamp(State.RadioSelection == R);
 }
 
 double SelLight(mirl::ElementRow*) {
@@ -138,7 +136,7 @@ mirl::ElementRow RadioElements[] = {
 
 template <RadioChoice R>
 int32_t Select(mirl::MouseAreaRow*, uint32_t) {
-  RadioSelection = R;
+  State.RadioSelection = R;
   PlaySound(Sound::Button_Press);
   return kHandled;
 }
@@ -152,7 +150,7 @@ int32_t Turn(mirl::MouseAreaRow*, uint32_t) {
                              : K == Knob::OuterUp ? kAdfLargeStep
                              : K == Knob::InnerDown ? -kAdfSmallStep
                                                     : kAdfSmallStep;
-    AdfStandby = AdfStandbyStep(AdfStandby, step);
+    State.AdfStandby = AdfStandbyStep(State.AdfStandby, step);
   } else {
     const TunedRadio& r = Tuned();
     Send(K == Knob::OuterDown ? r.outer_down : K == Knob::OuterUp ? r.outer_up : K == Knob::InnerDown ? r.inner_down : r.inner_up);
@@ -164,10 +162,10 @@ int32_t Turn(mirl::MouseAreaRow*, uint32_t) {
 // The old standby becomes the active frequency and the old active the standby. An active frequency
 // whose digits are not decimal leaves the standby as it was.
 void TransferAdf() {
-  const int32_t old_standby = AdfStandby;
+  const int32_t old_standby = State.AdfStandby;
   int32_t active = 0;
   if (AdfFrequencyTenths(Bcd(Var::AdfFrequency_bcd), Bcd(Var::AdfFrequencyExtension_bcd), active))
-    AdfStandby = std::clamp(active, kAdfStandbyLowest, kAdfStandbyHighest);
+    State.AdfStandby = std::clamp(active, kAdfStandbyLowest, kAdfStandbyHighest);
   Send(old_standby < kAdfHighRangeFrom ? Event::SetAdfFrequency : Event::SetAdfFrequencyHigh,
        static_cast<int32_t>(AdfEventBcd(old_standby)));
 }

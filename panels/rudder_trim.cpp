@@ -4,10 +4,11 @@
 // Host variables read: RudderTrim_rad.
 // Events sent: RudderTrimLeft, RudderTrimRight.
 // Sounds: CLICK (knob), Button_Press (RESET).
-// State written: none shared; the knob picture and the reset are the gauge's own.
+// State written: the gauge's own RudderTrimKnob, RudderKnobReturnCounter and RudderTrimReset.
 #include <algorithm>
 
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/lighting.h"
@@ -26,16 +27,12 @@ using host::Var;
 using namespace pedestal;
 using namespace pedestal::rudder_trim;
 
-enum class KnobPicture : int32_t { Left = 0, Centre = 1, Right = 2 };
+using KnobPicture = RudderKnobPicture;
 // The knob springs back to centre after this many updates of its picture.
 constexpr int32_t kKnobReturnUpdates = 18;
 constexpr double kTenthsPerRadian = 3600.0 / 6.28;
 // The display has three digits; a trim beyond them shows the end.
 constexpr int32_t kLargestShown = 999;
-
-KnobPicture RudderTrimKnob = KnobPicture::Centre;
-int32_t KnobReturnCounter = 0;
-int32_t RudderTrimReset = 0;
 
 // The trim in tenths of a degree, positive right.
 int32_t TrimTenths() {
@@ -51,9 +48,9 @@ double TrimDisplay(mirl::ElementRow* e) {
 }
 
 double Knob(mirl::ElementRow*) {
-  if (RudderTrimKnob != KnobPicture::Centre && ++KnobReturnCounter > kKnobReturnUpdates)
-    RudderTrimKnob = KnobPicture::Centre;
-  return static_cast<double>(RudderTrimKnob);
+  if (State.RudderTrimKnob != KnobPicture::Centre && CountUp(State.RudderKnobReturnCounter) > kKnobReturnUpdates)
+    State.RudderTrimKnob = KnobPicture::Centre;
+  return static_cast<double>(State.RudderTrimKnob);
 }
 
 mirl::ElementRow RudderTrimElements[] = {
@@ -65,16 +62,16 @@ mirl::ElementRow RudderTrimElements[] = {
 
 template <KnobPicture K, Event E>
 int32_t TurnKnob(mirl::MouseAreaRow*, uint32_t) {
-  RudderTrimKnob = K;
-  KnobReturnCounter = 0;
-  RudderTrimReset = 0;
+  State.RudderTrimKnob = K;
+  State.RudderKnobReturnCounter = 0;
+  State.RudderTrimReset = 0;
   Send(E);
   PlaySound(Sound::CLICK);
   return kHandled;
 }
 
 int32_t Reset(mirl::MouseAreaRow*, uint32_t) {
-  RudderTrimReset = 1;
+  State.RudderTrimReset = 1;
   PlaySound(Sound::Button_Press);
   return kHandled;
 }
@@ -95,11 +92,12 @@ mirl::MouseAreaRow RudderTrimAreas[] = {
 void RudderTrimCallback(mirl::GaugeRow* gauge, host::ServiceNumber service, uintptr_t) {
   if (service != host::ServiceNumber::PreUpdate) return;
   LightingFollowsIntegLight(gauge);
-  if (!RudderTrimReset) return;
+  if (!State.RudderTrimReset) return;
   const int32_t t = TrimTenths();
   if (t < 0) Send(Event::RudderTrimRight);
   else if (t > 0) Send(Event::RudderTrimLeft);
-  else RudderTrimReset = 0;
+  else
+    State.RudderTrimReset = 0;
 }
 
 } // namespace

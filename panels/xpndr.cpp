@@ -5,8 +5,8 @@
 // Host variables read: TransponderCode_bcd.
 // Events sent: SetTransponderCode.
 // Sounds: CLICK (mode knob), Button_Press (keys, IDENT).
-// State written: XpndrMode (settings key XPNDR); the entry, its digits and the IDENT light are the
-// panel's own.
+// State written: XpndrMode (settings key XPNDR); the panel's own XpndrEntry, XpndrDigits,
+// XpndrDigitCount, XpndrIdent and XpndrIdentUpdates.
 #include <algorithm>
 #include <iterator>
 
@@ -17,6 +17,7 @@
 #include "module/host_access.h"
 #include "module/lamps.h"
 #include "module/lighting.h"
+#include "module/numeric.h"
 #include "module/readout.h"
 #include "module/settings.h"
 #include "module/sound_bank.h"
@@ -34,15 +35,9 @@ using namespace pedestal::xpndr;
 constexpr int32_t kModePictures = 3;
 constexpr const char* kModeKey = "XPNDR";
 
-constexpr int32_t kCodeDigits = 4;
+constexpr int32_t kCodeDigits = kXpndrCodeDigits;
 // IDENT stays lit for this many updates of its light.
 constexpr int32_t kIdentUpdates = 18;
-
-int32_t XpndrEntry = 0;
-char XpndrDigits[kCodeDigits] = {};
-int32_t XpndrDigitCount = 0;
-int32_t XpndrIdent = 0;
-int32_t XpndrIdentUpdates = 0;
 
 // The mode as the knob shows it: a value from the settings file outside the knob's three positions
 // counts as the nearest end.
@@ -54,9 +49,9 @@ XpndrSetting Mode() {
 double CodeDisplay(mirl::ElementRow* e) {
   if (Mode() == XpndrSetting::Off) return Hide(e);
   Show(e);
-  if (XpndrEntry) {
+  if (State.XpndrEntry) {
     char typed[kCodeDigits + 1] = "    ";
-    std::copy_n(XpndrDigits, std::clamp(XpndrDigitCount, 0, kCodeDigits), typed);
+    std::copy_n(State.XpndrDigits, std::clamp(State.XpndrDigitCount, 0, kCodeDigits), typed);
     SHOW(e, "%s", typed);
   } else {
     SHOW(e, "%s", TransponderText(Integer(Var::TransponderCode_bcd)).text);
@@ -67,8 +62,8 @@ double CodeDisplay(mirl::ElementRow* e) {
 double ModeKnob(mirl::ElementRow*) { return static_cast<double>(Mode()); }
 
 double IdentLight(mirl::ElementRow* e) {
-  if (XpndrIdent && ++XpndrIdentUpdates > kIdentUpdates) XpndrIdent = 0;
-  return LampPicture(e, XpndrIdent != 0);
+  if (State.XpndrIdent && CountUp(State.XpndrIdentUpdates) > kIdentUpdates) State.XpndrIdent = 0;
+  return LampPicture(e, State.XpndrIdent != 0);
 }
 
 mirl::ElementRow XpndrElements[] = {
@@ -98,8 +93,8 @@ int32_t ModeKnobRight(mirl::MouseAreaRow*, uint32_t) {
 
 int32_t Ident(mirl::MouseAreaRow*, uint32_t) {
   if (Mode() == XpndrSetting::Xpdr) {
-    XpndrIdent = 1;
-    XpndrIdentUpdates = 0;
+    State.XpndrIdent = 1;
+    State.XpndrIdentUpdates = 0;
   }
   PlaySound(Sound::Button_Press);
   return kHandled;
@@ -108,19 +103,19 @@ int32_t Ident(mirl::MouseAreaRow*, uint32_t) {
 // Four digits since the last clear (or since start) make the code; further digits wait for a clear.
 void TypeDigit(int32_t digit) {
   PlaySound(Sound::Button_Press);
-  if (Mode() == XpndrSetting::Off || XpndrDigitCount >= kCodeDigits) return;
-  XpndrDigits[XpndrDigitCount++] = static_cast<char>('0' + digit);
-  if (XpndrDigitCount < kCodeDigits) return;
+  if (Mode() == XpndrSetting::Off || State.XpndrDigitCount < 0 || State.XpndrDigitCount >= kCodeDigits) return;
+  State.XpndrDigits[State.XpndrDigitCount++] = static_cast<char>('0' + digit);
+  if (State.XpndrDigitCount < kCodeDigits) return;
   int32_t digits[kCodeDigits];
-  for (int i = 0; i < kCodeDigits; ++i) digits[i] = XpndrDigits[i] - '0';
+  for (int i = 0; i < kCodeDigits; ++i) digits[i] = State.XpndrDigits[i] - '0';
   Send(Event::SetTransponderCode, static_cast<int32_t>(TransponderBcd(digits)));
-  XpndrEntry = 0;
+  State.XpndrEntry = 0;
 }
 
 void Clear() {
   if (Mode() != XpndrSetting::Off) {
-    XpndrEntry = 1;
-    XpndrDigitCount = 0;
+    State.XpndrEntry = 1;
+    State.XpndrDigitCount = 0;
   }
   PlaySound(Sound::Button_Press);
 }

@@ -123,6 +123,7 @@ Host::Host(HostOptions options)
   tables_ = reinterpret_cast<MirlTablesFn>(os::LibraryEntry(module_, kTablesSymbol));
   imports_ = static_cast<host::ImportTable*>(os::LibraryEntry(module_, kImportTableSymbol));
   probes_ = reinterpret_cast<MirlStateProbesFn>(os::LibraryEntry(module_, kStateProbesSymbol));
+  reset_ = reinterpret_cast<MirlResetCockpitFn>(os::LibraryEntry(module_, kResetCockpitSymbol));
   if (linkage_ == nullptr || imports_ == nullptr) throw Error(module.string() + " exports no Linkage or ImportTable");
   if (!os::RouteProfileWrites(module_))
     throw Error("the settings writes of " + module.string() + " cannot be observed");
@@ -973,6 +974,12 @@ void* Host::StateArray(std::string_view name, uint32_t* stride, int32_t* count) 
     return p.address;
   }
   return nullptr;
+}
+
+bool Host::ResetCockpit() {
+  if (reset_ == nullptr) return false;
+  reset_();
+  return true;
 }
 
 bool Host::SetState(std::string_view name, double value) {

@@ -239,6 +239,9 @@ class Host {
   void* StateArray(std::string_view name, uint32_t* stride = nullptr, int32_t* count = nullptr) const;
   // Writes a number into a cockpit state value, as a developer's tool would; false if it has none.
   bool SetState(std::string_view name, double value);
+  // Gives all cockpit state its values at load, without loading the module again; false if the
+  // module has no such call.
+  bool ResetCockpit();
 
   // Keys held down on the keyboard device, by their DirectInput names without "DIK_" ("ADD",
   // "LSHIFT", "PRIOR"); a name the keyboard does not have is an error.
@@ -382,6 +385,7 @@ class Host {
   MirlTablesFn tables_ = nullptr;
   host::ImportTable* imports_ = nullptr;
   MirlStateProbesFn probes_ = nullptr;
+  MirlResetCockpitFn reset_ = nullptr;
   host::ServiceTable services_{};
   SoundBackend sound_backend_{};
 

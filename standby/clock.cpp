@@ -5,10 +5,11 @@
 // Host variables read: ClockHours_count, ClockMinutes_count, ClockAlternateValue_raw, SimulationTime_s.
 // Events sent: ClockKnobLeftTimeMode, ClockKnobRightTimeMode, ClockKnobLeftAltMode, ClockKnobRightAltMode.
 // Sounds: Button_Press (stopwatch, setting knob), CLICK (mode switch).
-// State written: the window mode and the stopwatch, its own and not stored.
+// State written: its own ClockDisplayMode and stopwatch (ClockStopwatchState ...), not stored.
 #include <cmath>
 
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/numeric.h"
@@ -26,18 +27,10 @@ using host::Var;
 
 constexpr int32_t kHelpId = 43798;
 
-// ClockDisplayMode: what the window shows.
-enum class ClockWindow : int32_t { TimeOfDay = 0, Alternate = 1 };
-// ClockStopwatchState.
-enum class Stopwatch : int32_t { Reset = 0, Running = 1, Stopped = 2 };
-
-ClockWindow ClockDisplayMode = ClockWindow::TimeOfDay;
-Stopwatch ClockStopwatchState = Stopwatch::Reset;
-int32_t ClockStopwatchStart = 0;     // whole seconds of simulation time
-double ClockStopwatchElapsed = 0.0;  // seconds, kept while stopped
+using Stopwatch = ClockStopwatch;
 
 double Window(mirl::ElementRow* e) {
-  if (ClockDisplayMode == ClockWindow::TimeOfDay)
+  if (State.ClockDisplayMode == ClockWindow::TimeOfDay)
     SHOW(e, "%02d:%02d", Integer(Var::ClockHours_count), Integer(Var::ClockMinutes_count));
   else
     SHOW(e, "%5.2f", Real(Var::ClockAlternateValue_raw));
@@ -46,14 +39,16 @@ double Window(mirl::ElementRow* e) {
 
 // Whole seconds on the dial; time that ran backwards (a reloaded flight) still lands on it.
 double SecondsHand(mirl::ElementRow*) {
-  if (ClockStopwatchState == Stopwatch::Running) ClockStopwatchElapsed = SimulationTime() - ClockStopwatchStart;
-  else if (ClockStopwatchState == Stopwatch::Reset) ClockStopwatchElapsed = 0.0;
+  if (State.ClockStopwatchState == Stopwatch::Running)
+    State.ClockStopwatchElapsed = SimulationTime() - State.ClockStopwatchStart;
+  else if (State.ClockStopwatchState == Stopwatch::Reset)
+    State.ClockStopwatchElapsed = 0.0;
   const int32_t turn = static_cast<int32_t>(kSecondsPerTurn);
-  const int32_t seconds = TruncateToInt(ClockStopwatchElapsed) % turn;
+  const int32_t seconds = TruncateToInt(State.ClockStopwatchElapsed) % turn;
   return seconds < 0 ? seconds + turn : seconds;
 }
 
-double ModeSwitch(mirl::ElementRow*) { return static_cast<double>(ClockDisplayMode); }
+double ModeSwitch(mirl::ElementRow*) { return static_cast<double>(State.ClockDisplayMode); }
 
 // clang-format off
 mirl::ElementRow ClockElements[] = {
@@ -72,26 +67,27 @@ mirl::ElementRow ClockElements[] = {
 // clang-format on
 
 int32_t StopwatchButton(mirl::MouseAreaRow*, uint32_t) {
-  switch (ClockStopwatchState) {
+  switch (State.ClockStopwatchState) {
     case Stopwatch::Reset:
-      ClockStopwatchState = Stopwatch::Running;
-      ClockStopwatchStart = TruncateToInt(SimulationTime());
+      State.ClockStopwatchState = Stopwatch::Running;
+      State.ClockStopwatchStart = TruncateToInt(SimulationTime());
       break;
-    case Stopwatch::Running: ClockStopwatchState = Stopwatch::Stopped; break;
-    case Stopwatch::Stopped: ClockStopwatchState = Stopwatch::Reset; break;
+    case Stopwatch::Running: State.ClockStopwatchState = Stopwatch::Stopped; break;
+    case Stopwatch::Stopped: State.ClockStopwatchState = Stopwatch::Reset; break;
   }
   PlaySound(Sound::Button_Press);
   return 1;
 }
 
 int32_t ModeButton(mirl::MouseAreaRow*, uint32_t) {
-  ClockDisplayMode = ClockDisplayMode == ClockWindow::TimeOfDay ? ClockWindow::Alternate : ClockWindow::TimeOfDay;
+  State.ClockDisplayMode =
+      State.ClockDisplayMode == ClockWindow::TimeOfDay ? ClockWindow::Alternate : ClockWindow::TimeOfDay;
   PlaySound(Sound::CLICK);
   return 1;
 }
 
 void TurnKnob(Event time_mode, Event alternate_mode) {
-  Send(ClockDisplayMode == ClockWindow::TimeOfDay ? time_mode : alternate_mode);
+  Send(State.ClockDisplayMode == ClockWindow::TimeOfDay ? time_mode : alternate_mode);
   PlaySound(Sound::Button_Press);
 }
 

@@ -6,8 +6,9 @@
 // Nav1RelativeBearing_deg, Nav2RelativeBearing_deg, AdfRelativeBearing_deg.
 // Events sent: none.
 // Sounds: CLICK (selectors).
-// State written: the two selectors, its own and not stored.
+// State written: its own DdrmiLeftSelector and DdrmiRightSelector, not stored.
 #include "module/bitmaps.h"
+#include "module/cockpit_state.h"
 #include "module/gauge_support.h"
 #include "module/host_access.h"
 #include "module/palette.h"
@@ -24,12 +25,8 @@ using host::Var;
 
 constexpr int32_t kHelpId = 43866;
 
-// What each needle points to: the selector's picture, 0 or 1.
-enum class LeftSource : int32_t { Vor1 = 0, Adf = 1 };
-enum class RightSource : int32_t { Vor2 = 0, Adf = 1 };
-
-LeftSource DdrmiLeftSelector = LeftSource::Vor1;
-RightSource DdrmiRightSelector = RightSource::Adf;
+using LeftSource = DdrmiLeftSource;
+using RightSource = DdrmiRightSource;
 
 double Needle(Var bearing) { return Finite(Real(bearing)) + kBearingToNeedle_deg; }
 
@@ -55,15 +52,17 @@ double Dme2(mirl::ElementRow* e) {
 double CompassCard(mirl::ElementRow*) { return -Finite(Real(Var::MagneticHeading_deg)); }
 
 double Needle2(mirl::ElementRow*) {
-  return Needle(DdrmiRightSelector == RightSource::Vor2 ? Var::Nav2RelativeBearing_deg : Var::AdfRelativeBearing_deg);
+  return Needle(State.DdrmiRightSelector == RightSource::Vor2 ? Var::Nav2RelativeBearing_deg
+                                                              : Var::AdfRelativeBearing_deg);
 }
 
 double Needle1(mirl::ElementRow*) {
-  return Needle(DdrmiLeftSelector == LeftSource::Vor1 ? Var::Nav1RelativeBearing_deg : Var::AdfRelativeBearing_deg);
+  return Needle(State.DdrmiLeftSelector == LeftSource::Vor1 ? Var::Nav1RelativeBearing_deg
+                                                            : Var::AdfRelativeBearing_deg);
 }
 
-double LeftSelector(mirl::ElementRow*) { return static_cast<double>(DdrmiLeftSelector); }
-double RightSelector(mirl::ElementRow*) { return static_cast<double>(DdrmiRightSelector); }
+double LeftSelector(mirl::ElementRow*) { return static_cast<double>(State.DdrmiLeftSelector); }
+double RightSelector(mirl::ElementRow*) { return static_cast<double>(State.DdrmiRightSelector); }
 
 constexpr mirl::ElementRow Pointer(const char* name, int32_t bitmap, int32_t pivot_x, int32_t pivot_y,
                                    mirl::UpdateCallback update) {
@@ -101,13 +100,13 @@ mirl::ElementRow DdrmiElements[] = {
 // clang-format on
 
 int32_t ToggleLeft(mirl::MouseAreaRow*, uint32_t) {
-  DdrmiLeftSelector = DdrmiLeftSelector == LeftSource::Vor1 ? LeftSource::Adf : LeftSource::Vor1;
+  State.DdrmiLeftSelector = State.DdrmiLeftSelector == LeftSource::Vor1 ? LeftSource::Adf : LeftSource::Vor1;
   PlaySound(Sound::CLICK);
   return 1;
 }
 
 int32_t ToggleRight(mirl::MouseAreaRow*, uint32_t) {
-  DdrmiRightSelector = DdrmiRightSelector == RightSource::Vor2 ? RightSource::Adf : RightSource::Vor2;
+  State.DdrmiRightSelector = State.DdrmiRightSelector == RightSource::Vor2 ? RightSource::Adf : RightSource::Vor2;
   PlaySound(Sound::CLICK);
   return 1;
 }

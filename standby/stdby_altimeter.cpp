@@ -47,47 +47,41 @@ struct SettingStep {
 constexpr SettingStep kHectopascalStep{.step = 1.0, .offset_ft = 29.5, .lowest = 948.0, .highest = 1084.0};
 constexpr SettingStep kInchStep{.step = 0.01, .offset_ft = 9.22, .lowest = 28.0, .highest = 32.0};
 
-double StdbyAltiSettingHpa = 0.0;
-double StdbyAltiSettingHg = 0.0;
-double StdbyAltiSettingDelta = 0.0; // feet added to the true altitude
-AltimeterUnit StdbyAltiMode = AltimeterUnit::Hectopascal;
-int32_t PowerUpCount = 0;
-bool SettingsLoaded = false;
-
-double StandbyAltitudeFt() { return Real(Var::Altitude_m) * host::units::kFeetPerMetre + StdbyAltiSettingDelta; }
+double StandbyAltitudeFt() { return Real(Var::Altitude_m) * host::units::kFeetPerMetre + State.StdbyAltiSettingDelta; }
 
 void AlignWithMainAltimeter() {
-  StdbyAltiSettingHpa = Real(Var::AltimeterSetting_hpa);
-  StdbyAltiSettingHg = Real(Var::AltimeterSetting_inhg);
-  StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * host::units::kFeetPerMetre;
+  State.StdbyAltiSettingHpa = Real(Var::AltimeterSetting_hpa);
+  State.StdbyAltiSettingHg = Real(Var::AltimeterSetting_inhg);
+  State.StdbyAltiSettingDelta = Real(Var::IndicatedAltitude_ft) - Real(Var::Altitude_m) * host::units::kFeetPerMetre;
 }
 
 void StoreSetting() {
-  WriteSettingReal("StdbyAltiSettingHg", StdbyAltiSettingHg);
-  WriteSettingReal("StdbyAltiSettingHpa", StdbyAltiSettingHpa);
-  WriteSettingReal("StdbyAltiSettingDelta", StdbyAltiSettingDelta);
+  WriteSettingReal("StdbyAltiSettingHg", State.StdbyAltiSettingHg);
+  WriteSettingReal("StdbyAltiSettingHpa", State.StdbyAltiSettingHpa);
+  WriteSettingReal("StdbyAltiSettingDelta", State.StdbyAltiSettingDelta);
 }
 
 // Once: the stored setting, or the main altimeter's when the offset is beyond reason. A knob turned
 // during the power-up display applies it first, so that the turn starts from the stored setting and
 // the store that follows keeps it, rather than writing the blank setting of a fresh load over it.
 void ApplyStoredSetting() {
-  if (SettingsLoaded) return;
-  SettingsLoaded = true;
-  if (StdbyAltiSettingDelta > kLargestStoredOffset_ft) {
+  if (State.StdbyAltiSettingsLoaded) return;
+  State.StdbyAltiSettingsLoaded = 1;
+  if (State.StdbyAltiSettingDelta > kLargestStoredOffset_ft) {
     AlignWithMainAltimeter();
     return;
   }
-  StdbyAltiSettingHpa = ReadSettingReal("StdbyAltiSettingHpa", Real(Var::AltimeterSetting_hpa));
-  StdbyAltiSettingHg = ReadSettingReal("StdbyAltiSettingHg", Real(Var::AltimeterSetting_inhg));
-  StdbyAltiSettingDelta = ReadSettingReal("StdbyAltiSettingDelta", 0.0);
+  State.StdbyAltiSettingHpa = ReadSettingReal("StdbyAltiSettingHpa", Real(Var::AltimeterSetting_hpa));
+  State.StdbyAltiSettingHg = ReadSettingReal("StdbyAltiSettingHg", Real(Var::AltimeterSetting_inhg));
+  State.StdbyAltiSettingDelta = ReadSettingReal("StdbyAltiSettingDelta", 0.0);
   // A unit the file holds other than 0 counts as inHg, so the switch shows one of its two pictures.
-  StdbyAltiMode = ReadSettingInt("StdbyAltiMode", 0) != 0 ? AltimeterUnit::InchOfMercury : AltimeterUnit::Hectopascal;
+  State.StdbyAltiMode =
+      ReadSettingInt("StdbyAltiMode", 0) != 0 ? AltimeterUnit::InchOfMercury : AltimeterUnit::Hectopascal;
 }
 
 double AltitudeDigits(mirl::ElementRow* e) {
-  if (PowerUpCount < kPowerUpUpdates) {
-    ++PowerUpCount;
+  if (State.StdbyAltiPowerUpCount < kPowerUpUpdates) {
+    ++State.StdbyAltiPowerUpCount;
     SHOW(e, "RESET");
     return 0.0;
   }
@@ -97,8 +91,9 @@ double AltitudeDigits(mirl::ElementRow* e) {
 }
 
 double SettingDigits(mirl::ElementRow* e) {
-  const double shown =
-      StdbyAltiMode == AltimeterUnit::Hectopascal ? StdbyAltiSettingHpa : StdbyAltiSettingHg * kInchesPerPercentShown;
+  const double shown = State.StdbyAltiMode == AltimeterUnit::Hectopascal
+                           ? State.StdbyAltiSettingHpa
+                           : State.StdbyAltiSettingHg * kInchesPerPercentShown;
   SHOW(e, "%4.0f", shown);
   return 0.0;
 }
@@ -109,7 +104,7 @@ double AltitudeNeedle(mirl::ElementRow*) {
   return turn < 0.0 ? turn + kAltimeterFeetPerTurn : turn;
 }
 
-double UnitSwitch(mirl::ElementRow*) { return StdbyAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
+double UnitSwitch(mirl::ElementRow*) { return State.StdbyAltiMode == AltimeterUnit::InchOfMercury ? 1.0 : 0.0; }
 
 // clang-format off
 mirl::ElementRow StdbyAltimeterElements[] = {
@@ -135,15 +130,15 @@ enum class Turn { Down, Up };
 
 void TurnSetting(Turn turn) {
   ApplyStoredSetting();
-  const bool hpa = StdbyAltiMode == AltimeterUnit::Hectopascal;
+  const bool hpa = State.StdbyAltiMode == AltimeterUnit::Hectopascal;
   const SettingStep& s = hpa ? kHectopascalStep : kInchStep;
-  double& setting = hpa ? StdbyAltiSettingHpa : StdbyAltiSettingHg;
+  double& setting = hpa ? State.StdbyAltiSettingHpa : State.StdbyAltiSettingHg;
   if (turn == Turn::Up && setting < s.highest) {
     setting += s.step;
-    StdbyAltiSettingDelta += s.offset_ft;
+    State.StdbyAltiSettingDelta += s.offset_ft;
   } else if (turn == Turn::Down && setting > s.lowest) {
     setting -= s.step;
-    StdbyAltiSettingDelta -= s.offset_ft;
+    State.StdbyAltiSettingDelta -= s.offset_ft;
   }
   PlaySound(Sound::Button_Press);
   StoreSetting();
@@ -162,15 +157,15 @@ int32_t SettingUp(mirl::MouseAreaRow*, uint32_t) {
 // The setting carries over into the other unit; the offset stays.
 int32_t ChangeUnit(mirl::MouseAreaRow*, uint32_t) {
   ApplyStoredSetting();
-  if (StdbyAltiMode == AltimeterUnit::Hectopascal) {
-    StdbyAltiMode = AltimeterUnit::InchOfMercury;
-    StdbyAltiSettingHg = StdbyAltiSettingHpa / kHectopascalsPerInch;
+  if (State.StdbyAltiMode == AltimeterUnit::Hectopascal) {
+    State.StdbyAltiMode = AltimeterUnit::InchOfMercury;
+    State.StdbyAltiSettingHg = State.StdbyAltiSettingHpa / kHectopascalsPerInch;
   } else {
-    StdbyAltiMode = AltimeterUnit::Hectopascal;
-    StdbyAltiSettingHpa = StdbyAltiSettingHg * kHectopascalsPerInch;
+    State.StdbyAltiMode = AltimeterUnit::Hectopascal;
+    State.StdbyAltiSettingHpa = State.StdbyAltiSettingHg * kHectopascalsPerInch;
   }
   PlaySound(Sound::CLICK);
-  WriteSettingInt("StdbyAltiMode", static_cast<int32_t>(StdbyAltiMode));
+  WriteSettingInt("StdbyAltiMode", static_cast<int32_t>(State.StdbyAltiMode));
   return 1;
 }
 

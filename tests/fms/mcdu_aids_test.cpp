@@ -341,7 +341,7 @@ TEST_F(AidPages, ImpossibleStoredValuesComeBackIntoTheTables) {
   unit->McduScrollIndex = -3;
   unit->McduLineWaypoint[2] = 5000;
   unit->McduInfoWaypoint = -9;
-  unit->runway_count = 99;
+  unit->AirportRunwayCount = 99;
   unit->McduPageTable[3].keys[4] = static_cast<McduKeyAction>(99);
   mirl::fms::KeepMcduInRange(*unit);
   EXPECT_EQ(unit->McduCurrentPage, McduPage::Menu);
@@ -350,7 +350,7 @@ TEST_F(AidPages, ImpossibleStoredValuesComeBackIntoTheTables) {
   EXPECT_EQ(unit->McduScrollIndex, 0);
   EXPECT_EQ(unit->McduLineWaypoint[2], -1);
   EXPECT_EQ(unit->McduInfoWaypoint, -1);
-  EXPECT_EQ(unit->runway_count, mirl::fms::kRunwayListCapacity);
+  EXPECT_EQ(unit->AirportRunwayCount, mirl::fms::kRunwayListCapacity);
   EXPECT_EQ(unit->McduPageTable[3].keys[4], McduKeyAction::Inop);
   // INOP never returns to itself.
   unit->McduReturnPage = McduPage::Inop;

@@ -72,8 +72,8 @@ TEST(NavDatabaseOpen, MeasuresEachRecordLengthFromTheLinesAfterTheHeader) {
   Opened o(t.Text());
   EXPECT_EQ(o.db.NavDataUnavailable, 0);
   const int vor = static_cast<int>(mirl::fms::NavFile::Stations);
-  EXPECT_EQ(o.db.record_length[vor], static_cast<long>(std::strlen("LONGER; A LONGER NAME; VOR-DME; 113.10") + 1));
-  EXPECT_EQ(o.db.data_start[vor], static_cast<long>(std::strlen("HDR; HEADER; VOR; 100.00") + 1));
+  EXPECT_EQ(o.db.RecordLength[vor], static_cast<long>(std::strlen("LONGER; A LONGER NAME; VOR-DME; 113.10") + 1));
+  EXPECT_EQ(o.db.DataStart[vor], static_cast<long>(std::strlen("HDR; HEADER; VOR; 100.00") + 1));
   NavDataRecord row{};
   ASSERT_TRUE(mirl::fms::ReadRecord(o.db, NavDataKind::Vor, 1, row));
   EXPECT_STREQ(row.identifier, "LONGER");
@@ -288,7 +288,7 @@ TEST(NavDatabaseOpen, AMissingFileOrOneWithOnlyItsHeaderMakesTheDatabaseUnavaila
       Opened o(t.Text());
       EXPECT_EQ(o.db.NavDataUnavailable, 1) << file << (missing ? " missing" : " with one line");
       int open = 0;
-      for (std::FILE* h : o.db.files) open += h != nullptr;
+      for (std::FILE* h : o.db.Files) open += h != nullptr;
       EXPECT_EQ(open, missing ? 4 : 5) << "the other files are still opened";
       NavDataRecord row{};
       EXPECT_EQ(mirl::fms::Search(o.db, Box(0, 2, -1, 1), &row, 1), 0);
@@ -311,9 +311,9 @@ TEST(NavDatabaseOpen, NoFolderOrFilesStillOpenMakeTheDatabaseUnavailable) {
   mirl::fms::Close(db);
   mirl::fms::Open(db, t.Text().c_str());
   EXPECT_EQ(db.NavDataUnavailable, 1) << "never cleared";
-  EXPECT_NE(db.files[0], nullptr) << "the files open again after a close";
+  EXPECT_NE(db.Files[0], nullptr) << "the files open again after a close";
   mirl::fms::Close(db);
-  for (std::FILE* h : db.files) EXPECT_EQ(h, nullptr);
+  for (std::FILE* h : db.Files) EXPECT_EQ(h, nullptr);
 }
 
 TEST(NavDatabaseOpen, AFolderTextFillingAllItsBytesIsReadNoFurther) {

@@ -816,7 +816,7 @@ void Validate(const fs::path& output, const Written& w, ImportSummary& summary) 
       {"ndb.dat", mirl::fms::NavFile::Ndbs},
       {"int.dat", mirl::fms::NavFile::Intersections},
   };
-  for (const auto& [name, file] : data_files) CheckFixedLength(folder / name, db.record_length[static_cast<int>(file)]);
+  for (const auto& [name, file] : data_files) CheckFixedLength(folder / name, db.RecordLength[static_cast<int>(file)]);
 
   // Every index entry, in file order: sorted, and its record reads back as written.
   std::ifstream index(folder / "idx.dat");

@@ -45,7 +45,7 @@ bool OpenDatabase(db::NavDatabase& d, const std::string& folder, std::ostream& e
     return false;
   }
   db::Open(d, text.c_str());
-  const bool usable = need_all ? !d.NavDataUnavailable : d.files[static_cast<int>(db::NavFile::Airports)] != nullptr;
+  const bool usable = need_all ? !d.NavDataUnavailable : d.Files[static_cast<int>(db::NavFile::Airports)] != nullptr;
   if (!usable) {
     err << "mirl-navdata: no usable navigation database in " << text << "NavData (" << (need_all ? "idx.dat, " : "")
         << "apt.dat" << (need_all ? ", vor.dat, ndb.dat and int.dat, each with a header and at least one record" : "")
