@@ -22,26 +22,13 @@ if [[ -f "$fg/Navaids/nav.dat.gz" ]]; then
   folder="Z:$work/sim/"
 fi
 
-# A display for Wine's desktop and a 32-bit prefix whose server starts with nothing of ours on its
-# standard streams, as for the Windows tests.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-export WINEARCH=win32 WINEDEBUG=-all
-WINEPREFIX=$(cmake -L -N build-windows 2>/dev/null | sed -n 's/^MIRL_WINEPREFIX:PATH=//p')
-export WINEPREFIX
+. scripts/wine_display.sh
 stop() {
-  wineserver -k </dev/null >/dev/null 2>&1 || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$display_file" "$work"
+  stop_wine_display
+  rm -rf "$work"
 }
 trap stop EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "nd_wine: the virtual display did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$display_file")"
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wine wineboot </dev/null >/dev/null 2>&1
+start_wine_display nd_wine || exit 1
 
 echo "Windows build under $(wine --version 2>/dev/null), navaids from: ${folder:-a generated field}, $passes passes"
 wine build-windows/bin/mirl-nd-wine.exe "$folder" "$passes" </dev/null 2>/dev/null | tr -d '\r'

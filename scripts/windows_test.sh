@@ -20,26 +20,12 @@ fi
 cmake --preset windows >/dev/null
 build_step windows --preset windows || { note_step windows "the build FAILED; no test ran"; exit 1; }
 
-# One virtual display for the whole run (Wine's desktop keeps the first display it is given), and
-# one 32-bit prefix whose server starts once with nothing of ours on its standard streams.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-export WINEARCH=win32 WINEDEBUG=-all
-WINEPREFIX=$(cmake -L -N build-windows 2>/dev/null | sed -n 's/^MIRL_WINEPREFIX:PATH=//p')
-export WINEPREFIX
+. scripts/wine_display.sh
 stop() {
-  wineserver -k </dev/null >/dev/null 2>&1 || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$display_file"
+  stop_wine_display
 }
 trap stop EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "windows: the virtual display did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$display_file")"
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wine wineboot </dev/null >/dev/null 2>&1
+start_wine_display windows || exit 1
 
 status=0
 test_step windows build-windows/ctest-output.log --preset windows || status=1
