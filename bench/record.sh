@@ -13,7 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 readme="$here/README.md"
 body="$(cat)"
 commit="$(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo unknown)"
-dirty="$(git -C "$here" status --porcelain --untracked-files=no 2>/dev/null | head -c1)"
+dirty="$(git -C "$here" status --porcelain --untracked-files=no -- . ':!README.md' 2>/dev/null | head -c1)"
 [ -z "$dirty" ] || commit="$commit + changes"
 cpu="$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | sed 's/.*: //' || echo unknown)"
 block="$(printf '<!-- %s -->\n## %s\n\nMeasured %s on %s, commit %s, by `%s`.\n\n```\n%s\n```\n<!-- /%s -->' \
